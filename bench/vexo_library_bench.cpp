@@ -1,7 +1,6 @@
 // The block library: a library drawing of 1,000 blocks opened and listed (aim below 1 s), and one
 // block stored into it and the library saved (aim below 1 s).
 #include <benchmark/benchmark.h>
-
 #include <memory>
 
 #include "bench/working_drawing.h"
@@ -63,7 +62,8 @@ void BM_StoreBlockInLibraryOf1000Blocks(benchmark::State& state) {
   Library1000 library;
   vexo::LibraryDrawing open;
   open.open(library.path);
-  for (auto _ : state) benchmark::DoNotOptimize(vexo::StoreBlockInLibrary(open, &drawing.db, block));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(vexo::StoreBlockInLibrary(open, &drawing.db, block));
   state.counters["blocks"] = 1000;
 }
 BENCHMARK(BM_StoreBlockInLibraryOf1000Blocks)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -17,8 +17,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr fs::perms kWriteBits = fs::perms::owner_write | fs::perms::group_write |
-                                 fs::perms::others_write;
+constexpr fs::perms kWriteBits =
+    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
 
 // The path percent-encoded as the trash's info files hold it: bytes other than unreserved ones
 // and "/" become %XX.
@@ -42,8 +42,8 @@ std::string encodedPath(const std::string& path) {
 std::string deletionDate() {
   const PxaLocalTime t = pxaLocalTime();
   char text[32];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", t.year, t.month, t.day,
-                t.hour, t.minute, t.second);
+  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", t.year, t.month, t.day, t.hour,
+                t.minute, t.second);
   return text;
 }
 

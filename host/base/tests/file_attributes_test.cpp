@@ -2,11 +2,10 @@
 // in the freedesktop layout.
 #include "host/base/file_attributes.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <string>
 
@@ -18,9 +17,9 @@ namespace {
 
 class FileAttributes : public ::testing::Test {
  protected:
-  fs::path root = fs::temp_directory_path() /
-                  ("file_attributes_" + std::to_string(::getpid()) + "_" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  fs::path root =
+      fs::temp_directory_path() / ("file_attributes_" + std::to_string(::getpid()) + "_" +
+                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
   std::string savedData;
   bool hadData = false;
 
@@ -31,8 +30,10 @@ class FileAttributes : public ::testing::Test {
     ::setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
   }
   void TearDown() override {
-    if (hadData) ::setenv("XDG_DATA_HOME", savedData.c_str(), 1);
-    else ::unsetenv("XDG_DATA_HOME");
+    if (hadData)
+      ::setenv("XDG_DATA_HOME", savedData.c_str(), 1);
+    else
+      ::unsetenv("XDG_DATA_HOME");
     fs::remove_all(root);
   }
   CString make(const std::string& name, const std::string& text = "x") {

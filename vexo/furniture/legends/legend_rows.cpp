@@ -24,7 +24,8 @@ std::vector<CString> DrawingBlockNames(const AcDbDatabase* db) {
   if (!table) return names;
   for (AcDbObjectId id : table->recordIds()) {
     Opened<AcDbBlockTableRecord> record(id, AcDb::kForRead);
-    if (record && !record->nameRef().starts_with(L"*")) names.emplace_back(record->nameRef().c_str());
+    if (record && !record->nameRef().starts_with(L"*"))
+      names.emplace_back(record->nameRef().c_str());
   }
   return names;
 }
@@ -93,7 +94,8 @@ int ExportTuliWorkbook(const CString& path, const TuliTable& table) {
     const TuliRow row = table.row(id);
     CString categories;
     categories.Format(L"%d", row.categories);
-    rows.push_back({CellValue::ofText(row.name.GetString()), CellValue::ofText(row.layer.GetString()),
+    rows.push_back({CellValue::ofText(row.name.GetString()),
+                    CellValue::ofText(row.layer.GetString()),
                     CellValue::ofText(row.insertBlock.GetString()),
                     CellValue::ofText(categories.GetString())});
   }

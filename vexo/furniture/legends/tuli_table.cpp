@@ -11,8 +11,8 @@ CString TuliParmPath() {
 
 plandb::ParameterFileRead LoadTuliParm(TuliTable& table) {
   table.clear();
-  plandb::ParameterFileRead read =
-      plandb::readParameterFile(TuliParmPath(), [&](CArchive& ar) { return loadTuliRecords(ar, table); });
+  plandb::ParameterFileRead read = plandb::readParameterFile(
+      TuliParmPath(), [&](CArchive& ar) { return loadTuliRecords(ar, table); });
   plandb::tellDamage(read);
   return read;
 }

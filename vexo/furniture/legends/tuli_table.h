@@ -15,8 +15,8 @@ namespace vexo {
 inline constexpr const wchar_t* kTuliFile = L"TuliParm.dat";
 inline constexpr int kCategoryCount = 6;
 // The categories in the order of their bits: category k is bit 1 << k.
-inline constexpr const wchar_t* kCategoryNames[kCategoryCount] = {
-    L"用地图", L"道路图", L"指标图", L"水电图", L"分析图", L"其它图"};
+inline constexpr const wchar_t* kCategoryNames[kCategoryCount] = {L"用地图", L"道路图", L"指标图",
+                                                                  L"水电图", L"分析图", L"其它图"};
 inline constexpr int kOtherCategoryMask = 32;
 
 // One legend row: its text (also the name of its block), the layer key or name whose colour its

@@ -26,8 +26,8 @@ BlockDescription ParseBlockDescription(const CString& text) {
 
 CString FormatBlockDescription(const BlockDescription& d) {
   CString text;
-  text.Format(L"%s%s;%s%s;%s%s;", kFlagKey, d.flag.IsEmpty() ? L"0" : d.flag.GetString(),
-              kLayerKey, d.layer.GetString(), kCommentKey, d.comment.GetString());
+  text.Format(L"%s%s;%s%s;%s%s;", kFlagKey, d.flag.IsEmpty() ? L"0" : d.flag.GetString(), kLayerKey,
+              d.layer.GetString(), kCommentKey, d.comment.GetString());
   return text;
 }
 

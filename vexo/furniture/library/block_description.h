@@ -8,11 +8,11 @@ namespace vexo {
 
 // Insertion rules of a library block, summed into its flag.
 enum LibraryBlockFlag : int {
-  kExplode = 1,        // exploded after insertion, the pieces on the block's layer
-  kFreeScale = 2,      // inserted at scale 1, then sized by the user
-  kMillimetre = 4,     // scale times the drawing-unit factor
-  kDrawingScale = 8,   // scale times the drawing scale
-  kHidden = 16,        // left out of the block list unless hidden blocks are shown
+  kExplode = 1,       // exploded after insertion, the pieces on the block's layer
+  kFreeScale = 2,     // inserted at scale 1, then sized by the user
+  kMillimetre = 4,    // scale times the drawing-unit factor
+  kDrawingScale = 8,  // scale times the drawing scale
+  kHidden = 16,       // left out of the block list unless hidden blocks are shown
 };
 
 struct BlockDescription {

@@ -61,8 +61,7 @@ bool DeleteLibraryFile(const CString& groupFolder, const CString& name) {
   return IsSafeItemName(name) && moveFileToTrash(LibraryFilePath(groupFolder, name).GetString());
 }
 
-bool RenameLibraryFile(const CString& groupFolder, const CString& oldName,
-                       const CString& newName) {
+bool RenameLibraryFile(const CString& groupFolder, const CString& oldName, const CString& newName) {
   if (!IsSafeItemName(oldName) || !IsSafeItemName(newName)) return false;
   return renameFileKeepingTarget(LibraryFilePath(groupFolder, oldName).GetString(),
                                  LibraryFilePath(groupFolder, newName).GetString());

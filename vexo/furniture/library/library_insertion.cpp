@@ -43,8 +43,8 @@ void scaleByUser(const ads_name reference) {
   ads_point base;
   M_pt_ads(at, base);
   acutPrintf(L"\n输入大小值:");
-  acedCommand(RTSTR, L"_.scale", RTENAME, reference, RTSTR, L"", RTPOINT, base, RTSTR, L"R",
-              RTREAL, FreeSizeReference(reference), RTSTR, PAUSE, RTNONE);
+  acedCommand(RTSTR, L"_.scale", RTENAME, reference, RTSTR, L"", RTPOINT, base, RTSTR, L"R", RTREAL,
+              FreeSizeReference(reference), RTSTR, PAUSE, RTNONE);
 }
 
 }  // namespace

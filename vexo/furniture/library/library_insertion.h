@@ -10,8 +10,7 @@ namespace vexo {
 // A reference to the drawing's block at the world origin with the uniform scale, the drawing's
 // default properties and then the layer (when given), dragged by the user to its place: 1 with
 // its name; 0 when the drawing lacks the block or the drag was cancelled (the reference erased).
-int InsertLibraryBlock(const CString& name, double scale, const CString& layer,
-                       ads_name reference);
+int InsertLibraryBlock(const CString& name, double scale, const CString& layer, ads_name reference);
 // Explodes the reference into the current space, the pieces on the layer (their own when it is
 // empty), and erases it when any piece was appended; a failed explode leaves it as it was.
 // True when it was erased.

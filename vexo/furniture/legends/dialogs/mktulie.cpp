@@ -22,25 +22,24 @@ namespace {
 
 constexpr COLORREF kListColour = RGB(255, 240, 255);
 
-const MenuTemplate kRowMenu{
-    111,
-    {{0,
-      L"",
-      {{mktulie::kTickAll, L"全部选择(&A)"},
-       {mktulie::kUntickAll, L"全部清除(&D)"},
-       {},
-       {mktulie::kTickSelected, L"选择(&S)"},
-       {mktulie::kUntickSelected, L"清除(&C)"},
-       {},
-       {mktulie::kAdd, L"添加(&A)"},
-       {mktulie::kModify, L"修改(&C)"},
-       {mktulie::kDelete, L"删除选中项(&D)"},
-       {},
-       {mktulie::kDefaults, L"缺省值(&F)"},
-       {mktulie::kSave, L"保存(&S)"},
-       {},
-       {mktulie::kExport, L"EXCEL输出(&O)"},
-       {mktulie::kImport, L"EXCEL输入(&I)"}}}}};
+const MenuTemplate kRowMenu{111,
+                            {{0,
+                              L"",
+                              {{mktulie::kTickAll, L"全部选择(&A)"},
+                               {mktulie::kUntickAll, L"全部清除(&D)"},
+                               {},
+                               {mktulie::kTickSelected, L"选择(&S)"},
+                               {mktulie::kUntickSelected, L"清除(&C)"},
+                               {},
+                               {mktulie::kAdd, L"添加(&A)"},
+                               {mktulie::kModify, L"修改(&C)"},
+                               {mktulie::kDelete, L"删除选中项(&D)"},
+                               {},
+                               {mktulie::kDefaults, L"缺省值(&F)"},
+                               {mktulie::kSave, L"保存(&S)"},
+                               {},
+                               {mktulie::kExport, L"EXCEL输出(&O)"},
+                               {mktulie::kImport, L"EXCEL输入(&I)"}}}}};
 
 std::vector<CString> categoryItems() {
   return std::vector<CString>(std::begin(kCategoryNames), std::end(kCategoryNames));
@@ -80,7 +79,11 @@ const DialogTemplate mktulie::kTemplate{
     {
         {kList, ControlKind::ListCtrl, L"", 0, {}, {LayoutHint::kNewRow, 60, 12}},
         {IDC_STATIC, ControlKind::Static, L"选择图纸内容：", 0, {}, {LayoutHint::kNewRow}},
-        {kCategoryBox, ControlKind::ComboBox, L"", CBS_DROPDOWN, categoryItems(),
+        {kCategoryBox,
+         ControlKind::ComboBox,
+         L"",
+         CBS_DROPDOWN,
+         categoryItems(),
          {LayoutHint::kSameRow}},
         {IDC_STATIC, ControlKind::Static, L"输入列数:", 0, {}, {LayoutHint::kNewRow}},
         {kColumns, ControlKind::Edit, L"", 0, {}, {LayoutHint::kSameRow}},
@@ -106,8 +109,8 @@ BOOL mktulie::OnInitDialog() {
   while (m_list.DeleteColumn(0)) {}
   const int w = m_list.GetStringWidth(L"1");
   int column = 0;
-  for (auto [heading, units] : {std::pair{L"图例名", 25}, {L"图层名", 10}, {L"插入图块", 8},
-                                {L"显示", 6}, {L"ID", 8}})
+  for (auto [heading, units] :
+       {std::pair{L"图例名", 25}, {L"图层名", 10}, {L"插入图块", 8}, {L"显示", 6}, {L"ID", 8}})
     m_list.InsertColumn(column++, heading, LVCFMT_LEFT, units * w + 15);
   m_list.SetTextBkColor(kListColour);
   m_list.SetBkColor(kListColour);

@@ -17,9 +17,17 @@ class mktulie : public CDialog {
  public:
   enum : int { kList = 1000, kHeight = 1070, kColumns = 1071, kCategoryBox = 1079 };
   enum : UINT {
-    kTickAll = 40013, kUntickAll = 40014, kTickSelected = 40015, kUntickSelected = 40016,
-    kSave = 40052, kAdd = 40053, kModify = 40054, kDefaults = 40055, kDelete = 40057,
-    kExport = 40064, kImport = 40065,
+    kTickAll = 40013,
+    kUntickAll = 40014,
+    kTickSelected = 40015,
+    kUntickSelected = 40016,
+    kSave = 40052,
+    kAdd = 40053,
+    kModify = 40054,
+    kDefaults = 40055,
+    kDelete = 40057,
+    kExport = 40064,
+    kImport = 40065,
   };
   static const DialogTemplate kTemplate;
 

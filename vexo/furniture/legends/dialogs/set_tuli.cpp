@@ -14,13 +14,21 @@ std::vector<ControlTemplate> rowControls() {
       {IDC_STATIC, ControlKind::Static, L"填充的图层名称：", 0, {}, {LayoutHint::kNewRow}},
       {CSetTuli::kLayerEdit, ControlKind::Edit, L"", 0, {}, {LayoutHint::kSameRow}},
       {IDC_STATIC, ControlKind::Static, L"是否插入图块：", 0, {}, {LayoutHint::kNewRow}},
-      {CSetTuli::kBlockBox, ControlKind::ComboBox, L"", CBS_DROPDOWN | CBS_SORT, {L"是", L"否"},
+      {CSetTuli::kBlockBox,
+       ControlKind::ComboBox,
+       L"",
+       CBS_DROPDOWN | CBS_SORT,
+       {L"是", L"否"},
        {LayoutHint::kSameRow}},
       {CSetTuli::kHelp, ControlKind::Button, L"帮助", 0, {}, {LayoutHint::kSameRow}},
       {IDC_STATIC, ControlKind::GroupBox, L"显示", 0, {}, {LayoutHint::kNewRow}},
   };
   for (int k = 0; k < kCategoryCount; ++k)
-    all.push_back({CSetTuli::kCategoryBoxes[k], ControlKind::CheckBox, kCategoryNames[k], 0, {},
+    all.push_back({CSetTuli::kCategoryBoxes[k],
+                   ControlKind::CheckBox,
+                   kCategoryNames[k],
+                   0,
+                   {},
                    {k % 3 == 0 ? LayoutHint::kNewRow : LayoutHint::kSameRow}});
   all.push_back({IDOK, ControlKind::Button, L"确认", BS_DEFPUSHBUTTON, {}, {LayoutHint::kNewRow}});
   all.push_back({IDCANCEL, ControlKind::Button, L"取消", 0, {}, {LayoutHint::kSameRow}});
@@ -57,9 +65,10 @@ const MessageMap& CSetTuli::GetMessageMap() const {
 }
 
 void CSetTuli::OnHelp() {
-  MessageBox(L"    如果在“是否插入图块”选项中选“是”，则\n应在本软件安装目录下“dat\\用户图例.dwg”文件\n"
-             L"中添加相应图块，图块名称与图例名称相同。",
-             L"帮助信息", MB_OK);
+  MessageBox(
+      L"    如果在“是否插入图块”选项中选“是”，则\n应在本软件安装目录下“dat\\用户图例.dwg”文件\n"
+      L"中添加相应图块，图块名称与图例名称相同。",
+      L"帮助信息", MB_OK);
 }
 
 }  // namespace vexo

@@ -26,10 +26,10 @@ class LegendCommand : public legendstest::Legends {
     pxaAddCommandGroup(vexo::kCommandGroup, vexo::commandTable());
     vexo::TuliTable table;
     for (const TuliRow& r : std::initializer_list<TuliRow>{{L"居住用地", L"YD-R", L"0", 1},
-                                                          {L"道路", L"DL", L"0", 3},
-                                                          {L"给水管", L"GS", L"0", 8},
-                                                          {L"公园", L"YD-G", L"0", 1},
-                                                          {L"商业", L"YD-B", L"0", 1}})
+                                                           {L"道路", L"DL", L"0", 3},
+                                                           {L"给水管", L"GS", L"0", 8},
+                                                           {L"公园", L"YD-G", L"0", 1},
+                                                           {L"商业", L"YD-B", L"0", 1}})
       table.append(r);
     ASSERT_TRUE(vexo::SaveTuliParm(table));
   }
@@ -63,8 +63,8 @@ TEST_F(LegendCommand, TheTickedRowsOfTheCategoryAreDrawnAndTheCategoryRemembered
 
 TEST_F(LegendCommand, AddModifyAndDeleteKeepTheTableAndItsIds) {
   play({L"rclick 1000", L"menu 40053", L"set 1079 新行", L"set 1070 YD-X", L"choose 1086 是",
-        L"click ok", L"rowcheck 1000 公园 1", L"rclick 1000", L"menu 40057", L"click yes",
-        L"show", L"rclick 1000", L"menu 40052", L"click cancel"});
+        L"click ok", L"rowcheck 1000 公园 1", L"rclick 1000", L"menu 40057", L"click yes", L"show",
+        L"rclick 1000", L"menu 40052", L"click cancel"});
   run({});
   vexo::TuliTable table;
   vexo::LoadTuliParm(table);

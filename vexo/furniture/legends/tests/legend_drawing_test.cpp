@@ -1,4 +1,6 @@
 // The legend's cells, samples, code marks, symbols and title as entities of the drawing.
+#include "vexo/furniture/legends/legend_drawing.h"
+
 #include "host/db/blockreference.h"
 #include "host/db/blocktable.h"
 #include "host/db/hatch.h"
@@ -6,7 +8,6 @@
 #include "host/db/opened.h"
 #include "host/db/polyline.h"
 #include "host/db/text.h"
-#include "vexo/furniture/legends/legend_drawing.h"
 #include "vexo/furniture/legends/tests/legends_fixture.h"
 
 namespace {
@@ -20,9 +21,12 @@ TEST(LegendLayout, CellsFillLinesByTheColumnCountAndTheTitleFollowsIt) {
     int columns, i;
     AcGePoint3d origin;
   };
-  for (const Case& c : std::initializer_list<Case>{
-           {3, 0, {100, 200, 0}}, {3, 2, {180, 200, 0}}, {3, 3, {100, 195, 0}},
-           {3, 6, {100, 190, 0}}, {1, 2, {100, 190, 0}}, {2, 5, {140, 190, 0}}}) {
+  for (const Case& c : std::initializer_list<Case>{{3, 0, {100, 200, 0}},
+                                                   {3, 2, {180, 200, 0}},
+                                                   {3, 3, {100, 195, 0}},
+                                                   {3, 6, {100, 190, 0}},
+                                                   {1, 2, {100, 190, 0}},
+                                                   {2, 5, {140, 190, 0}}}) {
     EXPECT_EQ(vexo::LegendCellOrigin(p, 2, c.columns, c.i), c.origin) << c.columns << " " << c.i;
   }
   EXPECT_EQ(vexo::LegendTitlePosition(p, 2, 3), AcGePoint3d(152, 206, 0));
@@ -83,8 +87,11 @@ TEST_F(LegendDrawing, ACodeRowGetsAFillAndItsCodeInACircle) {
 
 TEST_F(LegendDrawing, ABlockRowGetsItsSymbolAndNoCircleAnEmptyLayerNoFill) {
   defineBlock(drawing.db, L"路灯");
-  vexo::DrawLegend({0, 0, 0}, {{L"路灯", L"YD-S", L"1", 8}, {L"", L"YD-R", L"0", 1},
-                               {L"路灯", L"", L"1", 8}, {L"没有的块", L"", L"1", 8}},
+  vexo::DrawLegend({0, 0, 0},
+                   {{L"路灯", L"YD-S", L"1", 8},
+                    {L"", L"YD-R", L"0", 1},
+                    {L"路灯", L"", L"1", 8},
+                    {L"没有的块", L"", L"1", 8}},
                    4, 3);
   EXPECT_EQ(all<AcDbHatch>().size(), 1u) << "only the first row has a layer";
   EXPECT_EQ(all<AcDbPolyline>().size(), 3u) << "three frames, no circle";

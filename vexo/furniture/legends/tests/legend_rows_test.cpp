@@ -1,8 +1,9 @@
 // The rows the legend list shows, the defaults from the code table, deleting ticked rows and the
 // workbook exchange read back.
+#include "vexo/furniture/legends/legend_rows.h"
+
 #include "plandb/helpers/excel.h"
 #include "plandb/helpers/land_codes/land_codes.h"
-#include "vexo/furniture/legends/legend_rows.h"
 #include "vexo/furniture/legends/tests/legends_fixture.h"
 
 namespace {
@@ -51,7 +52,10 @@ TEST(LegendRows, DefaultsFromTheCodeTableWithoutKind23) {
   codes.columnCount = 16;
   auto code = [&](const wchar_t* c, const wchar_t* name, const wchar_t* kind) {
     for (int i = 0; i < 16; ++i)
-      codes.list.Add(i == 0 ? CString(c) : i == 1 ? CString(name) : i == 15 ? CString(kind) : CString());
+      codes.list.Add(i == 0    ? CString(c)
+                     : i == 1  ? CString(name)
+                     : i == 15 ? CString(kind)
+                               : CString());
   };
   code(L"R", L"居住用地", L"1");
   code(L"R1", L"一类居住用地", L"1");
@@ -73,10 +77,13 @@ TEST(LegendRows, DefaultsFromTheCodeTableWithoutKind23) {
 }
 
 TEST(LegendRows, DeletingTickedRowsRenumbersTheRest) {
-  vexo::TuliTable table = tableOf({{L"0", L"", L"0", 1}, {L"1", L"", L"0", 1}, {L"2", L"", L"0", 1},
-                                   {L"3", L"", L"0", 1}, {L"4", L"", L"0", 1}});
-  std::vector<TuliListRow> list = vexo::FillTuliList(table, 0, [](const CString&) { return false; },
-                                                     {L"块"});
+  vexo::TuliTable table = tableOf({{L"0", L"", L"0", 1},
+                                   {L"1", L"", L"0", 1},
+                                   {L"2", L"", L"0", 1},
+                                   {L"3", L"", L"0", 1},
+                                   {L"4", L"", L"0", 1}});
+  std::vector<TuliListRow> list =
+      vexo::FillTuliList(table, 0, [](const CString&) { return false; }, {L"块"});
   list[1].ticked = list[3].ticked = list[5].ticked = true;
   vexo::DeleteTickedRows(table, list);
   ASSERT_EQ(table.rows(), 3);
@@ -88,9 +95,8 @@ TEST(LegendRows, DeletingTickedRowsRenumbersTheRest) {
 
 // A name with a quote went into statement text and made the export fail; it now goes as data.
 TEST_F(Legends, TheWorkbookRoundTripKeepsEveryRowAndQuote) {
-  const vexo::TuliTable table = tableOf({{L"O'Brien 公园", L"YD-G1", L"0", 1},
-                                         {L"路灯", L"", L"1", 10},
-                                         {L"", L"", L"", 0}});
+  const vexo::TuliTable table =
+      tableOf({{L"O'Brien 公园", L"YD-G1", L"0", 1}, {L"路灯", L"", L"1", 10}, {L"", L"", L"", 0}});
   const CString path = install.path() + L"/图例.xlsx";
   ASSERT_EQ(vexo::ExportTuliWorkbook(path, table), 1);
   vexo::TuliTable back = tableOf({{L"旧", L"", L"0", 1}});

@@ -1,9 +1,8 @@
 // A fresh drawing and an installation of the test's own whose data folder the test fills.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 

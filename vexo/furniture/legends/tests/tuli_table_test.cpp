@@ -1,7 +1,8 @@
 // TuliParm.dat byte for byte: rows written by hand read back, saved again unchanged, a file that
 // breaks off keeping its whole rows.
-#include "vexo/furniture/legends/tests/legends_fixture.h"
 #include "vexo/furniture/legends/tuli_table.h"
+
+#include "vexo/furniture/legends/tests/legends_fixture.h"
 
 namespace {
 
@@ -46,8 +47,8 @@ TEST_F(Legends, RowsWrittenByHandReadBackAndSaveUnchanged) {
 
 TEST_F(Legends, UnmarkedStringsReadAsGbk) {
   // "绿地" in GBK: C2 CC B5 D8.
-  write(vexo::kTuliFile, join({int32(1), Bytes{4, 0xC2, 0xCC, 0xB5, 0xD8}, Bytes{4, 'Y', 'D', '-', 'G'},
-                               Bytes{1, '0'}, int32(33)}));
+  write(vexo::kTuliFile, join({int32(1), Bytes{4, 0xC2, 0xCC, 0xB5, 0xD8},
+                               Bytes{4, 'Y', 'D', '-', 'G'}, Bytes{1, '0'}, int32(33)}));
   vexo::TuliTable table;
   vexo::LoadTuliParm(table);
   ASSERT_EQ(table.rows(), 1);

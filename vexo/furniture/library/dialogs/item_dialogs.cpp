@@ -36,7 +36,8 @@ std::vector<CString> standardLayerNames() {
 }  // namespace
 
 const DialogTemplate CBlockTag::kTemplate{
-    115, L"图块标志设置",
+    115,
+    L"图块标志设置",
     {checkBox(kExplodeBox, L"插入后炸开"), checkBox(kFreeScaleBox, L"用户自由缩放"),
      checkBox(kMillimetreBox, L"按毫米单位插入"), checkBox(kDrawingScaleBox, L"按图纸比例插入"),
      checkBox(kHiddenBox, L"添加隐藏标志"), okButton(L"确认"), cancelButton(L"取消")}};
@@ -79,10 +80,12 @@ void CBlockTag::OnFreeScale() {
 }
 
 const DialogTemplate AddLayer::kTemplate{
-    116, L"添加图层",
+    116,
+    L"添加图层",
     {label(L"选择图层:"),
      {kLayerBox, ControlKind::ComboBox, L"", CBS_DROPDOWN | CBS_SORT, {}, {LayoutHint::kSameRow}},
-     okButton(L"确认"), cancelButton(L"关闭")}};
+     okButton(L"确认"),
+     cancelButton(L"关闭")}};
 
 BOOL AddLayer::OnInitDialog() {
   SetIcon(M_GetPxaIcon(), FALSE);
@@ -97,11 +100,12 @@ BOOL AddLayer::OnInitDialog() {
 void AddLayer::DoDataExchange(CDataExchange* pDX) { DDX_Text(pDX, kLayerBox, m_layer); }
 
 const DialogTemplate comment::kTemplate{
-    109, L"图块注解设置",
+    109,
+    L"图块注解设置",
     {label(L"输入图块的注解说明:"),
-     {kCommentEdit, ControlKind::Edit, L"", ES_MULTILINE,
-      {}, {LayoutHint::kNewRow, 40, 4}},
-     okButton(L"确认(&O)"), cancelButton(L"取消(&C)")}};
+     {kCommentEdit, ControlKind::Edit, L"", ES_MULTILINE, {}, {LayoutHint::kNewRow, 40, 4}},
+     okButton(L"确认(&O)"),
+     cancelButton(L"取消(&C)")}};
 
 BOOL comment::OnInitDialog() {
   SetIcon(M_GetPxaIcon(), FALSE);
@@ -111,10 +115,12 @@ BOOL comment::OnInitDialog() {
 void comment::DoDataExchange(CDataExchange* pDX) { DDX_Text(pDX, kCommentEdit, m_comment); }
 
 const DialogTemplate RenName::kTemplate{
-    112, L"图块改名",
+    112,
+    L"图块改名",
     {label(L"输入新的名称："),
      {kNameEdit, ControlKind::Edit, L"", 0, {}, {LayoutHint::kNewRow}},
-     okButton(L"确认(&O)"), cancelButton(L"取消(&C)")}};
+     okButton(L"确认(&O)"),
+     cancelButton(L"取消(&C)")}};
 
 void RenName::DoDataExchange(CDataExchange* pDX) { DDX_Text(pDX, kNameEdit, m_name); }
 

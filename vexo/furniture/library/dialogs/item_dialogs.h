@@ -13,7 +13,10 @@ namespace vexo {
 class CBlockTag : public CAcUiDialog {
  public:
   enum : int {
-    kDrawingScaleBox = 1073, kMillimetreBox = 1074, kFreeScaleBox = 1075, kExplodeBox = 1076,
+    kDrawingScaleBox = 1073,
+    kMillimetreBox = 1074,
+    kFreeScaleBox = 1075,
+    kExplodeBox = 1076,
     kHiddenBox = 1077,
   };
   static const DialogTemplate kTemplate;

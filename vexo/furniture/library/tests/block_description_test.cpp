@@ -2,7 +2,6 @@
 #include "vexo/furniture/library/block_description.h"
 
 #include <gtest/gtest.h>
-
 #include <initializer_list>
 
 #include "host/base/codepage.h"

@@ -1,9 +1,10 @@
 // The flag, layer, comment and rename dialogs of the library's block commands.
+#include "vexo/furniture/library/dialogs/item_dialogs.h"
+
 #include <fstream>
 
 #include "host/base/paths.h"
 #include "plandb/helpers/layer_file.h"
-#include "vexo/furniture/library/dialogs/item_dialogs.h"
 #include "vexo/furniture/library/tests/library_fixture.h"
 
 namespace {
@@ -48,7 +49,8 @@ TEST_F(Library, LayerBoxFromTheLayerTableAndEmptyWithoutOne) {
   makeFolders(data.GetString());
   CStringArray rows;
   CDWordArray colours;
-  for (const wchar_t* text : {L"YD-R", L"居住用地", L"CONTINUOUS", L"DL-FZX", L"道路中线", L"CENTER"})
+  for (const wchar_t* text :
+       {L"YD-R", L"居住用地", L"CONTINUOUS", L"DL-FZX", L"道路中线", L"CENTER"})
     rows.Add(text);
   colours.Add(30);
   colours.Add(1);

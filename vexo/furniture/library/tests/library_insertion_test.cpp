@@ -1,7 +1,8 @@
 // A library block placed by its flags: scaled, dragged, exploded onto its layer.
+#include "vexo/furniture/library/library_insertion.h"
+
 #include "host/db/symbolrecords.h"
 #include "plandb/helpers/drawing_settings.h"
-#include "vexo/furniture/library/library_insertion.h"
 #include "vexo/furniture/library/tests/library_fixture.h"
 
 namespace {

@@ -31,7 +31,8 @@ TEST_F(Library, GroupsAndLibrariesEachWithItsOwnState) {
   makeLibrary(root, L"loose", {});
   EXPECT_EQ(vexo::ListLibraryGroups(root), (std::vector<CString>{L"绿化", L"道路"}));
   std::vector<std::pair<CString, CString>> listed;
-  for (const vexo::LibraryFile& f : vexo::ListLibraries(green)) listed.emplace_back(f.name, f.state());
+  for (const vexo::LibraryFile& f : vexo::ListLibraries(green))
+    listed.emplace_back(f.name, f.state());
   EXPECT_EQ(listed, (std::vector<std::pair<CString, CString>>{
                         {L"a", L"完全"}, {L"b", L"只读"}, {L"c", L"完全"}}));
   EXPECT_TRUE(vexo::ListLibraries(roads).empty());
@@ -57,11 +58,13 @@ TEST_F(Library, BlockCommandsOnOneAndOnSeveralBlocksReachTheFile) {
   const CString path = makeLibrary(group(L"绿化"), L"树", kTrees);
   vexo::LibraryDrawing library;
   ASSERT_TRUE(library.open(path));
-  ASSERT_TRUE(vexo::SetBlockDescriptionField(library, {L"乔木", L"灌木", L"没有"}, vexo::kFlagField, L"6"));
+  ASSERT_TRUE(
+      vexo::SetBlockDescriptionField(library, {L"乔木", L"灌木", L"没有"}, vexo::kFlagField, L"6"));
   EXPECT_EQ(blocksOf(path), (Blocks{{L"乔木", L"标志:6;图层:绿地;注释:落叶;"},
                                     {L"隐藏块", L"标志:16;图层:;注释:;"},
                                     {L"灌木", L"标志:6;图层:;注释:;"}}));
-  ASSERT_TRUE(vexo::SetBlockDescriptionField(library, {L"灌木"}, vexo::kCommentField, L"两行\r\n注释"));
+  ASSERT_TRUE(
+      vexo::SetBlockDescriptionField(library, {L"灌木"}, vexo::kCommentField, L"两行\r\n注释"));
   EXPECT_EQ(blocksOf(path)[2].second, L"标志:6;图层:;注释:两行\r\n注释;");
 
   ASSERT_TRUE(vexo::RenameLibraryBlock(library, L"乔木", L"大乔木"));
@@ -97,7 +100,8 @@ TEST_F(Library, StorePasteAndImportCopyBlocksWithoutTheirDescriptions) {
 
 TEST_F(Library, TheDrawingsOwnDefinitionIsUsedBeforeTheLibrarys) {
   vexo::LibraryDrawing library;
-  ASSERT_TRUE(library.open(makeLibrary(group(L"绿化"), L"树", {{L"乔木", L"", 10}, {L"灌木", L"", 3}})));
+  ASSERT_TRUE(
+      library.open(makeLibrary(group(L"绿化"), L"树", {{L"乔木", L"", 10}, {L"灌木", L"", 3}})));
   define(drawing.db, {{L"乔木", L"", 99}});
   ASSERT_TRUE(vexo::BringBlockIntoDrawing(library, L"乔木", &drawing.db));
   ASSERT_TRUE(vexo::BringBlockIntoDrawing(library, L"灌木", &drawing.db));
