@@ -2,7 +2,10 @@
 // 300 MB): each sheet has four viewports, its part of the plan, two details of that part and a
 // greyed position view of the whole plan, 160 in all. The picture of the layout is 4000 x 2500;
 // each run is a process of its own, so that peak_MB is the picture's own (the plan included).
+// The extents of the same layout, as PLOT with "Extents" takes them: its own objects, the
+// viewports as their frames (aim below 1 s).
 #include <benchmark/benchmark.h>
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -98,5 +101,24 @@ void SheetLayoutPngout(benchmark::State& state) {
   if (!std::getenv("PXA_KEEP_PICTURE")) std::filesystem::remove(path);
 }
 BENCHMARK(SheetLayoutPngout)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void SheetLayoutExtents(benchmark::State& state) {
+  AcDbDatabase db;
+  acdbHostApplicationServices()->setWorkingDatabase(&db);
+  planning_drawing::fill(db, kPlanEntities);
+  addSheetLayout(db);
+  const double right = (kSheetColumns - 1) * (kSheetWidth + kSheetGap) + kSheetWidth - 10;
+  const double top = (kSheets / kSheetColumns - 1) * (kSheetHeight + kSheetGap) + kSheetHeight - 10;
+  for (auto _ : state) {
+    AcGePoint2d lo, hi;
+    if (!AcPlDrawingPicture(&db).extents(lo, hi) || std::abs(lo.x - 10) > 1 ||
+        std::abs(lo.y - 10) > 1 || std::abs(hi.x - right) > 1 || std::abs(hi.y - top) > 1) {
+      state.SkipWithError("the extents are not the sheets' viewports");
+      break;
+    }
+  }
+  acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+}
+BENCHMARK(SheetLayoutExtents)->Unit(benchmark::kMillisecond);
 
 }  // namespace

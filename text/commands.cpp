@@ -193,7 +193,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"DixinColorMat", &DixinColorMat, 0, L"Writes an elevation-coloured texture and drapes it over a terrain model."},
     {L"ChgPxaDxMat", &ChgPxaDxMat, 0, L"Gives terrain models another material."},
     {L"DelLongTriangle", &DelLongTriangle, 0, L"Removes the picked faces of a terrain model."},
-    {L"DixinOutLsd", nullptr, 0},
+    {L"DixinOutLsd", &DixinOutLsd, 0, L"Makes an elevation point at every vertex of picked terrain models."},
     {L"CreateGridDx", &CreateGridDx, 0, L"Draws a grid terrain mesh over a rectangle with its own settings."},
     {L"ChgDX3DScale", &ChgDX3DScale, 0, L"Changes the vertical scale of grid meshes and terrain models."},
     {L"LeaderDim", &LeaderDim, 0, L"Places a leader with a text above and below its landing."},

@@ -1,13 +1,13 @@
 #include "host/office/database_file.h"
 
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+
+#include <sqlite3.h>
 
 #include "host/base/codepage.h"
 
@@ -51,7 +51,8 @@ DatabaseValue valueOf(sqlite3_stmt* statement, int column) {
               false};
     default: {
       const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-      return {utf8ToWideLenient(std::string(text ? text : "", sqlite3_column_bytes(statement, column))),
+      return {utf8ToWideLenient(std::string_view(
+                  text ? text : "", std::size_t(sqlite3_column_bytes(statement, column)))),
               false};
     }
   }
@@ -77,7 +78,8 @@ DatabaseKind databaseKindOf(const wchar_t* path) {
   std::array<char, 32> head{};
   const std::size_t read = std::fread(head.data(), 1, head.size(), file);
   std::fclose(file);
-  if (read >= sizeof kSqliteMagic && std::memcmp(head.data(), kSqliteMagic, sizeof kSqliteMagic) == 0)
+  if (read >= sizeof kSqliteMagic &&
+      std::memcmp(head.data(), kSqliteMagic, sizeof kSqliteMagic) == 0)
     return DatabaseKind::kSqlite;
   if (read >= 4 + sizeof kJetMagic - 1 &&
       (std::memcmp(head.data() + 4, kJetMagic, sizeof kJetMagic - 1) == 0 ||
@@ -119,8 +121,8 @@ bool DatabaseFile::open(const wchar_t* path) {
     case DatabaseKind::kSqlite: break;
   }
   auto connection = std::make_unique<Connection>();
-  if (sqlite3_open_v2(wideToUtf8(path).c_str(), &connection->db, SQLITE_OPEN_READONLY,
-                      nullptr) != SQLITE_OK) {
+  if (sqlite3_open_v2(wideToUtf8(path).c_str(), &connection->db, SQLITE_OPEN_READONLY, nullptr) !=
+      SQLITE_OK) {
     error_ = utf8ToWideLenient(sqlite3_errmsg(connection->db));
     return false;
   }
@@ -159,8 +161,8 @@ bool DatabaseFile::read(const std::wstring& name, DatabaseTable& table) {
   const int columns = sqlite3_column_count(rows.handle);
   for (int c = 0; c < columns; ++c) {
     const char* type = sqlite3_column_decltype(rows.handle, c);
-    read.columns.push_back({utf8ToWideLenient(sqlite3_column_name(rows.handle, c)),
-                            sqliteTypeCode(type ? type : "")});
+    read.columns.push_back(
+        {utf8ToWideLenient(sqlite3_column_name(rows.handle, c)), sqliteTypeCode(type ? type : "")});
   }
   int step = SQLITE_ROW;
   while ((step = sqlite3_step(rows.handle)) == SQLITE_ROW) {

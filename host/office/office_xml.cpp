@@ -55,7 +55,7 @@ bool parseXmlPart(std::string_view bytes, pugi::xml_document& document) {
 
 std::string xmlPartBytes(const pugi::xml_document& document) {
   StringWriter writer;
-  writer.bytes = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
+  writer.bytes = kXmlPartDeclaration;
   document.save(writer, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
   return std::move(writer.bytes);
 }

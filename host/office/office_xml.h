@@ -9,6 +9,9 @@
 
 // Parses a part; false when it is not well-formed XML. No document type or entity is expanded.
 bool parseXmlPart(std::string_view bytes, pugi::xml_document& document);
+// The declaration every part starts with, on a line of its own.
+inline constexpr const char* kXmlPartDeclaration =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
 // The part's bytes: UTF-8 with its declaration, without indentation.
 std::string xmlPartBytes(const pugi::xml_document& document);
 

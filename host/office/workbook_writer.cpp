@@ -1,6 +1,8 @@
 #include "host/office/workbook_writer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <unordered_map>
 
 #include "host/base/codepage.h"
@@ -85,51 +87,107 @@ bool checkSheets(const std::vector<WorkbookSheet>& sheets, std::wstring& why) {
   return true;
 }
 
-// The cell format of a number: one that shows its decimals, or the plain one.
-unsigned numberStyle(const CellValue& value, CellFormats& formats) {
-  if (value.decimals <= 0) return 0;
-  return formats.withNumberFormat(0,
-                                  formats.numberFormatOfCode(decimalsFormatCode(value.decimals)));
-}
+// The cell format of a number: one that shows its decimals, or the plain one; each count of
+// decimals looked up once a sheet.
+class NumberStyles {
+ public:
+  explicit NumberStyles(CellFormats& formats) : formats_(formats) {}
+  unsigned of(const CellValue& value) {
+    if (value.decimals <= 0) return 0;
+    auto [at, added] = styles_.emplace(value.decimals, 0);
+    if (added)
+      at->second = formats_.withNumberFormat(
+          0, formats_.numberFormatOfCode(decimalsFormatCode(value.decimals)));
+    return at->second;
+  }
 
-std::string sheetXml(const WorkbookSheet& sheet, SharedStrings& strings, CellFormats& formats,
-                     std::size_t& uses) {
-  pugi::xml_document document;
-  pugi::xml_node worksheet = document.append_child("worksheet");
-  worksheet.append_attribute("xmlns") = kMainNamespace;
-  pugi::xml_node data = worksheet.append_child("sheetData");
-  for (std::size_t r = 0; r < sheet.rows.size(); ++r) {
-    pugi::xml_node row = data.append_child("row");
-    row.append_attribute("r") = static_cast<unsigned long long>(r + 1);
-    for (std::size_t col = 0; col < sheet.rows[r].size(); ++col) {
-      const CellValue& value = sheet.rows[r][col];
-      if (value.kind == CellKind::Empty) continue;
-      pugi::xml_node c = row.append_child("c");
-      c.append_attribute("r") = cellReference(CellPosition{int(r), int(col)}).c_str();
-      switch (value.kind) {
-        case CellKind::Text:
-          c.append_attribute("t") = "s";
-          ++uses;
-          c.append_child("v").text().set(
-              static_cast<unsigned long long>(strings.index(value.text)));
-          break;
-        case CellKind::Number:
-          if (unsigned style = numberStyle(value, formats)) c.append_attribute("s") = style;
-          c.append_child("v").text().set(wideToUtf8(numberText(value.number)).c_str());
-          break;
-        case CellKind::Boolean:
-          c.append_attribute("t") = "b";
-          c.append_child("v").text().set(value.number != 0 ? "1" : "0");
-          break;
-        case CellKind::Error:
-          c.append_attribute("t") = "e";
-          c.append_child("v").text().set(ooxmlString(value.text).c_str());
-          break;
-        case CellKind::Empty: break;
-      }
+ private:
+  CellFormats& formats_;
+  std::unordered_map<int, unsigned> styles_;
+};
+
+// Character data as the XML writer escapes it.
+void appendEscaped(std::string& xml, std::string_view text) {
+  for (char c : text) {
+    switch (c) {
+      case '&': xml += "&amp;"; break;
+      case '<': xml += "&lt;"; break;
+      case '>': xml += "&gt;"; break;
+      default: xml += c;
     }
   }
-  return xmlPartBytes(document);
+}
+
+// One cell, "<c r=... [t=...] [s=...]><v>...</v></c>"; nothing for an empty one.
+void appendCell(std::string& xml, CellPosition position, const CellValue& value,
+                SharedStrings& strings, NumberStyles& styles, std::size_t& uses) {
+  if (value.kind == CellKind::Empty) return;
+  xml += "<c r=\"";
+  xml += cellReference(position);
+  xml += '"';
+  std::string shown;
+  switch (value.kind) {
+    case CellKind::Text:
+      xml += " t=\"s\"";
+      ++uses;
+      shown = std::to_string(strings.index(value.text));
+      break;
+    case CellKind::Number:
+      if (unsigned style = styles.of(value)) {
+        xml += " s=\"";
+        xml += std::to_string(style);
+        xml += '"';
+      }
+      shown = wideToUtf8(numberText(value.number));
+      break;
+    case CellKind::Boolean:
+      xml += " t=\"b\"";
+      shown = value.number != 0 ? "1" : "0";
+      break;
+    case CellKind::Error:
+      xml += " t=\"e\"";
+      shown = ooxmlString(value.text);
+      break;
+    case CellKind::Empty: break;
+  }
+  xml += "><v>";
+  appendEscaped(xml, shown);
+  xml += "</v></c>";
+}
+
+// The worksheet part written straight out, row by row: a sheet of many rows never stands as a
+// tree of nodes.
+std::string sheetXml(const WorkbookSheet& sheet, SharedStrings& strings, CellFormats& formats,
+                     std::size_t& uses) {
+  std::string xml = kXmlPartDeclaration;
+  xml += "<worksheet xmlns=\"";
+  xml += kMainNamespace;
+  xml += "\">";
+  if (sheet.rows.empty()) return xml + "<sheetData/></worksheet>";
+  xml += "<sheetData>";
+  NumberStyles styles(formats);
+  // Room for the usual row and cell: a reference, one attribute and a value of a dozen digits.
+  constexpr std::size_t kBytesPerCell = 40;
+  std::size_t cells = 0;
+  for (const std::vector<CellValue>& row : sheet.rows) cells += row.size();
+  xml.reserve(xml.size() + 32 * sheet.rows.size() + kBytesPerCell * cells);
+  for (std::size_t r = 0; r < sheet.rows.size(); ++r) {
+    const std::vector<CellValue>& row = sheet.rows[r];
+    xml += "<row r=\"";
+    xml += std::to_string(r + 1);
+    xml += '"';
+    const bool empty = std::all_of(row.begin(), row.end(),
+                                   [](const CellValue& v) { return v.kind == CellKind::Empty; });
+    if (empty) {
+      xml += "/>";
+      continue;
+    }
+    xml += '>';
+    for (std::size_t col = 0; col < row.size(); ++col)
+      appendCell(xml, CellPosition{int(r), int(col)}, row[col], strings, styles, uses);
+    xml += "</row>";
+  }
+  return xml + "</sheetData></worksheet>";
 }
 
 std::string workbookXml(const std::vector<WorkbookSheet>& sheets) {

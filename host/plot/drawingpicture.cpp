@@ -220,6 +220,8 @@ struct Output {
   AcPlViewportPictures* viewportPictures = nullptr;
   // Shared content drawn denser than its pixels draws as an image; null: as instances.
   AcPlInstancePictures* instancePictures = nullptr;
+  // False: a paper space's viewports draw their own look only, not model space through them.
+  bool viewportContents = true;
 };
 
 // Whether the viewport shows all of model space (a position view of a sheet).
@@ -306,7 +308,8 @@ Acad::ErrorStatus capture(AcDbDatabase* database, AcDbObjectId spaceId, const Ac
     Opened<AcDbEntity> entity(id, AcDb::kForRead);
     if (!entity) continue;
     // A viewport on a layer a plot leaves out still shows model space, without its border.
-    if (auto* viewport = AcDbViewport::cast(entity.get()); viewport && paper)
+    if (auto* viewport = AcDbViewport::cast(entity.get());
+        viewport && paper && output.viewportContents)
       inList += drawViewport(capture, prepare, database, viewport, unplotted, dots ? pixelSize : 0,
                              output.viewportPictures);
     if (!unplotted.contains(entity->layerId()))
@@ -490,6 +493,10 @@ bool AcPlDrawingPicture::extents(AcGePoint2d& lo, AcGePoint2d& hi) const {
     AcGePoint3d min(kFar, kFar, kFar), max(-kFar, -kFar, -kFar);
     bool found = false;
     AcGiDisplayList scratch;
+    // A layout's extents are those of its own objects, its viewports as their frames: what they
+    // show of model space lies within them.
+    Output layoutOwnObjects;
+    layoutOwnObjects.viewportContents = false;
     ::capture(
         database_, space_, nullptr, nullptr, 0, scratch,
         [&](const AcGiDisplayList& list) {
@@ -501,7 +508,7 @@ bool AcPlDrawingPicture::extents(AcGePoint2d& lo, AcGePoint2d& hi) const {
           max.set(std::max(max.x, listMax.x), std::max(max.y, listMax.y),
                   std::max(max.z, listMax.z));
         },
-        kEntitiesPerList, nullptr, modelViewOfSpace());
+        kEntitiesPerList, nullptr, modelViewOfSpace(), layoutOwnObjects);
     extentsKnown_ = found ? 1 : -1;
     lo_.set(min.x, min.y);
     hi_.set(max.x, max.y);

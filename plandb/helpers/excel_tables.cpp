@@ -27,10 +27,13 @@ int failed(CString* why, const CString& path, const std::wstring& reason) {
   return 0;
 }
 
-// The table written as the file's one sheet: 1, or 0 and why.
-int writeTable(const CString& path, const Table& table, CString* why) {
+// The table written as the file's one sheet: 1, or 0 and why. The table is moved, not copied:
+// a sheet of many rows is large.
+int writeTable(const CString& path, Table&& table, CString* why) {
+  std::vector<Table> tables;
+  tables.push_back(std::move(table));
   std::wstring reason;
-  return writeTableFile(path, {table}, reason) ? 1 : failed(why, path, reason);
+  return writeTableFile(path, tables, reason) ? 1 : failed(why, path, reason);
 }
 
 }  // namespace
@@ -61,7 +64,7 @@ int M_WriteToExcel(CString path, CString sheet, CStringArray& rows, CString* why
   if (M_GetExcelDriver().IsEmpty()) return failed(why, path, L"no workbook driver");
   if (!plandb::parseExcelRows(rows, sheet, table))
     return failed(why, path, L"the rows to write do not parse");
-  return writeTable(path, table, why);
+  return writeTable(path, std::move(table), why);
 }
 
 int M_WriteToExcel(CString path, CStringArray& rows, CString* why) {
@@ -74,7 +77,7 @@ int M_WriteToExcel(CString path, CString sheet, const CStringArray& columns,
   if (columns.IsEmpty() || rows.empty()) return failed(why, path, L"there are no rows to write");
   Table table{sheet.str(), {}, rows};
   for (int i = 0; i < columns.GetSize(); ++i) table.columns.push_back(columns[i].str());
-  return writeTable(path, table, why);
+  return writeTable(path, std::move(table), why);
 }
 
 int M_ReadFromExcel(CString path, CString sheet, CStringArray& cells, int& columns, CString* why) {

@@ -30,10 +30,6 @@
 
 namespace {
 
-// The rows that wait for the terrain and landscape subsystems.
-const std::set<std::wstring> kTerrainAndLandscape = {
-    L"DixinOutLsd"};
-
 TEST(TextCommandTable, NamesAreUniqueHandlersSetAndEveryCommandIsRun) {
   const PxaCommandTable tables[] = {{text::kCommandGroup, text::commandTable()}};
   commandchecks::expectSoundTables(tables, {"text"});
@@ -61,17 +57,12 @@ TEST(TextCommandTable, TheWholeTableHoldsEveryNameInItsPlaceWithItsFlag) {
   const std::set<std::wstring> pickfirst = {L"htchbool", L"imgBool", L"ttfpline", L"make3d",
                                             L"mklayout", L"drwback", L"drwfront", L"HgtPoint"};
   std::set<std::wstring> names;
-  int waitingForTerrain = 0;
   for (const PxaCommandRow& row : all) {
     EXPECT_TRUE(names.insert(rxUpper(row.name)).second) << wideToUtf8(row.name);
     EXPECT_EQ(row.flags, pickfirst.count(row.name) ? ACRX_CMD_USEPICKSET : 0)
         << wideToUtf8(row.name);
-    if (kTerrainAndLandscape.count(row.name)) {
-      EXPECT_EQ(row.handler, nullptr) << wideToUtf8(row.name);
-      ++waitingForTerrain;
-    }
+    EXPECT_NE(row.handler, nullptr) << wideToUtf8(row.name);
   }
-  EXPECT_EQ(waitingForTerrain, 1);
   std::vector<std::wstring> withHandlers, registered;
   for (const PxaCommandRow& row : all)
     if (row.handler) withHandlers.push_back(row.name);

@@ -107,6 +107,18 @@ TEST_F(Sheet, ViewportsShowTheModelAtTheirScaleClippedAndWithoutTheirFrozenLayer
   EXPECT_EQ(list.clips.size(), 1u);
 }
 
+// A layout's extents are its own objects, each viewport as its frame: a model line running far
+// beyond both frames leaves them as they are.
+TEST_F(Sheet, ALayoutsExtentsAreItsOwnObjectsWithItsViewportsAsTheirFrames) {
+  appendToBlock(db.modelSpaceId(), new AcDbLine({-1000, 25, 0}, {1000, 25, 0}));
+  AcGePoint2d lo, hi;
+  ASSERT_TRUE(AcPlDrawingPicture(&db, db.paperSpaceId()).extents(lo, hi));
+  EXPECT_NEAR(lo.x, 40, 1e-6);
+  EXPECT_NEAR(lo.y, 40, 1e-6);
+  EXPECT_NEAR(hi.x, 360, 1e-6);
+  EXPECT_NEAR(hi.y, 160, 1e-6);
+}
+
 // The colour of each model line the sheet shows, by the viewport it shows through, as a plot
 // or a picture draws them (lines of two points only).
 std::vector<std::pair<int, std::int16_t>> modelLines(const AcDbDatabase& db, bool plotting) {

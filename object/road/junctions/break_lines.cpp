@@ -1,5 +1,11 @@
 #include "object/road/junctions/break_lines.h"
 
+#include <algorithm>
+#include <unordered_map>
+#include <vector>
+
+#include "host/db/blocktable.h"
+#include "host/db/extents.h"
 #include "host/db/opened.h"
 #include "host/db/polyline.h"
 #include "host/ed/statusbar.h"
@@ -15,13 +21,59 @@ namespace {
 
 // Crossings this close to a line's end do not split it.
 constexpr double kEndMargin = 5;
+// A line's box is widened by this much before the index is asked, so that a crossing on its edge
+// is never missed; a centre found in excess is only tested.
+constexpr double kBoxMargin = 1e-3;
 
-AcGePoint3dArray crossingsWithCentres(AcDbObjectId lineId, const AcDbObjectIdArray& centres) {
+// The centre lines that may cross a line: those whose boxes the spatial index of the line's space
+// finds overlapping the line's box, and every centre of another space, in the centres' order.
+// Only these are tested, so that breaking every side line is linear in the lines.
+class CentreLines {
+ public:
+  explicit CentreLines(const AcDbObjectIdArray& centres) : centres_(centres) {
+    for (int i = 0; i < centres.length(); ++i) {
+      order_.emplace(centres[i], i);
+      Opened<AcDbEntity> centre(centres[i], AcDb::kForRead);
+      bySpace_[centre ? centre->blockId() : AcDbObjectId()].push_back(i);
+    }
+  }
+
+  std::vector<int> near(const AcDbEntity& line) const {
+    std::vector<int> found;
+    AcDbExtents box;
+    AcDbObjectIdArray inWindow;
+    const bool indexed = line.getGeomExtents(box) == Acad::eOk && windowOf(line, box, inWindow);
+    for (const auto& [space, indices] : bySpace_)
+      if (!indexed || space != line.blockId())
+        found.insert(found.end(), indices.begin(), indices.end());
+    for (AcDbObjectId id : inWindow)
+      if (auto at = order_.find(id); at != order_.end()) found.push_back(at->second);
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    return found;
+  }
+  AcDbObjectId operator[](int i) const { return centres_[i]; }
+
+ private:
+  static bool windowOf(const AcDbEntity& line, const AcDbExtents& box, AcDbObjectIdArray& ids) {
+    Opened<AcDbBlockTableRecord> space(line.blockId(), AcDb::kForRead);
+    const AcGePoint3d low = box.minPoint(), high = box.maxPoint();
+    return space && space->entitiesInWindow(AcGePoint2d(low.x - kBoxMargin, low.y - kBoxMargin),
+                                            AcGePoint2d(high.x + kBoxMargin, high.y + kBoxMargin),
+                                            ids) == Acad::eOk;
+  }
+
+  const AcDbObjectIdArray& centres_;
+  std::unordered_map<AcDbObjectId, int> order_;
+  std::unordered_map<AcDbObjectId, std::vector<int>> bySpace_;
+};
+
+AcGePoint3dArray crossingsWithCentres(AcDbObjectId lineId, const CentreLines& centres) {
   AcGePoint3dArray points;
   Opened<AcDbEntity> line(lineId, AcDb::kForRead);
   if (!line) return points;
-  for (AcDbObjectId centreId : centres) {
-    Opened<AcDbEntity> centre(centreId, AcDb::kForRead);
+  for (int i : centres.near(*line.get())) {
+    Opened<AcDbEntity> centre(centres[i], AcDb::kForRead);
     if (centre) M_IntersectWith(line.get(), centre.get(), AcDb::kOnBothOperands, points);
   }
   return points;
@@ -41,7 +93,8 @@ int M_BreakRoadLines() {
 }
 
 void M_BreakLayerAtCenters(const CString& layer, const AcDbObjectIdArray& lines, bool progress) {
-  const AcDbObjectIdArray centres = layerLines(roadLayers().centre);
+  const AcDbObjectIdArray centreIds = layerLines(roadLayers().centre);
+  const CentreLines centres(centreIds);
   if (progress) {
     CString label;
     label.Format(L"初始化%ls:", layer.GetString());

@@ -1,8 +1,11 @@
-// ReadLsd, DwgOutLsd and FindLsd (elevation points from and to workbooks, and searched), and
-// ExcelInPln and ExcelOutPln (polyline vertices from and to workbooks).
+// ReadLsd, DwgOutLsd and FindLsd (elevation points from and to workbooks, and searched),
+// DixinOutLsd (elevation points at the vertices of terrain models), and ExcelInPln and
+// ExcelOutPln (polyline vertices from and to workbooks).
+#include "host/db/opened.h"
 #include "host/db/polyline.h"
 #include "host/ed/command.h"
 #include "host/rx/print.h"
+#include "plandb/entities/landscape/terrain_mesh.h"
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/drawing_settings.h"
 #include "plandb/helpers/entity_creation.h"
@@ -13,6 +16,7 @@
 #include "text/common/entity_picks.h"
 #include "text/common/module_resources.h"
 #include "text/terrain/common/elevation_point.h"
+#include "text/terrain/common/terrain_pickers.h"
 #include "text/terrain/worksheets/worksheets.h"
 #include "text/terrain/worksheets/worksheets_commands.h"
 #include "text/terrain/worksheets/worksheets_memory.h"
@@ -70,6 +74,21 @@ void DwgOutLsd() {
   if (!M_GetLsdData(points, 1)) return;
   CStringArray rows = lsdRows(points);
   printWritten(M_WriteToExcel(workbook, rows));
+}
+
+void DixinOutLsd() {
+  AcDbObjectIdArray ids;
+  if (!PickTerrainEntities(ids)) return;
+  const LsdPlacement placement = lsdPlacement();
+  for (AcDbObjectId id : ids) {
+    AcGePoint3dArray vertices;
+    AcArray<int> faces;
+    {
+      Opened<AcdbPxaxgDixin> model(id, AcDb::kForRead);
+      if (!model || model->getData(vertices, faces) != Acad::eOk) continue;
+    }
+    for (const AcGePoint3d& vertex : vertices) makeLsdPoint(placement, vertex);
+  }
 }
 
 void FindLsd() {

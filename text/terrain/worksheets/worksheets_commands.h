@@ -5,6 +5,7 @@ namespace text {
 
 void ReadLsd();
 void DwgOutLsd();
+void DixinOutLsd();
 void FindLsd();
 void ExcelInPln();
 void ExcelOutPln();

@@ -7,10 +7,12 @@
 #include "host/db/polyline.h"
 #include "host/db/text.h"
 #include "host/ed/cmdline.h"
+#include "host/ed/entity_lists.h"
 #include "host/ed/input.h"
 #include "host/ed/sysvars.h"
 #include "host/ed/tests/ssget_fixture.h"
 #include "host/rx/print.h"
+#include "host/rx/resbuf.h"
 
 namespace {
 
@@ -118,6 +120,33 @@ TEST_F(ReshapeCommands, ListPrintsKindLayerHandleAndGeometry) {
         L"from point, X=    0.0000  Y=    0.0000", L"Length = 5.0000", L"TEXT    Layer: \"0\"",
         L"text 规划用地", L"Style = \"Standard\""})
     EXPECT_NE(out.text().find(expected), std::wstring::npos) << expected << "\n" << out.text();
+}
+
+// A text's extended data follows its own rows, application by application; a text without any
+// lists none.
+TEST_F(ReshapeCommands, ListPrintsTheExtendedDataOfEveryApplication) {
+  ASSERT_EQ(acdbRegApp(L"TuFang"), RTNORM);
+  ASSERT_EQ(acdbRegApp(L"dblnk"), RTNORM);
+  const AcDbObjectId volume = addText(0, 20, L"+210.00");
+  {
+    Opened<AcDbText> text(volume, AcDb::kForWrite);
+    const ResbufChain xdata(acutBuildList(1001, L"TuFang", 1000, L"350.000", 1001, L"dblnk", 1000,
+                                          L"a.db;[t];k", 1040, 2.5, 1070, 7, 0));
+    ASSERT_EQ(text->setXData(xdata.get()), Acad::eOk);
+  }
+  addText(0, 40, L"无数据");
+  CapturedOutput out;
+  ASSERT_TRUE(run(L"LIST", {L"all", L""}));
+  const std::wstring listed = out.text();
+  std::size_t at = listed.find(L"text +210.00");
+  for (const wchar_t* expected :
+       {L"Xdata application \"TuFang\"", L"1000: 350.000", L"Xdata application \"dblnk\"",
+        L"1000: a.db;[t];k", L"1040: 2.5000", L"1070: 7", L"text 无数据"}) {
+    ASSERT_NE(at, std::wstring::npos) << listed;
+    at = listed.find(expected, at);
+    EXPECT_NE(at, std::wstring::npos) << expected << "\n" << listed;
+  }
+  EXPECT_EQ(listed.find(L"Xdata", listed.find(L"text 无数据")), std::wstring::npos) << listed;
 }
 
 }  // namespace

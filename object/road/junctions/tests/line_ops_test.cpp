@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 #include <numbers>
+#include <set>
+#include <tuple>
 
 #include "object/road/junctions/break_lines.h"
 #include "object/road/junctions/corners.h"
 #include "object/road/junctions/sight_cut.h"
 #include "object/road/junctions/tests/junction_fixture.h"
 #include "object/road/road_layers/road_layers.h"
+#include "plandb/helpers/curve_editing.h"
 
 namespace {
 
@@ -95,6 +98,68 @@ TEST_F(LineOps, SideLinesSplitAtTheCentreLinesAwayFromTheirEnds) {
   for (const auto& [tag, id] : pieces) EXPECT_EQ(tag, L"r-2");
   EXPECT_FALSE(withVertexAt(L"DL-HX", {20, 12}, false).isNull());
   EXPECT_TRUE(withVertexAt(L"DL-HX", {97, 12}, false).isNull());
+}
+
+// The pieces of every side line end where it crosses the centre lines, as testing it against
+// every centre line finds: straight, slanting and curved centres, one ending on a side line,
+// side lines that cross none, on both side layers.
+TEST_F(LineOps, SideLinesSplitWhereverATestAgainstEveryCentreLineFindsACrossing) {
+  centre({{20, -60}, {20, 60}}, L"a", L"24");
+  centre({{-20, -30}, {140, 50}}, L"b", L"24");
+  centre({{60, -60}, {60, 12}}, L"c", L"24");  // ends on the first red line
+  centre({{300, -60}, {300, 60}}, L"d", L"24");
+  auto* curved = new AcDbPolyline;
+  curved->addVertexAt(0, AcGePoint2d(-10, 40), 0.3);
+  curved->addVertexAt(1, AcGePoint2d(130, 40));
+  append(curved, layers().centre, {{L"RD-COD", L"e"}, {L"RD-HXK", L"24"}});
+  const CString& edge = layers().edge;
+  for (const auto& [layer, from, to] :
+       {std::tuple{red(), AcGePoint2d(0, 12), AcGePoint2d(120, 12)},
+        std::tuple{red(), AcGePoint2d(0, -12), AcGePoint2d(120, -12)},
+        std::tuple{edge, AcGePoint2d(40, -50), AcGePoint2d(40, 70)},
+        std::tuple{edge, AcGePoint2d(100, -50), AcGePoint2d(100, 70)},
+        std::tuple{edge, AcGePoint2d(200, -50), AcGePoint2d(200, 70)}})
+    pline(layer, {from, to}, {{L"RD-ID1", L"r-2"}});
+  // Each side line's ends, and twice every crossing at least 5 from both ends, as the pieces'
+  // ends should be.
+  auto rounded = [](const AcGePoint3d& p) {
+    return std::pair{std::lround(p.x * 1e6), std::lround(p.y * 1e6)};
+  };
+  std::multiset<std::pair<long, long>> expected;
+  for (const CString& layer : {red(), edge}) {
+    for (AcDbObjectId id : onLayer(layer)) {
+      Opened<AcDbCurve> line(id, AcDb::kForRead);
+      AcGePoint3d start, end;
+      line->getStartPoint(start);
+      line->getEndPoint(end);
+      expected.insert(rounded(start));
+      expected.insert(rounded(end));
+      for (AcDbObjectId centreId : onLayer(layers().centre)) {
+        Opened<AcDbEntity> centreLine(centreId, AcDb::kForRead);
+        AcGePoint3dArray points;
+        M_IntersectWith(line.get(), centreLine.get(), AcDb::kOnBothOperands, points);
+        for (const AcGePoint3d& p : points)
+          if (p.distanceTo(start) >= 5 && p.distanceTo(end) >= 5) {
+            expected.insert(rounded(p));
+            expected.insert(rounded(p));
+          }
+      }
+    }
+  }
+  ASSERT_GT(expected.size(), 2u * (5 + 8)) << "the net has crossings";
+  object::M_BreakRoadLines();
+  std::multiset<std::pair<long, long>> ends;
+  for (const CString& layer : {red(), edge}) {
+    for (AcDbObjectId id : onLayer(layer)) {
+      Opened<AcDbCurve> piece(id, AcDb::kForRead);
+      AcGePoint3d start, end;
+      piece->getStartPoint(start);
+      piece->getEndPoint(end);
+      ends.insert(rounded(start));
+      ends.insert(rounded(end));
+    }
+  }
+  EXPECT_EQ(ends, expected);
 }
 
 TEST_F(LineOps, TheRoadTableGivesTheWidthOfASideTag) {

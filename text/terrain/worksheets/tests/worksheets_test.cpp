@@ -8,8 +8,10 @@
 #include "host/base/paths.h"
 #include "host/db/polyline2d.h"
 #include "host/ed/sysvars.h"
+#include "plandb/entities/landscape/terrain_mesh.h"
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/excel.h"
+#include "plandb/helpers/tests/registered_classes.h"
 #include "text/common/tests/run_as_command.h"
 #include "text/terrain/common/tests/terrain_fixture.h"
 #include "text/terrain/worksheets/worksheets_commands.h"
@@ -155,6 +157,7 @@ class WorksheetCommands : public TerrainTest {
   CString book = joinPath(folder.path(), L"book.xlsx");
 
   void SetUp() override {
+    plandb::registerClassesOnce();
     TerrainTest::SetUp();
     M_SetSysVar(L"FILEDIA", 1);
   }
@@ -209,6 +212,36 @@ TEST_F(WorksheetCommands, DwgOutLsdWritesThePointsSwapped) {
   EXPECT_EQ(cells[5], L"1200.250");
   EXPECT_EQ(cells[6], L"500.500");
   EXPECT_EQ(cells[7], L"35.600");
+}
+
+// Every vertex of every picked model, in list order; a vertex two models share gives two points;
+// nothing is printed.
+TEST_F(WorksheetCommands, DixinOutLsdMakesAPointAtEveryVertexOfThePickedModels) {
+  auto model = [&](std::initializer_list<AcGePoint3d> vertices) {
+    AcGePoint3dArray points;
+    for (const AcGePoint3d& p : vertices) points.append(p);
+    auto* terrain = new AcdbPxaxgDixin;
+    EXPECT_EQ(terrain->setData(points), Acad::eOk);
+    return add(terrain);
+  };
+  model({{0, 0, 10}, {20, 0, 12}, {0, 20, 11}});
+  model({{20, 0, 12}, {20, 20, 13}, {0, 20, 11}});
+  addMarker({50, 50, 5});
+  answer({L"all", L""});
+  printed.clear();
+  EXPECT_TRUE(texttest::runAsCommand(L"DixinOutLsd", &text::DixinOutLsd));
+  EXPECT_EQ(printed.text().find(L"个"), std::wstring::npos) << "nothing is printed";
+  EXPECT_EQ(markers(), (std::vector<AcGePoint3d>{{50, 50, 5},
+                                                 {0, 0, 10},
+                                                 {0, 20, 11},
+                                                 {20, 0, 12},
+                                                 {0, 20, 11},
+                                                 {20, 0, 12},
+                                                 {20, 20, 13}}))
+      << "each model's vertices sorted by x, then y";
+  answer({L""});
+  text::DixinOutLsd();
+  EXPECT_EQ(markers().size(), 7u) << "nothing picked, nothing made";
 }
 
 TEST_F(WorksheetCommands, FindLsdZoomsToTheFoundPointAndKeepsAnAnswerOutOfRange) {

@@ -1,14 +1,17 @@
 #!/usr/bin/env python3
 """Reads back what terrain_analysis.scr wrote: the command output (the lines of
-terrain_analysis.expect in order, the twenty terrain commands in HELP), the table file heights.prm
-byte by byte, the texture colours.jpg pixel by pixel (PIL), the picture of the elevation bands
-(PIL) and the drawing as DXF (GDAL's DXF driver): the pieces of every band, slope class, aspect
-class, arrow, label, mesh and section on their layers.
+terrain_analysis.expect in order, the twenty-one terrain commands in HELP), the table file
+heights.prm byte by byte, the texture colours.jpg pixel by pixel (PIL), the picture of the
+elevation bands (PIL), the drawing as DXF (GDAL's DXF driver): the pieces of every band, slope
+class, aspect class, arrow, label, mesh and section on their layers, and the elevation data
+before and after the model's vertices became points, as workbooks (openpyxl).
    check_terrain_analysis.py WORK EXPECT"""
 import math
 import struct
 import sys
+from collections import Counter
 
+import openpyxl
 from osgeo import ogr
 from PIL import Image
 
@@ -44,7 +47,7 @@ for line in open(expect, encoding="utf-8").read().splitlines():
 commands = ["CalAnyW", "mkDX3D", "DxSect", "DelMeshErrPt", "DixinPodu", "DxPoduDir", "DxPoduTxt",
             "InstDinPt", "DXHightFX", "CreatePxaDx", "SetDxCoords", "ChgPxadxScale",
             "ChgPxadxNurbs", "ReCalNormals", "ChgPxadxColor", "DixinColorMat", "ChgPxaDxMat",
-            "DelLongTriangle", "CreateGridDx", "ChgDX3DScale"]
+            "DelLongTriangle", "DixinOutLsd", "CreateGridDx", "ChgDX3DScale"]
 help_text = output[output.rfind("Command: HELP"):]
 for name in commands:
     check(name in help_text, f"output.txt: HELP does not list {name}")
@@ -123,6 +126,30 @@ check(aspect == ["DX-坡向西南"], f"analysis.dxf: aspect layers {aspect}")
 annotation = drawing.get("DM-POD", [])
 check(len(annotation) >= 2 * 32, f"analysis.dxf: {len(annotation)} arrows and labels on DM-POD")
 check(len(drawing.get("DX-PMT", [])) > 10, "analysis.dxf: no section on DX-PMT")
+
+
+
+def elevation_rows(name):
+    """The (X, Y, Z) rows of a workbook of the elevation data under 序号, X, Y, Z."""
+    sheet = openpyxl.load_workbook(f"{work}/day/{name}").active
+    rows = list(sheet.iter_rows(values_only=True))
+    check(rows[0] == ("序号", "X", "Y", "Z"), f"{name}: the columns are {rows[0]}")
+    check([row[0] for row in rows[1:]] == list(range(len(rows) - 1)),
+          f"{name}: the points are not numbered from 0")
+    return Counter((round(x, 3), round(y, 3), round(z, 3)) for _, x, y, z in rows[1:])
+
+
+# The model's vertices as new points: one at each place of the terrain data it was built from (X
+# the drawing's y), each on the survey's plane.
+before, after = elevation_rows("points-before.xlsx"), elevation_rows("points-after.xlsx")
+added = after - before
+check(sum(after.values()) == sum(before.values()) + sum(added.values()),
+      "points-after.xlsx: a point of points-before.xlsx is gone")
+check(max(added.values(), default=0) == 1, "points-after.xlsx: a model vertex made two points")
+check(set(added) == set(before),
+      f"points-after.xlsx: {len(added)} new points, not one at each of {len(before)} places")
+check(all(abs(z - (20 + 0.1 * x + 0.05 * y)) < 0.002 for y, x, z in added),
+      "points-after.xlsx: a vertex off the plane z = 20 + 0.1 x + 0.05 y")
 
 if failures:
     print("\n".join(failures))

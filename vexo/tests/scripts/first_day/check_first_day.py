@@ -100,6 +100,8 @@ def check_output(work):
     text = (work / "output.txt").read_text(encoding="utf-8", errors="replace")
     for line in ("tfcal: Computes cut and fill over the earthwork grid.",
                  "text +210.00",
+                 'Xdata application "TuFang"',
+                 "1000: 350.000",
                  '已成功生成"out-current.csv"文件。',
                  '已成功生成"out-design.csv"文件。'):
         check(line in text, f"output.txt: no line {line!r}")
