@@ -1,5 +1,7 @@
 // The module's shared helpers: the road parameter parser, side lines to both sides, the
 // crossings of two entities, the held selection set and anonymous blocks.
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -14,6 +16,8 @@
 #include "object/tools/shared_helpers/intersection_points.h"
 #include "object/tools/shared_helpers/road_parm_parser.h"
 #include "object/tools/shared_helpers/side_offsets.h"
+#include "plandb/helpers/library_blocks.h"
+#include "plandb/helpers/tests/test_dist.h"
 
 namespace {
 
@@ -252,6 +256,28 @@ TEST_F(AnonBlocks, AReferenceOfABlockWithAttributeDefinitionsChangesNothingInThe
   EXPECT_EQ(blocks[0].second, 1u);
   AcDbObjectIdArray none;
   EXPECT_EQ(object::M_MakeAnonBlock(none, {}, {}, AcGeScale3d(), 0, L"", made), 0);
+}
+
+TEST_F(AnonBlocks, ALibraryBlockInTheDrawingIsTakenAndOneMissingEverywhereIsNot) {
+  TestDist dist;  // an installation with no library drawing yet
+  const AcDbObjectId tree = defineBlock(L"树", false);
+  AcDbObjectId found;
+  ASSERT_EQ(M_GetLibBlock(L"system", L"树", found), 1) << "the drawing's own, no file read";
+  EXPECT_EQ(found, tree);
+  const std::filesystem::path library =
+      std::filesystem::path(wideToUtf8(dist.path().GetString())) / "data" / "Code2011";
+  std::filesystem::create_directories(library);
+  std::filesystem::copy_file(
+      std::filesystem::path(PXA_SOURCE_DIR) / "dist/data/Code2011/system.dwg",
+      library / "system.dwg");
+  const size_t before = anonymousBlocks().size();
+  AcDbObjectId untouched;
+  EXPECT_EQ(M_GetLibBlock(L"system", L"无此块", untouched), 0);
+  EXPECT_TRUE(untouched.isNull());
+  EXPECT_EQ(anonymousBlocks().size(), before);
+  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+  Opened<AcDbBlockTable> table(db->blockTableId(), AcDb::kForRead);
+  EXPECT_FALSE(table->has(L"无此块"));
 }
 
 TEST_F(AnonBlocks, AHeldSetIsFreedOnceHoweverOftenItIsFreed) {
