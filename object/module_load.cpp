@@ -8,6 +8,7 @@ namespace object {
 
 void M_RegisterObjectCommands(const LoadHooks& hooks) {
   if (hooks.checkVersion(6.0, 6.0)) pxaAddCommandGroup(kCommandGroup, commandTable());
+  hooks.setDefaultProfiles();  // its answer does not matter here
   hooks.setWindowText();
 }
 

@@ -14,6 +14,7 @@
 #include "host/ed/input.h"
 #include "host/ed/lisp_host_calls.h"
 #include "host/ed/prompts.h"
+#include "host/ed/ssget.h"
 #include "host/ed/sysvars.h"
 #include "host/ed/undo.h"
 #include "host/rx/cmdstack.h"
@@ -84,18 +85,24 @@ bool runNamed(const std::wstring& name, bool transparentOnly, bool& ok) {
   ok = true;
   AcRxFunctionPtr run = nullptr;
   int flags = 0;
+  bool module = false;
   if (const PxaCommandRow* host = pxaFindHostCommand(name.c_str())) {
     run = host->handler;
     flags = host->flags;
   } else if (AcEdCommand* cmd = acedRegCmds->lookupCmd(name.c_str())) {
     run = cmd->functionAddr();
     flags = cmd->commandFlags();
+    module = true;
   }
   if (!run) return false;
   if (transparentOnly && !(flags & ACRX_CMD_TRANSPARENT)) {
     acutPrintf(L"\n** That command may not be invoked transparently **");
     return true;
   }
+  // A module's command that does not take the pickfirst set starts without one, so that the host
+  // commands it runs ask for their own objects.
+  if (module && !(flags & (ACRX_CMD_USEPICKSET | ACRX_CMD_TRANSPARENT)))
+    acedSSSetFirst(nullptr, nullptr);
   std::wstring outer = gActive;
   gActive = rxUpper(name);
   std::optional<PxaUndoStep> step;

@@ -127,8 +127,8 @@ AcGiHitArea areaOf(const std::vector<PxaPoint2>& points, bool closed) {
   return area;
 }
 
-// Visits the live entities of the current space whose index boxes meet the window, with their
-// extents, when they pass the filter.
+// Visits the live, visible entities of the current space whose index boxes meet the window, with
+// their extents, when they pass the filter: what is hidden cannot be picked or windowed.
 template <class Visit>
 void forCandidates(AcDbDatabase* db, const Box& w, const resbuf* filter, Visit visit) {
   if (!db) return;
@@ -140,7 +140,7 @@ void forCandidates(AcDbDatabase* db, const Box& w, const resbuf* filter, Visit v
   }
   for (const AcDbObjectId& id : ids) {
     Opened<AcDbEntity> entity(id, AcDb::kForRead);
-    if (!entity) continue;
+    if (!entity || entity->visibility() == AcDb::kInvisible) continue;
     AcDbExtents ext;
     if (entity->getGeomExtents(ext) != Acad::eOk) continue;
     if (!pxaEntityPassesFilter(entity.get(), filter)) continue;

@@ -19,6 +19,7 @@ using Entities = std::vector<PxaSelectedEntity>;
 struct DocumentSets {
   Entities previous;
   Entities pickfirst;
+  bool gripped = false;  // the pickfirst set is shown with grips
 };
 
 struct Sets {
@@ -245,22 +246,32 @@ int acedSSNameX(resbuf** rbpp, const ads_name ss, Adesk::Int32 i) {
   return RTNORM;
 }
 
-int acedSSSetFirst(const ads_name pset, const ads_name) {
+int acedSSSetFirst(const ads_name pset, const ads_name pickOnly) {
   current().pickfirst.clear();
-  if (!pset) return RTNORM;
-  const Entities* set = find(pset);
+  current().gripped = false;
+  const long* named = pset ? pset : pickOnly;
+  if (!named) return RTNORM;
+  const Entities* set = find(named);
   if (!set) return RTERROR;
   current().pickfirst = *set;
+  current().gripped = pset != nullptr;
   return RTNORM;
 }
 
-int acedSSGetFirst(resbuf** gset, resbuf** pset) {
-  if (gset) *gset = nullptr;
-  if (!pset) return RTNORM;
-  *pset = nullptr;
+namespace {
+
+// A new set of the pickfirst entities as a list holding its name; null when there are none.
+resbuf* pickfirstList() {
   ads_name ss;
-  if (pxaMakeSelectionSet(current().pickfirst, ss) != RTNORM) return RTNORM;
-  *pset = acutBuildList(RTPICKS, ss, 0);
+  if (pxaMakeSelectionSet(current().pickfirst, ss) != RTNORM) return nullptr;
+  return acutBuildList(RTPICKS, ss, 0);
+}
+
+}  // namespace
+
+int acedSSGetFirst(resbuf** gset, resbuf** pset) {
+  if (gset) *gset = current().gripped ? pickfirstList() : nullptr;
+  if (pset) *pset = pickfirstList();
   return RTNORM;
 }
 

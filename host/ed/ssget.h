@@ -37,9 +37,11 @@ int acedSSMemb(const ads_name ename, const ads_name ss);
 // crossing members add the polygon id -1 and then its record (-1 (0 corner) (0 corner) ...), so
 // that the first corner is the 11th item. The caller frees *rbpp.
 int acedSSNameX(resbuf** rbpp, const ads_name ss, Adesk::Int32 i);
-// Sets the pickfirst selection (null clears it).
-int acedSSSetFirst(const ads_name pset, const ads_name unused);
-// The pickfirst selection as a list holding its set name (*pset), null when there is none.
+// Sets the pickfirst selection, its entities shown with grips (null clears it); with pset null
+// the set named by pickOnly becomes the pickfirst selection without grips.
+int acedSSSetFirst(const ads_name pset, const ads_name pickOnly);
+// The pickfirst selection as a list holding its set name (*pset), null when there is none; *gset
+// the same for the set shown with grips, null when the pickfirst selection has none.
 int acedSSGetFirst(resbuf** gset, resbuf** pset);
 // The document closes: its previous selection and pickfirst set go with it.
 void pxaForgetSelections(const AcApDocument* document);

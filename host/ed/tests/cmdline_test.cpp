@@ -7,6 +7,7 @@
 #include "host/ed/command_tables.h"
 #include "host/ed/input.h"
 #include "host/ed/prompts.h"
+#include "host/ed/ssget.h"
 #include "host/ed/sysvars.h"
 #include "host/rx/cmdstack.h"
 #include "host/rx/lisp.h"
@@ -154,4 +155,40 @@ TEST_F(CommandLine, ACommandThatThrowsFailsWithoutEndingTheHost) {
   PxaLoopResult r = run(L"THROWS\n");
   EXPECT_EQ(r.end, PxaLoopEnd::kError);
   EXPECT_NE(out.text().find(L"The command THROWS failed: out of paper"), std::wstring::npos);
+}
+
+namespace {
+
+bool gHadPickfirst = false;
+void notePickfirst() {
+  resbuf* set = nullptr;
+  acedSSGetFirst(nullptr, &set);
+  gHadPickfirst = set != nullptr;
+  if (set) acedSSFree(set->resval.rlname);
+  acutRelRb(set);
+}
+
+constexpr PxaCommandRow kPickfirstCommands[] = {
+    {L"TAKESFIRST", &notePickfirst, ACRX_CMD_MODAL | ACRX_CMD_USEPICKSET},
+    {L"ASKSITSOWN", &notePickfirst, ACRX_CMD_MODAL},
+};
+
+}  // namespace
+
+TEST_F(CommandLine, AModuleCommandWithoutThePickfirstFlagStartsWithoutThePickfirstSet) {
+  ASSERT_TRUE(pxaAddCommandGroup(L"PICKFIRST_TEST", kPickfirstCommands));
+  struct Case {
+    const wchar_t* command;
+    bool kept;
+  };
+  for (const Case& c : {Case{L"TAKESFIRST\n", true}, Case{L"ASKSITSOWN\n", false}}) {
+    SelectionSetGuard set;
+    ASSERT_EQ(pxaMakeSelectionSet({PxaSelectedEntity{}}, set.name()), RTNORM);
+    acedSSSetFirst(set.name(), nullptr);
+    gHadPickfirst = !c.kept;
+    EXPECT_EQ(run(c.command).end, PxaLoopEnd::kInputEnded);
+    EXPECT_EQ(gHadPickfirst, c.kept);
+  }
+  acedSSSetFirst(nullptr, nullptr);
+  pxaRemoveCommandGroup(L"PICKFIRST_TEST");
 }

@@ -10,9 +10,11 @@
 #include "host/base/codepage.h"
 #include "host/db/dictionary.h"
 #include "host/db/group.h"
+#include "host/db/hostappservices.h"
 #include "host/db/opened.h"
 #include "host/ed/entsel.h"
 #include "host/ed/input.h"
+#include "host/ed/ssgeometry.h"
 #include "host/ed/sysvars.h"
 #include "host/ed/tests/ssget_fixture.h"
 #include "host/rx/print.h"
@@ -115,6 +117,38 @@ TEST_F(Selections, PickfirstIsSetAndTakenWithTheFilter) {
   acedSSSetFirst(nullptr, nullptr);
   SelectionSetGuard empty;
   EXPECT_EQ(acedSSGet(L"I", nullptr, nullptr, nullptr, empty.name()), RTERROR);
+}
+
+TEST_F(Selections, APickfirstSetIsGrippedOnlyWhenGivenFirst) {
+  SelectionSetGuard all;
+  ASSERT_EQ(acedSSGet(L"X", nullptr, nullptr, nullptr, all.name()), RTNORM);
+  for (const bool withGrips : {true, false}) {
+    ASSERT_EQ(withGrips ? acedSSSetFirst(all.name(), nullptr) : acedSSSetFirst(nullptr, all.name()),
+              RTNORM);
+    resbuf* gset = nullptr;
+    resbuf* pset = nullptr;
+    ASSERT_EQ(acedSSGetFirst(&gset, &pset), RTNORM);
+    ResbufChain grips(gset), picks(pset);
+    ASSERT_NE(pset, nullptr);
+    EXPECT_EQ(gset != nullptr, withGrips);
+    SelectionSetGuard first;
+    first.name()[0] = pset->resval.rlname[0];
+    first.name()[1] = pset->resval.rlname[1];
+    EXPECT_EQ(idsOf(first.name()).size(), 3u);
+    if (gset) acedSSFree(gset->resval.rlname);
+  }
+  acedSSSetFirst(nullptr, nullptr);
+}
+
+TEST_F(Selections, HiddenEntitiesAreNeitherPickedNorWindowed) {
+  Opened<AcDbEntity>(inside, AcDb::kForWrite)->setVisibility(AcDb::kInvisible);
+  ads_point a = {0, 0, 0}, b = {10, 10, 0};
+  SelectionSetGuard window;
+  ASSERT_EQ(acedSSGet(L"C", a, b, nullptr, window.name()), RTNORM);
+  EXPECT_EQ(idsOf(window.name()), std::set<AcDbObjectId>{across});
+  EXPECT_TRUE(
+      pxaPickEntity(acdbHostApplicationServices()->workingDatabase(), {2, 2}, nullptr, nullptr)
+          .isNull());
 }
 
 TEST_F(Selections, ThePromptTakesWindowsPicksHandlesAndRemovals) {

@@ -20,7 +20,18 @@ constexpr std::uint32_t kWhite = 0xFFFFFF;
 // Layer 1 is red, layer 2 is off; linetype 5 is the "by layer" linetype, 6 is dashed.
 class Resolver : public AcGiTraitsResolver {
  public:
-  Resolver() { acgiParseLinetypes("*DASHED,x\nA,10,-10\n", file_); }
+  Resolver() {
+    acgiParseLinetypes("*DASHED,x\nA,10,-10\n", file_);
+    // Linetype 7: a dash, then a gap carrying a shape by its number alone, without a shape file,
+    // as a linetype record gives it that has a shape number and no shape style.
+    AcGiLinetypeElement dash, shape, gap;
+    dash.length = 10;
+    shape.kind = AcGiLinetypeElement::kShape;
+    shape.scale = 0.1;
+    gap.length = -10;
+    shaped_.name = L"SHAPED";
+    shaped_.pattern = {dash, shape, gap};
+  }
   bool layerTraits(AcGiObjectId layerId, AcCmEntityColor& color, AcGiObjectId& linetypeId,
                    AcGiLineWeight& lineWeight) const override {
     if (layerId.value() == 1) color.setColorIndex(1);
@@ -30,11 +41,13 @@ class Resolver : public AcGiTraitsResolver {
   }
   bool isByLayerLinetype(AcGiObjectId linetypeId) const override { return linetypeId.value() == 5; }
   const AcGiLinetype* linetype(AcGiObjectId linetypeId) const override {
+    if (linetypeId.value() == 7) return &shaped_;
     return linetypeId.value() == 6 ? &file_.linetypes[0] : nullptr;
   }
 
  private:
   AcGiLinetypeFile file_;
+  AcGiLinetype shaped_;
 };
 
 using Probe = WorldProbe;
@@ -153,6 +166,17 @@ TEST_F(Picture, LinetypesCutLinesIntoDashes) {
   for (double x : {25.0, 35.0, 65.0, 105.0}) EXPECT_EQ(at(x, 50.5), kWhite) << x;
   EXPECT_EQ(at(5, 20.5), 0u);
   EXPECT_EQ(at(15, 20.5), kWhite);
+}
+
+TEST_F(Picture, AShapeWithoutAShapeFileDrawsNothingBetweenTheDashes) {
+  const AcGePoint3d row[] = {{0, 50.5, 0}, {200, 50.5, 0}};
+  draw([&](AcGiWorldDraw* d) {
+    d->subEntityTraits().setLineType(AcGiObjectId(7));
+    d->geometry().polyline(2, row);
+  });
+  for (double x : {5.0, 25.0, 45.0}) EXPECT_EQ(at(x, 50.5), 0u) << x;
+  for (double x : {10.5, 15.0, 30.5, 35.0}) EXPECT_EQ(at(x, 50.5), kWhite) << x;
+  for (double y : {45.5, 55.5}) EXPECT_EQ(at(10.5, y), kWhite) << "nothing at the shape's place";
 }
 
 TEST_F(Picture, ChineseTextInksInsideTheBoxItWasMeasuredWith) {

@@ -11,27 +11,31 @@
 namespace object {
 namespace {
 
-// Dresses a new curve and appends it; a curve that cannot be appended is deleted.
-void appendSideLine(AcDbCurve* line, const CString& layer, const CString& application,
-                    const CString& tag, int mode) {
-  std::unique_ptr<AcDbCurve> owned(line);
-  line->setDatabaseDefaults();
-  line->setLayer(layer.GetString());
-  if (mode == kLayerAndTag && !application.IsEmpty()) M_AddXdata(line, application, tag);
-  if (!M_Append(line)) return;
-  owned.release()->close();
-}
-
-// The offsets at the distance, each appended with the tag.
-void appendOffsets(const AcDbCurve* curve, double distance, const CString& layer,
-                   const CString& application, const CString& tag, int mode) {
-  AcDbVoidPtrArray offsets;
-  if (!M_GetOffsetCurves(curve, distance, offsets)) return;
-  for (void* offset : offsets)
-    appendSideLine(static_cast<AcDbCurve*>(offset), layer, application, tag, mode);
+// Appends the new curve with the layer and tag as given; deleted when it cannot be appended.
+void appendCurve(std::unique_ptr<AcDbCurve> line, const CString& layer, const CString& application,
+                 const CString& tag) {
+  if (!layer.IsEmpty()) line->setLayer(layer.GetString());
+  if (!application.IsEmpty()) M_AddXdata(line.get(), application, tag);
+  if (!M_Append(line.get())) return;
+  line.release()->close();
 }
 
 }  // namespace
+
+void M_OffsetCurveToLayer(const AcDbCurve* curve, double distance, const CString& layer,
+                          const CString& application, const CString& tag, int mode) {
+  AcDbVoidPtrArray offsets;
+  if (!M_GetOffsetCurves(curve, distance, offsets)) return;
+  const CString none;
+  for (void* offset : offsets) {
+    std::unique_ptr<AcDbCurve> line(static_cast<AcDbCurve*>(offset));
+    line->setDatabaseDefaults();
+    if (mode == kLayerAndTag)
+      appendCurve(std::move(line), layer, application, tag);
+    else
+      appendCurve(std::move(line), mode == kLayerOnly ? layer : none, none, none);
+  }
+}
 
 void M_OffsetBothSidesTags(const ads_name curveName, double toRight, double toLeft,
                            const CString& layer, const CString& application,
@@ -42,14 +46,13 @@ void M_OffsetBothSidesTags(const ads_name curveName, double toRight, double toLe
   if (!curve) return;
   if (toRight == 0 && toLeft == 0) {
     std::unique_ptr<AcRxObject> copy(curve->clone());
-    if (AcDbCurve* line = AcDbCurve::cast(copy.get())) {
-      copy.release();
-      appendSideLine(line, layer, application, rightTag + L"-1", mode);
-    }
+    if (AcDbCurve::cast(copy.get()))
+      appendCurve(std::unique_ptr<AcDbCurve>(static_cast<AcDbCurve*>(copy.release())), layer,
+                  application, rightTag + L"-1");
     return;
   }
-  appendOffsets(curve.get(), toRight, layer, application, rightTag + L"-1", mode);
-  appendOffsets(curve.get(), -toLeft, layer, application, leftTag + L"-2", mode);
+  M_OffsetCurveToLayer(curve.get(), toRight, layer, application, rightTag + L"-1", mode);
+  M_OffsetCurveToLayer(curve.get(), -toLeft, layer, application, leftTag + L"-2", mode);
 }
 
 void M_OffsetBothSides(const ads_name curve, double toRight, double toLeft, const CString& layer,
