@@ -1,7 +1,7 @@
 // Site paths, retaining walls and windows: regenerating the plan of 10,000 paths with bends and
-// hatches, the first time and again without a change (the aim is below 2 s), the 3D body of one path of 1,000 vertices with curbs, dashes
-// and posts (the aim is below 100 ms), and saving and opening a drawing of 10,000 paths, walls
-// and windows each (the aim is below 1 s each).
+// hatches, the first time and again without a change (the aim is below 2 s), the 3D body of one
+// path of 1,000 vertices with curbs, dashes and posts (the aim is below 100 ms), and saving and
+// opening a drawing of 10,000 paths, walls and windows each (the aim is below 1 s each).
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <filesystem>
