@@ -1,7 +1,7 @@
 // Site paths, retaining walls and windows: regenerating the plan of 10,000 paths with bends and
-// hatches (the aim is below 2 s), the 3D body of one path of 1,000 vertices with curbs, dashes
-// and posts (the aim is below 100 ms), and saving and opening a drawing of 10,000 paths, walls
-// and windows each (the aim is below 1 s each).
+// hatches, the first time and again without a change (the aim is below 2 s), the 3D body of one
+// path of 1,000 vertices with curbs, dashes and posts (the aim is below 100 ms), and saving and
+// opening a drawing of 10,000 paths, walls and windows each (the aim is below 1 s each).
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <filesystem>
@@ -36,16 +36,38 @@ std::vector<std::unique_ptr<AcdbPxaxgWay>> pathGrid() {
   return paths;
 }
 
+// One regeneration of the plan into a new display list; the number of primitives drawn.
+std::size_t regenerate(WorkingDrawing& drawing,
+                       const std::vector<std::unique_ptr<AcdbPxaxgWay>>& paths) {
+  AcGiDisplayList list;
+  AcGiCapture capture(list, kAcGiStandardDisplay);
+  capture.setDatabase(&drawing.db);
+  for (const auto& p : paths) capture.draw(p.get());
+  return list.primitives.size();
+}
+
+// The first regeneration of paths never drawn before.
 void BM_RegeneratePlanOf10000PathsWithBendsAndHatches(benchmark::State& state) {
   WorkingDrawing drawing;
-  const auto paths = pathGrid();
   std::size_t primitives = 0;
   for (auto _ : state) {
-    AcGiDisplayList list;
-    AcGiCapture capture(list, kAcGiStandardDisplay);
-    capture.setDatabase(&drawing.db);
-    for (const auto& p : paths) capture.draw(p.get());
-    primitives = list.primitives.size();
+    state.PauseTiming();
+    const auto paths = pathGrid();
+    state.ResumeTiming();
+    primitives = regenerate(drawing, paths);
+    benchmark::DoNotOptimize(primitives);
+  }
+  state.counters["primitives"] = static_cast<double>(primitives);
+}
+
+// A regeneration that changes nothing, after the plan has been drawn once.
+void BM_RegeneratePlanOf10000PathsAgain(benchmark::State& state) {
+  WorkingDrawing drawing;
+  const auto paths = pathGrid();
+  regenerate(drawing, paths);
+  std::size_t primitives = 0;
+  for (auto _ : state) {
+    primitives = regenerate(drawing, paths);
     benchmark::DoNotOptimize(primitives);
   }
   state.counters["primitives"] = static_cast<double>(primitives);
@@ -121,6 +143,7 @@ void BM_Open10000PathsWallsAndWindows(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_RegeneratePlanOf10000PathsWithBendsAndHatches)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RegeneratePlanOf10000PathsAgain)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BodyOfAPathOf1000Vertices)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Save10000PathsWallsAndWindows)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Open10000PathsWallsAndWindows)->Unit(benchmark::kMillisecond);

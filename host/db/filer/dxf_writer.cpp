@@ -6,10 +6,14 @@
 
 #include "host/db/filer/dxf_text.h"
 
+// The code right-aligned in three places (as "%3d"), its line, then the value's line.
 void DxfWriterFiler::line(int code, const std::string& value) {
   char number[16];
-  std::snprintf(number, sizeof number, "%3d\n", code);
-  text_ += number;
+  char* end = std::to_chars(number, number + sizeof number, code).ptr;
+  const std::size_t digits = static_cast<std::size_t>(end - number);
+  if (digits < 3) text_.append(3 - digits, ' ');
+  text_.append(number, digits);
+  text_ += '\n';
   text_ += value;
   text_ += '\n';
 }

@@ -22,6 +22,7 @@
 #include "host/db/point.h"
 #include "host/db/symbolrecords.h"
 #include "host/db/text.h"
+#include "host/rx/resbuf.h"
 #include "ogr_counts.h"
 
 namespace {
@@ -336,6 +337,23 @@ TEST(DxfWriterFiler, PiecesJoinToTheTextWrittenWhole) {
   EXPECT_GT(pieces.size(), 1u);
   EXPECT_EQ(dxfJoinPieces(std::move(pieces)), expected);
   EXPECT_TRUE(inPieces.text().empty());
+}
+
+// Each code stands right-aligned in three places on its own line, wider codes in full.
+TEST(DxfWriterFiler, CodesStandRightAlignedInThreePlaces) {
+  const struct {
+    int code;
+    const char* text;
+  } cases[] = {{0, "  0\nX\n"},       {8, "  8\nX\n"},         {90, " 90\n7\n"},
+               {100, "100\nX\n"},     {1000, "1000\nX\n"},     {1071, "1071\n7\n"}};
+  for (const auto& c : cases) {
+    DxfWriterFiler out;
+    if (acutResbufValueKind(c.code) == ResbufValueKind::Long)
+      out.writeInt32(c.code, 7);
+    else
+      out.writeString(c.code, L"X");
+    EXPECT_EQ(out.text(), c.text) << c.code;
+  }
 }
 
 // What the writer filer writes, the tokenizer and group filer read back the same.

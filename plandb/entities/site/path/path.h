@@ -11,6 +11,7 @@
 #include "host/db/objectid.h"
 #include "host/ge/gearrays.h"
 #include "plandb/entities/site/path/path_data.h"
+#include "plandb/entities/site/path/path_hatch_cache.h"
 #include "plandb/entities/site/site_entity.h"
 
 class AcDbCurve;
@@ -204,4 +205,6 @@ class PLANDB_API AcdbPxaxgWay : public plandb::SiteEntity {
   plandb::path::PathData m_;
   // Kept in memory only: the centre-line and side-line linetypes taken at construction.
   AcDbObjectId m_centreLinetype, m_sideLinetype;
+  // Kept in memory only: the hatch last drawn and what it was made from.
+  mutable plandb::path::HatchCache hatchCache_;
 };

@@ -6,6 +6,7 @@
 #include "host/db/circularcurve.h"
 #include "host/db/database.h"
 #include "host/db/hatch.h"
+#include "host/db/hatch_patterns.h"
 #include "host/db/hostappservices.h"
 #include "host/db/line.h"
 #include "host/db/opened.h"
@@ -19,6 +20,7 @@
 #include "host/gi/traits.h"
 #include "plandb/entities/site/path/path.h"
 #include "plandb/entities/site/path/path_geometry.h"
+#include "plandb/entities/site/path/path_hatch_cache.h"
 #include "plandb/helpers/entity_parts.h"
 #include "plandb/helpers/points.h"
 
@@ -100,31 +102,46 @@ void AcdbPxaxgWay::M_DrawLines(const AcGePoint3dArray& points, int centreLine, A
 }
 
 // A pattern the host does not know leaves the hatch out, rather than the solid a hatch starts
-// with over the path.
+// with over the path. A regeneration that changes none of what the hatch is made from draws the
+// hatch it kept, with the drawing's defaults taken anew.
 void AcdbPxaxgWay::M_DrawHatch(const AcGePoint3dArray& left, const AcGePoint3dArray& centre,
                                const AcGePoint3dArray& right, AcGiWorldDraw* draw,
                                AcDbVoidPtrArray& entities) const {
   if (wayDragging(draw)) return;
   const AcGePoint3dArray loop = wayLoopOf(left, centre, right);
   if (loop.isEmpty()) return;
-  auto hatch = std::make_unique<AcDbHatch>();
-  hatch->setHatchStyle(AcDbHatch::kNormal);
-  if (m_.patscale > 0) hatch->setPatternScale(m_.patscale);
-  hatch->setPatternAngle(m_.patang);
-  hatch->setDatabaseDefaults();
-  AcGePoint2dArray points;
-  AcGeDoubleArray bulges;
-  wayPlanLoop(loop, points, bulges);
-  hatch->appendLoop(AcDbHatch::kExternal, points, bulges);
-  if (hatch->setPattern(AcDbHatch::kPreDefined, m_.patnm.GetString()) != Acad::eOk) return;
-  hatch->evaluateHatch(true);
-  if (draw) {
-    draw->subEntityTraits().setSelectionMarker(kWayHatchMarker);
-    plandb::drawAsPart(draw, *hatch, *this);
+  auto make = [&]() -> std::unique_ptr<AcDbHatch> {
+    auto hatch = std::make_unique<AcDbHatch>();
+    hatch->setHatchStyle(AcDbHatch::kNormal);
+    if (m_.patscale > 0) hatch->setPatternScale(m_.patscale);
+    hatch->setPatternAngle(m_.patang);
+    hatch->setDatabaseDefaults();
+    AcGePoint2dArray points;
+    AcGeDoubleArray bulges;
+    wayPlanLoop(loop, points, bulges);
+    hatch->appendLoop(AcDbHatch::kExternal, points, bulges);
+    if (hatch->setPattern(AcDbHatch::kPreDefined, m_.patnm.GetString()) != Acad::eOk) return nullptr;
+    hatch->evaluateHatch(true);
+    return hatch;
+  };
+  if (!draw) {
+    std::unique_ptr<AcDbHatch> hatch = make();
+    if (!hatch) return;
+    hatch->setLayer(layerId());
+    entities.append(hatch.release());
     return;
   }
-  hatch->setLayer(layerId());
-  entities.append(hatch.release());
+  plandb::path::HatchInputs inputs{{loop.begin(), loop.end()}, m_.patscale, m_.patang,
+                                   m_.patnm.GetString(), {}, false};
+  if (const HatchPattern* pattern = acdbHatchPattern(inputs.name)) {
+    inputs.lines = pattern->lines;
+    inputs.found = true;
+  }
+  hatchCache_.use(std::move(inputs), make, [&](AcDbHatch& hatch) {
+    hatch.setDatabaseDefaults();
+    draw->subEntityTraits().setSelectionMarker(kWayHatchMarker);
+    plandb::drawAsPart(draw, hatch, *this);
+  });
 }
 
 void AcdbPxaxgWay::M_DrawSolid(const AcGePoint3dArray& left, const AcGePoint3dArray& centre,

@@ -1,6 +1,8 @@
 // The path drawn: its plan by switches and regeneration type, its explode, its 3D body and meshes,
 // and its longitudinal profile with snaps, explode and the elevation edit.
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "host/db/circularcurve.h"
@@ -92,6 +94,72 @@ TEST_F(PathDrawing, ThePlanBySwitches) {
       EXPECT_NE(p.traits->marker, 2) << "no hatch in the profile";
   }
   EXPECT_FALSE(straight()->centreLinetype().isNull());
+}
+
+// The hatch as drawn: each of its lines' points with the colour they are drawn in.
+struct HatchDrawn {
+  std::vector<std::vector<AcGePoint3d>> lines;
+  std::vector<Adesk::UInt32> colours;
+};
+HatchDrawn hatchOf(const AcGiDisplayList& list) {
+  HatchDrawn out;
+  for (const AcGiPrimitive& p : list.primitives) {
+    const auto* line = acgiShapeIf<AcGiPolylinePrimitive>(p.shape);
+    if (p.traits->marker != 2 || !line) continue;
+    out.lines.push_back(line->points);
+    out.colours.push_back(p.traits->color.color());
+  }
+  return out;
+}
+bool sameHatch(const HatchDrawn& a, const HatchDrawn& b) {
+  auto samePoints = [](const std::vector<AcGePoint3d>& x, const std::vector<AcGePoint3d>& y) {
+    return std::equal(x.begin(), x.end(), y.begin(), y.end(),
+                      [](const AcGePoint3d& p, const AcGePoint3d& q) {
+                        return p.x == q.x && p.y == q.y && p.z == q.z;
+                      });
+  };
+  return a.colours == b.colours && std::equal(a.lines.begin(), a.lines.end(), b.lines.begin(),
+                                              b.lines.end(), samePoints);
+}
+
+// A path drawn again after each change draws the hatch a new path in the same state draws, and
+// drawn again without a change draws what it drew before.
+TEST_F(PathDrawing, TheHatchFollowsEveryChangeOfThePath) {
+  const struct {
+    const char* change;
+    std::function<void(AcdbPxaxgWay&, AcDbDatabase&)> apply;
+  } cases[] = {
+      {"vertices", [](AcdbPxaxgWay& w, AcDbDatabase&) {
+         w.setPline(points3d({{0, 0, 3}, {20, 0, 3}, {30, 10, 3}}), doubles({0, 0, 0}));
+       }},
+      {"width", [](AcdbPxaxgWay& w, AcDbDatabase&) { w.setWidth(6); }},
+      {"pattern scale", [](AcdbPxaxgWay& w, AcDbDatabase&) { w.setPatscale(2); }},
+      {"pattern angle", [](AcdbPxaxgWay& w, AcDbDatabase&) { w.setPatang(0.5); }},
+      {"pattern name", [](AcdbPxaxgWay& w, AcDbDatabase&) { w.setPatnm(L"ANSI31"); }},
+      {"moved", [](AcdbPxaxgWay& w, AcDbDatabase&) {
+         w.transformBy(AcGeMatrix3d::translation(AcGeVector3d(5, 7, 0)));
+       }},
+      {"current colour", [](AcdbPxaxgWay&, AcDbDatabase& db) {
+         AcCmColor red;
+         red.setColorIndex(1);
+         db.setCecolor(red);
+       }},
+  };
+  const AcCmColor current = drawing.db.cecolor();
+  for (const auto& c : cases) {
+    auto way = straight();
+    const HatchDrawn before = hatchOf(drawn(*way));
+    ASSERT_FALSE(before.lines.empty()) << c.change;
+    EXPECT_TRUE(sameHatch(hatchOf(drawn(*way)), before)) << c.change;
+    c.apply(*way, drawing.db);
+    const HatchDrawn after = hatchOf(drawn(*way));
+    EXPECT_FALSE(sameHatch(after, before)) << c.change;
+    // A new path given the same state draws the same.
+    auto copy = straight();
+    copy->copyFrom(way.get());
+    EXPECT_TRUE(sameHatch(hatchOf(drawn(*copy)), after)) << c.change;
+    drawing.db.setCecolor(current);
+  }
 }
 
 TEST_F(PathDrawing, RegenerationTypesAbortAndDrag) {

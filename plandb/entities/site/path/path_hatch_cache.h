@@ -1,0 +1,44 @@
+// The hatch a path last drew, kept with what it was made from, so that a regeneration that
+// changes none of it draws the same hatch again instead of working out its pattern anew.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "host/db/hatch.h"
+#include "host/ge/hatch_pattern.h"
+#include "host/ge/point3d.h"
+
+namespace plandb::path {
+
+// Everything the hatch's lines come from: the loop, the pattern's scale, angle, name and lines.
+struct HatchInputs {
+  std::vector<AcGePoint3d> loop;
+  double scale = 0, angle = 0;
+  std::wstring name;
+  std::vector<HatchPatternLine> lines;
+  bool found = false;  // whether the pattern is known
+};
+
+// Exactly equal, point for point and line for line.
+bool sameHatchInputs(const HatchInputs& a, const HatchInputs& b);
+
+class HatchCache {
+ public:
+  // Runs `use` on the hatch made from `inputs`: the one kept when the inputs are the same as last
+  // time, else the one `make` makes (null: nothing to draw), which is then kept. `use` runs under
+  // the cache's lock, so that two drawings of the path never share the hatch at once.
+  void use(HatchInputs inputs, const std::function<std::unique_ptr<AcDbHatch>()>& make,
+           const std::function<void(AcDbHatch&)>& use);
+
+ private:
+  std::mutex mutex_;
+  bool kept_ = false;
+  HatchInputs inputs_;
+  std::unique_ptr<AcDbHatch> hatch_;
+};
+
+}  // namespace plandb::path
