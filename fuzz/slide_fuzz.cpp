@@ -5,27 +5,33 @@
 #include <vector>
 
 #include "fuzz_support.h"
-#include "layer/slides/slide_reader.h"
+#include "host/gi/slide_records.h"
 
 namespace {
 
 // The records as text, for comparing two reads.
-class Recorder : public layer::SlideSink {
+class Recorder : public AcGiSlideRecordSink {
  public:
   std::string text;
-  void line(layer::SlidePoint a, layer::SlidePoint b) override {
-    text += "L" + std::to_string(a.x) + "," + std::to_string(a.y) + "," + std::to_string(b.x) +
-            "," + std::to_string(b.y) + ";";
+  void vector(std::uint16_t a, std::uint16_t b, std::uint16_t c, std::uint16_t d) override {
+    text += "V" + std::to_string(a) + "," + std::to_string(b) + "," + std::to_string(c) + "," +
+            std::to_string(d) + ";";
   }
-  void fillVertex(layer::SlidePoint p) override {
-    text += "F" + std::to_string(p.x) + "," + std::to_string(p.y) + ";";
+  void offsetVector(int a, int b, int c, int d) override {
+    text += "O" + std::to_string(a) + "," + std::to_string(b) + "," + std::to_string(c) + "," +
+            std::to_string(d) + ";";
   }
-  void fillMarker() override { text += "M;"; }
+  void commonEndpoint(int dx, int dy) override {
+    text += "E" + std::to_string(dx) + "," + std::to_string(dy) + ";";
+  }
+  void solidFill(std::uint16_t x, std::uint16_t y) override {
+    text += "F" + std::to_string(x) + "," + std::to_string(y) + ";";
+  }
   void colour(int index) override { text += "C" + std::to_string(index) + ";"; }
 };
 
 std::string seed() {
-  std::string bytes(layer::kSlideIdentification);
+  std::string bytes(kAcGiSlideIdentification);
   bytes.resize(17, '\0');
   bytes += "\x56\x02\x80\x02\xe0\x01";
   bytes.resize(31, '\0');
@@ -47,7 +53,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::vector<std::uint8_t> bytes(data, data + size);  // reads past the end are caught
   Recorder first, second;
-  const layer::SlideRead read = layer::readSlide(bytes, first);
-  if (layer::readSlide(bytes, second) != read || first.text != second.text) __builtin_trap();
+  const AcGiSlideRead read = acgiReadSlideRecords(bytes, first);
+  if (acgiReadSlideRecords(bytes, second) != read || first.text != second.text) __builtin_trap();
   return 0;
 }

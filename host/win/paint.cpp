@@ -17,6 +17,12 @@ CString hex(COLORREF colour) {
   return text;
 }
 
+// A colour as the picture holds it: opaque, red, green, blue.
+std::uint32_t packedPixel(COLORREF colour) {
+  return 0xFF000000u | (std::uint32_t(GetRValue(colour)) << 16) |
+         (std::uint32_t(GetGValue(colour)) << 8) | std::uint32_t(GetBValue(colour));
+}
+
 }  // namespace
 
 COLORREF GetSysColor(int index) { return index == COLOR_BTNFACE ? kButtonFace : kWhite; }
@@ -43,9 +49,7 @@ void CDC::resize(int width, int height, COLORREF background) {
 
 void CDC::pixel(int x, int y, COLORREF colour) {
   if (x < 0 || y < 0 || x >= int(picture_.width) || y >= int(picture_.height)) return;
-  picture_.pixels[std::size_t(y) * picture_.width + x] =
-      0xFF000000u | (std::uint32_t(GetRValue(colour)) << 16) |
-      (std::uint32_t(GetGValue(colour)) << 8) | std::uint32_t(GetBValue(colour));
+  picture_.pixels[std::size_t(y) * picture_.width + x] = packedPixel(colour);
 }
 
 CPen* CDC::SelectObject(CPen* pen) { return std::exchange(pen_, pen); }
@@ -54,16 +58,19 @@ void CDC::MoveTo(int x, int y) { x_ = x, y_ = y; }
 
 BOOL CDC::LineTo(int x, int y) {
   const COLORREF colour = pen_ ? pen_->colour() : RGB(0, 0, 0);
-  CString stroke;
-  stroke.Format(L"line %d,%d-%d,%d ", x_, y_, x, y);
-  strokes_.push_back(stroke + hex(colour));
+  strokes_.push_back({false, x_, y_, x, y, colour});
+  const std::uint32_t packed = packedPixel(colour);
+  const int width = int(picture_.width), height = int(picture_.height);
+  const bool inside = std::min({x_, x, y_, y}) >= 0 && std::max(x_, x) < width &&
+                      std::max(y_, y) < height;
   // Bresenham from the current point, the end point left out.
   int cx = x_, cy = y_;
   const int dx = std::abs(x - cx), dy = -std::abs(y - cy);
   const int sx = cx < x ? 1 : -1, sy = cy < y ? 1 : -1;
   int error = dx + dy;
   while (cx != x || cy != y) {
-    pixel(cx, cy, colour);
+    if (inside || (cx >= 0 && cy >= 0 && cx < width && cy < height))
+      picture_.pixels[std::size_t(cy) * picture_.width + cx] = packed;
     const int twice = 2 * error;
     if (twice >= dy) error += dy, cx += sx;
     if (twice <= dx) error += dx, cy += sy;
@@ -72,10 +79,19 @@ BOOL CDC::LineTo(int x, int y) {
   return TRUE;
 }
 
+std::vector<CString> CDC::strokes() const {
+  std::vector<CString> named;
+  named.reserve(strokes_.size());
+  for (const Stroke& s : strokes_) {
+    CString stroke;
+    stroke.Format(s.fill ? L"fill %d,%d-%d,%d " : L"line %d,%d-%d,%d ", s.x1, s.y1, s.x2, s.y2);
+    named.push_back(stroke + hex(s.colour));
+  }
+  return named;
+}
+
 void CDC::FillSolidRect(const CRect& rect, COLORREF colour) {
-  CString stroke;
-  stroke.Format(L"fill %d,%d-%d,%d ", rect.left, rect.top, rect.right, rect.bottom);
-  strokes_.push_back(stroke + hex(colour));
+  strokes_.push_back({true, rect.left, rect.top, rect.right, rect.bottom, colour});
   for (int y = rect.top; y < rect.bottom; ++y)
     for (int x = rect.left; x < rect.right; ++x) pixel(x, y, colour);
 }

@@ -55,15 +55,21 @@ class CDC {
 
   const AcGiPicture& picture() const { return picture_; }
   // The strokes so far, one a line: "fill L,T-R,B #RRGGBB" and "line X1,Y1-X2,Y2 #RRGGBB".
-  const std::vector<CString>& strokes() const { return strokes_; }
+  std::vector<CString> strokes() const;
 
  protected:
   void resize(int width, int height, COLORREF background);
 
  private:
+  // A stroke kept as numbers and named only when asked, so that drawing stays cheap.
+  struct Stroke {
+    bool fill;
+    int x1, y1, x2, y2;
+    COLORREF colour;
+  };
   void pixel(int x, int y, COLORREF colour);
   AcGiPicture picture_;
-  std::vector<CString> strokes_;
+  std::vector<Stroke> strokes_;
   CPen* pen_ = nullptr;
   int x_ = 0, y_ = 0;
 };

@@ -1,11 +1,13 @@
-// The reader of slide files (new format, level 2): the 31-byte header, then records of vectors,
-// solid fills and colour changes, handed to a sink in file order. Slide coordinates are dots.
+// Slide records as this module draws them: the host's slide reader with its coordinates taken as
+// signed dots, the last point followed, and fills as markers and vertices.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
+
+#include "host/gi/slide_records.h"
 
 namespace layer {
 
@@ -28,11 +30,10 @@ class SlideSink {
   }
 };
 
-enum class SlideRead { kRead, kNotASlide, kWrongLevel, kEndsEarly };
+using SlideRead = AcGiSlideRead;
 
-inline constexpr std::size_t kSlideHeaderSize = 31;
-// The identification text the format prescribes (compared without regard to case).
-inline constexpr std::string_view kSlideIdentification = "AutoCAD Slide\r\n\x1a";
+inline constexpr std::size_t kSlideHeaderSize = kAcGiSlideHeaderSize;
+inline constexpr std::string_view kSlideIdentification = kAcGiSlideIdentification;
 
 // Whether the bytes start with the header of a level-2 slide.
 SlideRead slideHeader(std::span<const std::uint8_t> bytes);

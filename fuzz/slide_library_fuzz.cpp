@@ -1,0 +1,61 @@
+// Fuzzes the slide library's directory reader with the slide renderer: whatever the bytes, every
+// slide listed lies inside them, and each is drawn (or refused) without reading past it.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "fuzz_support.h"
+#include "host/gi/slide_records.h"
+#include "vexo/furniture/slides/slide_directory.h"
+#include "vexo/furniture/slides/slide_render.h"
+
+namespace {
+
+void putWord(std::string& bytes, int w) {
+  bytes += static_cast<char>(w & 0xFF);
+  bytes += static_cast<char>((w >> 8) & 0xFF);
+}
+
+// A library of two small slides.
+std::string seed() {
+  std::string slide(kAcGiSlideIdentification);
+  slide.resize(17, '\0');
+  slide += "\x56\x02";
+  putWord(slide, 100);
+  putWord(slide, 50);
+  slide.resize(kAcGiSlideHeaderSize, '\0');
+  for (int w : {0xFF01, 10, 10, 90, 40, 0xFE05, 0xFC00}) putWord(slide, w);
+  std::string library("AutoCAD Slide Library 1.0\r\n\x1a", 28);
+  library.resize(32, '\0');
+  for (std::uint32_t offset : {104u, std::uint32_t(104 + slide.size())}) {
+    std::string entry = offset == 104 ? "a" : "b";
+    entry.resize(32, '\0');
+    for (int i = 0; i < 4; ++i) entry += static_cast<char>(offset >> (8 * i));
+    library += entry;
+  }
+  library.resize(104, '\0');
+  return library + slide + slide;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  if (std::string folder = fuzzSeedFolder(); !folder.empty())
+    writeFuzzSeed(folder, "two.slb", seed());
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::vector<std::uint8_t> bytes(data, data + size);  // reads past the end are caught
+  const std::string_view library(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  for (const vexo::SlideEntry& entry : vexo::ReadSlideDirectory(library, L"fuzz.slb")) {
+    if (entry.offset < 0 || entry.length <= 0 ||
+        std::size_t(entry.offset) + std::size_t(entry.length) > size)
+      __builtin_trap();
+    // Each slide on its own copy, so that a read past its end is caught too.
+    const std::vector<std::uint8_t> slide(bytes.begin() + entry.offset,
+                                          bytes.begin() + entry.offset + entry.length);
+    vexo::RenderSlide(slide, 32);
+  }
+  return 0;
+}

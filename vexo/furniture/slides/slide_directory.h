@@ -1,0 +1,33 @@
+// The directory of a slide library: a 32-byte header, then 36-byte entries (the name in the
+// system code page, the slide's offset) ended by a zero entry; each slide runs to the next one's
+// offset, the last to the end of the file.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "host/base/cstring.h"
+
+namespace vexo {
+
+inline constexpr std::size_t kSlideLibraryHeaderSize = 32;
+inline constexpr std::size_t kSlideDirectoryEntrySize = 36;
+inline constexpr std::size_t kSlideNameField = 32;
+inline constexpr int kSlideNameLimit = 31;
+
+// One slide a window lists: where its bytes lie.
+struct SlideEntry {
+  CString name;
+  CString source;            // the file that holds the slide's bytes
+  std::int32_t offset = 0;   // where the slide begins in it (0 for a slide file)
+  std::int32_t length = 0;   // the slide's bytes (the file's size for a slide file)
+};
+
+// The library's slides in directory order, names cut to `nameLimit` characters, each with the
+// library's path as its source; entries whose bytes lie outside the library are left out.
+std::vector<SlideEntry> ReadSlideDirectory(std::string_view library, const CString& source,
+                                           int nameLimit = kSlideNameLimit);
+
+}  // namespace vexo
