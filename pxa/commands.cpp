@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "pxa/checks/data_check/data_check_commands.h"
 #include "pxa/core/exchange/exchange_commands.h"
 #include "pxa/core/images/images_commands.h"
 #include "pxa/core/naming/naming_commands.h"
@@ -56,7 +57,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"ChgNormal", nullptr, 0, L"Runs the land check."},
     {L"mkTuZhiView", &mkTuZhiView, 0, L"Carries out the button pressed in the sheet-view window."},
     {L"TuZhiView", &TuZhiView, 0, L"Shows the sheet-view window."},
-    {L"AllDataChk", nullptr, 0, L"Checks the drawing's data by group."},
+    {L"AllDataChk", &AllDataChk, 0, L"Checks the drawing's data by group."},
     {L"RevCurve", nullptr, 0, L"Reverses lines, polylines and arrow blocks."},
     {L"DelLaynm", nullptr, 0, L"Opens the layer purge dialog."},
     {L"DelPinepts", nullptr, 0, L"Removes polyline vertices below a minimum angle."},
