@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "pxa/checks/data_check/data_check_commands.h"
+#include "pxa/checks/scale/scale_commands.h"
 #include "pxa/core/exchange/exchange_commands.h"
 #include "pxa/core/images/images_commands.h"
 #include "pxa/core/naming/naming_commands.h"
@@ -50,10 +51,10 @@ constexpr PxaCommandRow kCommands[] = {
     {L"RdDataInfo", nullptr, 0, L"Copies road information onto road information lines."},
     {L"SetEntData", &SetEntData, 0, L"Shows the entity-data panel."},
     {L"mkSetEntData", nullptr, 0, L"Carries out the operation chosen in the entity-data panel."},
-    {L"mypageScale", nullptr, 0, L"Sets a new drawing scale."},
-    {L"MyDimScale", nullptr, 0, L"Scales dimensions or changes their text height."},
+    {L"mypageScale", &mypageScale, 0, L"Sets a new drawing scale."},
+    {L"MyDimScale", &MyDimScale, 0, L"Scales dimensions or changes their text height."},
     {L"HatchOutLn", nullptr, 0, L"Draws the boundaries of all hatches."},
-    {L"lldd", nullptr, 0, L"Prints the layer key and layer name of a picked entity."},
+    {L"lldd", &lldd, 0, L"Prints the layer key and layer name of a picked entity."},
     {L"ChgNormal", nullptr, 0, L"Runs the land check."},
     {L"mkTuZhiView", &mkTuZhiView, 0, L"Carries out the button pressed in the sheet-view window."},
     {L"TuZhiView", &TuZhiView, 0, L"Shows the sheet-view window."},
