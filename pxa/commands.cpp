@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "pxa/checks/data_check/data_check_commands.h"
+#include "pxa/checks/road_info/road_info_commands.h"
 #include "pxa/checks/scale/scale_commands.h"
 #include "pxa/core/exchange/exchange_commands.h"
 #include "pxa/core/images/images_commands.h"
@@ -48,7 +49,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"ColorRGB", nullptr, 0, L"Prints the red, green and blue values of colour indexes."},
     {L"Color256", nullptr, 0, L"Draws the colour index chart."},
     {L"InsertGXBlk", nullptr, 0, L"Inserts pipeline facility blocks."},
-    {L"RdDataInfo", nullptr, 0, L"Copies road information onto road information lines."},
+    {L"RdDataInfo", &RdDataInfo, 0, L"Copies the road information lines' data onto the road centre lines."},
     {L"SetEntData", &SetEntData, 0, L"Shows the entity-data panel."},
     {L"mkSetEntData", nullptr, 0, L"Carries out the operation chosen in the entity-data panel."},
     {L"mypageScale", &mypageScale, 0, L"Sets a new drawing scale."},

@@ -1,0 +1,8 @@
+// The road information commands.
+#pragma once
+
+namespace pxa {
+
+void RdDataInfo();
+
+}  // namespace pxa
