@@ -3,6 +3,8 @@
 
 namespace pxa {
 
+void SetRdLength();
+void RdParmGrid();
 void RdDataInfo();
 
 }  // namespace pxa
