@@ -7,6 +7,7 @@
 
 #include "pxa/checks/data_check/data_check_commands.h"
 #include "pxa/checks/road_info/road_info_commands.h"
+#include "pxa/checks/road_stats/road_stats_commands.h"
 #include "pxa/checks/scale/scale_commands.h"
 #include "pxa/core/exchange/exchange_commands.h"
 #include "pxa/core/images/images_commands.h"
@@ -33,7 +34,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"DrwCompass", &DrwCompass, 0, L"Places a north arrow."},
     {L"SetRdLength", &SetRdLength, 0, L"Builds road information lines from road centre lines."},
     {L"RdParmGrid", &RdParmGrid, 0, L"Edits the road information of a road information line."},
-    {L"RoadMiDu", nullptr, 0, L"Computes the road density of road information lines."},
+    {L"RoadMiDu", &RoadMiDu, 0, L"Computes the road density of road information lines."},
     {L"MulCurLen", nullptr, 0, L"Measures and labels lengths."},
     {L"IndexNm", nullptr, 0, L"Inserts an index mark with its sheet and index numbers."},
     {L"HatchRoad", nullptr, 0, L"Hatches road areas."},
@@ -63,7 +64,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"RevCurve", nullptr, 0, L"Reverses lines, polylines and arrow blocks."},
     {L"DelLaynm", nullptr, 0, L"Opens the layer purge dialog."},
     {L"DelPinepts", nullptr, 0, L"Removes polyline vertices below a minimum angle."},
-    {L"HtchRdSing", nullptr, 0, L"Draws road grade lines by road type."},
+    {L"HtchRdSing", &HtchRdSing, 0, L"Draws road grade lines by road type."},
     {L"M_EpsPlotParm", &M_EpsPlotParm, 0, L"Carries out the operation posted by the EPS plot dialog."},
     {L"EpsPlot", &EpsPlot, 0, L"Opens the EPS plotting dialog."},
     {L"TextDim", &TextDim, 0, L"Labels tree blocks with their names, repeatedly."},

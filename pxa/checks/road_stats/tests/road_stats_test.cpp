@@ -1,0 +1,130 @@
+// Road statistics: the lengths by class and the density table; the bands of HtchRdSing.
+#include <gtest/gtest.h>
+
+#include "host/base/codepage.h"
+#include "host/db/blocktable.h"
+#include "host/db/database.h"
+#include "host/db/opened.h"
+#include "host/db/polyline.h"
+#include "host/ed/input.h"
+#include "host/rx/print.h"
+#include "plandb/helpers/layers.h"
+#include "plandb/helpers/tests/registered_classes.h"
+#include "plandb/helpers/tests/test_drawing.h"
+#include "plandb/helpers/tests/test_registry.h"
+#include "plandb/helpers/xdata.h"
+#include "pxa/checks/road_stats/road_stats.h"
+#include "pxa/checks/road_stats/road_stats_commands.h"
+#include "pxa/module_state.h"
+
+namespace {
+
+using Keys = std::initializer_list<std::pair<const wchar_t*, const wchar_t*>>;
+
+class RoadStats : public ::testing::Test {
+ protected:
+  RoadStats() {
+    plandb::registerClassesOnce();
+    pxa::resetModuleState();
+    registry.set(L"pxadir", CString(PXA_SOURCE_DIR L"/dist"));
+    plandb::resetLayerTable();
+  }
+  ~RoadStats() override { plandb::resetLayerTable(); }
+
+  AcDbObjectId line(double y, double length, Keys keys, const wchar_t* key = L"DL-FZX") {
+    auto* polyline = new AcDbPolyline;
+    polyline->addVertexAt(0, {0, y});
+    polyline->addVertexAt(1, {length, y});
+    polyline->setLayer(M_GetLayerText(key, 1));
+    Opened<AcDbBlockTableRecord> space(drawing.db.modelSpaceId(), AcDb::kForWrite);
+    AcDbObjectId id;
+    space->appendAcDbEntity(id, polyline);
+    for (auto [k, value] : keys) M_AddXdata(polyline, k, value);
+    polyline->close();
+    return id;
+  }
+  std::wstring run(void (*command)(), std::initializer_list<std::wstring> answers) {
+    CapturedOutput out;
+    ScriptedAnswers queue(answers);
+    command();
+    EXPECT_EQ(queue.remaining(), 0u) << wideToUtf8(out.text());
+    return out.text();
+  }
+
+  TestRegistry registry;
+  TestDrawing drawing;
+};
+
+TEST_F(RoadStats, BoundaryRoadsCountHalfAndClassesKeepTheOrderFirstMet) {
+  AcDbObjectIdArray lines;
+  lines.append(line(0, 1000, {{L"RD-TYP", L"主干道"}}));
+  lines.append(line(10, 600, {{L"RD-TYP", L"主干道"}, {L"RD-OUT", L"1"}}));
+  EXPECT_EQ(std::wstring(pxa::ReportRoadDensity(pxa::roadLengthsByClass(lines), 2000000).GetString()),
+            L"\n总面积为:    2.0000(k㎡)\n"
+            L"\n道路类型     总长度(km)   道路网密度(km/k㎡)"
+            L"\n──────────────────────"
+            L"\n主干道           1.30           0.65           "
+            L"\n──────────────────────"
+            L"\n总计            1.30           0.65           ");
+  AcDbObjectIdArray mixed;
+  mixed.append(line(20, 100, {{L"RD-TYP", L"次干道"}}));
+  mixed.append(line(30, 100, {{L"RD-TYP", L"主干道"}}));
+  mixed.append(line(40, 100, {{L"RD-TYP", L"次干道"}}));
+  mixed.append(line(50, 100, {{L"RD-TYP", L""}}));
+  mixed.append(line(60, 100, {}));
+  const std::vector<pxa::RoadClassLength> rows = pxa::roadLengthsByClass(mixed);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].roadClass, L"次干道");
+  EXPECT_DOUBLE_EQ(rows[0].length, 200);
+  EXPECT_EQ(rows[1].roadClass, L"主干道");
+  EXPECT_EQ(rows[2].roadClass, L"");
+}
+
+TEST_F(RoadStats, WithoutAnAreaTheDensityColumnsStayBlank) {
+  const std::wstring table =
+      pxa::ReportRoadDensity({{L"支路", 500}, {L"一个很长很长很长很长的道路类型名称", 10}}, 0).GetString();
+  EXPECT_NE(table.find(L"\n支路            0.50                          "), std::wstring::npos);
+  EXPECT_NE(table.find(L"\n一个很长很长很长很长的道路类0.01           "), std::wstring::npos);
+  // The line break counts as one of a column's 15 characters.
+  const std::wstring empty = pxa::ReportRoadDensity({}, 0).GetString();
+  EXPECT_EQ(empty.find(L"\n总面积为:    0.0000(k㎡)\n"), 0u);
+  EXPECT_NE(empty.find(L"\n总计            0.00                          "), std::wstring::npos);
+}
+
+TEST_F(RoadStats, RoadMiDuPrintsTheTableForTheAreaTyped) {
+  line(0, 1000, {{L"RD-TYP", L"主干道"}});
+  const std::wstring out = run(&pxa::RoadMiDu, {L"-5,0", L"1000,0", L"", L"", L"2000000"});
+  EXPECT_NE(out.find(L"\n主干道           1.00           0.50           "), std::wstring::npos)
+      << wideToUtf8(out);
+}
+
+TEST_F(RoadStats, BandColoursFollowTheClassOrTheWidth) {
+  const CString fast = L"快速路", other = L"林荫道", main = L"主干道";
+  const struct {
+    const CString* roadClass;
+    double width;
+    int colour;
+  } cases[] = {{nullptr, 26, 3}, {nullptr, 30, 5}, {nullptr, 40, 1}, {&fast, 20, 6},
+               {&main, 60, 1},   {&other, 20, 8}};
+  for (const auto& c : cases) EXPECT_EQ(pxa::bandColour(c.roadClass, c.width), c.colour);
+}
+
+TEST_F(RoadStats, HtchRdSingCopiesEachWidthLineAsABand) {
+  line(0, 100, {{L"RD-HXK", L"30"}, {L"RD-NAM", L"人民路"}});
+  line(50, 100, {});
+  run(&pxa::HtchRdSing, {L"", L""});
+  Opened<AcDbBlockTableRecord> space(drawing.db.modelSpaceId(), AcDb::kForRead);
+  const std::vector<AcDbObjectId> ids = space->entityIds();
+  ASSERT_EQ(ids.size(), 3u);
+  Opened<AcDbPolyline> band(ids.back(), AcDb::kForRead);
+  EXPECT_EQ(CString(band->layer()), M_GetLayerText(L"DL-DJX", 0));
+  double width = 0;
+  band->getConstantWidth(width);
+  EXPECT_DOUBLE_EQ(width, 30);
+  EXPECT_EQ(band->colorIndex(), 5);
+  CString name;
+  M_GetXdata(band.get(), L"RD-NAM", name);
+  EXPECT_EQ(name, L"人民路");
+}
+
+}  // namespace
