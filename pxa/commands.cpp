@@ -35,7 +35,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"SetRdLength", &SetRdLength, 0, L"Builds road information lines from road centre lines."},
     {L"RdParmGrid", &RdParmGrid, 0, L"Edits the road information of a road information line."},
     {L"RoadMiDu", &RoadMiDu, 0, L"Computes the road density of road information lines."},
-    {L"MulCurLen", nullptr, 0, L"Measures and labels lengths."},
+    {L"MulCurLen", &MulCurLen, 0, L"Measures and labels lengths."},
     {L"IndexNm", nullptr, 0, L"Inserts an index mark with its sheet and index numbers."},
     {L"HatchRoad", nullptr, 0, L"Hatches road areas."},
     {L"PlnAddPt", nullptr, 0, L"Inserts a vertex into a polyline at the picked point."},

@@ -5,5 +5,6 @@ namespace pxa {
 
 void RoadMiDu();
 void HtchRdSing();
+void MulCurLen();
 
 }  // namespace pxa

@@ -6,6 +6,7 @@
 #include "host/db/database.h"
 #include "host/db/opened.h"
 #include "host/db/polyline.h"
+#include "host/db/text.h"
 #include "host/ed/input.h"
 #include "host/rx/print.h"
 #include "plandb/helpers/layers.h"
@@ -125,6 +126,38 @@ TEST_F(RoadStats, HtchRdSingCopiesEachWidthLineAsABand) {
   CString name;
   M_GetXdata(band.get(), L"RD-NAM", name);
   EXPECT_EQ(name, L"人民路");
+}
+
+}  // namespace
+
+namespace {
+
+class LengthLabels : public RoadStats {
+ protected:
+  CString lastText() {
+    Opened<AcDbBlockTableRecord> space(drawing.db.modelSpaceId(), AcDb::kForRead);
+    const std::vector<AcDbObjectId> ids = space->entityIds();
+    if (ids.empty()) return L"(none)";
+    Opened<AcDbText> text(ids.back(), AcDb::kForRead);
+    return text ? CString(text->textStringConst()) : CString(L"(none)");
+  }
+};
+
+TEST_F(LengthLabels, PointRunsBackUpCloseAndAddUp) {
+  const std::wstring back = run(&pxa::MulCurLen, {L"2", L"0,0", L"3,4", L"U", L"6,8", L"", L"", L"50,50"});
+  EXPECT_NE(back.find(L"此小段长:10.0000"), std::wstring::npos) << wideToUtf8(back);
+  EXPECT_NE(back.find(L"\n长度为:10.00"), std::wstring::npos);
+  EXPECT_EQ(lastText(), L"10.00");
+  const std::wstring closed = run(&pxa::MulCurLen, {L"", L"0,0", L"3,0", L"3,4", L"C", L"", L"50,50"});
+  EXPECT_NE(closed.find(L"此小段长:12.0000"), std::wstring::npos) << wideToUtf8(closed);
+  EXPECT_NE(closed.find(L"<2>:"), std::wstring::npos);  // the mode remembered
+}
+
+TEST_F(LengthLabels, TwoPointsMeasureInThePlaneAndACancelledDragPrintsNoLength) {
+  const std::wstring placed = run(&pxa::MulCurLen, {L"0", L"0,0,5", L"30,40,0", L"10,10"});
+  EXPECT_NE(placed.find(L"\n长度为:50.00"), std::wstring::npos) << wideToUtf8(placed);
+  const std::wstring cancelled = run(&pxa::MulCurLen, {L"0", L"0,0", L"3,4", L"*cancel*"});
+  EXPECT_EQ(cancelled.find(L"长度为"), std::wstring::npos);
 }
 
 }  // namespace
