@@ -37,7 +37,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"RoadMiDu", &RoadMiDu, 0, L"Computes the road density of road information lines."},
     {L"MulCurLen", &MulCurLen, 0, L"Measures and labels lengths."},
     {L"IndexNm", nullptr, 0, L"Inserts an index mark with its sheet and index numbers."},
-    {L"HatchRoad", nullptr, 0, L"Hatches road areas."},
+    {L"HatchRoad", &HatchRoad, 0, L"Hatches road areas."},
     {L"PlnAddPt", nullptr, 0, L"Inserts a vertex into a polyline at the picked point."},
     {L"Killacad", &Killacad, 0, L"Scans the drives for rogue start-up LISP files."},
     {L"SavePxaF", &SavePxaF, 0, L"Writes selected entities to an exchange file."},

@@ -6,5 +6,6 @@ namespace pxa {
 void RoadMiDu();
 void HtchRdSing();
 void MulCurLen();
+void HatchRoad();
 
 }  // namespace pxa

@@ -4,6 +4,7 @@
 #include "host/base/codepage.h"
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
+#include "host/db/hatch.h"
 #include "host/db/opened.h"
 #include "host/db/polyline.h"
 #include "host/db/text.h"
@@ -158,6 +159,38 @@ TEST_F(LengthLabels, TwoPointsMeasureInThePlaneAndACancelledDragPrintsNoLength) 
   EXPECT_NE(placed.find(L"\n长度为:50.00"), std::wstring::npos) << wideToUtf8(placed);
   const std::wstring cancelled = run(&pxa::MulCurLen, {L"0", L"0,0", L"3,4", L"*cancel*"});
   EXPECT_EQ(cancelled.find(L"长度为"), std::wstring::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RoadStats, HatchRoadFillsTheBandBetweenARedLineAndTwoCentreLines) {
+  line(0, 100, {}, L"DL-ZX");
+  auto* second = new AcDbPolyline;
+  second->addVertexAt(0, {100, 0});
+  second->addVertexAt(1, {200, 0});
+  second->setLayer(M_GetLayerText(L"DL-ZX", 1));
+  {
+    Opened<AcDbBlockTableRecord> space(drawing.db.modelSpaceId(), AcDb::kForWrite);
+    AcDbObjectId id;
+    space->appendAcDbEntity(id, second);
+    second->close();
+  }
+  line(10, 200, {}, L"DL-HX");
+  run(&pxa::HatchRoad, {L""});
+  Opened<AcDbBlockTableRecord> space(drawing.db.modelSpaceId(), AcDb::kForRead);
+  std::vector<AcDbObjectId> ids;
+  for (AcDbObjectId id : space->entityIds())
+    if (Opened<AcDbEntity>(id, AcDb::kForRead)) ids.push_back(id);
+  space.close();
+  ASSERT_EQ(ids.size(), 4u);  // the three lines and the hatch; boundary and connectors erased
+  Opened<AcDbHatch> hatch(ids.back(), AcDb::kForRead);
+  ASSERT_TRUE(hatch);
+  EXPECT_EQ(CString(hatch->layer()), M_GetLayerText(L"YD-S1", 0));
+  double area = 0;
+  hatch->getArea(area);
+  EXPECT_NEAR(area, 2000, 1);
 }
 
 }  // namespace
