@@ -5,6 +5,10 @@
 
 #include <vector>
 
+#include "pxa/checks/data_check/data_check_commands.h"
+#include "pxa/checks/road_info/road_info_commands.h"
+#include "pxa/checks/road_stats/road_stats_commands.h"
+#include "pxa/checks/scale/scale_commands.h"
 #include "pxa/core/exchange/exchange_commands.h"
 #include "pxa/core/images/images_commands.h"
 #include "pxa/core/naming/naming_commands.h"
@@ -28,12 +32,12 @@ constexpr PxaCommandRow kCommands[] = {
     {L"guifan", &guifan, 0, L"Opens the planning-standard help file."},
     {L"DimArcLen", &DimArcLen, 0, L"Places an arc-length dimension."},
     {L"DrwCompass", &DrwCompass, 0, L"Places a north arrow."},
-    {L"SetRdLength", nullptr, 0, L"Builds road information lines from road centre lines."},
-    {L"RdParmGrid", nullptr, 0, L"Edits the road information of a road information line."},
-    {L"RoadMiDu", nullptr, 0, L"Computes the road density of road information lines."},
-    {L"MulCurLen", nullptr, 0, L"Measures and labels lengths."},
+    {L"SetRdLength", &SetRdLength, 0, L"Builds road information lines from road centre lines."},
+    {L"RdParmGrid", &RdParmGrid, 0, L"Edits the road information of a road information line."},
+    {L"RoadMiDu", &RoadMiDu, 0, L"Computes the road density of road information lines."},
+    {L"MulCurLen", &MulCurLen, 0, L"Measures and labels lengths."},
     {L"IndexNm", nullptr, 0, L"Inserts an index mark with its sheet and index numbers."},
-    {L"HatchRoad", nullptr, 0, L"Hatches road areas."},
+    {L"HatchRoad", &HatchRoad, 0, L"Hatches road areas."},
     {L"PlnAddPt", nullptr, 0, L"Inserts a vertex into a polyline at the picked point."},
     {L"Killacad", &Killacad, 0, L"Scans the drives for rogue start-up LISP files."},
     {L"SavePxaF", &SavePxaF, 0, L"Writes selected entities to an exchange file."},
@@ -46,21 +50,21 @@ constexpr PxaCommandRow kCommands[] = {
     {L"ColorRGB", nullptr, 0, L"Prints the red, green and blue values of colour indexes."},
     {L"Color256", nullptr, 0, L"Draws the colour index chart."},
     {L"InsertGXBlk", nullptr, 0, L"Inserts pipeline facility blocks."},
-    {L"RdDataInfo", nullptr, 0, L"Copies road information onto road information lines."},
+    {L"RdDataInfo", &RdDataInfo, 0, L"Copies the road information lines' data onto the road centre lines."},
     {L"SetEntData", &SetEntData, 0, L"Shows the entity-data panel."},
     {L"mkSetEntData", nullptr, 0, L"Carries out the operation chosen in the entity-data panel."},
-    {L"mypageScale", nullptr, 0, L"Sets a new drawing scale."},
-    {L"MyDimScale", nullptr, 0, L"Scales dimensions or changes their text height."},
+    {L"mypageScale", &mypageScale, 0, L"Sets a new drawing scale."},
+    {L"MyDimScale", &MyDimScale, 0, L"Scales dimensions or changes their text height."},
     {L"HatchOutLn", nullptr, 0, L"Draws the boundaries of all hatches."},
-    {L"lldd", nullptr, 0, L"Prints the layer key and layer name of a picked entity."},
+    {L"lldd", &lldd, 0, L"Prints the layer key and layer name of a picked entity."},
     {L"ChgNormal", nullptr, 0, L"Runs the land check."},
     {L"mkTuZhiView", &mkTuZhiView, 0, L"Carries out the button pressed in the sheet-view window."},
     {L"TuZhiView", &TuZhiView, 0, L"Shows the sheet-view window."},
-    {L"AllDataChk", nullptr, 0, L"Checks the drawing's data by group."},
+    {L"AllDataChk", &AllDataChk, 0, L"Checks the drawing's data by group."},
     {L"RevCurve", nullptr, 0, L"Reverses lines, polylines and arrow blocks."},
     {L"DelLaynm", nullptr, 0, L"Opens the layer purge dialog."},
     {L"DelPinepts", nullptr, 0, L"Removes polyline vertices below a minimum angle."},
-    {L"HtchRdSing", nullptr, 0, L"Draws road grade lines by road type."},
+    {L"HtchRdSing", &HtchRdSing, 0, L"Draws road grade lines by road type."},
     {L"M_EpsPlotParm", &M_EpsPlotParm, 0, L"Carries out the operation posted by the EPS plot dialog."},
     {L"EpsPlot", &EpsPlot, 0, L"Opens the EPS plotting dialog."},
     {L"TextDim", &TextDim, 0, L"Labels tree blocks with their names, repeatedly."},

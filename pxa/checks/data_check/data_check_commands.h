@@ -1,0 +1,8 @@
+// The data check's command.
+#pragma once
+
+namespace pxa {
+
+void AllDataChk();
+
+}  // namespace pxa

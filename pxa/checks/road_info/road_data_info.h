@@ -1,0 +1,20 @@
+// RdDataInfo's work: the information line a centre line runs along, and its keys copied over.
+#pragma once
+
+#include "host/db/objectid.h"
+#include "host/ge/gearrays.h"
+
+namespace pxa {
+
+// The three points about the middle of the centre line (1 either side); false for a line shorter
+// than 2 or that does not open.
+bool middlePoints(AcDbObjectId centreLine, AcGePoint3dArray& points);
+// The first information line, in their order, passing within 0.001 of all the points; null when
+// none does.
+AcDbObjectId matchingInformationLine(const AcGePoint3dArray& points,
+                                     const AcDbObjectIdArray& informationLines);
+// The nine keys of the information line written onto the centre line (the cross-section with
+// its kind prefix); true when the line had any key and a write succeeded.
+bool copyRoadInformation(AcDbObjectId informationLine, AcDbObjectId centreLine);
+
+}  // namespace pxa

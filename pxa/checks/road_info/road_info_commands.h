@@ -1,0 +1,10 @@
+// The road information commands.
+#pragma once
+
+namespace pxa {
+
+void SetRdLength();
+void RdParmGrid();
+void RdDataInfo();
+
+}  // namespace pxa

@@ -1,0 +1,10 @@
+// The scale change's commands.
+#pragma once
+
+namespace pxa {
+
+void mypageScale();
+void MyDimScale();
+void lldd();
+
+}  // namespace pxa
