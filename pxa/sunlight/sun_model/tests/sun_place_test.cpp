@@ -61,6 +61,30 @@ TEST(SunPlaceServices, SolarTermsNearTheirLongitudes) {
   EXPECT_EQ(month * 100 + day, 707);
 }
 
+// Seconds from the start of the year to the moment, in whole days from the day of the year.
+long long secondsOfYear(int year, int month, int day, int hour, int minute, int second) {
+  long long days = day - 1;
+  for (int m = 1; m < month; ++m) days += DaysInMonth(year, m);
+  return ((days * 24 + hour) * 60 + minute) * 60 + second;
+}
+
+TEST(SunPlaceServices, SolarTermInstantsWithinHalfAMinuteOfTheEphemeris) {
+  const struct {
+    int year, term, month, day, hour, minute, second;
+  } cases[] = {
+#include "ephem_terms.inc"
+  };
+  for (const auto& c : cases) {
+    SunDate date;
+    SunTime time;
+    SolarTermInstantAt(changsha(), c.year, c.term, date, time);
+    EXPECT_NEAR(double(secondsOfYear(date.year, date.month, date.day, time.hour, time.minute,
+                                     time.second)),
+                double(secondsOfYear(c.year, c.month, c.day, c.hour, c.minute, c.second)), 30.0)
+        << c.year << " term " << c.term;
+  }
+}
+
 TEST(SunPlaceServices, SpacingCoefficientOfTheDefaultPlaceIn2020) {
   double transit = 0;
   ASSERT_EQ(TransitHourAt(changsha(), {2020, 12, 21}, transit), 0);
