@@ -3,6 +3,7 @@
 #include "host/base/clock.h"
 #include "host/db/database.h"
 #include "host/db/hostappservices.h"
+#include "host/ed/sysvars.h"
 #include "host/win/controls_list.h"
 #include "host/win/data_exchange.h"
 #include "plandb/helpers/data_files.h"
@@ -25,6 +26,19 @@ ControlTemplate placeLabel(const wchar_t* text, LayoutHint::Place place = Layout
 }
 
 ControlTemplate placeEdit(int id) { return {id, ControlKind::Edit, L"", 0, {}, {LayoutHint::kSameRow}}; }
+
+// The working drawing's geographic location: the place, in the standard time of 120° E.
+void setDrawingPlace(double latitude, double longitude) {
+  resbuf value{};
+  value.restype = RTREAL;
+  value.resval.rreal = latitude;
+  acedSetVar(L"LATITUDE", &value);
+  value.resval.rreal = longitude;
+  acedSetVar(L"LONGITUDE", &value);
+  value.restype = RTSHORT;
+  value.resval.rint = 8000;
+  acedSetVar(L"TIMEZONE", &value);
+}
 
 }  // namespace
 
@@ -232,6 +246,7 @@ void CRizhaoPlace::OnOK() {
     return;
   }
   if (!acdbHostApplicationServices()->workingDatabase()) return;
+  setDrawingPlace(m_wd, m_jd);
   EndDialog(IDOK);
 }
 

@@ -9,6 +9,8 @@
 #include "host/base/clock.h"
 #include "host/base/codepage.h"
 #include "host/base/paths.h"
+#include "host/db/hostappservices.h"
+#include "host/ed/sysvars.h"
 #include "host/ed/cmdline.h"
 #include "host/rx/print.h"
 #include "host/win/dialog_runner.h"
@@ -170,6 +172,25 @@ TEST_F(PlaceDialogs, DefaultsAndOkWriteTheCoefficientOfThisYear) {
   const SunlightPlace expected{21, 0, 113.0, 28.21, 1013.0, 10.0, 35.0, place.m_spacing};
   EXPECT_EQ(bytesOf(path), sunlightPlaceRecord(expected));
   EXPECT_EQ(bytesOf(path).size(), 56u);
+  // The drawing's geographic location, kept over a save and an open.
+  const TemporaryFolder folder;
+  const CString file = joinPath(folder.path(), L"place.dwg");
+  ASSERT_EQ(drawing.db.saveAs(file), Acad::eOk);
+  AcDbDatabase opened(false);
+  ASSERT_EQ(opened.readDwgFile(file), Acad::eOk);
+  AcDbDatabase* before = acdbHostApplicationServices()->workingDatabase();
+  acdbHostApplicationServices()->setWorkingDatabase(&opened);
+  const struct {
+    const wchar_t* name;
+    double value;
+  } cases[] = {{L"LATITUDE", 28.21}, {L"LONGITUDE", 113.0}, {L"TIMEZONE", 8000}};
+  for (const auto& c : cases) {
+    resbuf value{};
+    ASSERT_EQ(acedGetVar(c.name, &value), RTNORM);
+    EXPECT_EQ(value.restype == RTREAL ? value.resval.rreal : value.resval.rint, c.value)
+        << wideToUtf8(c.name);
+  }
+  acdbHostApplicationServices()->setWorkingDatabase(before);
 }
 
 TEST_F(PlaceDialogs, ALatitudeOutOfRangeIsRefused) {
@@ -179,6 +200,17 @@ TEST_F(PlaceDialogs, ALatitudeOutOfRangeIsRefused) {
   CString path;
   M_GetDataFilePath(L"sunlight.dat", path);
   EXPECT_TRUE(bytesOf(path).empty()) << "nothing written";
+}
+
+TEST_F(PlaceDialogs, APresetsFileThatCannotBeWrittenIsNamedAndTheDialogStays) {
+  CString path;
+  M_GetDataFilePath(L"sunlight.dat", path);
+  makeFolders(path);  // a folder where the file should be
+  CRizhaoPlace place;
+  EXPECT_EQ(run(place, {L"set 194 100", L"click ok", L"click ok", L"click cancel"}), IDCANCEL);
+  EXPECT_NE(transcript.find(L"message \"地理位置\""), std::wstring::npos) << wideToUtf8(transcript);
+  EXPECT_NE(transcript.find(L"sunlight.dat"), std::wstring::npos);
+  EXPECT_DOUBLE_EQ(place.m_jd, 100.0) << "the values stay";
 }
 
 TEST_F(PlaceDialogs, PickingATownFillsTheLongitudeAndLatitude) {

@@ -59,8 +59,15 @@ def main():
 
     for line in ("冬至：公元2020年12月21日", "18时02分23秒交节", "太阳位置(公元2021年03月20日)",
                  "东经：%.2f°" % longitude, "北纬：%.2f°" % latitude, "日期：2020-12-21",
-                 "真太阳时：09:00:00", "正午时间：12:00:00"):
+                 "真太阳时：09:00:00", "正午时间：12:00:00",
+                 "RiZhao: Shows the sunlight-analysis panel.",
+                 "DoRiZhao: Carries out the operation chosen in the sunlight panel."):
         check(line in out, "output: no %r" % line)
+
+    # The drawing's geographic location after the place dialog's OK.
+    for name, value in (("LATITUDE", latitude), ("LONGITUDE", longitude)):
+        check("Enter new value for %s <%.4f>" % (name, value) in out,
+              "output: the drawing's %s is not %.4f" % (name, value))
 
     for fault in FAULTS:
         print("planner sunlight place: " + fault)
