@@ -284,6 +284,12 @@ void CRizhao::PostOperation(int code) {
   M_SetMsgToCmd(L"DoRiZhao");
 }
 
+bool CRizhao::DateOk() const {
+  return m_date.wYear >= -2000 && m_date.wYear <= 6000 && m_date.wMonth >= 1 &&
+         m_date.wMonth <= 12 && m_date.wDay >= 1 &&
+         m_date.wDay <= DaysInMonth(m_date.wYear, m_date.wMonth);
+}
+
 SunPlace CRizhao::place() const { return {m_jd, m_wd, m_hgt, m_press, m_temp}; }
 
 int CRizhao::TransitHour(int year, int month, int day, double& hour) const {

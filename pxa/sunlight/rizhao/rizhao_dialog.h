@@ -61,6 +61,9 @@ class CRizhao : public CAcUiDialog {
   // Keeps the code and posts DoRiZhao.
   void PostOperation(int code);
 
+  // True when the calculation date is a date and its year at most 6000.
+  bool DateOk() const;
+
   // The sun services of the analyses, at the panel's place.
   SunPlace place() const;
   int TransitHour(int year, int month, int day, double& hour) const;

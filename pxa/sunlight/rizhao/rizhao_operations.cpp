@@ -6,6 +6,7 @@
 #include "host/win/data_exchange.h"
 #include "pxa/common/module_resources.h"
 #include "pxa/sunlight/calendar/calendar_dialogs.h"
+#include "pxa/sunlight/casters/building_operations.h"
 #include "pxa/sunlight/place/place_dialogs.h"
 #include "pxa/sunlight/rizhao/rizhao_commands.h"
 #include "pxa/sunlight/rizhao/rizhao_dialog.h"
@@ -51,7 +52,7 @@ void placeSettings(CRizhao& panel) {
 }
 
 const std::array<RizhaoOperation, 19> kOperations{{
-    {0, 246, L"建筑高度设置(&H)", true, nullptr},
+    {0, 246, L"建筑高度设置(&H)", true, &SetBuildingHeights},
     {1, 249, L"多阴影轮廓(&Y)", false, nullptr},
     {2, 247, L"单点分析(&S)", false, nullptr},
     {3, 248, L"多点分析(&M)", false, nullptr},
@@ -59,7 +60,7 @@ const std::array<RizhaoOperation, 19> kOperations{{
     {5, 252, L"正午阴影轮廓(&N)", false, nullptr},
     {6, 253, L"日照间距公式(&C)", false, nullptr},
     {7, 254, L"单阴影轮廓(&D)", false, nullptr},
-    {8, 255, L"修改建筑阴影(&G)", false, nullptr},
+    {8, 255, L"修改建筑阴影(&G)", false, &SetBuildingShadows},
     {9, 262, L"棒影日照图(&B)", false, nullptr},
     {10, 263, L"单点分析结果输出(&O)", false, nullptr},
     {11, 264, L"沿线分析(&L)", false, nullptr},
