@@ -61,6 +61,7 @@ def main():
                  "东经：%.2f°" % longitude, "北纬：%.2f°" % latitude, "日期：2020-12-21",
                  "真太阳时：09:00:00", "正午时间：12:00:00",
                  "RiZhao: Shows the sunlight-analysis panel.",
+                 "status: 总图：日照分析: RIZHAO", 'open 112 "日照分析"',
                  "DoRiZhao: Carries out the operation chosen in the sunlight panel."):
         check(line in out, "output: no %r" % line)
 

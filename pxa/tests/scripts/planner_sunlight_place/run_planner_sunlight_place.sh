@@ -13,7 +13,7 @@ rm -f "$work"/installation/data/*/sunlight.dat
 cd "$work/road"
 env -u PXA_REGISTRY -u DISPLAY -u WAYLAND_DISPLAY -u XDG_DATA_HOME \
   HOME="$work/home" PXA_DIST="$work/installation" PXA_LOCAL_TIME="2020-06-15 10:30:00" \
-  "$cadhost" -l plandb -l pxa -s "$here/planner_sunlight_place.scr" >"$work/output.txt" 2>&1 || {
+  "$cadhost" -l plandb -l layer -l pxa -s "$here/planner_sunlight_place.scr" >"$work/output.txt" 2>&1 || {
   tail -40 "$work/output.txt"
   echo "planner sunlight place: cadhost stopped (the whole output is in $work/output.txt)"
   exit 1
