@@ -54,8 +54,6 @@ const MenuTemplate& menuTemplate() {
   return menu;
 }
 
-std::vector<CString> termNames() { return {std::begin(kSolarTermNames), std::end(kSolarTermNames)}; }
-
 const wchar_t kAboutLines[] =
     L"\n　　本日照分析程序可以精确计算出 -2000年"
     L"\n至6000年(共8000年)任意时刻太阳高度角和方"
