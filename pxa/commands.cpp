@@ -17,6 +17,7 @@
 #include "pxa/core/sheetview/sheetview_commands.h"
 #include "pxa/core/small_handlers/small_handlers_commands.h"
 #include "pxa/core/startup/startup_commands.h"
+#include "pxa/sunlight/rizhao/rizhao_commands.h"
 
 namespace pxa {
 namespace {
@@ -44,7 +45,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"LoadPxaF", &LoadPxaF, 0, L"Reads an exchange file into the drawing."},
     {L"TriPln", nullptr, 0, L"Draws the triangulation of closed polylines."},
     {L"RiZhao", &RiZhao, 0, L"Shows the sunlight-analysis panel."},
-    {L"DoRiZhao", nullptr, 0, L"Carries out the operation chosen in the sunlight panel."},
+    {L"DoRiZhao", &DoRiZhao, 0, L"Carries out the operation chosen in the sunlight panel."},
     {L"PoduScale", nullptr, 0, L"Scales slope annotations and their arrows."},
     {L"FlNameTool", &FlNameTool, 0, L"Opens the dialog of standard deliverable names."},
     {L"ColorRGB", nullptr, 0, L"Prints the red, green and blue values of colour indexes."},

@@ -1,5 +1,6 @@
 // cadhost: the host program. Loads modules, opens a drawing, runs a script or the terminal.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "host/app/first_start.h"
 #include "host/app/line_editor.h"
+#include "host/base/clock.h"
 #include "host/base/codepage.h"
 #include "host/base/hugepages.h"
 #include "host/commands/commands.h"
@@ -205,6 +207,11 @@ int main(int argc, char** argv) {
     case Parsed::kVersion: return std::fputs(kVersion, stdout), kExitOk;
     case Parsed::kBad: return usage();
     case Parsed::kRun: break;
+  }
+  if (!pxaFixLocalTimeFromEnvironment()) {
+    std::fprintf(stderr, "cadhost: PXA_LOCAL_TIME \"%s\" is not a time YYYY-MM-DD HH:MM:SS\n",
+                 std::getenv("PXA_LOCAL_TIME"));
+    return kExitUsage;
   }
   pxaAddHostCommandTables();
   pxaWriteProfileDefaults();  // a first start makes the profile, as the plotter files need it

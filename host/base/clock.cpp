@@ -1,6 +1,8 @@
 #include "host/base/clock.h"
 
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <mutex>
 #include <optional>
@@ -53,4 +55,28 @@ void pxaFixLocalTime(const PxaLocalTime* time) {
     fixedTime = *time;
   else
     fixedTime.reset();
+}
+
+bool pxaParseLocalTime(const char* text, PxaLocalTime& time) {
+  PxaLocalTime t;
+  int consumed = 0;
+  if (!text ||
+      std::sscanf(text, "%d-%d-%d %d:%d:%d%n", &t.year, &t.month, &t.day, &t.hour, &t.minute,
+                  &t.second, &consumed) != 6 ||
+      text[consumed] != '\0')
+    return false;
+  const bool valid = t.month >= 1 && t.month <= 12 && t.day >= 1 && t.day <= 31 && t.hour >= 0 &&
+                     t.hour <= 23 && t.minute >= 0 && t.minute <= 59 && t.second >= 0 &&
+                     t.second <= 59;
+  if (valid) time = t;
+  return valid;
+}
+
+bool pxaFixLocalTimeFromEnvironment() {
+  const char* text = std::getenv("PXA_LOCAL_TIME");
+  if (!text || !*text) return true;
+  PxaLocalTime time;
+  if (!pxaParseLocalTime(text, time)) return false;
+  pxaFixLocalTime(&time);
+  return true;
 }

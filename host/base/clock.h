@@ -23,3 +23,9 @@ PxaLocalTime pxaLocalTime();
 // Makes pxaLocalTime answer that time, and pxaToday its day unless a day is fixed; null: the
 // system clock again.
 void pxaFixLocalTime(const PxaLocalTime* time);
+
+// Reads a local time written "YYYY-MM-DD HH:MM:SS"; false when the text is not such a time.
+bool pxaParseLocalTime(const char* text, PxaLocalTime& time);
+// Fixes the local time for the run from the environment's PXA_LOCAL_TIME when it is set, so that
+// what depends on today repeats; false when it is set to something that is not a time.
+bool pxaFixLocalTimeFromEnvironment();

@@ -1,19 +1,22 @@
 // DWGNAME, DWGPREFIX, DBMOD, the units the drawing keeps (INSUNITS, LUNITS, LUPREC, AUNITS,
-// AUPREC) and the current layer, linetype and colour (CLAYER, CELTYPE, CECOLOR) and the view
-// direction (VIEWDIR) follow the working drawing, XCLIPFRAME the clip boundaries' display;
-// a drawing without a file gives "Drawing1.dwg" and no folder, no drawing keeps the table's.
-// Reading them makes no drawing.
+// AUPREC), its geographic location (LATITUDE, LONGITUDE, TIMEZONE), the current layer, linetype
+// and colour (CLAYER, CELTYPE, CECOLOR) and the view direction (VIEWDIR) follow the working
+// drawing, XCLIPFRAME the clip boundaries' display; a drawing without a file gives "Drawing1.dwg"
+// and no folder, no drawing keeps the table's. Reading them makes no drawing.
 #include "host/base/paths.h"
 #include "host/db/active_view.h"
 #include "host/db/database.h"
+#include "host/db/dictionary.h"
 #include "host/db/hostappservices.h"
 #include "host/db/opened.h"
 #include "host/db/spatialfilter.h"
 #include "host/db/symboltable.h"
 #include "host/db/undo_history.h"
 #include "host/db/visualstyle.h"
+#include "host/db/xrecord.h"
 #include "host/ed/property_text.h"
 #include "host/ed/sysvars.h"
+#include "host/rx/resbuf.h"
 
 namespace {
 
@@ -50,6 +53,91 @@ void bindHeaderShort(const HeaderShort& var) {
                  },
                  [&var](const resbuf& v) {
                    return !working() || (working()->*var.set)(v.resval.rint) == Acad::eOk;
+                 }},
+                true);
+}
+
+// The drawing's geographic location (LATITUDE, LONGITUDE, TIMEZONE), kept in its named objects
+// dictionary as the xrecord "PXA_GEOLOCATION" (40 latitude, 41 longitude, 70 time zone in
+// thousandths of an hour), so that the drawing's file carries it; a drawing without it has the
+// table's starting values.
+constexpr wchar_t kPlaceRecord[] = L"PXA_GEOLOCATION";
+
+struct DrawingPlace {
+  double latitude = 39.9, longitude = 116.4;
+  int timezone = 8000;
+};
+
+DrawingPlace readPlace(AcDbDatabase* db) {
+  DrawingPlace place;
+  Opened<AcDbDictionary> names(db->namedObjectsDictionaryId(), AcDb::kForRead);
+  AcDbObjectId id;
+  if (!names || names->getAt(kPlaceRecord, id) != Acad::eOk) return place;
+  Opened<AcDbXrecord> record(id, AcDb::kForRead);
+  resbuf* chain = nullptr;
+  if (!record || record->rbChain(chain) != Acad::eOk) return place;
+  for (const resbuf* rb = chain; rb; rb = rb->rbnext) {
+    if (rb->restype == 40) place.latitude = rb->resval.rreal;
+    if (rb->restype == 41) place.longitude = rb->resval.rreal;
+    if (rb->restype == 70) place.timezone = rb->resval.rint;
+  }
+  acutRelRb(chain);
+  return place;
+}
+
+bool writePlace(AcDbDatabase* db, const DrawingPlace& place) {
+  Opened<AcDbDictionary> names(db->namedObjectsDictionaryId(), AcDb::kForWrite);
+  if (!names) return false;
+  resbuf* chain = acutBuildList(40, place.latitude, 41, place.longitude, 70, place.timezone, 0);
+  AcDbObjectId id;
+  Acad::ErrorStatus es = Acad::eOk;
+  if (names->getAt(kPlaceRecord, id) == Acad::eOk) {
+    Opened<AcDbXrecord> record(id, AcDb::kForWrite);
+    es = record ? record->setFromRbChain(chain) : Acad::eNotOpenForWrite;
+  } else {
+    auto* record = new AcDbXrecord;
+    es = names->setAt(kPlaceRecord, record, id);
+    if (es == Acad::eOk) {
+      es = record->setFromRbChain(chain);
+      record->close();
+    } else {
+      delete record;
+    }
+  }
+  acutRelRb(chain);
+  return es == Acad::eOk;
+}
+
+struct PlaceValue {
+  const wchar_t* name;
+  double DrawingPlace::*real;  // null for the time zone
+};
+
+constexpr PlaceValue kPlaceValues[] = {
+    {L"LATITUDE", &DrawingPlace::latitude},
+    {L"LONGITUDE", &DrawingPlace::longitude},
+    {L"TIMEZONE", nullptr},
+};
+
+void bindPlaceValue(const PlaceValue& var) {
+  pxaBindSysVar(var.name,
+                {[&var](resbuf& v) {
+                   if (!working()) return false;
+                   const DrawingPlace place = readPlace(working());
+                   if (var.real)
+                     v.resval.rreal = place.*var.real;
+                   else
+                     v.resval.rint = static_cast<short>(place.timezone);
+                   return true;
+                 },
+                 [&var](const resbuf& v) {
+                   if (!working()) return true;
+                   DrawingPlace place = readPlace(working());
+                   if (var.real)
+                     place.*var.real = v.resval.rreal;
+                   else
+                     place.timezone = v.resval.rint;
+                   return writePlace(working(), place);
                  }},
                 true);
 }
@@ -193,6 +281,7 @@ bool bindDrawingVariables() {
   bindPerspective();
   bindVisualStyleEdges();
   for (const HeaderShort& var : kHeaderShorts) bindHeaderShort(var);
+  for (const PlaceValue& var : kPlaceValues) bindPlaceValue(var);
   for (const HeaderRecord& var : kHeaderRecords) bindHeaderRecord(var);
   bindCurrentColor();
   // A drawing never saved gives the table's first values, not those of the last drawing read.

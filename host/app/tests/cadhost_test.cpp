@@ -65,6 +65,21 @@ TEST(Cadhost, FailuresStopTheScriptWithANonZeroStatus) {
   EXPECT_NE(missing.output.find("Cannot open script file"), std::string::npos);
 }
 
+TEST(Cadhost, TheLocalTimeFromTheEnvironmentMustBeATime) {
+  const std::string path = tempPath("cadhost_time.scr");
+  writeFile(path, "QUIT\n");
+  auto run = [&](const std::string& time) {
+    return runShell("PXA_LOCAL_TIME='" + time + "' " + ownRegistry().environment() +
+                    PXA_BINARY_DIR + "/bin/cadhost -s " + path);
+  };
+  EXPECT_EQ(run("2020-06-15 10:30:00").status, 0);
+  HostRun bad = run("tomorrow");
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_NE(bad.output.find("PXA_LOCAL_TIME \"tomorrow\" is not a time"), std::string::npos)
+      << bad.output;
+  std::remove(path.c_str());
+}
+
 TEST(Cadhost, ADrawingThatCannotBeOpenedStopsTheHost) {
   HostRun run = script("cadhost_f.scr", "QUIT\n", tempPath("cadhost_missing.dwg"));
   EXPECT_EQ(run.status, 1) << run.output;

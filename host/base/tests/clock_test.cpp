@@ -38,4 +38,25 @@ TEST(LocalTime, FollowsTheSystemClockUntilFixedAndAgainAfterwards) {
   EXPECT_LE(std::abs(pxaToday() - pxaJulianDay(now.year, now.month, now.day)), 1);
 }
 
+TEST(LocalTime, ReadFromTheEnvironmentForTheRun) {
+  const struct {
+    const char* text;
+    bool valid;
+  } cases[] = {{"2020-06-15 10:30:05", true},  {"2020-6-15 10:30:05", true},
+               {"2020-13-15 10:30:05", false}, {"2020-06-15 24:00:00", false},
+               {"2020-06-15", false},          {"2020-06-15 10:30:05x", false}};
+  for (const auto& c : cases) {
+    PxaLocalTime time;
+    EXPECT_EQ(pxaParseLocalTime(c.text, time), c.valid) << c.text;
+  }
+  setenv("PXA_LOCAL_TIME", "2020-06-15 10:30:05", 1);
+  EXPECT_TRUE(pxaFixLocalTimeFromEnvironment());
+  EXPECT_EQ(pxaLocalTime(), (PxaLocalTime{2020, 6, 15, 10, 30, 5}));
+  setenv("PXA_LOCAL_TIME", "tomorrow", 1);
+  EXPECT_FALSE(pxaFixLocalTimeFromEnvironment());
+  EXPECT_EQ(pxaLocalTime(), (PxaLocalTime{2020, 6, 15, 10, 30, 5})) << "a bad text fixes nothing";
+  unsetenv("PXA_LOCAL_TIME");
+  pxaFixLocalTime(nullptr);
+}
+
 }  // namespace
