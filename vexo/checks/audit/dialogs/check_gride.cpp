@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "host/win/controls_list.h"
 #include "host/win/data_exchange.h"
 #include "plandb/helpers/registration.h"
 #include "vexo/checks/audit/dialogs/check_dlg.h"
@@ -110,11 +111,23 @@ BOOL CCheckGride::OnInitDialog() {
     }
     for (int i = 0; i < kItemCount; ++i) m_items[i] = judgements[i];
   }
-  UpdateData(FALSE);
+  loadItems();
   return TRUE;
 }
 
+void CCheckGride::loadItems() {
+  for (int i = 0; i < kItemCount; ++i) {
+    auto* box = dynamic_cast<CComboBox*>(GetDlgItem(kItems[i].combo));
+    if (!box) continue;
+    // A text that begins an entry picks it; any other, the empty one too, stands as typed.
+    const int entry = m_items[i].IsEmpty() ? -1 : box->FindString(-1, m_items[i]);
+    box->SetCurSel(entry);
+    if (entry < 0) box->SetWindowText(m_items[i]);
+  }
+}
+
 void CCheckGride::DoDataExchange(CDataExchange* pDX) {
+  if (!pDX->m_bSaveAndValidate) return loadItems();
   for (int i = 0; i < kItemCount; ++i) DDX_CBString(pDX, kItems[i].combo, m_items[i]);
 }
 
@@ -143,7 +156,7 @@ void CCheckGride::OnBalanceReview() {
   }
   m_items[0] = kept;
   if (!result.IsEmpty()) m_items[0] += kFindingsHead + result;
-  UpdateData(FALSE);
+  loadItems();
 }
 
 void CCheckGride::ShowIndexReview(int mode, const CString& title) {

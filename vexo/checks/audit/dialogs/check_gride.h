@@ -42,6 +42,8 @@ class CCheckGride : public CDialog {
   void OnBalanceReview();
   // The review window of the mode, its caption the title; its result is not used.
   static void ShowIndexReview(int mode, const CString& title);
+  // Puts the item texts into their combo boxes.
+  void loadItems();
   // The ".." command of an item other than the balance.
   template <int Item>
   void OnItemReview() {
