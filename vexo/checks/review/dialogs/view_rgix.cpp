@@ -6,6 +6,7 @@
 #include "host/win/window_size.h"
 #include "plandb/helpers/registration.h"
 #include "vexo/checks/review/balance_review.h"
+#include "vexo/checks/review/parcel_limits.h"
 #include "vexo/checks/review/review_columns.h"
 
 namespace vexo::dialogs {
@@ -61,7 +62,15 @@ void CViewRgix::fill() {
     CollectLandUseGroups(2, groups);
     BuildBalanceRows(groups, rows);
     for (const ReviewRow& row : FillBalanceList(rows, m_population)) AddRow(row);
+    return;
   }
+  std::vector<ReviewRow> rows;
+  if (m_mode == kLimitMode) rows = FillLimitList();
+  // The parcel codes in order, case ignored.
+  std::stable_sort(rows.begin(), rows.end(), [](const ReviewRow& a, const ReviewRow& b) {
+    return a[0].CompareNoCase(b[0]) < 0;
+  });
+  for (const ReviewRow& row : rows) AddRow(row);
 }
 
 void CViewRgix::AddColumn(const wchar_t* heading, int width) {
@@ -109,6 +118,7 @@ LRESULT CViewRgix::OnSize(WPARAM, LPARAM size) {
 
 void CViewRgix::OnOK() {
   if (m_mode == kBalanceMode) m_result = BalanceFindings(shownRows());
+  if (m_mode == kLimitMode) m_result = LimitFindings(shownRows());
   EndDialog(IDOK);
 }
 
