@@ -7,6 +7,7 @@
 #include "plandb/helpers/registration.h"
 #include "vexo/checks/review/balance_review.h"
 #include "vexo/checks/review/parcel_limits.h"
+#include "vexo/checks/review/table_reviews.h"
 #include "vexo/checks/review/review_columns.h"
 
 namespace vexo::dialogs {
@@ -65,11 +66,17 @@ void CViewRgix::fill() {
     return;
   }
   std::vector<ReviewRow> rows;
-  if (m_mode == kLimitMode) rows = FillLimitList();
-  // The parcel codes in order, case ignored.
-  std::stable_sort(rows.begin(), rows.end(), [](const ReviewRow& a, const ReviewRow& b) {
-    return a[0].CompareNoCase(b[0]) < 0;
-  });
+  if (m_mode == kRoadMode)
+    rows = FillRoadList();
+  else if (m_mode == kIndexMode || m_mode == kLimitMode)
+    rows = m_mode == kIndexMode ? FillIndexTable() : FillLimitList();
+  else if (m_mode >= 2 && m_mode <= 15)
+    rows = FillFacilityList(m_mode);
+  // The index and limit tables by parcel code, case ignored.
+  if (m_mode == kIndexMode || m_mode == kLimitMode)
+    std::stable_sort(rows.begin(), rows.end(), [](const ReviewRow& a, const ReviewRow& b) {
+      return a[0].CompareNoCase(b[0]) < 0;
+    });
   for (const ReviewRow& row : rows) AddRow(row);
 }
 
