@@ -1,5 +1,6 @@
 #include "vexo/checks/audit/layer_checks.h"
 
+#include <cstdint>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -9,6 +10,7 @@
 #include "host/db/opened.h"
 #include "host/db/symbolrecords.h"
 #include "host/db/text.h"
+#include "host/gi/color.h"
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/working_database.h"
 #include "vexo/checks/audit/audit_reading.h"
@@ -30,7 +32,7 @@ constexpr int kLongestTextList = 1000;
 
 struct DrawingLayer {
   CString name;
-  int colour;
+  std::uint32_t colour;  // the packed colour
 };
 
 // The drawing's layers in table order; none when the table does not open.
@@ -48,15 +50,26 @@ std::optional<std::vector<DrawingLayer>> drawingLayers() {
     if (it->getRecordId(id) != Acad::eOk) continue;
     Opened<AcDbLayerTableRecord> record(id, AcDb::kForRead);
     if (!record) continue;
-    layers.push_back({M_GetTableName(record.get()), record->color().colorIndex()});
+    layers.push_back({M_GetTableName(record.get()), record->color().color()});
   }
   return layers;
 }
 
 struct StandardRow {
   CString name;
-  unsigned long colour;
+  std::uint32_t colour;  // the packed colour
 };
+
+// The table's colour number as a packed colour: an index when its top byte is 0, else the
+// packed colour itself.
+std::uint32_t packedColour(unsigned long number) {
+  AcCmColor colour;
+  if (number >> 24)
+    colour.setColor(static_cast<std::uint32_t>(number));
+  else
+    colour.setColorIndex(static_cast<std::int16_t>(number & 0xFFFF));
+  return colour.color();
+}
 
 // The rows of the standard layer table; none when it is missing or unreadable.
 std::vector<StandardRow> standardRows() {
@@ -65,7 +78,8 @@ std::vector<StandardRow> standardRows() {
   std::vector<StandardRow> rows;
   if (!M_ReadLayFile(strings, colours)) return rows;
   const int count = std::min<int>(strings.GetSize() / 3, colours.GetSize());
-  for (int row = 0; row < count; ++row) rows.push_back({strings[row * 3 + 1], colours[row]});
+  for (int row = 0; row < count; ++row)
+    rows.push_back({strings[row * 3 + 1], packedColour(colours[row])});
   return rows;
 }
 
@@ -108,7 +122,7 @@ void CheckLayerColor(CStringArray& results) {
   std::vector<CString> listed;
   for (const DrawingLayer& layer : *layers) {
     const StandardRow* row = rowNamed(rows, layer.name);
-    if (row && static_cast<unsigned long>(layer.colour) != row->colour)
+    if (row && layer.colour != row->colour)
       listed.push_back(layer.name);
   }
   if (listed.empty()) {

@@ -55,6 +55,20 @@ TEST_F(Audit, ColoursAreJudgedAgainstTheFirstRowOfAName) {
             Lines{L"颜色：颜色不符合要求的图层有1个，分别是：\"甲\"。"});
 }
 
+TEST_F(Audit, TableColoursAsIndexesOrPackedColours) {
+  // The shipped table writes its colours packed: 0xC3000001 is index 1, 0xC2FF0000 true red.
+  ArchiveBytes bytes;
+  bytes.int32(3)
+      .row(L"A", L"甲", L"CONTINUOUS", 0xC3000001)
+      .row(L"B", L"乙", L"CONTINUOUS", 0xC2FF0000)
+      .row(L"C", L"丙", L"CONTINUOUS", 5);
+  dist.write(L"data/Code2011/layerParm.dat", bytes.bytes());
+  plandb::resetLayerTable();
+  for (const wchar_t* name : {L"甲", L"乙", L"丙"}) M_MakeLayer(name, 1, false);
+  EXPECT_EQ(run(vexo::CheckLayerColor),
+            Lines{L"颜色：颜色不符合要求的图层有2个，分别是：\"乙\"和\"丙\"。"});
+}
+
 TEST_F(Audit, ANameInAnotherCaseIsStandardAndItsColourJudged) {
   M_MakeLayer(L"STD-DL-ZX", 1, false);
   M_MakeLayer(L"std-kz-zbf", 2, false);

@@ -39,7 +39,10 @@ def main():
             fail(f"{sheet}: row {row} holds {cells[row - 1][1]!r}")
     land_use = cells[7][1].splitlines()
     index = cells[8][1].splitlines()
-    if len(land_use) != 10 or land_use[0] != "1、图层：符合要求。":
+    # The parcels' land-use layers have no row of their own in the standard table.
+    if len(land_use) != 10 or land_use[:2] != [
+            '1、图层：总计5个图层，不符合标准的图层有2个，分别是："YD-R2"和"YD-G1"。',
+            "2、颜色：图层颜色符合要求。"]:
         fail(f"{sheet}: the land-use plan's findings are {land_use}")
     if land_use[7] != "8、规划界线：符合标准。" or land_use[8] != '9、地块"A-01"没有总面积线!':
         fail(f"{sheet}: the land-use plan's findings are {land_use}")
