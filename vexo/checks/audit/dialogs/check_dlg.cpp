@@ -13,6 +13,7 @@
 #include "plandb/helpers/registration.h"
 #include "vexo/checks/audit/dialogs/check_dlg_view.h"
 #include "vexo/checks/audit/dialogs/check_gride.h"
+#include "vexo/checks/audit/dialogs/combo_text.h"
 #include "vexo/checks/audit/review_sheet.h"
 #include "vexo/common/module_resources.h"
 #include "vexo/module_state.h"
@@ -113,13 +114,20 @@ void CCheckDlg::DoDataExchange(CDataExchange* pDX) {
   DDX_Text(pDX, kReviewerPhone, m_reviewerPhone);
   DDX_Text(pDX, kFinished, m_finished);
   DDX_Text(pDX, kProject, m_project);
-  DDX_CBString(pDX, kKind, m_kind);
+  exchangeCombo(pDX, kKind, m_kind);
   DDX_Text(pDX, kPopulation, m_population);
   DDX_Text(pDX, kReviewed, m_reviewed);
   DDX_Text(pDX, kReviewer, m_reviewer);
-  DDX_CBString(pDX, kStage, m_stage);
+  exchangeCombo(pDX, kStage, m_stage);
   DDX_Text(pDX, kLead, m_lead);
   DDX_Text(pDX, kLeadPhone, m_leadPhone);
+}
+
+void CCheckDlg::exchangeCombo(CDataExchange* pDX, int id, CString& value) {
+  if (pDX->m_bSaveAndValidate)
+    DDX_CBString(pDX, id, value);
+  else
+    LoadComboText(*this, id, value);
 }
 
 void CCheckDlg::RunKind(DrawingKind kind) {

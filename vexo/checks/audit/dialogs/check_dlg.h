@@ -46,6 +46,8 @@ class CCheckDlg : public CDialog {
     RunKind(Kind);
   }
   void OnClose();
+  // The two drop-down lists: an empty text loads empty, not as the first entry.
+  void exchangeCombo(CDataExchange* pDX, int id, CString& value);
   LRESULT OnKeepFocus(WPARAM, LPARAM) { return TRUE; }
 };
 

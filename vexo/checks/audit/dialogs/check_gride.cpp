@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "host/win/controls_list.h"
 #include "host/win/data_exchange.h"
 #include "plandb/helpers/registration.h"
 #include "vexo/checks/audit/dialogs/check_dlg.h"
+#include "vexo/checks/audit/dialogs/combo_text.h"
 #include "vexo/checks/review/dialogs/view_rgix.h"
 #include "vexo/checks/review/review_columns.h"
 #include "vexo/common/module_resources.h"
@@ -116,14 +116,7 @@ BOOL CCheckGride::OnInitDialog() {
 }
 
 void CCheckGride::loadItems() {
-  for (int i = 0; i < kItemCount; ++i) {
-    auto* box = dynamic_cast<CComboBox*>(GetDlgItem(kItems[i].combo));
-    if (!box) continue;
-    // A text that begins an entry picks it; any other, the empty one too, stands as typed.
-    const int entry = m_items[i].IsEmpty() ? -1 : box->FindString(-1, m_items[i]);
-    box->SetCurSel(entry);
-    if (entry < 0) box->SetWindowText(m_items[i]);
-  }
+  for (int i = 0; i < kItemCount; ++i) LoadComboText(*this, kItems[i].combo, m_items[i]);
 }
 
 void CCheckGride::DoDataExchange(CDataExchange* pDX) {

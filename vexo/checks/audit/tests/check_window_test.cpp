@@ -159,6 +159,7 @@ TEST_F(CheckWindow, OpensOnceWithItsInitialFieldsAndIgnoresEnterAndEscape) {
   EXPECT_EQ(window(), first);
   EXPECT_EQ(field(CCheckDlg::kProject), L"控制性详细规划");
   EXPECT_EQ(field(CCheckDlg::kKind), L"控规");
+  EXPECT_EQ(field(CCheckDlg::kStage), L"");
   EXPECT_EQ(field(CCheckDlg::kFinished), L"2026年03月");
   EXPECT_EQ(field(CCheckDlg::kReviewed), L"2026年03月09日");
   EXPECT_EQ(field(CCheckDlg::kPopulation), L"0");
