@@ -81,9 +81,10 @@ void BM_Balance5000IndexBlocks(benchmark::State& state) {
   const wchar_t* codes[] = {L"R21", L"R22", L"C21", L"M1", L"S1", L"G11", L"U21", L"E1"};
   for (int i = 0; i < 5000; ++i) {
     auto* reference = new AcDbBlockReference(AcGePoint3d(i, 0, 0), block);
-    const std::pair<const wchar_t*, const wchar_t*> fields[] = {
-        {L"用地性质", codes[i % 8]}, {L"用地面积", L"10000"}, {L"道路面积", L"500"},
-        {L"绿地面积", L"300"}};
+    const std::pair<const wchar_t*, const wchar_t*> fields[] = {{L"用地性质", codes[i % 8]},
+                                                                {L"用地面积", L"10000"},
+                                                                {L"道路面积", L"500"},
+                                                                {L"绿地面积", L"300"}};
     for (const auto& [tag, value] : fields)
       reference->appendAttribute(new AcDbAttribute(AcGePoint3d(i, 0, 0), value, tag));
     append(reference, layer.GetString());

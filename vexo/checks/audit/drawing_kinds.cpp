@@ -33,10 +33,10 @@ const Checks& checksOf(DrawingKind kind) {
     checks.push_back(CheckPeople);
     return checks;
   }();
-  static const Checks water = {CheckLayer,  CheckLayerColor, CheckText,     CheckRoadLine, CheckSymbol,
-                               CheckLegend, CheckPlanLine,   CheckSupwt,    CheckDrain};
-  static const Checks power = {CheckLayer,  CheckLayerColor, CheckText,     CheckRoadLine, CheckSymbol,
-                               CheckLegend, CheckPlanLine,   CheckPower,    CheckTelec};
+  static const Checks water = {CheckLayer,  CheckLayerColor, CheckText,  CheckRoadLine, CheckSymbol,
+                               CheckLegend, CheckPlanLine,   CheckSupwt, CheckDrain};
+  static const Checks power = {CheckLayer,  CheckLayerColor, CheckText,  CheckRoadLine, CheckSymbol,
+                               CheckLegend, CheckPlanLine,   CheckPower, CheckTelec};
   switch (kind) {
     case kRoadPlan: return road;
     case kIndexPlan: return index;

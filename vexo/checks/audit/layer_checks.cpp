@@ -122,8 +122,7 @@ void CheckLayerColor(CStringArray& results) {
   std::vector<CString> listed;
   for (const DrawingLayer& layer : *layers) {
     const StandardRow* row = rowNamed(rows, layer.name);
-    if (row && layer.colour != row->colour)
-      listed.push_back(layer.name);
+    if (row && layer.colour != row->colour) listed.push_back(layer.name);
   }
   if (listed.empty()) {
     results.Add(L"颜色：图层颜色符合要求。");

@@ -69,7 +69,8 @@ void CheckLandOutline(const AcdbPxaLand* land, const CString& number, CStringArr
   } else {
     addFault(kNoGross, number, results);
   }
-  if (std::unique_ptr<AcDbPolyline> outline(land->M_GetOutPline()); outline && IsSelfCross(outline.get()))
+  if (std::unique_ptr<AcDbPolyline> outline(land->M_GetOutPline());
+      outline && IsSelfCross(outline.get()))
     addFault(kOutlineCrosses, number, results);
   OwnedPlines inner;
   land->M_GetInnerPlines(inner.plines);
@@ -148,13 +149,17 @@ void CheckIndexArea(CStringArray& results) {
   const double difference = std::fabs(boundary - parcels);
   CString line;
   if (difference < kEqualAreas && boundary > 0)
-    line.Format(L"指标总面积：符合要求,指标块总面积与用地红线面积相等，面积为：%.2f公顷。", boundary);
+    line.Format(L"指标总面积：符合要求,指标块总面积与用地红线面积相等，面积为：%.2f公顷。",
+                boundary);
   else if (difference < kNearAreas && boundary > 0)
-    line.Format(L"指标总面积：基本符合要求,指标块总面积为：%.2f公顷，用地红线面积为：%.2f公顷，小数有差异。",
-                parcels, boundary);
+    line.Format(
+        L"指标总面积：基本符合要求,指标块总面积为：%.2f公顷，用地红线面积为：%."
+        L"2f公顷，小数有差异。",
+        parcels, boundary);
   else
-    line.Format(L"指标总面积：不符合要求,指标块总面积为：%.2f公顷，用地红线面积为：%.2f公顷，二者不相等。",
-                parcels, boundary);
+    line.Format(
+        L"指标总面积：不符合要求,指标块总面积为：%.2f公顷，用地红线面积为：%.2f公顷，二者不相等。",
+        parcels, boundary);
   results.Add(line);
 }
 

@@ -49,8 +49,8 @@ constexpr Presence kRoadInfo{L"DL-FZX", L"LWPOLYLINE", nullptr,
 // clang-format on
 
 void checkPresence(const Presence& check, CStringArray& results) {
-  const ResbufChain filter = AuditFilterOnLayer(check.type, AuditLayerOf(check.key),
-                                                check.blockName);
+  const ResbufChain filter =
+      AuditFilterOnLayer(check.type, AuditLayerOf(check.key), check.blockName);
   const int n = AuditSelectAll(filter.get()).length();
   if (n == 0) {
     results.Add(check.none);

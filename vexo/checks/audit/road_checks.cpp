@@ -96,10 +96,10 @@ int HasLeader(AcDbObjectIdArray leaders, const AcGePoint3d& a, const AcGePoint3d
     leader->getPointAt(1, second);
     acutPrintf(L"\n(%.2f,%.2f)(%.2f,%.2f)(%.2f,%.2f)(%.2f,%.2f)", a.x, a.y, b.x, b.y, first.x,
                first.y, second.x, second.y);
-    const bool forward = a2.distanceTo(first) < kLeaderTolerance &&
-                         b2.distanceTo(second) < kLeaderTolerance;
-    const bool backward = a2.distanceTo(second) < kLeaderTolerance &&
-                          b2.distanceTo(first) < kLeaderTolerance;
+    const bool forward =
+        a2.distanceTo(first) < kLeaderTolerance && b2.distanceTo(second) < kLeaderTolerance;
+    const bool backward =
+        a2.distanceTo(second) < kLeaderTolerance && b2.distanceTo(first) < kLeaderTolerance;
     if (forward || backward) return 1;
   }
   return 0;

@@ -199,7 +199,8 @@ CString BalanceFindings(const std::vector<ReviewRow>& list) {
   CString findings;
   int number = 0;
   for (const ReviewRow& row : list)
-    if (!row[kBalanceRemark].IsEmpty()) findings.AppendFormat(L"\n\u3000\u3000%d) %s。", ++number, row[kBalanceRemark]);
+    if (!row[kBalanceRemark].IsEmpty())
+      findings.AppendFormat(L"\n\u3000\u3000%d) %s。", ++number, row[kBalanceRemark]);
   if (mainShares < kLeastMainShare || mainShares > kMostMainShare)
     findings.AppendFormat(L"\n\u3000\u3000%d) %s。", ++number,
                           L"居住、工业、道路广场和绿地四大类用地总和占总用地比例超标");

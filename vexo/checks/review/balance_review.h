@@ -40,7 +40,12 @@ std::vector<ReviewRow> FillBalanceList(const std::vector<BalanceRow>& rows, doub
 CString BalanceFindings(const std::vector<ReviewRow>& list);
 
 enum BalanceColumn : int {
-  kBalanceNumber, kBalanceName, kBalanceCode, kBalanceArea, kBalanceShare, kBalancePerCapita,
+  kBalanceNumber,
+  kBalanceName,
+  kBalanceCode,
+  kBalanceArea,
+  kBalanceShare,
+  kBalancePerCapita,
   kBalanceRemark
 };
 

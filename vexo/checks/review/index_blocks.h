@@ -13,10 +13,25 @@ namespace vexo {
 constexpr int kIndexFieldCount = 33;
 // The slots of a block's values, by field name.
 enum IndexField : int {
-  kParcelCode = 0, kLandUse = 1, kLandUseName = 2, kFloorAreaRatio = 3, kDensity = 4,
-  kGreenRatio = 5, kHeightLimit = 6, kTotalArea = 7, kLandArea = 8, kRoadArea = 9,
-  kGreenArea = 10, kHomes = 13, kPersons = 14, kCarSpaces = 20, kFacilities = 23,
-  kProjectName = 28, kProjectType = 29, kProjectSize = 30, kIndexRemark = 31,
+  kParcelCode = 0,
+  kLandUse = 1,
+  kLandUseName = 2,
+  kFloorAreaRatio = 3,
+  kDensity = 4,
+  kGreenRatio = 5,
+  kHeightLimit = 6,
+  kTotalArea = 7,
+  kLandArea = 8,
+  kRoadArea = 9,
+  kGreenArea = 10,
+  kHomes = 13,
+  kPersons = 14,
+  kCarSpaces = 20,
+  kFacilities = 23,
+  kProjectName = 28,
+  kProjectType = 29,
+  kProjectSize = 30,
+  kIndexRemark = 31,
 };
 
 // The 33 field names in slots 0 to 32, the other slots empty.

@@ -102,7 +102,8 @@ int CheckParcelLimits(const CString& code, const CString& ratio, const CString& 
   upper.MakeUpper();
   const LimitRow* row = rowFor(upper);
   if (!row) return 0;
-  if (row->relation && h < storeys * kLimitStoreyHeight) messages += L"容积率、建筑密度与建筑限高关系错误;";
+  if (row->relation && h < storeys * kLimitStoreyHeight)
+    messages += L"容积率、建筑密度与建筑限高关系错误;";
   if (outside(row->sum, d + g)) messages += L"建筑密度和绿地率之和超标;";
   if (outside(row->ratio, f)) messages += L"容积率超标;";
   if (outside(row->density, d)) messages += L"建筑密度超标;";
@@ -137,10 +138,11 @@ int AddLimitRow(AcDbObjectId entity, ReviewRow& row) {
     return 0;
   const double f = AuditLeadingNumber(values[kFloorAreaRatio]);
   const double d = AuditLeadingNumber(values[kDensity]);
-  row = {values[kParcelCode],  values[kLandUse],   values[kFloorAreaRatio],
-         values[kDensity],     values[kGreenRatio], values[kHeightLimit],
-         values[kLandArea],    limitText(L"%.1f", d > 0 ? f * 100 / d : 0),
-         values[kLandUseName], messages};
+  row = {values[kParcelCode],     values[kLandUse],
+         values[kFloorAreaRatio], values[kDensity],
+         values[kGreenRatio],     values[kHeightLimit],
+         values[kLandArea],       limitText(L"%.1f", d > 0 ? f * 100 / d : 0),
+         values[kLandUseName],    messages};
   return 1;
 }
 

@@ -53,10 +53,9 @@ constexpr const wchar_t* kRoadTail[] = {L"RD-HXK", L"RD-GNK", L"RD-PRM", L"RD-TX
 constexpr int kGradeColumn = 2;
 
 // The fields of the index table's columns, in their order.
-constexpr IndexField kIndexColumns[] = {kParcelCode, kLandUse,     kLandUseName, kTotalArea,
-                                        kLandArea,   kFloorAreaRatio, kDensity,  kGreenRatio,
-                                        kHeightLimit, kHomes,      kPersons,     kCarSpaces,
-                                        kFacilities};
+constexpr IndexField kIndexColumns[] = {
+    kParcelCode, kLandUse,     kLandUseName, kTotalArea, kLandArea,  kFloorAreaRatio, kDensity,
+    kGreenRatio, kHeightLimit, kHomes,       kPersons,   kCarSpaces, kFacilities};
 
 CString hectares(double value) {
   CString text;
@@ -133,7 +132,8 @@ std::vector<ReviewRow> FillFacilityList(int mode) {
     auto field = [&](int i) { return values[start + i]; };
     bool listed = false;
     if (table != kFacilityTables.end())
-      for (const wchar_t* code : table->codes) listed = listed || field(kUse).CompareNoCase(code) == 0;
+      for (const wchar_t* code : table->codes)
+        listed = listed || field(kUse).CompareNoCase(code) == 0;
     if (!listed) continue;
     const double area = AuditLeadingNumber(field(kArea)) / kFacilityHectare;
     total += area;
@@ -152,9 +152,9 @@ int CompareRoadGrades(const CString& a, const CString& b) {
 
 std::vector<ReviewRow> FillRoadList() {
   std::vector<ReviewRow> rows;
-  const ResbufChain filter(acutBuildList(-4, L"<AND", RTDXF0, L"LWPOLYLINE", 8,
-                                         pxaEscapeWildcards(AuditLayerOf(L"DL-FZX").GetString()).c_str(),
-                                         -4, L"AND>", 0));
+  const ResbufChain filter(acutBuildList(
+      -4, L"<AND", RTDXF0, L"LWPOLYLINE", 8,
+      pxaEscapeWildcards(AuditLayerOf(L"DL-FZX").GetString()).c_str(), -4, L"AND>", 0));
   for (AcDbObjectId id : AuditSelectAll(filter.get())) {
     Opened<AcDbCurve> line(id, AcDb::kForRead);
     if (!line) continue;

@@ -8,9 +8,9 @@
 #include "host/win/file_chooser.h"
 #include "host/win/message_box.h"
 #include "plandb/helpers/command_input.h"
-#include "plandb/helpers/registry_folders.h"
 #include "plandb/helpers/failures.h"
 #include "plandb/helpers/registration.h"
+#include "plandb/helpers/registry_folders.h"
 #include "vexo/checks/audit/dialogs/check_dlg_view.h"
 #include "vexo/checks/audit/dialogs/check_gride.h"
 #include "vexo/checks/audit/dialogs/combo_text.h"
@@ -24,11 +24,15 @@ namespace {
 ControlTemplate label(const wchar_t* text) {
   return {IDC_STATIC, ControlKind::Static, text, 0, {}, {LayoutHint::kNewRow}};
 }
-ControlTemplate edit(int id) { return {id, ControlKind::Edit, L"", 0, {}, {LayoutHint::kSameRow, 16}}; }
-ControlTemplate combo(int id, std::vector<CString> items) {
-  return {id, ControlKind::ComboBox, L"", CBS_DROPDOWN, std::move(items), {LayoutHint::kSameRow, 16}};
+ControlTemplate edit(int id) {
+  return {id, ControlKind::Edit, L"", 0, {}, {LayoutHint::kSameRow, 16}};
 }
-ControlTemplate button(int id, const wchar_t* caption, LayoutHint::Place place = LayoutHint::kNewRow) {
+ControlTemplate combo(int id, std::vector<CString> items) {
+  return {id,           ControlKind::ComboBox, L"",
+          CBS_DROPDOWN, std::move(items),      {LayoutHint::kSameRow, 16}};
+}
+ControlTemplate button(int id, const wchar_t* caption,
+                       LayoutHint::Place place = LayoutHint::kNewRow) {
   return {id, ControlKind::Button, caption, 0, {}, {place}};
 }
 
@@ -47,17 +51,28 @@ const DialogTemplate CCheckDlg::kTemplate{
     L"图纸校核",
     {
         {IDC_STATIC, ControlKind::GroupBox, L""},
-        label(L"项目名称:"), edit(kProject),
-        label(L"编制单位:"), edit(kUnit),
-        label(L"项目类型:"), combo(kKind, {L"总规", L"分规", L"控规", L"修规"}),
-        label(L"项目阶段:"), combo(kStage, {L"方案阶段", L"初步成果", L"送审稿", L"最终成果"}),
-        label(L"完成日期:"), edit(kFinished),
-        label(L"项目负责:"), edit(kLead),
-        label(L"联系电话:"), edit(kLeadPhone),
-        label(L"校 审 人:"), edit(kReviewer),
-        label(L"联系电话:"), edit(kReviewerPhone),
-        label(L"校审日期:"), edit(kReviewed),
-        label(L"规划人口:"), edit(kPopulation),
+        label(L"项目名称:"),
+        edit(kProject),
+        label(L"编制单位:"),
+        edit(kUnit),
+        label(L"项目类型:"),
+        combo(kKind, {L"总规", L"分规", L"控规", L"修规"}),
+        label(L"项目阶段:"),
+        combo(kStage, {L"方案阶段", L"初步成果", L"送审稿", L"最终成果"}),
+        label(L"完成日期:"),
+        edit(kFinished),
+        label(L"项目负责:"),
+        edit(kLead),
+        label(L"联系电话:"),
+        edit(kLeadPhone),
+        label(L"校 审 人:"),
+        edit(kReviewer),
+        label(L"联系电话:"),
+        edit(kReviewerPhone),
+        label(L"校审日期:"),
+        edit(kReviewed),
+        label(L"规划人口:"),
+        edit(kPopulation),
         {IDC_STATIC, ControlKind::Static, L"万人", 0, {}, {LayoutHint::kSameRow}},
         {IDC_STATIC, ControlKind::GroupBox, L"", 0, {}, {LayoutHint::kNewColumn}},
         button(kLandStatus, L"用地现状图"),
@@ -161,10 +176,11 @@ void CCheckDlg::OnReport() {
   for (int kind = 0; kind < kDrawingKindCount; ++kind) findings.kinds[kind].Copy(m_findings[kind]);
   findings.judgements.Copy(m_textTableJudgements);
   findings.titles.Copy(m_textTableTitles);
-  const ReviewSheetFields fields{m_project, m_kind,     m_unit,     m_stage,         m_lead,
+  const ReviewSheetFields fields{m_project,   m_kind,     m_unit,     m_stage,         m_lead,
                                  m_leadPhone, m_finished, m_reviewer, m_reviewerPhone, m_reviewed};
   CString why;
-  if (WriteReviewSheet(dataFolder + L"校审单.dot", outPath, ReviewSheetCells(fields, findings), why))
+  if (WriteReviewSheet(dataFolder + L"校审单.dot", outPath, ReviewSheetCells(fields, findings),
+                       why))
     MessageBox(L"\n输出完成!", nullptr, MB_OK);
   else if (!why.IsEmpty())
     M_TellReason(why);

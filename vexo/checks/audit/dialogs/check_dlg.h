@@ -14,10 +14,26 @@ namespace vexo::dialogs {
 class CCheckDlg : public CDialog {
  public:
   enum : int {
-    kLandStatus = 200, kRoadPlan = 201, kLandUsePlan = 202, kIndexPlan = 203, kWaterPlan = 204,
-    kPowerPlan = 205, kTextTables = 208, kReport = 40052, kClose = 1088,
-    kProject = 206, kUnit = 207, kFinished = 209, kReviewer = 212, kReviewed = 213, kStage = 214,
-    kReviewerPhone = 215, kLeadPhone = 217, kKind = 218, kPopulation = 219, kLead = 1053,
+    kLandStatus = 200,
+    kRoadPlan = 201,
+    kLandUsePlan = 202,
+    kIndexPlan = 203,
+    kWaterPlan = 204,
+    kPowerPlan = 205,
+    kTextTables = 208,
+    kReport = 40052,
+    kClose = 1088,
+    kProject = 206,
+    kUnit = 207,
+    kFinished = 209,
+    kReviewer = 212,
+    kReviewed = 213,
+    kStage = 214,
+    kReviewerPhone = 215,
+    kLeadPhone = 217,
+    kKind = 218,
+    kPopulation = 219,
+    kLead = 1053,
   };
   static const DialogTemplate kTemplate;
 

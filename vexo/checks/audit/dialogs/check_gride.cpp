@@ -13,22 +13,27 @@
 namespace vexo::dialogs {
 namespace {
 
-const std::vector<CString> kChoicesA = {L"正确。",       L"基本正确，但缺总计。", L"小数部分有差异。",
-                                        L"未统计完整。", L"不正确。",             L"缺。"};
-const std::vector<CString> kChoicesParking = {
-    L"正确。",       L"基本正确，但缺总计。",
-    L"小数部分有差异。", L"未统计完整。",
-    L"地下停车场，则用地面积为零，在备注中注明面积。", L"不正确。",
+const std::vector<CString> kChoicesA = {
+    L"正确。", L"基本正确，但缺总计。", L"小数部分有差异。", L"未统计完整。", L"不正确。", L"缺。"};
+const std::vector<CString> kChoicesParking = {L"正确。",
+                                              L"基本正确，但缺总计。",
+                                              L"小数部分有差异。",
+                                              L"未统计完整。",
+                                              L"地下停车场，则用地面积为零，在备注中注明面积。",
+                                              L"不正确。",
+                                              L"缺。"};
+const std::vector<CString> kChoicesGreen = {
+    L"正确。",       L"基本正确，但缺总计。",       L"小数部分有差异。",
+    L"未统计完整。", L"不正确，只需统计公共绿地。", L"不正确。",
     L"缺。"};
-const std::vector<CString> kChoicesGreen = {L"正确。",       L"基本正确，但缺总计。",
-                                            L"小数部分有差异。", L"未统计完整。",
-                                            L"不正确，只需统计公共绿地。", L"不正确。",
-                                            L"缺。"};
 const std::vector<CString> kChoicesB = {
-    L"正确。", L"小数部分有差异。", L"不正确。",
+    L"正确。",
+    L"小数部分有差异。",
+    L"不正确。",
     L"不正确，表格必须通过控制指标生成。应使用澄岳软件中的\"指标\"-\u3009\"EXCL（WORD）输出\"-"
     L"\u3009\"平衡表\"命令生成。",
-    L"缺。", L"总面积不对，道路面积不对。"};
+    L"缺。",
+    L"总面积不对，道路面积不对。"};
 const std::vector<CString> kChoicesC = {L"正确。", L"小数部分有差异。", L"未统计完整。",
                                         L"不正确。", L"缺。"};
 
@@ -70,9 +75,14 @@ std::vector<ControlTemplate> itemControls() {
     for (const CheckItem& item : CCheckGride::kItems) {
       if (item.row != row) continue;
       all.push_back({IDC_STATIC, ControlKind::Static, item.label, 0, {}, {LayoutHint::kNewRow}});
-      all.push_back({item.combo, ControlKind::ComboBox, L"", CBS_DROPDOWN, *item.choices,
+      all.push_back({item.combo,
+                     ControlKind::ComboBox,
+                     L"",
+                     CBS_DROPDOWN,
+                     *item.choices,
                      {LayoutHint::kSameRow, 20}});
-      all.push_back({item.button, ControlKind::Button, L"..", WS_HIDDEN, {}, {LayoutHint::kSameRow}});
+      all.push_back(
+          {item.button, ControlKind::Button, L"..", WS_HIDDEN, {}, {LayoutHint::kSameRow}});
     }
   all.push_back({IDOK, ControlKind::Button, L"确认", BS_DEFPUSHBUTTON, {}, {LayoutHint::kNewRow}});
   all.push_back({IDCANCEL, ControlKind::Button, L"取消", 0, {}, {LayoutHint::kSameRow}});

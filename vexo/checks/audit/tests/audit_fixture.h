@@ -26,9 +26,9 @@ namespace audittest {
 // The keys of the test's layer table, each naming the layer "std-" + key in colour 1.
 inline const std::vector<std::wstring>& tableKeys() {
   static const std::vector<std::wstring> keys = {
-      L"DL-ZX",  L"KZ-ZBF", L"TX-TUL", L"HX-DKX", L"HX-GHX", L"DM-BG",  L"DM-ARC",
-      L"DM-DIM", L"TX-DMF", L"DL-HDM", L"DL-FZX", L"DM-ZB",  L"DM-POD", L"TX-TXT",
-      L"YD-R2",  L"YD-C2",  L"KZ-KZB"};
+      L"DL-ZX",  L"KZ-ZBF", L"TX-TUL", L"HX-DKX", L"HX-GHX", L"DM-BG",
+      L"DM-ARC", L"DM-DIM", L"TX-DMF", L"DL-HDM", L"DL-FZX", L"DM-ZB",
+      L"DM-POD", L"TX-TXT", L"YD-R2",  L"YD-C2",  L"KZ-KZB"};
   return keys;
 }
 inline std::wstring layerOf(const std::wstring& key) { return L"std-" + key; }

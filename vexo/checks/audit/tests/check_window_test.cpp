@@ -44,9 +44,9 @@ TEST_F(Audit, EachKindRunsItsChecksInOrder) {
   };
   for (const Case& c : std::initializer_list<Case>{
            {vexo::kLandStatus, with({L"地块线", L"规划界线"})},
-           {vexo::kRoadPlan, with({L"地块线", L"规划界线", L"道路坐标", L"道路标高", L"道路坡度",
-                                   L"弯道半径", L"道路宽度", L"道路横断面符号", L"道路横断面图",
-                                   L"道路信息线"})},
+           {vexo::kRoadPlan,
+            with({L"地块线", L"规划界线", L"道路坐标", L"道路标高", L"道路坡度", L"弯道半径",
+                  L"道路宽度", L"道路横断面符号", L"道路横断面图", L"道路信息线"})},
            {vexo::kLandUsePlan, with({L"地块线", L"规划界线"})},
            {vexo::kIndexPlan, with({L"地块线", L"规划界线"})},  // no parcel, no boundary
            {vexo::kWaterPlan, with({L"规划界线", L"给水管线", L"排水管线"})},
@@ -64,8 +64,8 @@ TEST_F(Audit, EachKindRunsItsChecksInOrder) {
 }
 
 TEST(ReviewSheet, CellsOfTheProjectTheKindsAndTheJudgedItems) {
-  vexo::ReviewSheetFields fields{L"项目", L"控规", L"单位", L"送审稿", L"负责",
-                                 L"1", L"2026年12月", L"校审", L"2", L"2026年12月17日"};
+  vexo::ReviewSheetFields fields{L"项目", L"控规",       L"单位", L"送审稿", L"负责",
+                                 L"1",    L"2026年12月", L"校审", L"2",      L"2026年12月17日"};
   vexo::ReviewFindings findings;
   findings.kinds[vexo::kRoadPlan].Add(L"甲");
   findings.kinds[vexo::kRoadPlan].Add(L"乙");
@@ -174,7 +174,8 @@ TEST_F(CheckWindow, OpensOnceWithItsInitialFieldsAndIgnoresEnterAndEscape) {
 TEST_F(CheckWindow, ARerunReplacesOnlyItsKindAndReopeningLosesEverything) {
   vexo::AuditChk();
   ASSERT_TRUE(play(L"click 200", {L"show", L"click ok"})) << transcript();
-  EXPECT_NE(transcript().find("\u3000\u30001、图层：符合要求。"), std::string::npos) << transcript();
+  EXPECT_NE(transcript().find("\u3000\u30001、图层：符合要求。"), std::string::npos)
+      << transcript();
   ASSERT_TRUE(play(L"click 201", {L"click cancel"}));
   EXPECT_EQ(window()->m_findings[vexo::kRoadPlan].GetSize(), 16);
   text(L"杂", L"杂项");
@@ -226,7 +227,8 @@ TEST_F(CheckWindow, TwoBalanceReviewsAppendTwiceAndACancelledOneNothing) {
   };
   EXPECT_EQ(items.DoModal(), IDOK) << transcript();
   const CString once =
-      L"请核对以下内容：\n\u3000\u30001) 居住、工业、道路广场和绿地四大类用地总和占总用地比例超标。";
+      L"请核对以下内容：\n\u3000\u30001) "
+      L"居住、工业、道路广场和绿地四大类用地总和占总用地比例超标。";
   EXPECT_EQ(window()->m_textTableJudgements[0], L"正确" + once + once) << transcript();
 }
 

@@ -1,8 +1,9 @@
 // Standard layers, their colours and texts on text layers.
+#include "vexo/checks/audit/layer_checks.h"
+
 #include "host/db/mtext.h"
 #include "host/db/symbolrecords.h"
 #include "vexo/checks/audit/finding_lists.h"
-#include "vexo/checks/audit/layer_checks.h"
 #include "vexo/checks/audit/tests/audit_fixture.h"
 
 namespace {

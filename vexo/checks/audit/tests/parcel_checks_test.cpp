@@ -1,6 +1,7 @@
 // Parcel faults, the index total against the planning boundary, and the population.
-#include "plandb/entities/land/land.h"
 #include "vexo/checks/audit/parcel_checks.h"
+
+#include "plandb/entities/land/land.h"
 #include "vexo/checks/audit/tests/audit_fixture.h"
 
 namespace {
@@ -10,7 +11,9 @@ using audittest::layerOf;
 using Lines = std::vector<std::wstring>;
 using Ring = std::vector<AcGePoint2d>;
 
-Ring rectangle(double width, double height) { return {{0, 0}, {width, 0}, {width, height}, {0, height}}; }
+Ring rectangle(double width, double height) {
+  return {{0, 0}, {width, 0}, {width, height}, {0, height}};
+}
 const Ring kBowTie{{0, 0}, {10, 10}, {10, 0}, {0, 10}};
 
 struct Parcel {
@@ -104,10 +107,10 @@ TEST_F(Parcels, TheHeightLimitAgainstTheImpliedHeight) {
     bool fault;
   };
   for (const Case& c : std::initializer_list<Case>{
-           {2.0, 25, 20, true},    // 8 storeys, 22.4 m
+           {2.0, 25, 20, true},  // 8 storeys, 22.4 m
            {2.0, 25, 23, false},
            {2.0, 25, 0, true},
-           {2.0, 0, 0, false},     // no density: not judged
+           {2.0, 0, 0, false},  // no density: not judged
            {1.0, 35.714285714285715, 8, false},
        }) {
     TestDrawing fresh;
@@ -123,14 +126,21 @@ TEST_F(Parcels, TheIndexTotalAgainstThePlanningBoundary) {
     Lines line;
   };
   for (const Case& c : std::initializer_list<Case>{
-           {100.04, true,
+           {100.04,
+            true,
             {L"指标总面积：符合要求,指标块总面积与用地红线面积相等，面积为：10.00公顷。"}},
-           {105, true,
-            {L"指标总面积：基本符合要求,指标块总面积为：10.00公顷，用地红线面积为：10.50公顷，小数有差异。"}},
-           {120, true,
-            {L"指标总面积：不符合要求,指标块总面积为：10.00公顷，用地红线面积为：12.00公顷，二者不相等。"}},
-           {50, false,
-            {L"指标总面积：不符合要求,指标块总面积为：0.00公顷，用地红线面积为：5.00公顷，二者不相等。"}},
+           {105,
+            true,
+            {L"指标总面积：基本符合要求,指标块总面积为：10.00公顷，用地红线面积为：10."
+             L"50公顷，小数有差异。"}},
+           {120,
+            true,
+            {L"指标总面积：不符合要求,指标块总面积为：10.00公顷，用地红线面积为：12."
+             L"00公顷，二者不相等。"}},
+           {50,
+            false,
+            {L"指标总面积：不符合要求,指标块总面积为：0.00公顷，用地红线面积为：5."
+             L"00公顷，二者不相等。"}},
            {0, true, {}},
        }) {
     TestDrawing fresh;
@@ -146,13 +156,15 @@ TEST_F(Parcels, TheIndexTotalAgainstThePlanningBoundary) {
 TEST_F(Parcels, PopulationAndResidentialFloorAreaPerPerson) {
   EXPECT_EQ(run(vexo::CheckPeople), Lines{});
   parcel({.code = L"C2", .ratio = 1});  // not residential, no persons
-  EXPECT_EQ(run(vexo::CheckPeople),
-            Lines{L"指标中的人口为：0.0000万人，居住建筑总面积为：0.0000万平米，人均：0.00平米/人。"});
+  EXPECT_EQ(
+      run(vexo::CheckPeople),
+      Lines{L"指标中的人口为：0.0000万人，居住建筑总面积为：0.0000万平米，人均：0.00平米/人。"});
   // 60,000 and 20,000 m² of floor area, 600 and 200 homes of 2.5 persons.
   parcel({.code = L"R2", .ratio = 6, .perHome = 100, .perPeop = 2.5});
   parcel({.code = L"R21", .ratio = 2, .perHome = 100, .perPeop = 2.5});
-  EXPECT_EQ(run(vexo::CheckPeople),
-            Lines{L"指标中的人口为：0.2000万人，居住建筑总面积为：8.0000万平米，人均：40.00平米/人。"});
+  EXPECT_EQ(
+      run(vexo::CheckPeople),
+      Lines{L"指标中的人口为：0.2000万人，居住建筑总面积为：8.0000万平米，人均：40.00平米/人。"});
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 // Presence checks by layer key and type, road centre lines and the utility-line counts.
+#include "vexo/checks/audit/presence_checks.h"
+
 #include <functional>
 
 #include "host/db/dimension.h"
@@ -6,7 +8,6 @@
 #include "plandb/entities/pipes/pipes.h"
 #include "plandb/entities/pipes/power.h"
 #include "plandb/entities/pipes/telec.h"
-#include "vexo/checks/audit/presence_checks.h"
 #include "vexo/checks/audit/tests/audit_fixture.h"
 
 namespace {

@@ -1,6 +1,7 @@
 // Coordinate annotations against their points, and the slope labels.
-#include "plandb/entities/drafting/coordinate_marker.h"
 #include "vexo/checks/audit/road_checks.h"
+
+#include "plandb/entities/drafting/coordinate_marker.h"
 #include "vexo/checks/audit/tests/audit_fixture.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "plandb/helpers/registration.h"
 #include "vexo/checks/review/balance_review.h"
 #include "vexo/checks/review/parcel_limits.h"
-#include "vexo/checks/review/table_reviews.h"
 #include "vexo/checks/review/review_columns.h"
+#include "vexo/checks/review/table_reviews.h"
 
 namespace vexo::dialogs {
 namespace {

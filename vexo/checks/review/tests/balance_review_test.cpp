@@ -1,5 +1,6 @@
 // The land-use balance: groups, rows, the list with its remarks, and the findings.
 #include "vexo/checks/review/balance_review.h"
+
 #include "vexo/checks/review/balance_table.h"
 #include "vexo/checks/review/index_blocks.h"
 #include "vexo/checks/review/tests/review_fixture.h"
@@ -24,7 +25,8 @@ TEST(BalanceTable, TheTotalsFirstAndTheClassesInTheirOrder) {
 }
 
 TEST_F(Review, IndexBlocksAreReadByTheirFieldNames) {
-  const AcDbObjectId id = indexBlock({{L"地块编码", L"A-1"}, {L"用地面积", L"20000"}, {L"其它", L"x"}});
+  const AcDbObjectId id =
+      indexBlock({{L"地块编码", L"A-1"}, {L"用地面积", L"20000"}, {L"其它", L"x"}});
   indexBlock({{L"地块编码", L"B"}}, L"杂项");  // another layer: no index block
   ASSERT_EQ(vexo::IndexBlockIds().length(), 1);
   CString values[plandb::kAttributeSlots];
@@ -42,7 +44,9 @@ TEST_F(Review, IndexBlocksAreReadByTheirFieldNames) {
 
 TEST_F(Review, GroupsByLevelWithRoadAndGreenAreasAlwaysCollected) {
   EXPECT_TRUE(groupsAt(2).empty());
-  indexBlock({{L"用地性质", L"R21"}, {L"用地面积", L"20000"}, {L"道路面积", L"100"},
+  indexBlock({{L"用地性质", L"R21"},
+              {L"用地面积", L"20000"},
+              {L"道路面积", L"100"},
               {L"绿地面积", L"50"}});
   indexBlock({{L"用地性质", L"R22"}, {L"用地面积", L" 10000"}, {L"道路面积", L"x"}});
   indexBlock({{L"用地性质", L"R2"}, {L"用地面积", L"300"}});
@@ -101,14 +105,14 @@ TEST(BalanceRows, ClassesSumTheirGroupsWithSharesOfTheirBase) {
 
 TEST(BalanceList, NumbersAndIdeographicIndents) {
   std::vector<vexo::BalanceRow> rows;
-  vexo::BuildBalanceRows({{L"S1", 0}, {L"G2", 0}, {L"R21", 20000}, {L"R22", 10000},
-                          {L"E1", 5000}, {L"E11", 1000}},
-                         rows);
+  vexo::BuildBalanceRows(
+      {{L"S1", 0}, {L"G2", 0}, {L"R21", 20000}, {L"R22", 10000}, {L"E1", 5000}, {L"E11", 1000}},
+      rows);
   const std::vector<vexo::ReviewRow> list = vexo::FillBalanceList(rows, 0);
   std::vector<std::wstring> shown;
   for (const vexo::ReviewRow& r : list)
-    shown.push_back((r[0] + L"|" + r[1] + L"|" + r[2] + L"|" + r[3] + L"|" + r[4] + L"|" + r[5])
-                        .GetString());
+    shown.push_back(
+        (r[0] + L"|" + r[1] + L"|" + r[2] + L"|" + r[3] + L"|" + r[4] + L"|" + r[5]).GetString());
   EXPECT_EQ(shown, (std::vector<std::wstring>{
                        L"1|总用地||3.60|100.00|0.00",
                        L"2|城市建设用地||3.00|100.00|0.00",
@@ -151,7 +155,8 @@ TEST(BalanceList, EveryBoundIsStrict) {
            {L"m", L"1.00", L"1.00", 1, L""},  // codes compared exactly
            {L"C", L"1.00", L"1.00", 1, L""},
        }) {
-    const vexo::ReviewRow row = vexo::AddBalanceRow(L"", L"", c.code, c.area, c.share, c.population);
+    const vexo::ReviewRow row =
+        vexo::AddBalanceRow(L"", L"", c.code, c.area, c.share, c.population);
     EXPECT_EQ(row[vexo::kBalanceRemark], c.remark) << c.code << " " << c.area << " " << c.share;
   }
   const vexo::ReviewRow row = vexo::AddBalanceRow(L"1", L"居住用地", L"R", L"20.00", L"25.00", 0.8);

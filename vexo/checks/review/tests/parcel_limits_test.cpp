@@ -1,7 +1,8 @@
 // The parcel limits: a case per row of the limit table, messages in order, and the list.
+#include "vexo/checks/review/parcel_limits.h"
+
 #include "host/win/tests/runner_fixture.h"
 #include "vexo/checks/review/dialogs/view_rgix.h"
-#include "vexo/checks/review/parcel_limits.h"
 #include "vexo/checks/review/tests/review_fixture.h"
 
 namespace {
@@ -67,8 +68,9 @@ class LimitReview : public Review {
 };
 
 TEST_F(LimitReview, RowsSortedByCodeAndTheCodesHandedBack) {
-  const reviewtest::Fields breaking = {{L"用地性质", L"R2"}, {L"容积率", L"9"}, {L"建筑密度", L"30"},
-                                       {L"绿地率", L"30"},  {L"建筑限高", L"99"}, {L"性质名称", L"二类居住"}};
+  const reviewtest::Fields breaking = {{L"用地性质", L"R2"}, {L"容积率", L"9"},
+                                       {L"建筑密度", L"30"}, {L"绿地率", L"30"},
+                                       {L"建筑限高", L"99"}, {L"性质名称", L"二类居住"}};
   auto with = [&](const wchar_t* code) {
     reviewtest::Fields fields = breaking;
     fields.push_back({L"地块编码", code});
@@ -76,8 +78,12 @@ TEST_F(LimitReview, RowsSortedByCodeAndTheCodesHandedBack) {
   };
   indexBlock(with(L"b-2"));
   indexBlock(with(L"A-1"));
-  indexBlock({{L"地块编码", L"C-3"}, {L"用地性质", L"R2"}, {L"容积率", L"2"}, {L"建筑密度", L"30"},
-              {L"绿地率", L"30"}, {L"建筑限高", L"30"}});  // within its limits
+  indexBlock({{L"地块编码", L"C-3"},
+              {L"用地性质", L"R2"},
+              {L"容积率", L"2"},
+              {L"建筑密度", L"30"},
+              {L"绿地率", L"30"},
+              {L"建筑限高", L"30"}});  // within its limits
   indexBlock(with(L"a-0"));
   const std::vector<vexo::ReviewRow> list = vexo::FillLimitList();
   ASSERT_EQ(list.size(), 3u);

@@ -1,8 +1,9 @@
 // The review window: column sets by mode, the status text, resizing and the result by button.
+#include "vexo/checks/review/dialogs/view_rgix.h"
+
 #include <array>
 
 #include "host/win/tests/runner_fixture.h"
-#include "vexo/checks/review/dialogs/view_rgix.h"
 #include "vexo/checks/review/tests/review_fixture.h"
 
 namespace {
@@ -29,11 +30,11 @@ TEST_F(ReviewWindow, ColumnSetsByModeWithWidthsFromTheTextOne) {
     int firstChars;
   };
   for (const Case& c : std::initializer_list<Case>{{1, 7, L"序号", 4},
-                                                    {3, 10, L"序号", 4},
-                                                    {16, 13, L"地块编码", 10},
-                                                    {101, 10, L"地块编码", 8},
-                                                    {7, 8, L"序号", 4},
-                                                    {55, 8, L"序号", 4}}) {
+                                                   {3, 10, L"序号", 4},
+                                                   {16, 13, L"地块编码", 10},
+                                                   {101, 10, L"地块编码", 8},
+                                                   {7, 8, L"序号", 4},
+                                                   {55, 8, L"序号", 4}}) {
     CViewRgix view;
     view.m_mode = c.mode;
     size_t columns = 0;
