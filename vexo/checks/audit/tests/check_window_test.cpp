@@ -232,6 +232,22 @@ TEST_F(CheckWindow, TwoBalanceReviewsAppendTwiceAndACancelledOneNothing) {
   EXPECT_EQ(window()->m_textTableJudgements[0], L"正确" + once + once) << transcript();
 }
 
+TEST_F(CheckWindow, TheOtherReviewsOpenTheirTableAndChangeNoItem) {
+  CCheckGride items;  // without an owner: opens, closes and keeps nothing
+  bool pressed = false;
+  actions.lines = {L"set 242 正确", L"show", L"click ok", L"click ok"};
+  actions.beforeAnswer = [&](size_t i) {
+    if (i != 1 || pressed) return;
+    pressed = true;
+    Notification click(Event::Clicked, 241);  // 交通站场: mode 2
+    items.notify(click);
+  };
+  EXPECT_EQ(items.DoModal(), IDOK) << transcript();
+  EXPECT_EQ(items.m_items[1], L"正确");  // as typed
+  EXPECT_NE(transcript().find("== dialog 214 \"对外交通站场规划控制一览表\" =="), std::string::npos)
+      << transcript();
+}
+
 TEST_F(CheckWindow, TheSheetIsWrittenFromTheTemplateOrSaysWhy) {
   const CString sheets = joinPath(dist.path(), L"sheets");
   makeFolders(sheets);
