@@ -1,6 +1,7 @@
-// The frames-and-libraries module's entry point: commands in on load and out on unload. Every
-// message is answered ok.
+// The frames-and-libraries module's entry point: commands in on load; on unload the drawing-check
+// window closed and the commands out. Every message is answered ok.
 #include "host/rx/rxapp.h"
+#include "vexo/checks/audit/audit_commands.h"
 #include "vexo/module_load.h"
 
 extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode message, void* appId) {
@@ -10,7 +11,7 @@ extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode message, void* appId
       acrxRegisterAppMDIAware(appId);
       vexo::RegisterVexoCommands();
       break;
-    case AcRx::kUnloadAppMsg: vexo::UnregisterVexoCommands(); break;
+    case AcRx::kUnloadAppMsg: vexo::UnregisterVexoCommands(&vexo::CloseCheckWindow); break;
     default: break;
   }
   return AcRx::kRetOK;

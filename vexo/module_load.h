@@ -17,8 +17,7 @@ struct LoadHooks {
 void RegisterVexoCommands(const LoadHooks& hooks = {});
 
 // Closes the drawing-check window when there is one (1 when none is left), then removes the group
-// and puts what the areas remember back to a fresh load's values. The window comes with the
-// drawing checks; until then there is nothing to close.
+// and puts what the areas remember back to a fresh load's values.
 void UnregisterVexoCommands(int (*closeCheckWindow)() = nullptr);
 
 }  // namespace vexo
