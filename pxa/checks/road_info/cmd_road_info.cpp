@@ -15,11 +15,11 @@
 #include "pxa/checks/road_info/rd_grid.h"
 #include "pxa/checks/road_info/road_info_commands.h"
 #include "pxa/checks/road_info/road_info_data.h"
+#include "pxa/common/joined_chain.h"
 
 namespace pxa {
 namespace {
 
-constexpr double kClosedGap = 0.0001;
 constexpr double kWidthShare = 5.0;
 
 struct ChainValues {
@@ -46,11 +46,7 @@ bool makeInformationLine(AcDbObjectId id, const CString& layer, double height,
                          const ChainValues& values, double& length) {
   Opened<AcDbPolyline> line(id, AcDb::kForWrite);
   if (!line) return false;
-  AcGePoint3d start, end;
-  line->getStartPoint(start);
-  line->getEndPoint(end);
-  if (line->numVerts() > 1 && start.distanceTo(end) < kClosedGap)
-    line->removeVertexAt(line->numVerts() - 1);
+  dropRepeatedLastVertex(*line.get());
   line->setConstantWidth(height / kWidthShare);
   line->setLayer(layer, true);
   const struct {

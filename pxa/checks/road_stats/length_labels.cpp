@@ -18,11 +18,11 @@
 #include "plandb/helpers/road_outlines.h"
 #include "pxa/checks/road_stats/road_stats_commands.h"
 #include "pxa/checks/road_stats/road_stats_memory.h"
+#include "pxa/common/joined_chain.h"
 
 namespace pxa {
 namespace {
 
-constexpr double kClosedGap = 0.0001;
 constexpr int kMostPrompts = 10000;
 
 bool twoPointLength(double& length) {
@@ -43,11 +43,7 @@ bool chainLength(double& length) {
   if (acdbGetObjectId(id, joined) != Acad::eOk) return false;
   Opened<AcDbPolyline> line(id, AcDb::kForWrite);
   if (!line) return false;
-  AcGePoint3d start, end;
-  line->getStartPoint(start);
-  line->getEndPoint(end);
-  if (line->numVerts() > 1 && start.distanceTo(end) < kClosedGap)
-    line->removeVertexAt(line->numVerts() - 1);
+  dropRepeatedLastVertex(*line.get());
   double endParam = 0;
   const bool measured = line->getEndParam(endParam) == Acad::eOk &&
                         line->getDistAtParam(endParam, length) == Acad::eOk;
