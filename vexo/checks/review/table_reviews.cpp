@@ -5,12 +5,11 @@
 #include <span>
 
 #include "host/db/blockreference.h"
-#include "host/db/curve.h"
 #include "host/db/opened.h"
 #include "host/ed/ssfilter.h"
 #include "host/rx/nocase.h"
 #include "host/rx/rxclass.h"
-#include "plandb/helpers/curve_sampling.h"
+#include "plandb/helpers/road_rows.h"
 #include "plandb/helpers/xdata.h"
 #include "vexo/checks/audit/audit_reading.h"
 #include "vexo/checks/review/index_blocks.h"
@@ -44,14 +43,6 @@ constexpr const wchar_t* kFacilityFields[] = {L"地块编码", L"用地性质", 
                                               L"项目类型", L"项目规模", L"备注"};
 enum FacilityField { kCode, kUse, kArea, kName, kType, kSize, kNote, kFacilityFieldCount };
 
-// The road grades by rank, "1" to "8".
-constexpr const wchar_t* kRoadGrades[] = {L"高速公路", L"一级公路", L"二级公路", L"三级公路",
-                                          L"快速路",   L"主干道",   L"次干道",   L"支路"};
-// The applications of a road line's columns after the number and before and after the length.
-constexpr const wchar_t* kRoadHead[] = {L"RD-NAM", L"RD-TYP", L"RD-DIR", L"RD-END"};
-constexpr const wchar_t* kRoadTail[] = {L"RD-HXK", L"RD-GNK", L"RD-PRM", L"RD-TXT"};
-constexpr int kGradeColumn = 2;
-
 // The fields of the index table's columns, in their order.
 constexpr IndexField kIndexColumns[] = {
     kParcelCode, kLandUse,     kLandUseName, kTotalArea, kLandArea,  kFloorAreaRatio, kDensity,
@@ -61,22 +52,6 @@ CString hectares(double value) {
   CString text;
   text.Format(L"%.2f", value);
   return text;
-}
-
-CString rankOf(const CString& grade) {
-  for (int i = 0; i < static_cast<int>(std::size(kRoadGrades)); ++i)
-    if (grade.CompareNoCase(kRoadGrades[i]) == 0) {
-      CString rank;
-      rank.Format(L"%d", i + 1);
-      return rank;
-    }
-  return grade;
-}
-
-CString xdataOf(const AcDbEntity* entity, const wchar_t* application) {
-  CString value;
-  M_GetXdata(entity, application, value);
-  return value;
 }
 
 }  // namespace
@@ -146,31 +121,18 @@ std::vector<ReviewRow> FillFacilityList(int mode) {
   return rows;
 }
 
-int CompareRoadGrades(const CString& a, const CString& b) {
-  return rankOf(a).CompareNoCase(rankOf(b));
-}
-
 std::vector<ReviewRow> FillRoadList() {
-  std::vector<ReviewRow> rows;
   const ResbufChain filter(acutBuildList(
       -4, L"<AND", RTDXF0, L"LWPOLYLINE", 8,
       pxaEscapeWildcards(AuditLayerOf(L"DL-FZX").GetString()).c_str(), -4, L"AND>", 0));
+  std::vector<CStringArray> lines;
   for (AcDbObjectId id : AuditSelectAll(filter.get())) {
-    Opened<AcDbCurve> line(id, AcDb::kForRead);
-    if (!line) continue;
-    ReviewRow row{L""};
-    for (const wchar_t* application : kRoadHead) row.push_back(xdataOf(line.get(), application));
-    double length = 0;
-    CString lengthText;
-    if (M_GetCurveLength(line.get(), length)) lengthText.Format(L"%.2f", length * 0.001);
-    row.push_back(lengthText);
-    for (const wchar_t* application : kRoadTail) row.push_back(xdataOf(line.get(), application));
-    rows.push_back(row);
+    CStringArray cells;
+    if (M_ReadRoadRow(id, cells)) lines.push_back(cells);
   }
-  std::stable_sort(rows.begin(), rows.end(), [](const ReviewRow& a, const ReviewRow& b) {
-    return CompareRoadGrades(a[kGradeColumn], b[kGradeColumn]) < 0;
-  });
-  for (size_t j = 0; j < rows.size(); ++j) rows[j][0].Format(L"%d", static_cast<int>(j) + 1);
+  M_SortRoadRows(lines);
+  std::vector<ReviewRow> rows;
+  for (const CStringArray& cells : lines) rows.emplace_back(cells.begin(), cells.end());
   return rows;
 }
 

@@ -23,10 +23,8 @@ int CollectIndexRecords(const CStringArray& tags, CStringArray& values, int& rec
 // control-index blocks.
 std::vector<ReviewRow> FillFacilityList(int mode);
 
-// The road information lines by grade, numbered anew.
+// The road information lines by grade (the road table's rows and order), numbered anew.
 std::vector<ReviewRow> FillRoadList();
-// The order of two road grades: known grades by their rank, others as they are, case ignored.
-int CompareRoadGrades(const CString& a, const CString& b);
 
 // Every control-index block's main indexes.
 std::vector<ReviewRow> FillIndexTable();

@@ -16,7 +16,6 @@
 
 namespace {
 
-using rgix::kRoadColumns;
 
 CStringArray rowOf(std::initializer_list<const wchar_t*> cells) {
   CStringArray row;
@@ -32,7 +31,7 @@ TEST(RoadRows, SortByClassRankAndNumberFromOne) {
        {L"支路", L"主干道", L"其他", L"高速公路", L"", L"快速路", L"支路"})
     rows.push_back(rowOf({L"", roadClass, roadClass, L"", L"", L"", L"", L"", L"", L""}));
   rows.back()[1] = L"second 支路";
-  rgix::M_SortRoadRows(rows);
+  M_SortRoadRows(rows);
   const std::pair<const wchar_t*, const wchar_t*> expected[] = {
       {L"1", L""},     {L"2", L"高速公路"},    {L"3", L"快速路"}, {L"4", L"主干道"},
       {L"5", L"支路"}, {L"6", L"second 支路"}, {L"7", L"其他"}};

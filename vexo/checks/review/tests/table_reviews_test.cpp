@@ -1,6 +1,7 @@
 // The facility tables by mode, the road table by grade and the control-index table.
 #include "vexo/checks/review/table_reviews.h"
 
+#include "plandb/helpers/road_rows.h"
 #include "plandb/helpers/xdata.h"
 #include "vexo/checks/review/tests/review_fixture.h"
 
@@ -65,8 +66,8 @@ TEST_F(Review, RoadsByGradeWithTheirLengthsInKilometres) {
             (vexo::ReviewRow{L"3", L"二路", L"主干道", L"", L"", L"1.23", L"40", L"", L"", L""}));
   EXPECT_EQ(rows[3][0], L"4");
   EXPECT_EQ(rows[3][1], L"三路");
-  EXPECT_LT(vexo::CompareRoadGrades(L"快速路", L"次干道"), 0);
-  EXPECT_GT(vexo::CompareRoadGrades(L"其它", L"支路"), 0);
+  EXPECT_LT(M_CompareRoadClass(L"快速路", L"次干道"), 0);
+  EXPECT_GT(M_CompareRoadClass(L"其它", L"支路"), 0);
 }
 
 TEST_F(Review, TheIndexTableShowsTheMainIndexesOfEveryBlock) {
