@@ -57,8 +57,12 @@ class FilterWalker {
 
   // All tests up to the end of the list (an implicit AND).
   bool passesAll(const resbuf*& rb, bool& error) {
-    bool all = true;
-    while (rb && !error) all = test(rb, error) && all;
+    bool all = true, settled = false;
+    while (rb && !error) {
+      const bool pass = test(rb, error);
+      all = all && pass;
+      settleOn(false, pass, settled);
+    }
     return all;
   }
 
@@ -68,11 +72,21 @@ class FilterWalker {
            pxaWildcardMatch(rb->resval.rstring, text, true);
   }
 
+  // Once a group's result is settled (an AND met a false item, an OR a true one), the rest of
+  // the group is still walked for its structure but no longer tested: a block name or flags
+  // test would write the whole entity out to find them.
+  void settleOn(bool settling, bool pass, bool& settled) {
+    if (!settled && pass == settling) {
+      settled = true;
+      ++skipping_;
+    }
+  }
+
   // Tests one item (a group or a whole logical group) and moves past it.
   bool test(const resbuf*& rb, bool& error) {
     if (rb->restype == -4) return logical(rb, error);
     if (rb->restype == -3) return xdataTest(rb);
-    bool pass = group(rb);
+    bool pass = skipping_ == 0 && group(rb);
     rb = rb->rbnext;
     return pass;
   }
@@ -88,14 +102,20 @@ class FilterWalker {
     rb = rb->rbnext;
     int count = 0, trues = 0;
     std::wstring closer = name + L">";
+    const int skippingBefore = skipping_;
+    bool settled = false;
     while (rb && !error && !isOperator(rb, closer.c_str())) {
       if (rb->restype == -4 && rb->resval.rstring && rb->resval.rstring[0] != L'<') {
         error = true;  // a closer of another group
         return false;
       }
-      trues += test(rb, error) ? 1 : 0;
+      const bool pass = test(rb, error);
+      trues += pass ? 1 : 0;
       ++count;
+      if (name == L"AND") settleOn(false, pass, settled);
+      if (name == L"OR") settleOn(true, pass, settled);
     }
+    skipping_ = skippingBefore;
     if (!rb || error) {
       error = true;
       return false;
@@ -120,7 +140,8 @@ class FilterWalker {
     rb = rb->rbnext;
     bool any = false;
     for (; rb && rb->restype == 1001; rb = rb->rbnext)
-      if (rb->resval.rstring && hasXdataOf(entity_, rb->resval.rstring)) any = true;
+      if (skipping_ == 0 && rb->resval.rstring && hasXdataOf(entity_, rb->resval.rstring))
+        any = true;
     return any;
   }
 
@@ -146,6 +167,7 @@ class FilterWalker {
   const AcDbEntity* entity_;
   GroupCollector collected_;
   bool collectedDone_ = false;
+  int skipping_ = 0;  // depth of settled groups around the item being walked
 };
 
 }  // namespace

@@ -80,6 +80,22 @@ TEST_F(Filters, GroupsAndLogicMatchATableOfCases) {
       {"not of two", ResbufChain(acutBuildList(-4, L"<NOT", 8, L"W", 8, L"X", -4, L"NOT>", 0)),
        false},
       {"xdata missing", ResbufChain(acutBuildList(-3, 1001, L"PLANAPP", 0)), false},
+      // A group settled by its first item still has the rest of its structure checked.
+      {"or settled, then a not of two",
+       ResbufChain(acutBuildList(-4, L"<OR", 8, L"ROAD*", -4, L"<NOT", 8, L"W", 8, L"X", -4,
+                                 L"NOT>", -4, L"OR>", 0)),
+       false},
+      {"or settled, then a wrong closer",
+       ResbufChain(acutBuildList(-4, L"<OR", 8, L"ROAD*", -4, L"<AND", 8, L"W", -4, L"OR>", 0)),
+       false},
+      {"and settled, then a block name",
+       ResbufChain(acutBuildList(-4, L"<AND", 8, L"WALL", 2, L"BLK1", -4, L"AND>", 0)), false},
+      {"not of a settled and",
+       ResbufChain(acutBuildList(-4, L"<NOT", -4, L"<AND", 8, L"WALL", 2, L"BLK1", -4, L"AND>",
+                                 -4, L"NOT>", 0)),
+       true},
+      {"a false item, then the rest of the list", ResbufChain(acutBuildList(8, L"WALL", 2, L"BLK1", 0)),
+       false},
   };
   for (Case& c : cases)
     EXPECT_EQ(pxaEntityPassesFilter(entity.get(), c.filter.get()), c.pass) << c.what;

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "host/db/curve.h"
+#include "host/db/extents.h"
 #include "host/db/opened.h"
 #include "host/ed/ssget.h"
 #include "host/ed/statusbar.h"
@@ -60,10 +61,32 @@ bool middlePoints(AcDbObjectId centreLine, AcGePoint3dArray& points) {
   return true;
 }
 
-AcDbObjectId matchingInformationLine(const AcGePoint3dArray& points,
-                                     const AcDbObjectIdArray& informationLines) {
-  for (AcDbObjectId id : informationLines)
-    if (passesNear(id, points)) return id;
+InformationLines::InformationLines(const AcDbObjectIdArray& ids) {
+  lines_.reserve(ids.length());
+  const AcGeVector3d margin(kMatchTolerance, kMatchTolerance, kMatchTolerance);
+  for (AcDbObjectId id : ids) {
+    Line line{id};
+    Opened<AcDbEntity> entity(id, AcDb::kForRead);
+    AcDbExtents box;
+    if (entity && entity->getGeomExtents(box) == Acad::eOk) {
+      line.low = box.minPoint() - margin;
+      line.high = box.maxPoint() + margin;
+      line.boxed = true;
+    }
+    lines_.push_back(line);
+  }
+}
+
+AcDbObjectId InformationLines::match(const AcGePoint3dArray& points) const {
+  const auto inside = [&points](const Line& line) {
+    for (const AcGePoint3d& p : points)
+      if (p.x < line.low.x || p.y < line.low.y || p.z < line.low.z || p.x > line.high.x ||
+          p.y > line.high.y || p.z > line.high.z)
+        return false;
+    return true;
+  };
+  for (const Line& line : lines_)
+    if ((!line.boxed || inside(line)) && passesNear(line.id, points)) return line.id;
   return AcDbObjectId::kNull;
 }
 
@@ -97,12 +120,13 @@ void RdDataInfo() {
     acutPrintf(L"\n请先生成道路信息线!");
     return;
   }
+  const InformationLines candidates(informationLines);
   int done = 0;
   acedSetStatusBarProgressMeter(L"正在处理", 0, centreLines.length());
   for (int i = 0; i < centreLines.length() && !acedUsrBrk(); ++i) {
     AcGePoint3dArray points;
     if (middlePoints(centreLines[i], points)) {
-      const AcDbObjectId match = matchingInformationLine(points, informationLines);
+      const AcDbObjectId match = candidates.match(points);
       if (!match.isNull() && copyRoadInformation(match, centreLines[i])) ++done;
     }
     acedSetStatusBarProgressMeterPos(i + 1);

@@ -131,6 +131,15 @@ TEST_F(RdDataInfo, CentreLinesTakeTheKeysOfTheFirstLineTheyRunAlong) {
   EXPECT_EQ(key(stub, L"RD-NAM"), L"(none)");
 }
 
+TEST_F(RdDataInfo, ALineBesideTheCentreLineWithinTheToleranceStillMatches) {
+  // The information line's box is flat; the centre line's points lie just outside it.
+  const AcDbObjectId road = add(new AcDbLine({200, 0, 0}, {200, 100, 0}), L"DL-ZX");
+  informationLine({200.0005, 0}, {200.0005, 100}, {{L"RD-NAM", L"贴边路"}});
+  informationLine({200.002, 0}, {200.002, 100}, {{L"RD-NAM", L"远一点"}});
+  EXPECT_EQ(run(), L"\n道路中线:1,信息线:2,添加信息:1");
+  EXPECT_EQ(key(road, L"RD-NAM"), L"贴边路");
+}
+
 TEST_F(RdDataInfo, AnInformationLineWithoutKeysGivesNothing) {
   add(new AcDbLine({0, 0, 0}, {100, 0, 0}), L"DL-ZX");
   informationLine({0, 0}, {100, 0}, {});
