@@ -23,9 +23,10 @@ int MessageBox(const CWnd*, LPCTSTR text, LPCTSTR caption, UINT type) {
       text, caption ? CString(caption) : CString(kDefaultMessageBoxCaption), type);
 }
 
+// A window's message box without a caption takes the application's name, as AfxMessageBox does;
+// only the plain function shows the platform's "错误".
 int CWnd::MessageBox(LPCTSTR text, LPCTSTR caption, UINT type) {
-  return ::MessageBox(this, text,
-                      caption ? caption : static_cast<LPCTSTR>(kDefaultMessageBoxCaption), type);
+  return ::MessageBox(this, text, caption ? CString(caption) : AfxGetAppName(), type);
 }
 
 MessageBoxButtons messageBoxButtons(UINT type) {

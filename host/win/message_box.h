@@ -30,7 +30,7 @@ enum : UINT {
 
 // Caption of a message box shown without one.
 extern const wchar_t* const kDefaultMessageBoxCaption;  // "错误"
-// Caption of AfxMessageBox: the application's name.
+// Caption of AfxMessageBox and of a window's message box without one: the application's name.
 CString AfxGetAppName();
 void AfxSetAppName(const CString& name);
 

@@ -68,11 +68,15 @@ TEST_F(ChoosersTest, AButtonTheBoxLacksIsAnErrorAndGivesUp) {
 }
 
 TEST_F(ChoosersTest, TheDefaultCaptions) {
-  play({L"click ok", L"click ok"});
+  play({L"click ok", L"click ok", L"click ok"});
   AfxMessageBox(L"输出成功!");
   MessageBox(nullptr, L"x", nullptr, MB_OK);
+  CWnd window;
+  window.MessageBox(L"输出完成!");
   EXPECT_TRUE(shown(L"message \"cadhost\" \"输出成功!\" ok"));
   EXPECT_TRUE(shown(L"message \"错误\" \"x\" ok"));
+  // A completion told by a window does not read as an error.
+  EXPECT_TRUE(shown(L"message \"cadhost\" \"输出完成!\" ok"));
 }
 
 TEST(FileFilters, TheFrameworksFilterText) {
