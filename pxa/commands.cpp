@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "pxa/checks/data_check/data_check_commands.h"
+#include "pxa/checks/polylines/polylines_commands.h"
 #include "pxa/checks/road_info/road_info_commands.h"
 #include "pxa/checks/road_stats/road_stats_commands.h"
 #include "pxa/checks/scale/scale_commands.h"
@@ -43,7 +44,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"Killacad", &Killacad, 0, L"Scans the drives for rogue start-up LISP files."},
     {L"SavePxaF", &SavePxaF, 0, L"Writes selected entities to an exchange file."},
     {L"LoadPxaF", &LoadPxaF, 0, L"Reads an exchange file into the drawing."},
-    {L"TriPln", nullptr, 0, L"Draws the triangulation of closed polylines."},
+    {L"TriPln", &TriPln, 0, L"Draws the triangulation of closed polylines."},
     {L"RiZhao", &RiZhao, 0, L"Shows the sunlight-analysis panel."},
     {L"DoRiZhao", &DoRiZhao, 0, L"Carries out the operation chosen in the sunlight panel."},
     {L"PoduScale", nullptr, 0, L"Scales slope annotations and their arrows."},
@@ -62,15 +63,15 @@ constexpr PxaCommandRow kCommands[] = {
     {L"mkTuZhiView", &mkTuZhiView, 0, L"Carries out the button pressed in the sheet-view window."},
     {L"TuZhiView", &TuZhiView, 0, L"Shows the sheet-view window."},
     {L"AllDataChk", &AllDataChk, 0, L"Checks the drawing's data by group."},
-    {L"RevCurve", nullptr, 0, L"Reverses lines, polylines and arrow blocks."},
+    {L"RevCurve", &RevCurve, 0, L"Reverses lines, polylines and arrow blocks."},
     {L"DelLaynm", nullptr, 0, L"Opens the layer purge dialog."},
-    {L"DelPinepts", nullptr, 0, L"Removes polyline vertices below a minimum angle."},
+    {L"DelPinepts", &DelPinepts, 0, L"Removes polyline vertices below a minimum angle."},
     {L"HtchRdSing", &HtchRdSing, 0, L"Draws road grade lines by road type."},
     {L"M_EpsPlotParm", &M_EpsPlotParm, 0, L"Carries out the operation posted by the EPS plot dialog."},
     {L"EpsPlot", &EpsPlot, 0, L"Opens the EPS plotting dialog."},
     {L"TextDim", &TextDim, 0, L"Labels tree blocks with their names, repeatedly."},
     {L"dtq", nullptr, 0, L"Draws a symbol line along a curve on a chosen side."},
-    {L"sldoutln", nullptr, 0, L"Replaces solids and traces by their outlines."},
+    {L"sldoutln", &sldoutln, 0, L"Replaces solids and traces by their outlines."},
     {L"MakePxamark", nullptr, 0, L"Opens the drawing watermark dialog."},
     {L"SetBhatch", &SetBhatch, 0, L"Sets the hatch gap tolerance HPGAPTOL."},
     {L"CvtImage", &CvtImage, 0, L"Opens the image conversion dialog."},
