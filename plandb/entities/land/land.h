@@ -465,6 +465,12 @@ class PLANDB_API AcdbPxaLand : public AcDbEntity {
   bool boundaryLoops(int theme, std::vector<plandb::land::HatchLoop>& loops) const;
   // Appends the loop of each hole group that fits the hole vertices.
   void holeLoops(std::vector<plandb::land::HatchLoop>& loops) const;
+  // Runs the drawing layers as M_DrawPxaEnt does, the colour fill and pattern hatch only when
+  // `areas` is set.
+  int drawLayers(AcGiWorldDraw* draw, AcDbVoidPtrArray& pieces, bool areas) const;
+  // Whether every loop of the theme's fill and hatch lies in the box, so that they add nothing
+  // to it.
+  bool areasWithin(int theme, const AcDbExtents& box) const;
   // The label style of the code or the name at the size and width factor.
   AcGiTextStyle labelStyle(double size, double widthFactor) const;
   // The code, followed by the second code on a mixed parcel.
