@@ -11,6 +11,7 @@
 #include "host/gi/textstyle.h"
 #include "host/win/arrays.h"
 #include "plandb/entities/land/area_drawing.h"
+#include "plandb/entities/land/land_texts.h"
 #include "plandb/helpers/export.h"
 
 class AcDbDwgFiler;
@@ -325,6 +326,8 @@ class PLANDB_API AcdbPxaLand : public AcDbEntity {
   int M_DrawTempOutLine(AcGiWorldDraw* mode) const;
 
   // --- value texts ---
+  // The value texts' rows in M_GetValuTxts's order, not yet formatted.
+  std::vector<plandb::land::ValueRow> valueRows() const;
   void M_GetValuTxts(int decimals, CStringArray& names, CStringArray& values, CStringArray& units,
                      CUIntArray& totalKinds, CUIntArray& valueTypes) const;
   void M_AddArray(CString value, int decimals, int total, CStringArray& values,
