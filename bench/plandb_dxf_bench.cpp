@@ -11,6 +11,7 @@
 
 #include "bench/parcel_shapes.h"
 #include "bench/working_drawing.h"
+#include "host/base/hugepages.h"
 #include "host/db/blocktable.h"
 #include "host/db/filer/dxf_drawing_writer.h"
 #include "host/db/filer/dxf_reader.h"
@@ -23,6 +24,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
+
+// With huge pages and a heap that grows in large steps, as cadhost runs.
+const bool restarted = (pxaRestartWithHugePages(), pxaGrowHeapInLargeSteps(), true);
 
 constexpr int kParcels = 10000;
 constexpr int kBuildings = 10000;

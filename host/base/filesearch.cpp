@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <system_error>
 
 #include "host/base/codepage.h"
@@ -98,4 +100,19 @@ bool pxaFindFile(const std::wstring& name, std::wstring& found) {
     if (!folder.empty() && existingFile(joinPath(folder.c_str(), normal.c_str()).str(), found))
       return true;
   return false;
+}
+
+bool pxaFindFileKept(const std::wstring& name, std::wstring& found) {
+  static std::mutex guard;
+  static std::map<std::wstring, std::wstring> known;  // empty when not found
+  std::wstring key = name + L'\n' + (gDrawingFolder ? gDrawingFolder() : std::wstring());
+  for (const std::wstring& folder : pxaSupportFolders()) key += L'\n' + folder;
+  std::lock_guard<std::mutex> lock(guard);
+  auto it = known.find(key);
+  if (it == known.end()) {
+    std::wstring path;
+    it = known.emplace(std::move(key), pxaFindFile(name, path) ? path : std::wstring()).first;
+  }
+  found = it->second;
+  return !found.empty();
 }

@@ -25,3 +25,8 @@ void pxaSetDrawingFolderSource(PxaDrawingFolderSource source);
 // to case, `\` stands for `/`, and any characters may stand in folder and file names. True with
 // the absolute path in `found`.
 bool pxaFindFile(const std::wstring& name, std::wstring& found);
+
+// pxaFindFile, its answer (found or not) kept for the name while the drawing's folder and the
+// support path stay the same: for files looked for again and again
+// (fonts, hatch patterns), one disk search per name and search path.
+bool pxaFindFileKept(const std::wstring& name, std::wstring& found);

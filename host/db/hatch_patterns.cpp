@@ -27,7 +27,7 @@ const HatchPattern& solidPattern() {
 
 std::string acdbDefaultHatchPatternFile() {
   std::wstring found;
-  return pxaFindFile(L"acad.pat", found) ? wideToUtf8(found) : std::string();
+  return pxaFindFileKept(L"acad.pat", found) ? wideToUtf8(found) : std::string();
 }
 
 void acdbSetHatchPatternFileLocator(std::function<std::string()> locate) {

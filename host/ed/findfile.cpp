@@ -1,7 +1,6 @@
 #include "host/ed/findfile.h"
 
 #include <cwchar>
-#include <map>
 
 #include "host/ed/sysvars.h"
 #include "host/gi/shx_text.h"
@@ -30,21 +29,7 @@ int acedFindFile(const wchar_t* fname, wchar_t* result, size_t bufLen) {
 
 namespace {
 
-// Texts ask for their shape fonts each time they are drawn or measured: an answer holds while
-// the drawing's folder and the support path stay the same.
-bool findFontFile(const std::wstring& name, std::wstring& path) {
-  static std::map<std::wstring, std::wstring> known;  // empty when not found
-  std::wstring key = name + L'\n' + drawingFolder();
-  for (const std::wstring& folder : pxaSupportFolders()) key += L'\n' + folder;
-  auto it = known.find(key);
-  if (it == known.end()) {
-    std::wstring found;
-    it = known.emplace(key, pxaFindFile(name, found) ? found : L"").first;
-  }
-  path = it->second;
-  return !path.empty();
-}
-
-const bool fontSearchInstalled = (acgiSetFontFileFinder(&findFontFile), true);
+// Texts ask for their shape fonts each time they are drawn or measured.
+const bool fontSearchInstalled = (acgiSetFontFileFinder(&pxaFindFileKept), true);
 
 }  // namespace

@@ -1,21 +1,32 @@
 #include "host/db/filer/dxf_writer.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 
 #include "host/db/filer/dxf_text.h"
 
-// The code right-aligned in three places (as "%3d"), its line, then the value's line.
-void DxfWriterFiler::line(int code, const std::string& value) {
+// The code right-aligned in three places (as "%3d") and its line.
+void DxfWriterFiler::codeLine(int code) {
   char number[16];
   char* end = std::to_chars(number, number + sizeof number, code).ptr;
   const std::size_t digits = static_cast<std::size_t>(end - number);
   if (digits < 3) text_.append(3 - digits, ' ');
   text_.append(number, digits);
   text_ += '\n';
+}
+
+void DxfWriterFiler::line(int code, std::string_view value) {
+  codeLine(code);
   text_ += value;
   text_ += '\n';
+}
+
+template <class Integer>
+void DxfWriterFiler::integerLine(int code, Integer value) {
+  char number[24];
+  line(code, std::string_view(number, std::to_chars(number, number + sizeof number, value).ptr));
 }
 
 namespace {
@@ -51,24 +62,31 @@ std::string dxfJoinPieces(std::vector<std::string> pieces) {
   return whole;
 }
 
-std::string DxfWriterFiler::real(double value, int precision) const {
+void DxfWriterFiler::realLine(int code, double value, int precision) {
   if (!std::isfinite(value)) value = 0;
   char buffer[64];
+  std::size_t size = 0;
   if (precision >= kDxfExactPrecision) {
-    *std::to_chars(buffer, buffer + sizeof buffer - 1, value).ptr = '\0';
+    size = static_cast<std::size_t>(std::to_chars(buffer, buffer + sizeof buffer - 3, value).ptr -
+                                    buffer);
   } else {
-    std::snprintf(buffer, sizeof buffer, "%.*g", precision < 1 ? 1 : precision, value);
+    const int n = std::snprintf(buffer, sizeof buffer - 3, "%.*g", precision < 1 ? 1 : precision,
+                                value);
+    size = std::min(static_cast<std::size_t>(n), sizeof buffer - 4);
   }
-  std::string text(buffer);
-  if (text.find_first_of(".eEn") == std::string::npos) text += ".0";
-  return text;
+  const std::string_view text(buffer, size);
+  if (text.find_first_of(".eEn") == std::string_view::npos) {
+    buffer[size++] = '.';
+    buffer[size++] = '0';
+  }
+  line(code, std::string_view(buffer, size));
 }
 
 Acad::ErrorStatus DxfWriterFiler::writePointGroup(int code, const double* coordinates,
                                                   int dimension, int precision) {
   if (filerStatus() != Acad::eOk) return filerStatus();
   for (int axis = 0; axis < dimension && axis < 3; ++axis)
-    line(code + 10 * axis, real(coordinates[axis], precision));
+    realLine(code + 10 * axis, coordinates[axis], precision);
   return Acad::eOk;
 }
 
@@ -77,23 +95,27 @@ Acad::ErrorStatus DxfWriterFiler::writeRealGroup(const resbuf& item, int precisi
   int code = item.restype;
   switch (acutResbufValueKind(code)) {
     case ResbufValueKind::Point: return writePointGroup(code, item.resval.rpoint, 3, precision);
-    case ResbufValueKind::Real: line(code, real(item.resval.rreal, precision)); break;
-    case ResbufValueKind::Short: line(code, std::to_string(item.resval.rint)); break;
-    case ResbufValueKind::Long: line(code, std::to_string(item.resval.rlong)); break;
-    case ResbufValueKind::Int64: line(code, std::to_string(item.resval.mnInt64)); break;
+    case ResbufValueKind::Real: realLine(code, item.resval.rreal, precision); break;
+    case ResbufValueKind::Short: integerLine(code, item.resval.rint); break;
+    case ResbufValueKind::Long: integerLine(code, item.resval.rlong); break;
+    case ResbufValueKind::Int64: integerLine(code, item.resval.mnInt64); break;
     case ResbufValueKind::String:
     case ResbufValueKind::Name:
       line(code, DxfTextCodec::encodeAnsi936(item.resval.rstring ? item.resval.rstring : L""));
       break;
     case ResbufValueKind::Binary: {
       static constexpr char kHex[] = "0123456789ABCDEF";
-      std::string hex;
-      for (short i = 0; i < item.resval.rbinary.clen; ++i) {
+      codeLine(code);
+      const std::size_t bytes = item.resval.rbinary.clen > 0 ? item.resval.rbinary.clen : 0;
+      const std::size_t at = text_.size();
+      text_.resize(at + 2 * bytes + 1);
+      char* out = text_.data() + at;
+      for (std::size_t i = 0; i < bytes; ++i) {
         auto byte = static_cast<unsigned char>(item.resval.rbinary.buf[i]);
-        hex += kHex[byte >> 4];
-        hex += kHex[byte & 15];
+        *out++ = kHex[byte >> 4];
+        *out++ = kHex[byte & 15];
       }
-      line(code, hex);
+      *out = '\n';
       break;
     }
     case ResbufValueKind::None: return fail(Acad::eInvalidDxfCode);

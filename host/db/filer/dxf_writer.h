@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/db/filer/dxffiler.h"
@@ -41,9 +42,14 @@ class DxfWriterFiler : public AcDbDxfFiler {
   }
 
  private:
-  void line(int code, const std::string& value);
-  // At kDxfExactPrecision the fewest digits that read back to the same value.
-  std::string real(double value, int precision) const;
+  // Appends the code's line; the value's line follows.
+  void codeLine(int code);
+  void line(int code, std::string_view value);
+  // The value's line of a real: at kDxfExactPrecision the fewest digits that read back to the
+  // same value.
+  void realLine(int code, double value, int precision);
+  template <class Integer>
+  void integerLine(int code, Integer value);
 
   AcDbDatabase* db_;
   std::vector<std::string> closed_;

@@ -6,6 +6,7 @@
 
 #include "host/base/paths.h"
 #include "host/db/database.h"
+#include "host/db/hatch_patterns.h"
 #include "host/db/hostappservices.h"
 #include "host/ed/sysvars.h"
 
@@ -67,4 +68,21 @@ TEST_F(FindFile, MissingFilesAndSmallBuffersFail) {
   EXPECT_EQ(acedFindFile(L"", found), RTERROR);
   wchar_t tiny[4];
   EXPECT_EQ(acedFindFile(L"acad.pat", tiny), RTERROR);
+}
+
+// The pattern file is looked for once per search path: its answer stays while the file goes,
+// and a new drawing folder searches again.
+TEST_F(FindFile, ThePatternFileIsSearchedOncePerSearchPath) {
+  const std::string support = root_ + "/support/acad.pat";
+  EXPECT_EQ(acdbDefaultHatchPatternFile(), support);
+  std::remove(support.c_str());
+  EXPECT_EQ(acdbDefaultHatchPatternFile(), support);
+  touch(support);
+
+  std::wstring prefix = wide(root_ + "/drawing/");
+  resbuf rb{};
+  rb.restype = RTSTR;
+  rb.resval.rstring = prefix.data();
+  ASSERT_EQ(pxaSetSysVarInternal(L"DWGPREFIX", &rb), RTNORM);
+  EXPECT_EQ(acdbDefaultHatchPatternFile(), root_ + "/drawing/acad.pat");
 }

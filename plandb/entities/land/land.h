@@ -11,6 +11,7 @@
 #include "host/gi/textstyle.h"
 #include "host/win/arrays.h"
 #include "plandb/entities/land/area_drawing.h"
+#include "plandb/entities/land/land_texts.h"
 #include "plandb/helpers/export.h"
 
 class AcDbDwgFiler;
@@ -325,6 +326,8 @@ class PLANDB_API AcdbPxaLand : public AcDbEntity {
   int M_DrawTempOutLine(AcGiWorldDraw* mode) const;
 
   // --- value texts ---
+  // The value texts' rows in M_GetValuTxts's order, not yet formatted.
+  std::vector<plandb::land::ValueRow> valueRows() const;
   void M_GetValuTxts(int decimals, CStringArray& names, CStringArray& values, CStringArray& units,
                      CUIntArray& totalKinds, CUIntArray& valueTypes) const;
   void M_AddArray(CString value, int decimals, int total, CStringArray& values,
@@ -465,6 +468,12 @@ class PLANDB_API AcdbPxaLand : public AcDbEntity {
   bool boundaryLoops(int theme, std::vector<plandb::land::HatchLoop>& loops) const;
   // Appends the loop of each hole group that fits the hole vertices.
   void holeLoops(std::vector<plandb::land::HatchLoop>& loops) const;
+  // Runs the drawing layers as M_DrawPxaEnt does, the colour fill and pattern hatch only when
+  // `areas` is set.
+  int drawLayers(AcGiWorldDraw* draw, AcDbVoidPtrArray& pieces, bool areas) const;
+  // Whether every loop of the theme's fill and hatch lies in the box, so that they add nothing
+  // to it.
+  bool areasWithin(int theme, const AcDbExtents& box) const;
   // The label style of the code or the name at the size and width factor.
   AcGiTextStyle labelStyle(double size, double widthFactor) const;
   // The code, followed by the second code on a mixed parcel.

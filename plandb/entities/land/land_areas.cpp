@@ -66,6 +66,20 @@ void AcdbPxaLand::holeLoops(std::vector<HatchLoop>& loops) const {
     appendHoles(m_inpts, m_inbulges, m_innums, loops);
 }
 
+bool AcdbPxaLand::areasWithin(int theme, const AcDbExtents& box) const {
+  std::vector<HatchLoop> loops;
+  if (!boundaryLoops(theme, loops)) return true;
+  for (const HatchLoop& loop : loops) {
+    AcDbExtents part;
+    plandb::land::addExtents(loop.points, loop.bulges, part);
+    if (part.isEmpty()) continue;
+    const AcGePoint3d &lo = part.minPoint(), &hi = part.maxPoint();
+    const AcGePoint3d &boxLo = box.minPoint(), &boxHi = box.maxPoint();
+    if (lo.x < boxLo.x || lo.y < boxLo.y || hi.x > boxHi.x || hi.y > boxHi.y) return false;
+  }
+  return true;
+}
+
 bool AcdbPxaLand::fillColour(int theme, Adesk::UInt32& packed) const {
   if (!M_CheckTrueColors(theme)) return false;
   if (!m_viewsolidflg[theme] && !alwaysFills(theme)) return false;

@@ -1,11 +1,14 @@
 // The parcel's index blocks (control indexes, or a utility's on its sheet), the line that links
 // the control-index block to the code, and the public-facility symbols.
 #include <memory>
+#include <variant>
+#include <vector>
 
 #include "host/db/blockreference.h"
 #include "host/db/polyline.h"
 #include "host/gi/geometry.h"
 #include "host/gi/traits.h"
+#include "host/rx/nocase.h"
 #include "plandb/entities/land/index_block.h"
 #include "plandb/entities/land/land.h"
 #include "plandb/helpers/entity_parts.h"
@@ -25,13 +28,31 @@ constexpr double kFacilityCell = 4.0;        // times the text height
 
 bool isUtilitySheet(int theme) { return theme == 11 || theme == 14 || theme == 15 || theme == 16; }
 
-// The parcel's value texts, formatted with 6 decimals.
-struct ValueTexts {
-  CStringArray names, values, units;
-  CUIntArray totals, types;
-  explicit ValueTexts(const AcdbPxaLand& land) {
-    land.M_GetValuTxts(6, names, values, units, totals, types);
+// The parcel's value texts as M_GetValuTxts gives them with 6 decimals, each formatted only when
+// an attribute asks for it.
+class ValueTexts {
+ public:
+  explicit ValueTexts(const AcdbPxaLand& land) : land_(land), rows_(land.valueRows()) {}
+
+  // The text of the first value named `tag`, as valueByName gives it from all the texts.
+  CString valueOf(const CString& tag, const CString& defaultText) const {
+    for (const plandb::land::ValueRow& row : rows_) {
+      if (!rxEqualNoCase(row.name, tag.GetString())) continue;
+      CStringArray names, values;
+      CUIntArray totals, types;
+      names.Add(CString(row.name));
+      std::visit([&](const auto& v) { land_.M_AddArray(v, 6, row.total, values, totals, types); },
+                 row.value);
+      CString value;
+      land_.M_GetValubyStr(names, values, types, tag, defaultText, value);
+      return value;
+    }
+    return CString();
   }
+
+ private:
+  const AcdbPxaLand& land_;
+  std::vector<plandb::land::ValueRow> rows_;
 };
 
 AttributeValue valueOfTag(const AcdbPxaLand& land, const CStringArray& names,
@@ -64,7 +85,9 @@ int AcdbPxaLand::M_DrawRgixBlock(int theme, AcGiWorldDraw* draw, AcDbVoidPtrArra
                                       : Choice{m_rgixBlockId, m_rgixpt};
   if (!plandb::filing::isLive(choice.id)) return 0;
   const ValueTexts texts(*this);
-  const AttributeValue valueOf = valueOfTag(*this, texts.names, texts.values, texts.types);
+  const AttributeValue valueOf = [&texts](const CString& tag, const CString& defaultText) {
+    return texts.valueOf(tag, defaultText);
+  };
   const double scale = plandb::land::indexBlockScale(m_blockScale);
   if (draw) {
     // Parts by layer or by block read on the parcel's fill in its contrasting colour.

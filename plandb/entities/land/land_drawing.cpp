@@ -19,6 +19,10 @@ bool drawsPrism(AcGiRegenType type) {
 }  // namespace
 
 int AcdbPxaLand::M_DrawPxaEnt(AcGiWorldDraw* draw, AcDbVoidPtrArray& pieces) const {
+  return drawLayers(draw, pieces, true);
+}
+
+int AcdbPxaLand::drawLayers(AcGiWorldDraw* draw, AcDbVoidPtrArray& pieces, bool areas) const {
   assertReadEnabled();
   if (m_viewzareaflg) {
     M_DrawTempOutHatch(draw);
@@ -32,8 +36,10 @@ int AcdbPxaLand::M_DrawPxaEnt(AcGiWorldDraw* draw, AcDbVoidPtrArray& pieces) con
     return 1;
   }
   const int t = M_GetCurLayout();
-  M_DrawLandSolid(t, draw, pieces);
-  M_DrawLandHatch(t, draw, pieces);
+  if (areas) {
+    M_DrawLandSolid(t, draw, pieces);
+    M_DrawLandHatch(t, draw, pieces);
+  }
   M_DrawOutPline(t, draw, pieces);
   M_DrawRgixBlock(t, draw, pieces);
   M_DrawRgixLinkLine(t, draw, pieces);

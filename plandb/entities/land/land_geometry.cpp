@@ -32,9 +32,11 @@ Acad::ErrorStatus AcdbPxaLand::subGetGeomExtents(AcDbExtents& extents) const {
   plandb::land::addExtents(m_outpts, m_outbulges, extents);
   if (extents.isEmpty()) return Acad::eOk;
   // Index blocks, labels and symbols may stand beyond the outline; ZOOM Extents shows them too.
-  plandb::addDrawnExtents(database(), extents, [this](AcGiWorldDraw* draw) {
+  // A fill and a hatch within the outline's box add nothing and are not drawn for it.
+  const bool areas = !areasWithin(M_GetCurLayout(), extents);
+  plandb::addDrawnExtents(database(), extents, [this, areas](AcGiWorldDraw* draw) {
     AcDbVoidPtrArray none;
-    M_DrawPxaEnt(draw, none);
+    drawLayers(draw, none, areas);
   });
   return Acad::eOk;
 }

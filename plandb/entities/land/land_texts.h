@@ -1,6 +1,8 @@
 // What the parcel's listing and value texts show beside its plain fields.
 #pragma once
 
+#include <variant>
+
 #include "host/base/cstring.h"
 
 class AcdbPxaLand;
@@ -16,6 +18,15 @@ struct Totals {
 };
 
 Totals totalsOf(const AcdbPxaLand& land);
+
+// One of the parcel's value texts before it is formatted: its name, whether it is a total (1),
+// its unit and its value (a text, a whole number or a real).
+struct ValueRow {
+  const wchar_t* name;
+  int total;
+  const wchar_t* unit;
+  std::variant<CString, long, double> value;
+};
 
 // The region type's name: 一般地区, 重点地区 or 发展预留区.
 const wchar_t* regionText(int regionType);

@@ -33,9 +33,7 @@ void AcdbPxaLand::M_AddArray(double value, int decimals, int total, CStringArray
   valueTypes.Add(2);
 }
 
-void AcdbPxaLand::M_GetValuTxts(int decimals, CStringArray& names, CStringArray& values,
-                                CStringArray& units, CUIntArray& totalKinds,
-                                CUIntArray& valueTypes) const {
+std::vector<plandb::land::ValueRow> AcdbPxaLand::valueRows() const {
   assertReadEnabled();
   const plandb::land::Totals t = plandb::land::totalsOf(*this);
   CString code = m_landCode;
@@ -43,19 +41,14 @@ void AcdbPxaLand::M_GetValuTxts(int decimals, CStringArray& names, CStringArray&
 
   // Name, whether the value is a total, unit, value: a plain field's from the table, or one worked
   // out here.
-  struct Row {
-    const wchar_t* name;
-    int total;
-    const wchar_t* unit;
-    Value value;
-  };
+  using Row = plandb::land::ValueRow;
   using L = AcdbPxaLand;
   auto field = [this](auto member) {
     const auto& f = AcdbPxaLandFields::of(member);
     return Row{f.value.name, f.value.total ? 1 : 0, f.value.unit,
                plandb::filing::valueOf(*this, f)};
   };
-  const Row rows[] = {
+  return {
       field(&L::m_landIndex),
       {L"用地代码", 0, L"", code},
       field(&L::m_landName),
@@ -125,13 +118,17 @@ void AcdbPxaLand::M_GetValuTxts(int decimals, CStringArray& names, CStringArray&
       field(&L::m_secondCode),
       field(&L::m_viewType),
   };
+}
 
+void AcdbPxaLand::M_GetValuTxts(int decimals, CStringArray& names, CStringArray& values,
+                                CStringArray& units, CUIntArray& totalKinds,
+                                CUIntArray& valueTypes) const {
   names.RemoveAll();
   values.RemoveAll();
   units.RemoveAll();
   totalKinds.RemoveAll();
   valueTypes.RemoveAll();
-  for (const Row& row : rows) {
+  for (const plandb::land::ValueRow& row : valueRows()) {
     names.Add(CString(row.name));
     std::visit(
         [&](const auto& v) { M_AddArray(v, decimals, row.total, values, totalKinds, valueTypes); },

@@ -186,6 +186,25 @@ TEST_F(LandBlocks, FieldsShowTheValuesWithTheirDefaultsDecimals) {
   EXPECT_EQ(kept, L"old");
 }
 
+// A block with a field for every value name: each shows what the value texts give for its tag
+// (the first value of a name, reals at the default's decimals).
+TEST_F(LandBlocks, EveryValueShowsAsTheValueTextsGiveIt) {
+  CStringArray names, values, units;
+  CUIntArray totals, types;
+  land.M_GetValuTxts(6, names, values, units, totals, types);
+  ASSERT_GT(names.GetSize(), 60);
+  std::vector<Field> fields;
+  std::vector<std::wstring> shown;
+  for (int i = 0; i < names.GetSize(); ++i) {
+    fields.push_back({names[i].GetString(), L"0.00", {0, static_cast<double>(i), 0}});
+    CString value;
+    land.M_GetValubyStr(names, values, types, names[i], CString(L"0.00"), value);
+    shown.push_back(value.GetString());
+  }
+  land.setRgixBlockId(makeBlock(db, L"ALL", fields));
+  EXPECT_EQ(textsOf(blockDrawn(3)), shown);
+}
+
 TEST_F(LandBlocks, ExplodedBlockScalesItsAttributes) {
   struct Case {
     double blockScale, scale;

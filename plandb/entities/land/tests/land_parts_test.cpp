@@ -9,7 +9,9 @@
 #include "host/plot/drawingpicture.h"
 #include "host/plot/drawingresolver.h"
 #include "host/plot/picture.h"
+#include "plandb/entities/land/outline.h"
 #include "plandb/entities/land/tests/land_draw_fixture.h"
+#include "plandb/helpers/drawn_extents.h"
 #include "plandb/helpers/tests/test_layers.h"
 
 namespace {
@@ -163,6 +165,58 @@ TEST_F(LandInDrawing, ExtentsHoldTheIndexBlockBeyondTheOutline) {
   // ZOOM Extents shows the box: the index block is in the picture.
   picture({box.minPoint().x, box.minPoint().y}, {box.maxPoint().x, box.maxPoint().y});
   EXPECT_GT(drawnRightOf(120), 20);
+}
+
+// The extents skip drawing the fill and the hatch where their loops lie within the outline's box;
+// the box stays the one of the outline and everything drawn, for every kind of parcel.
+TEST_F(LandInDrawing, ExtentsEqualTheBoxOfEverythingDrawn) {
+  struct Case {
+    const char* what;
+    int theme;
+    bool hatch, codeCircle;
+    AcGePoint2dArray hole;  // in place of the fixture's, when not empty (as a file may hold it)
+  };
+  const Case cases[] = {
+      {"outline only", 0, false, false, {}},
+      {"index block and labels", 3, false, false, {}},
+      {"a hatch inside", 3, true, false, {}},
+      {"a fill and a hatch", 2, true, false, {}},
+      {"a hatch around the code circle", 2, true, true, {}},
+      {"a hole beyond the outline", 2, true, false, rectangle(90, 50, 130, 80)},
+      {"a hatch on a utility sheet", 11, true, false, {}},
+  };
+  for (const Case& c : cases) {
+    change([&c](AcdbPxaLand& p) {
+      p.setViewType(static_cast<Adesk::UInt16>(c.theme));
+      p.setViewpatflg(c.hatch ? 1 : 0);
+      p.setHtchPatnm(CString(L"ANSI31"));
+      p.setViewholeflg(c.codeCircle ? 1 : 0);
+      p.setViewsolidflg(c.theme, 1);
+      if (c.hole.isEmpty()) return;
+      p.setInpts(c.hole, zeros(c.hole.length()));
+      AcGeIntArray nums;
+      for (int i : {4, 0, 1, 2, 3}) nums.append(i);
+      p.setInnums(nums);
+    });
+    AcDbExtents whole;
+    {
+      Opened<AcdbPxaLand> opened(parcel, AcDb::kForRead);
+      AcGePoint2dArray points;
+      AcGeDoubleArray bulges;
+      ASSERT_EQ(opened->outpts(points, bulges), Acad::eOk);
+      plandb::land::addExtents(points, bulges, whole);
+      plandb::addDrawnExtents(&db, whole, [&](AcGiWorldDraw* draw) {
+        AcDbVoidPtrArray none;
+        opened->M_DrawPxaEnt(draw, none);
+      });
+    }
+    // Exactly: the box goes into files.
+    const AcDbExtents box = extents();
+    for (int axis = 0; axis < 3; ++axis) {
+      EXPECT_EQ(box.minPoint()[axis], whole.minPoint()[axis]) << c.what << ", axis " << axis;
+      EXPECT_EQ(box.maxPoint()[axis], whole.maxPoint()[axis]) << c.what << ", axis " << axis;
+    }
+  }
 }
 
 TEST_F(LandInDrawing, ThePrismKeepsTheHole) {
