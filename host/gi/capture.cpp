@@ -400,6 +400,16 @@ bool acgiVisibleModelBox(AcGiCommonDraw* draw, AcGePoint2d& lo, AcGePoint2d& hi)
   return true;
 }
 
+void acgiExpectPrimitives(AcGiCommonDraw* draw, std::size_t count) {
+  bool worldDrawing = true;
+  AcGiCapture::Core* core = coreOf(draw, worldDrawing);
+  if (!core) return;
+  std::vector<AcGiPrimitive>& primitives = core->list.primitives;
+  // Growing by at least half keeps many announcements from copying the list each time.
+  if (const std::size_t wanted = primitives.size() + count; wanted > primitives.capacity())
+    primitives.reserve(std::max(wanted, primitives.capacity() + primitives.capacity() / 2));
+}
+
 std::shared_ptr<const AcGiDisplayList> acgiRecordShared(
     AcGiCommonDraw* draw, const std::function<void(AcGiCommonDraw*)>& body) {
   bool worldDrawing = true;

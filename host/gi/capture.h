@@ -88,6 +88,10 @@ double acgiModelPixelSize(AcGiCommonDraw* draw);
 // view's plane).
 bool acgiVisibleModelBox(AcGiCommonDraw* draw, AcGePoint2d& lo, AcGePoint2d& hi);
 
+// Tells a capturing context that about `count` primitives follow, so that its list makes room
+// for them at once; other contexts ignore it.
+void acgiExpectPrimitives(AcGiCommonDraw* draw, std::size_t count);
+
 std::shared_ptr<const AcGiDisplayList> acgiRecordShared(
     AcGiCommonDraw* draw, const std::function<void(AcGiCommonDraw*)>& body);
 bool acgiDrawInstance(AcGiCommonDraw* draw, const std::shared_ptr<const AcGiDisplayList>& content);
