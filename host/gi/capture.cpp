@@ -317,7 +317,8 @@ std::shared_ptr<const AcGiDisplayList> AcGiCapture::Core::recordShared(
   inner.deviation = deviation;
   inner.isolines = isolines;
   inner.viewDirection = viewDirection;
-  inner.pixelSize = pixelSize;
+  // Recorded in model coordinates: a pixel there is the size the model transform gives it.
+  inner.pixelSize = modelPixelSize();
   inner.plotting = plotting;
   inner.postScript = postScript;
   inner.traits.current = traits.current;

@@ -76,8 +76,8 @@ class AcGiCapture {
 };
 
 // Content drawn many times is recorded once and drawn as instances. acgiRecordShared records
-// what body draws, in model coordinates from the traits in force; null when the drawing shares
-// no content (then draw in place). acgiDrawInstance draws such content under the model transform
+// what body draws, in model coordinates from the traits in force and with the pixel those
+// coordinates have there; null when the drawing shares no content (then draw in place). acgiDrawInstance draws such content under the model transform
 // and clip in force; false when it was recorded for other settings than these.
 // The size of a pixel in the model coordinates a drawable draws in, when the drawing is captured
 // for pixels (a picture or the screen); 0 otherwise: then every detail is wanted.

@@ -676,3 +676,18 @@ TEST_F(Capture, ExpectedPrimitivesAreMadeRoomForWithoutCopyingTheListEachTime) {
   EXPECT_EQ(list.primitives.size(), 6000u);
   EXPECT_LT(moves, 30);
 }
+
+// Shared content is recorded in the model's coordinates: what it draws by the pixel (hatch lines
+// closer than a pixel filling, say) sees the pixel the model transform in force gives.
+TEST_F(Capture, SharedContentIsRecordedWithThePixelOfTheModelItIsDrawnIn) {
+  capture.setSharing(true);
+  capture.setPixelSize(1);
+  double inside = 0;
+  drawWith([&](AcGiWorldDraw* draw) {
+    draw->geometry().pushModelTransform(AcGeMatrix3d::scaling(0.1));
+    EXPECT_TRUE(acgiRecordShared(
+        draw, [&](AcGiCommonDraw* inner) { inside = acgiModelPixelSize(inner); }));
+    draw->geometry().popModelTransform();
+  });
+  EXPECT_DOUBLE_EQ(inside, 10);
+}

@@ -33,10 +33,14 @@ HatchLook hatchLookOf(const AcDbHatch& hatch) {
 
 void drawHatchShared(AcGiCommonDraw* draw, AcDbHatch& hatch, SharedHatch& shared) {
   const HatchLook look = hatchLookOf(hatch);
-  if (shared.content && shared.look == look && acgiDrawInstance(draw, shared.content)) return;
+  const double modelPixel = acgiModelPixelSize(draw);
+  if (shared.content && shared.look == look && shared.modelPixel == modelPixel &&
+      acgiDrawInstance(draw, shared.content))
+    return;
   shared.content = acgiRecordShared(
       draw, [&hatch](AcGiCommonDraw* inner) { inner->rawGeometry()->draw(&hatch); });
   shared.look = look;
+  shared.modelPixel = modelPixel;
   if (!shared.content || !acgiDrawInstance(draw, shared.content)) {
     shared.content.reset();
     draw->rawGeometry()->draw(&hatch);

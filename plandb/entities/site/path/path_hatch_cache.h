@@ -42,15 +42,17 @@ struct HatchLook {
 };
 HatchLook hatchLookOf(const AcDbHatch& hatch);
 
-// What the kept hatch last recorded as shared content, and the look it had then.
+// What the kept hatch last recorded as shared content, the look it had then and the size of a
+// pixel in its coordinates (lines closer than that fill the hatch).
 struct SharedHatch {
   std::shared_ptr<const AcGiDisplayList> content;
   HatchLook look;
+  double modelPixel = 0;
 };
 
-// Draws the hatch as an instance of the content it recorded before when its look and the
-// drawing's settings are the same, else records it anew where the drawing shares content, else
-// draws it in place.
+// Draws the hatch as an instance of the content it recorded before when its look, its pixel and
+// the drawing's settings are the same, else records it anew where the drawing shares content,
+// else draws it in place.
 void drawHatchShared(AcGiCommonDraw* draw, AcDbHatch& hatch, SharedHatch& shared);
 
 class HatchCache {

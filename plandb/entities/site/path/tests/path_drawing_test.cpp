@@ -17,6 +17,7 @@
 #include "host/gi/capture.h"
 #include "host/gi/displaylist.h"
 #include "host/gi/mapper.h"
+#include "host/gi/tests/world_probe.h"
 #include "host/plot/picture.h"
 #include "plandb/entities/drafting/tests/drafting_fixture.h"
 #include "plandb/entities/landscape/tests/areas/areas_fixture.h"
@@ -237,6 +238,30 @@ TEST_F(PathDrawing, TheSharedHatchPaintsAsTheHatchInPlace) {
     EXPECT_TRUE(shown == expected) << pixel;
     EXPECT_TRUE(shownAgain == expected) << pixel;
   }
+}
+
+// The recorded hatch is drawn again only at the size of a pixel it was recorded for: drawn ten
+// times smaller in the same picture, its lines fall closer than a pixel and it fills instead.
+TEST_F(PathDrawing, TheSharedHatchIsRecordedAgainWhereItsPixelDiffers) {
+  auto way = straight();
+  const auto hatchLines = [&](double scale) {
+    AcGiDisplayList list, storage;
+    AcGiCapture capture(list);
+    capture.setDatabase(&drawing.db);
+    capture.setSharing(true);
+    capture.setPixelSize(0.05);  // the pattern's lines lie 0.125 apart
+    WorldProbe scaled([&](AcGiWorldDraw* d) {
+      d->geometry().pushModelTransform(AcGeMatrix3d::scaling(scale));
+      d->rawGeometry()->draw(way.get());
+      d->geometry().popModelTransform();
+    });
+    capture.draw(&scaled);
+    return hatchOf(acgiExpanded(list, storage)).lines.size();
+  };
+  const std::size_t lines = hatchLines(1);
+  EXPECT_GT(lines, 100u);
+  EXPECT_EQ(hatchLines(0.1), 0u);
+  EXPECT_EQ(hatchLines(1), lines);
 }
 
 TEST_F(PathDrawing, RegenerationTypesAbortAndDrag) {
