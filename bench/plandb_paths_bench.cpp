@@ -36,12 +36,14 @@ std::vector<std::unique_ptr<AcdbPxaxgWay>> pathGrid() {
   return paths;
 }
 
-// One regeneration of the plan into a new display list; the number of primitives drawn.
+// One regeneration of the plan into a new display list, sharing content as pictures of the
+// drawing do; the number of primitives drawn.
 std::size_t regenerate(WorkingDrawing& drawing,
                        const std::vector<std::unique_ptr<AcdbPxaxgWay>>& paths) {
   AcGiDisplayList list;
   AcGiCapture capture(list, kAcGiStandardDisplay);
   capture.setDatabase(&drawing.db);
+  capture.setSharing(true);
   for (const auto& p : paths) capture.draw(p.get());
   return list.primitives.size();
 }

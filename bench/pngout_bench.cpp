@@ -2,8 +2,9 @@
 // hatches, inserts) at 2000 x 1500, over 200,000 and 1,000,000 entities. Aims: 0.6 s and 2 s.
 // The drawing is made once per size. PngoutExtents writes the picture afresh each iteration;
 // PngoutInCadhost saves the drawing and times the whole program as a person runs it: cadhost
-// opens the drawing, zooms to its extents and writes the picture with PNGOUT; OpenInCadhost
-// times the program opening the drawing alone.
+// opens the drawing, zooms to its extents and writes the picture with PNGOUT; the same for a
+// small window in PngoutWindowInCadhost; OpenInCadhost times the program opening the drawing
+// alone.
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
@@ -63,6 +64,21 @@ void timeCadhost(benchmark::State& state, const std::string& lines) {
 
 // cadhost opens the drawing, zooms to its extents and writes the picture with PNGOUT.
 void PngoutInCadhost(benchmark::State& state) { timeCadhost(state, "ZOOM\nE\nPNGOUT\n{png}\n\n"); }
+
+// cadhost opens the drawing, zooms to a small window in its middle (a hundredth of its side
+// across) and writes the picture with PNGOUT (aim beyond OPEN at 1,000,000 entities: 0.05 s).
+void PngoutWindowInCadhost(benchmark::State& state) {
+  const double side = static_cast<double>(planning_drawing::sideOf(state.range(0)));
+  const double lo = side * 0.495, hi = side * 0.505;
+  const std::string corner1 = std::to_string(lo) + "," + std::to_string(lo);
+  const std::string corner2 = std::to_string(hi) + "," + std::to_string(hi);
+  timeCadhost(state, "ZOOM\nW\n" + corner1 + "\n" + corner2 + "\nPNGOUT\n{png}\n\n");
+}
+BENCHMARK(PngoutWindowInCadhost)
+    ->Arg(1000000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // cadhost opens the drawing and ends (aim at 1,000,000 entities: below 1 s).
 void OpenInCadhost(benchmark::State& state) { timeCadhost(state, ""); }

@@ -203,6 +203,7 @@ bool AcDbHatch::subWorldDraw(AcGiWorldDraw* mode) {
   }
   const std::vector<HatchSegment>& segments = drawnSegments(kept);
   if (kept.tooDense) return true;  // nothing of the pattern is drawn
+  acgiExpectPrimitives(mode, segments.size());
   for (const HatchSegment& s : segments) {
     AcGePoint3d points[2] = {plane_.toWorld(s.start), plane_.toWorld(s.end)};
     mode->geometry().polyline(2, points);

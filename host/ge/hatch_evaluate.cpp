@@ -74,6 +74,9 @@ void addArc(const OutlineArc& arc, std::vector<Edge>& edges) {
 
 std::vector<Edge> edgesInFrame(const std::vector<Outline>& loops, const Frame& frame) {
   std::vector<Edge> edges;
+  std::size_t sides = 0;
+  for (const Outline& loop : loops) sides += loop.points.size();
+  edges.reserve(sides);
   for (const Outline& loop : loops) {
     const int n = static_cast<int>(loop.points.size());
     for (int i = 0; i < n; ++i) {
@@ -100,6 +103,7 @@ struct Family {
   long first = 0, last = -1;    // line numbers crossing the loops
   std::vector<double> dashes;
   double period = 0;
+  std::vector<Edge> edges;  // the loops' edges in the frame, by their lower end
 };
 
 // Dashes of one line over the inside interval [xa, xb].
@@ -167,7 +171,8 @@ Acad::ErrorStatus evaluateHatchPattern(const std::vector<Outline>& loops,
       f.shift = -f.shift;
     }
     double ymin = INFINITY, ymax = -INFINITY, xmin = INFINITY, xmax = -INFINITY;
-    for (const Edge& e : edgesInFrame(loops, f.frame)) {
+    f.edges = edgesInFrame(loops, f.frame);
+    for (const Edge& e : f.edges) {
       ymin = std::min(ymin, e.y0);
       ymax = std::max(ymax, e.y1);
       xmin = std::min(xmin, e.arc ? e.cx - e.r : std::min(e.x0, e.x1));
@@ -191,8 +196,9 @@ Acad::ErrorStatus evaluateHatchPattern(const std::vector<Outline>& loops,
   }
 
   long budget = kHatchMaxSegments;
+  segments.reserve(segments.size() + static_cast<std::size_t>(lines));
   for (const Family& f : families) {
-    const std::vector<Edge> edges = edgesInFrame(loops, f.frame);
+    const std::vector<Edge>& edges = f.edges;
     std::vector<const Edge*> active;
     size_t next = 0;
     std::vector<double> xs;

@@ -317,7 +317,8 @@ std::shared_ptr<const AcGiDisplayList> AcGiCapture::Core::recordShared(
   inner.deviation = deviation;
   inner.isolines = isolines;
   inner.viewDirection = viewDirection;
-  inner.pixelSize = pixelSize;
+  // Recorded in model coordinates: a pixel there is the size the model transform gives it.
+  inner.pixelSize = modelPixelSize();
   inner.plotting = plotting;
   inner.postScript = postScript;
   inner.traits.current = traits.current;
@@ -398,6 +399,16 @@ bool acgiVisibleModelBox(AcGiCommonDraw* draw, AcGePoint2d& lo, AcGePoint2d& hi)
     hi.set(std::max(hi.x, p.x), std::max(hi.y, p.y));
   }
   return true;
+}
+
+void acgiExpectPrimitives(AcGiCommonDraw* draw, std::size_t count) {
+  bool worldDrawing = true;
+  AcGiCapture::Core* core = coreOf(draw, worldDrawing);
+  if (!core) return;
+  std::vector<AcGiPrimitive>& primitives = core->list.primitives;
+  // Growing by at least half keeps many announcements from copying the list each time.
+  if (const std::size_t wanted = primitives.size() + count; wanted > primitives.capacity())
+    primitives.reserve(std::max(wanted, primitives.capacity() + primitives.capacity() / 2));
 }
 
 std::shared_ptr<const AcGiDisplayList> acgiRecordShared(

@@ -76,8 +76,8 @@ class AcGiCapture {
 };
 
 // Content drawn many times is recorded once and drawn as instances. acgiRecordShared records
-// what body draws, in model coordinates from the traits in force; null when the drawing shares
-// no content (then draw in place). acgiDrawInstance draws such content under the model transform
+// what body draws, in model coordinates from the traits in force and with the pixel those
+// coordinates have there; null when the drawing shares no content (then draw in place). acgiDrawInstance draws such content under the model transform
 // and clip in force; false when it was recorded for other settings than these.
 // The size of a pixel in the model coordinates a drawable draws in, when the drawing is captured
 // for pixels (a picture or the screen); 0 otherwise: then every detail is wanted.
@@ -87,6 +87,10 @@ double acgiModelPixelSize(AcGiCommonDraw* draw);
 // them; false when everything may show (no window is set, or the model is tilted out of the
 // view's plane).
 bool acgiVisibleModelBox(AcGiCommonDraw* draw, AcGePoint2d& lo, AcGePoint2d& hi);
+
+// Tells a capturing context that about `count` primitives follow, so that its list makes room
+// for them at once; other contexts ignore it.
+void acgiExpectPrimitives(AcGiCommonDraw* draw, std::size_t count);
 
 std::shared_ptr<const AcGiDisplayList> acgiRecordShared(
     AcGiCommonDraw* draw, const std::function<void(AcGiCommonDraw*)>& body);

@@ -657,3 +657,37 @@ TEST_F(Capture, TheVisibleBoxIsTheWindowInTheModelsCoordinatesWhileTheModelLiesI
   EXPECT_NEAR(turned.hi.y, -10, 1e-9);
   EXPECT_FALSE(seenUnder(AcGeMatrix3d::rotation(kPi / 4, AcGeVector3d::kXAxis)).known);
 }
+
+// A drawable about to draw many primitives makes room for them at once; announcements that come
+// one after another still grow the list by steps, not by copying it at each one.
+TEST_F(Capture, ExpectedPrimitivesAreMadeRoomForWithoutCopyingTheListEachTime) {
+  int moves = 0;
+  drawWith([&](AcGiWorldDraw* draw) {
+    acgiExpectPrimitives(draw, 100);
+    EXPECT_GE(list.primitives.capacity(), 100u);
+    const AcGePoint3d line[] = {{0, 0, 0}, {1, 0, 0}};
+    for (int announced = 0; announced < 2000; ++announced) {
+      const AcGiPrimitive* before = list.primitives.data();
+      acgiExpectPrimitives(draw, 3);
+      for (int i = 0; i < 3; ++i) draw->geometry().polyline(2, line);
+      moves += list.primitives.data() != before;
+    }
+  });
+  EXPECT_EQ(list.primitives.size(), 6000u);
+  EXPECT_LT(moves, 30);
+}
+
+// Shared content is recorded in the model's coordinates: what it draws by the pixel (hatch lines
+// closer than a pixel filling, say) sees the pixel the model transform in force gives.
+TEST_F(Capture, SharedContentIsRecordedWithThePixelOfTheModelItIsDrawnIn) {
+  capture.setSharing(true);
+  capture.setPixelSize(1);
+  double inside = 0;
+  drawWith([&](AcGiWorldDraw* draw) {
+    draw->geometry().pushModelTransform(AcGeMatrix3d::scaling(0.1));
+    EXPECT_TRUE(acgiRecordShared(
+        draw, [&](AcGiCommonDraw* inner) { inside = acgiModelPixelSize(inner); }));
+    draw->geometry().popModelTransform();
+  });
+  EXPECT_DOUBLE_EQ(inside, 10);
+}

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "host/gi/capture.h"
+#include "host/gi/geometry.h"
+
 namespace plandb::path {
 
 namespace {
@@ -23,15 +26,37 @@ bool sameHatchInputs(const HatchInputs& a, const HatchInputs& b) {
          std::equal(a.lines.begin(), a.lines.end(), b.lines.begin(), b.lines.end(), sameLine);
 }
 
+HatchLook hatchLookOf(const AcDbHatch& hatch) {
+  return {hatch.entityColor(), hatch.layerId(),    hatch.linetypeId(),
+          hatch.linetypeScale(), hatch.lineWeight(), hatch.visibility()};
+}
+
+void drawHatchShared(AcGiCommonDraw* draw, AcDbHatch& hatch, SharedHatch& shared) {
+  const HatchLook look = hatchLookOf(hatch);
+  const double modelPixel = acgiModelPixelSize(draw);
+  if (shared.content && shared.look == look && shared.modelPixel == modelPixel &&
+      acgiDrawInstance(draw, shared.content))
+    return;
+  shared.content = acgiRecordShared(
+      draw, [&hatch](AcGiCommonDraw* inner) { inner->rawGeometry()->draw(&hatch); });
+  shared.look = look;
+  shared.modelPixel = modelPixel;
+  if (!shared.content || !acgiDrawInstance(draw, shared.content)) {
+    shared.content.reset();
+    draw->rawGeometry()->draw(&hatch);
+  }
+}
+
 void HatchCache::use(HatchInputs inputs, const std::function<std::unique_ptr<AcDbHatch>()>& make,
-                     const std::function<void(AcDbHatch&)>& use) {
+                     const std::function<void(AcDbHatch&, SharedHatch&)>& use) {
   std::lock_guard<std::mutex> lock(mutex_);
   if (!kept_ || !sameHatchInputs(inputs, inputs_)) {
     hatch_ = make();
+    shared_ = {};
     inputs_ = std::move(inputs);
     kept_ = true;
   }
-  if (hatch_) use(*hatch_);
+  if (hatch_) use(*hatch_, shared_);
 }
 
 }  // namespace plandb::path

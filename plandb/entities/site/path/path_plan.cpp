@@ -103,7 +103,8 @@ void AcdbPxaxgWay::M_DrawLines(const AcGePoint3dArray& points, int centreLine, A
 
 // A pattern the host does not know leaves the hatch out, rather than the solid a hatch starts
 // with over the path. A regeneration that changes none of what the hatch is made from draws the
-// hatch it kept, with the drawing's defaults taken anew.
+// hatch it kept, with the drawing's defaults taken anew, as the instance it recorded when those
+// and the drawing's settings are the same too.
 void AcdbPxaxgWay::M_DrawHatch(const AcGePoint3dArray& left, const AcGePoint3dArray& centre,
                                const AcGePoint3dArray& right, AcGiWorldDraw* draw,
                                AcDbVoidPtrArray& entities) const {
@@ -137,11 +138,13 @@ void AcdbPxaxgWay::M_DrawHatch(const AcGePoint3dArray& left, const AcGePoint3dAr
     inputs.lines = pattern->lines;
     inputs.found = true;
   }
-  hatchCache_.use(std::move(inputs), make, [&](AcDbHatch& hatch) {
-    hatch.setDatabaseDefaults();
-    draw->subEntityTraits().setSelectionMarker(kWayHatchMarker);
-    plandb::drawAsPart(draw, hatch, *this);
-  });
+  hatchCache_.use(std::move(inputs), make,
+                  [&](AcDbHatch& hatch, plandb::path::SharedHatch& shared) {
+                    hatch.setDatabaseDefaults();
+                    plandb::takeOwnerLayer(hatch, *this);
+                    draw->subEntityTraits().setSelectionMarker(kWayHatchMarker);
+                    plandb::path::drawHatchShared(draw, hatch, shared);
+                  });
 }
 
 void AcdbPxaxgWay::M_DrawSolid(const AcGePoint3dArray& left, const AcGePoint3dArray& centre,

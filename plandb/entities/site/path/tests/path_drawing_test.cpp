@@ -17,6 +17,8 @@
 #include "host/gi/capture.h"
 #include "host/gi/displaylist.h"
 #include "host/gi/mapper.h"
+#include "host/gi/tests/world_probe.h"
+#include "host/plot/picture.h"
 #include "plandb/entities/drafting/tests/drafting_fixture.h"
 #include "plandb/entities/landscape/tests/areas/areas_fixture.h"
 #include "plandb/entities/site/path/path.h"
@@ -59,6 +61,30 @@ std::vector<int> markerRuns(const AcGiDisplayList& list) {
 AcGiDisplayList drawn(AcdbPxaxgWay& way, AcGiRegenType regen = kAcGiStandardDisplay,
                       bool dragging = false) {
   return drafting_test::displayList(&way, dragging, regen);
+}
+
+// The path drawn into a list that shares content, as pictures draw (at a pixel of `pixelSize`
+// over the window when that is above 0), and that list with its instances in place.
+struct SharedDrawing {
+  AcGiDisplayList list, storage;
+  const AcGiDisplayList* expanded = nullptr;
+};
+void drawShared(AcdbPxaxgWay& way, SharedDrawing& out, double pixelSize = 0,
+                const AcGePoint2d& lo = {}, const AcGePoint2d& hi = {}) {
+  AcGiCapture capture(out.list);
+  capture.setDatabase(acdbHostApplicationServices()->workingDatabase());
+  capture.setSharing(true);
+  if (pixelSize > 0) {
+    capture.setPixelSize(pixelSize);
+    capture.setVisibleWindow(lo, hi);
+  }
+  capture.draw(&way);
+  out.expanded = &acgiExpanded(out.list, out.storage);
+}
+AcGiDisplayList drawnShared(AcdbPxaxgWay& way) {
+  SharedDrawing drawing;
+  drawShared(way, drawing);
+  return *drawing.expanded;
 }
 
 TEST_F(PathDrawing, ThePlanBySwitches) {
@@ -123,7 +149,8 @@ bool sameHatch(const HatchDrawn& a, const HatchDrawn& b) {
 }
 
 // A path drawn again after each change draws the hatch a new path in the same state draws, and
-// drawn again without a change draws what it drew before.
+// drawn again without a change draws what it drew before; the same where the drawing shares
+// content and the hatch is drawn as the instance it recorded.
 TEST_F(PathDrawing, TheHatchFollowsEveryChangeOfThePath) {
   const struct {
     const char* change;
@@ -146,20 +173,95 @@ TEST_F(PathDrawing, TheHatchFollowsEveryChangeOfThePath) {
        }},
   };
   const AcCmColor current = drawing.db.cecolor();
-  for (const auto& c : cases) {
-    auto way = straight();
-    const HatchDrawn before = hatchOf(drawn(*way));
-    ASSERT_FALSE(before.lines.empty()) << c.change;
-    EXPECT_TRUE(sameHatch(hatchOf(drawn(*way)), before)) << c.change;
-    c.apply(*way, drawing.db);
-    const HatchDrawn after = hatchOf(drawn(*way));
-    EXPECT_FALSE(sameHatch(after, before)) << c.change;
-    // A new path given the same state draws the same.
-    auto copy = straight();
-    copy->copyFrom(way.get());
-    EXPECT_TRUE(sameHatch(hatchOf(drawn(*copy)), after)) << c.change;
-    drawing.db.setCecolor(current);
+  for (bool sharing : {false, true}) {
+    const auto draw = [sharing](AcdbPxaxgWay& w) {
+      return hatchOf(sharing ? drawnShared(w) : drawn(w));
+    };
+    for (const auto& c : cases) {
+      auto way = straight();
+      const HatchDrawn before = draw(*way);
+      ASSERT_FALSE(before.lines.empty()) << c.change << sharing;
+      EXPECT_TRUE(sameHatch(draw(*way), before)) << c.change << sharing;
+      c.apply(*way, drawing.db);
+      const HatchDrawn after = draw(*way);
+      EXPECT_FALSE(sameHatch(after, before)) << c.change << sharing;
+      // A new path given the same state draws the same.
+      auto copy = straight();
+      copy->copyFrom(way.get());
+      EXPECT_TRUE(sameHatch(draw(*copy), after)) << c.change << sharing;
+      drawing.db.setCecolor(current);
+    }
   }
+}
+
+// Where the drawing shares content, a regeneration records the hatch once and draws it as one
+// instance; the next draws the same instance again. The picture is the one drawn in place,
+// pixel for pixel, at a size that shows the hatch's lines and at one that fills it.
+TEST_F(PathDrawing, TheSharedHatchPaintsAsTheHatchInPlace) {
+  auto way = straight();
+  way->setViewcentlnflg(1);
+  for (const double pixel : {0.05, 0.5}) {
+    const AcGePoint2d lo(-2, -4), hi(22, 4);
+    const AcPlPictureView view = AcPlPictureView::fromWindow(
+        lo, hi, static_cast<int>(24 / pixel), static_cast<int>(8 / pixel));
+    AcGiDisplayList inPlace;
+    {
+      AcGiCapture capture(inPlace);
+      capture.setDatabase(&drawing.db);
+      capture.setPixelSize(view.pixelSize());
+      capture.setVisibleWindow(lo, hi);
+      capture.draw(way.get());
+    }
+    SharedDrawing first, again;
+    drawShared(*way, first, view.pixelSize(), lo, hi);
+    drawShared(*way, again, view.pixelSize(), lo, hi);
+    const auto instances = [](const AcGiDisplayList& list) {
+      std::vector<const AcGiDisplayList*> out;
+      for (const AcGiPrimitive& p : list.primitives)
+        if (const auto* i = acgiShapeIf<AcGiInstancePrimitive>(p.shape)) {
+          EXPECT_EQ(p.traits->marker, 2) << "the hatch alone is shared";
+          out.push_back(i->content.get());
+        }
+      return out;
+    };
+    ASSERT_EQ(instances(first.list).size(), 1u) << pixel;
+    EXPECT_EQ(instances(again.list), instances(first.list)) << pixel;
+    EXPECT_LE(first.list.primitives.size(), inPlace.primitives.size()) << pixel;
+    std::vector<std::uint32_t> expected, shown, shownAgain;
+    ASSERT_EQ(acplRenderPixels({&inPlace}, view, expected), Acad::eOk);
+    ASSERT_EQ(acplRenderPixels({&first.list}, view, shown), Acad::eOk);
+    ASSERT_EQ(acplRenderPixels({&again.list}, view, shownAgain), Acad::eOk);
+    EXPECT_GT(std::count_if(expected.begin(), expected.end(),
+                            [](std::uint32_t px) { return (px & 0xFFFFFF) != 0xFFFFFF; }),
+              100)
+        << pixel;
+    EXPECT_TRUE(shown == expected) << pixel;
+    EXPECT_TRUE(shownAgain == expected) << pixel;
+  }
+}
+
+// The recorded hatch is drawn again only at the size of a pixel it was recorded for: drawn ten
+// times smaller in the same picture, its lines fall closer than a pixel and it fills instead.
+TEST_F(PathDrawing, TheSharedHatchIsRecordedAgainWhereItsPixelDiffers) {
+  auto way = straight();
+  const auto hatchLines = [&](double scale) {
+    AcGiDisplayList list, storage;
+    AcGiCapture capture(list);
+    capture.setDatabase(&drawing.db);
+    capture.setSharing(true);
+    capture.setPixelSize(0.05);  // the pattern's lines lie 0.125 apart
+    WorldProbe scaled([&](AcGiWorldDraw* d) {
+      d->geometry().pushModelTransform(AcGeMatrix3d::scaling(scale));
+      d->rawGeometry()->draw(way.get());
+      d->geometry().popModelTransform();
+    });
+    capture.draw(&scaled);
+    return hatchOf(acgiExpanded(list, storage)).lines.size();
+  };
+  const std::size_t lines = hatchLines(1);
+  EXPECT_GT(lines, 100u);
+  EXPECT_EQ(hatchLines(0.1), 0u);
+  EXPECT_EQ(hatchLines(1), lines);
 }
 
 TEST_F(PathDrawing, RegenerationTypesAbortAndDrag) {
