@@ -203,3 +203,33 @@ TEST_F(ExchangeDialogs, TheClientSendsItsSelectionAndNeedsANewOneAfterwards) {
   EXPECT_EQ(sent, L"发送成功!");
   EXPECT_FALSE(sendAfterSending);
 }
+
+TEST(ExchangeSettingsFromRegistry, ValuesOverTheDefaultsAndWhatDoesNotParseKeepsTheDefault) {
+  TestRegistry registry;
+  struct Case {
+    const wchar_t* name;
+    const wchar_t* value;
+  };
+  const Case cases[] = {
+      {L"AllowFrom", L"192.168.7.0/24"}, {L"MaxBytes", L"1000"}, {L"IdleSeconds", L"-5"},
+      {L"MaxConnections", L"many"},      {L"Port", L"70000"},
+  };
+  for (const Case& c : cases) TestRegistry::set(c.name, c.value, L"exchange");
+  const ExchangeSettings read = readExchangeSettings();
+  EXPECT_TRUE(read.allows(PxaIPv4{{192, 168, 7, 9}}));
+  EXPECT_FALSE(read.allows(PxaIPv4{{127, 0, 0, 1}}));
+  EXPECT_EQ(read.maxBytes, 1000u);
+  EXPECT_EQ(read.idleSeconds, 60);
+  EXPECT_EQ(read.maxConnections, 8);
+  EXPECT_EQ(read.port, 2004);
+}
+
+TEST_F(ExchangeDialogs, ViewHandsTheDrawingToTheUserAndShowsTheDialogAgain) {
+  CSever dialog;
+  ScriptedAnswers point{L"5,5"};
+  play({L"click 225", L"click cancel"});
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+  EXPECT_FALSE(runner.failed()) << transcript();
+  EXPECT_EQ(point.remaining(), 0u) << "the point was asked for";
+  EXPECT_EQ(modelSpaceCount(drawing.db), 0) << "and not used";
+}
