@@ -1,5 +1,6 @@
 #include "host/win/tcp.h"
 
+#include <cerrno>
 #include <mutex>
 
 #include <asio.hpp>
