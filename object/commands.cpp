@@ -21,6 +21,7 @@
 #include "object/road/widening/widening_commands.h"
 #include "object/road/widths/widths_commands.h"
 #include "object/tools/curves/curves_commands.h"
+#include "object/tools/exchange/exchange_commands.h"
 #include "object/tools/linetypes/linetypes_commands.h"
 #include "object/tools/selection/selection_commands.h"
 
@@ -147,8 +148,8 @@ constexpr PxaCommandRow kCommands[] = {
     {L"CalBG", &CalBG, ACRX_CMD_MODAL, L"Marks heights at picked points from a start height and a slope, or along two heights."},
     {L"DimAllBg", &DimAllBg, ACRX_CMD_MODAL, L"Marks the height of the ground or of the design marks at every road junction."},
     {L"mkArrow", nullptr, ACRX_CMD_MODAL, L"Draws arrows."},
-    {L"SeverDlg", nullptr, ACRX_CMD_MODAL, L"Opens the dialog that receives drawings from other workstations."},
-    {L"ClientDlg", nullptr, ACRX_CMD_MODAL, L"Opens the dialog that sends selected entities to another workstation."},
+    {L"SeverDlg", &SeverDlg, ACRX_CMD_MODAL, L"Opens the dialog that receives drawings from other workstations."},
+    {L"ClientDlg", &ClientDlg, ACRX_CMD_MODAL, L"Opens the dialog that sends selected entities to another workstation."},
     {L"SaveClip", nullptr, ACRX_CMD_MODAL, L"Saves the clipboard to a dump file."},
     {L"LoadClip", nullptr, ACRX_CMD_MODAL, L"Restores the clipboard from its dump file."},
     {L"SjBgbyTxt", nullptr, ACRX_CMD_MODAL, L"Makes elevation marks from number texts."},

@@ -15,6 +15,7 @@
 #include "host/db/symbolrecords.h"
 #include "host/db/undo_history.h"
 #include "host/db/xref.h"
+#include "host/db/xref_loading.h"
 #include "host/rx/rxclass.h"
 
 PXA_RX_DEFINE_MEMBERS(AcDbDatabase, AcRxObject, 0, 0, 0, nullptr, nullptr)
@@ -89,7 +90,7 @@ Acad::ErrorStatus AcDbDatabase::readDwgFile(const wchar_t* fileName) {
   if (es == Acad::eOk) {
     fileName_ = fileName;
     // An external reference whose drawing cannot be read stays in the drawing, showing nothing.
-    acdbLoadXrefs(this, folderOf(fileName));
+    if (acdbXrefLoadingOn()) acdbLoadXrefs(this, folderOf(fileName));
     acdbRunDrawingReadHandlers(this);
   }
   acdbSetDbmod(this, 0);

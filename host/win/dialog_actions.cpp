@@ -557,6 +557,21 @@ bool waitForWorkers(Play& p) {
   }
 }
 
+// Carries out what the dialog's worker threads hand it for the milliseconds given, whether or not
+// they end: for dialogs whose work runs until they close, such as a listener.
+bool serveWorkers(Play& p) {
+  int most = 0;
+  if (!p.needWords(1, L"milliseconds") || !p.number(0, most) || most < 0) return false;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(most);
+  PxaWorkerCalls& calls = p.dialog.workerCalls();
+  do {
+    calls.runPosted();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  } while (std::chrono::steady_clock::now() < end);
+  calls.runPosted();
+  return true;
+}
+
 bool menu(Play& p) {
   int id = 0;
   if (!p.needWords(1, L"a command number") || !p.number(0, id)) return false;
@@ -636,6 +651,7 @@ bool applyDialogAction(CDialog& dialog, const CString& line, CString& error) {
       {L"focus", focus},
       {L"timer", timer},
       {L"wait", waitForWorkers},
+      {L"serve", serveWorkers},
       {L"menu", menu},
       {L"page", page},
       {L"size", resizeDialog},

@@ -29,6 +29,8 @@
 //   timer ID               let a running window timer fire
 //   wait [MS]              wait until the dialog's worker threads have ended, carrying out what
 //                          they hand it, at most MS milliseconds (10000 when left out)
+//   serve MS               carry out what the dialog's worker threads hand it for MS
+//                          milliseconds, whether or not they end (a listener runs until closed)
 //   menu CMD               pick a command of the dialog's menu or of the context menu shown
 //   page N                 show page N (from 0) of a property sheet
 //   color ID N|R,G,B       choose a colour index or a true colour in a true-colour combo box

@@ -58,7 +58,7 @@ const std::vector<std::wstring> kWaiting = {
     L"cvthline",   L"cvtsolid",  L"addhtchtxt", L"resetlaycr", L"waterdlg",  L"hgrass",
     L"trimfenc",   L"geisuiln",  L"yushuiln",   L"wushuiln",   L"yuwuln",    L"powerln",
     L"telln",      L"ranqiln",   L"reliln",     L"tjtukuai",   L"parkln",    L"cvtblack",
-    L"unblack",    L"pxazb",     L"chgzb",      L"mkArrow",    L"SeverDlg",  L"ClientDlg",
+    L"unblack",    L"pxazb",     L"chgzb",      L"mkArrow",
     L"SaveClip",   L"LoadClip",  L"SjBgbyTxt",  L"CodeScale",  L"CutObjOut", L"DrawYDHX",
     L"DrawGHJX",   L"DrawXZJX",  L"DrawDKX",    L"DrawGLDYX",  L"MkBudShdw", L"PowerOther",
     L"DrainOther", L"ChangeDim", L"TongjiGSLen"};

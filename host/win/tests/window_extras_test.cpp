@@ -226,6 +226,41 @@ TEST_F(Workers, AWaitThatRunsOutIsAnError) {
   EXPECT_FALSE(dialog.worker.running());
 }
 
+TEST_F(Workers, ServeCarriesOutWhatAnEndlessWorkerHandsForTheTimeGiven) {
+  class Listening : public CDialog {
+   public:
+    Listening() : CDialog(kScanning) {}
+    const MessageMap& GetMessageMap() const override {
+      static const MessageMap map = {onClicked(IDOK, &Listening::OnStart)};
+      return map;
+    }
+    void OnStart() {
+      worker.start(*this, [this](std::stop_token stop) {
+        for (int i = 0; !stop.stop_requested(); ++i) {
+          workerCalls().post([this, i] { SetDlgItemText(148, std::to_wstring(i).c_str()); });
+          std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+      });
+    }
+    void OnCancel() override {
+      worker.stop();
+      CDialog::OnCancel();
+    }
+    PxaDialogWorker worker;
+  } dialog;
+  CString status;
+  actions.beforeAnswer = [&](size_t line) {
+    if (line == 2) dialog.GetDlgItemText(148, status);
+  };
+  const auto start = std::chrono::steady_clock::now();
+  play({L"click ok", L"serve 100", L"click cancel"});
+  dialog.DoModal();
+  EXPECT_FALSE(runner.failed()) << transcript();
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
+  EXPECT_FALSE(status.IsEmpty()) << "what the worker handed was carried out";
+  EXPECT_FALSE(dialog.worker.running());
+}
+
 }  // namespace
 
 namespace {

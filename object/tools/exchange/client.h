@@ -1,0 +1,31 @@
+// The sending side: one transfer of a drawing file to a server, run on a worker thread. Every
+// status text goes through `status`, which hands it to the dialog's thread.
+#pragma once
+
+#include <functional>
+#include <stop_token>
+
+#include "host/base/cstring.h"
+#include "object/tools/exchange/settings.h"
+
+namespace object::exchange {
+
+struct ClientEvents {
+  std::function<void(const CString&)> status;  // from the worker thread
+};
+
+// How the server text is looked up: a dotted address when its leading number is not 0, else a
+// host name. Tests put in their own.
+using HostLookup = std::function<bool(const std::string& text, bool byAddress, PxaIPv4& address)>;
+
+// Looks up the server, connects, sends the file and reads the reply, telling each step; deletes
+// the file afterwards whatever happened once connected. A file that cannot be mapped (an empty
+// one) ends the connection at once as a failed send. True once connected (the file is gone then).
+bool sendDrawing(std::stop_token stop, const CString& serverText, const CString& file,
+                 const ExchangeSettings& settings, const ClientEvents& events,
+                 const HostLookup& lookup = pxaLookupIPv4);
+
+// The sender text of this computer: its name and first address, empty when either is unknown.
+CString localSenderText();
+
+}  // namespace object::exchange
