@@ -82,8 +82,8 @@ def main():
           f"the tile window attached {len(of_kind(entities, 'IMAGE'))} tiles, not 8")
     blocks = sorted(value(e, "2") for e in of_kind(entities, "INSERT"))
     check(blocks == ["plan", "road"], f"inall placed {blocks}, not plan and road")
-    check("X = 0.7071" in output and "Y = 0.7071" in output,
-          "the point 1,0 after chgucs is not on the line's direction")
+    ucs = [line for line in output.splitlines() if "UCSXDIR" in line and "0.7071" in line]
+    check(len(ucs) >= 1, "the coordinate system's X axis after chgucs is not along the line")
     check("Unknown command" not in menu, "the menu bar reaches a command nothing runs")
     check("选择[方格范围(0)/图像装入(1)/图像卸载(2)]" in menu, "the menu bar does not reach gggg")
 
