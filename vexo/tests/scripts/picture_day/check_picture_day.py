@@ -84,6 +84,11 @@ def main():
     check(blocks == ["plan", "road"], f"inall placed {blocks}, not plan and road")
     ucs = [line for line in output.splitlines() if "UCSXDIR" in line and "0.7071" in line]
     check(len(ucs) >= 1, "the coordinate system's X axis after chgucs is not along the line")
+    quick = work / "installation" / "sys64" / "cad2012" / "FastTool.mnu"
+    check(quick.exists() and quick.read_bytes() == (
+        "***MENUGROUP=FastTool\r\n***POP1\r\n[快速&F]\r\n[图框]^C^Ctukuan\r\n[网格]^C^Chzbw\r\n"
+    ).encode("gbk"), "the quick menu file is not the two ticked items under its head lines")
+
     check("Unknown command" not in menu, "the menu bar reaches a command nothing runs")
     check("选择[方格范围(0)/图像装入(1)/图像卸载(2)]" in menu, "the menu bar does not reach gggg")
 
