@@ -8,7 +8,11 @@
 #include "vexo/checks/audit/audit_commands.h"
 #include "vexo/checks/earthwork/earthwork_commands.h"
 #include "vexo/furniture/frames/frames_commands.h"
+#include "vexo/furniture/images/images_commands.h"
 #include "vexo/furniture/legends/legends_commands.h"
+#include "vexo/furniture/quick_menu/quick_menu_commands.h"
+#include "vexo/furniture/slides/slides_commands.h"
+#include "vexo/furniture/utilities/utilities_commands.h"
 
 namespace vexo {
 namespace {
@@ -16,23 +20,23 @@ namespace {
 // One row a line, so that rows of different areas merge line by line.
 // clang-format off
 constexpr PxaCommandRow kCommands[] = {
-    {L"mypurge", nullptr, 0, L"Purges the drawing of unreferenced named objects."},
+    {L"mypurge", &mypurge, 0, L"Purges the drawing of unreferenced named objects."},
     {L"tukuan", &tukuan, 0, L"Draws a sheet frame with its title and countersign blocks."},
     {L"hzbw", &hzbw, 0, L"Marks and labels the coordinate grid inside a frame."},
     {L"tuqian", &tuqian, 0, L"Edits the fields of a title block."},
     {L"vexo", nullptr, 0, L"Opens the block library browser."},
-    {L"inall", nullptr, 0, L"Inserts every drawing of a folder as a block."},
+    {L"inall", &inall, 0, L"Inserts every drawing of a folder as a block."},
     {L"mktuli", &mktuli, 0, L"Draws a legend."},
-    {L"chgucs", nullptr, 0, L"Turns the user coordinate system to a picked line."},
-    {L"imgpath", nullptr, ACRX_CMD_USEPICKSET, L"Changes the folder of raster images."},
-    {L"instimg", nullptr, 0, L"Inserts raster image files."},
-    {L"loadimg", nullptr, 0, L"Shows selected raster images."},
-    {L"unldimg", nullptr, 0, L"Hides selected raster images."},
-    {L"copyimg", nullptr, 0, L"Copies the image files of selected raster images."},
-    {L"clipimg", nullptr, 0, L"Clips a raster image by a window or a polygon."},
-    {L"adjimg", nullptr, 0, L"Corrects a raster image by two points."},
-    {L"adjimg3p", nullptr, 0, L"Corrects a raster image by three points."},
-    {L"mnudlg", nullptr, 0, L"Opens the quick-menu builder."},
+    {L"chgucs", &chgucs, 0, L"Turns the user coordinate system to a picked line."},
+    {L"imgpath", &imgpath, ACRX_CMD_USEPICKSET, L"Changes the folder of raster images."},
+    {L"instimg", &instimg, 0, L"Inserts raster image files."},
+    {L"loadimg", &loadimg, 0, L"Shows selected raster images."},
+    {L"unldimg", &unldimg, 0, L"Hides selected raster images."},
+    {L"copyimg", &copyimg, 0, L"Copies the image files of selected raster images."},
+    {L"clipimg", &clipimg, 0, L"Clips a raster image by a window or a polygon."},
+    {L"adjimg", &adjimg, 0, L"Corrects a raster image by two points."},
+    {L"adjimg3p", &adjimg3p, 0, L"Corrects a raster image by three points."},
+    {L"mnudlg", &mnudlg, 0, L"Opens the quick-menu builder."},
     {L"tfcs", &tfcs, 0, L"Prints the cut and fill of one grid square from four picked difference texts."},
     {L"tfgrid", &tfgrid, 0, L"Lays out the earthwork grid over a red line or a rectangle."},
     {L"tfxzbg", &tfxzbg, 0, L"Enters current elevations node after node."},
@@ -52,7 +56,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"insfmg", &insfmg, 0, L"Inserts the wind rose."},
     {L"InsScale", &InsScale, 0, L"Inserts the scale bar."},
     {L"mkSlide", nullptr, 0, L"Opens the slide library window."},
-    {L"mkhtch", nullptr, 0, L"Opens the paving-hatch chooser."},
+    {L"mkhtch", &mkhtch, 0, L"Opens the paving-hatch chooser."},
     {L"ntfgrid", &ntfgrid, 0, L"Fills a parcel boundary with earthwork cells."},
     {L"ntf", &ntf, 0, L"Inserts one earthwork cell and prints its figures."},
     {L"ChgTfXzBg", &ChgTfXzBg, 0, L"Changes current elevations at earthwork cell corners."},
@@ -62,7 +66,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"AuditChk", &AuditChk, 0, L"Opens the drawing-check window."},
     {L"LeastSqu", &LeastSqu, 0, L"Fits the design surface by least squares."},
     {L"checkTufang", &checkTufang, 0, L"Checks the earthwork against the red-line area."},
-    {L"gggg", nullptr, 0, L"Draws the image tile grid."},
+    {L"gggg", &gggg, 0, L"Draws the image tile grid."},
 };
 // clang-format on
 

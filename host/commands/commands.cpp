@@ -86,6 +86,15 @@ constexpr PxaCommandRow kDrawingCommands[] = {
      L"Masks an area: \"Specify first point or [Frames]: \", then \"Specify next point or "
      L"[Undo]: \" until Enter; Frames asks \"Enter mode [ON/OFF] <ON>: \" for the drawing's mask "
      L"frames, kept with the drawing."},
+    {L"IMAGE", &imageCommand, ACRX_CMD_MODAL,
+     L"Raster images: \"Enter image option [Detach/Attach] <Attach>: \"; Attach asks \"Enter name "
+     L"of image file to attach: \", the insertion point, the scale (the picture's width) and the "
+     L"rotation; Detach asks \"Enter list of images to detach: \" (definition names)."},
+    {L"IMAGECLIP", &imageClipCommand, ACRX_CMD_MODAL,
+     L"Clips an image: \"Select image to clip: \", then \"Enter image clipping option "
+     L"[Delete/New boundary] <New>: \"; New asks for the points of a polygon."},
+    {L"IMAGEFRAME", &imageFrameCommand, ACRX_CMD_MODAL | ACRX_CMD_TRANSPARENT,
+     L"Shows or hides the drawing's image frames: \"Enter image frame setting [ON/OFF]\"."},
 };
 
 constexpr PxaCommandRow kDimensionsCommands[] = {
@@ -253,6 +262,9 @@ constexpr PxaCommandRow kSettingsCommands[] = {
     {L"UNITS", &unitsCommand, ACRX_CMD_MODAL | ACRX_CMD_TRANSPARENT,
      L"Units of lengths and angles: report format and precision, angle format and precision, "
      L"\"Enter direction for angle 0 <current>: \", \"Measure angles clockwise? [Yes/No]\"."},
+    {L"UCS", &ucsCommand, ACRX_CMD_MODAL,
+     L"The user coordinate system: \"Enter an option [New/World] <World>: \"; New asks \"Specify "
+     L"how to turn the new UCS [Z]: \" and \"Specify rotation angle about Z axis <90>: \" (degrees)."},
 };
 
 constexpr PxaCommandRow kInquiryCommands[] = {
@@ -314,7 +326,8 @@ constexpr PxaCommandRow kWindowCommands[] = {
      L"types answers that prompt."},
     {L"MENULOAD", &menuLoadCommand, ACRX_CMD_MODAL,
      L"Loads a menu file as a menu group of the menu bar: \"Enter name of menu file to load: \" "
-     L"(the group is named by the file, PXA.mnu gives PXA)."},
+     L"(the group is named by the file, PXA.mnu gives PXA; a menu source by its ***MENUGROUP "
+     L"line, its pull-downs kept off the bar)."},
     {L"MENUUNLOAD", &menuUnloadCommand, ACRX_CMD_MODAL,
      L"Takes a menu group and its menus off the menu bar: \"Enter the name of the MENUGROUP to "
      L"unload: \"."},

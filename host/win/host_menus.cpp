@@ -7,6 +7,8 @@
 #include "host/base/codepage.h"
 #include "host/base/file.h"
 #include "host/base/filesearch.h"
+#include "host/rx/resbuf.h"
+#include "host/win/menu_source.h"
 
 Acad::ErrorStatus PxaPopupMenu::insert(int index, PxaMenuItem item) {
   if (index < 0) return Acad::eInvalidIndex;
@@ -39,13 +41,15 @@ Acad::ErrorStatus PxaPopupMenu::insertInMenuBar(int index) {
 
 PxaPopupMenu* PxaMenuGroup::popup(const CString& name) const {
   for (const auto& popup : popups_)
-    if (popup->name().CompareNoCase(name) == 0) return popup.get();
+    if (popup->name().CompareNoCase(name) == 0 ||
+        (!popup->section().IsEmpty() && popup->section().CompareNoCase(name) == 0))
+      return popup.get();
   return nullptr;
 }
 
-PxaPopupMenu* PxaMenuGroup::addPopup(const CString& name) {
+PxaPopupMenu* PxaMenuGroup::addPopup(const CString& name, const CString& section) {
   if (name.IsEmpty() || popup(name)) return nullptr;
-  popups_.push_back(std::make_unique<PxaPopupMenu>(owner_, name));
+  popups_.push_back(std::make_unique<PxaPopupMenu>(owner_, name, section));
   return popups_.back().get();
 }
 
@@ -96,19 +100,32 @@ Acad::ErrorStatus PxaHostMenus::loadGroup(const CString& path, CString& groupNam
     error = path.str() + L": cannot be read";
     return Acad::eFileNotFound;
   }
-  std::vector<PxaMenu> menus;
-  if (!pxaReadMenuText(utf8ToWideLenient(bytes), utf8ToWideLenient(file.filename().string()),
-                       menus, error))
-    return Acad::eInvalidInput;
+  const bool source = pxaIsMenuSource(bytes);
+  std::vector<PxaMenuSection> sections;
+  if (source) {
+    std::wstring named;
+    if (!pxaReadMenuSource(bytes, named, sections)) {
+      error = path.str() + L": the menu group has no name";
+      return Acad::eInvalidInput;
+    }
+    groupName = named.c_str();
+  } else {
+    std::vector<PxaMenu> menus;
+    if (!pxaReadMenuText(utf8ToWideLenient(bytes), utf8ToWideLenient(file.filename().string()),
+                         menus, error))
+      return Acad::eInvalidInput;
+    for (PxaMenu& menu : menus) sections.push_back({L"", std::move(menu)});
+  }
   if (groupName.IsEmpty() || group(groupName)) return Acad::eDuplicateKey;
   auto made = std::make_unique<PxaMenuGroup>(*this, groupName);
-  for (const PxaMenu& menu : menus) {
-    PxaPopupMenu* popup = made->addPopup(menu.caption.c_str());
+  for (const PxaMenuSection& section : sections) {
+    const PxaMenu& menu = section.menu;
+    PxaPopupMenu* popup = made->addPopup(menu.caption.c_str(), section.name.c_str());
     if (!popup) continue;
     for (const PxaMenuItem& item : menu.items)
       item.caption.empty() ? popup->addSeparator(INT_MAX)
                            : popup->addMenuItem(INT_MAX, item.caption.c_str(), item.macro.c_str());
-    bar_.push_back(popup);
+    if (!source) bar_.push_back(popup);
   }
   groups_.push_back(std::move(made));
   changed();
@@ -135,4 +152,22 @@ PxaHostMenus& pxaHostMenus() {
   static const bool loaded = (menus.load(wideToUtf8(pxaInstallFolder()) + "support"), true);
   (void)loaded;
   return menus;
+}
+
+int acedMenuCmd(const wchar_t* command) {
+  const std::wstring text = command ? command : L"";
+  const size_t equals = text.find(L"=+"), dot = text.rfind(L'.');
+  if (text.size() < 2 || (text[0] != L'p' && text[0] != L'P') || equals == std::wstring::npos ||
+      dot == std::wstring::npos || dot < equals)
+    return RTERROR;
+  int position = 0;
+  for (size_t i = 1; i < equals; ++i) {
+    if (text[i] < L'0' || text[i] > L'9') return RTERROR;
+    position = position * 10 + (text[i] - L'0');
+  }
+  const PxaMenuGroup* group =
+      pxaHostMenus().group(CString(text.substr(equals + 2, dot - equals - 2).c_str()));
+  PxaPopupMenu* popup = group ? group->popup(CString(text.substr(dot + 1).c_str())) : nullptr;
+  if (!popup) return RTERROR;
+  return popup->insertInMenuBar(position) == Acad::eOk ? RTNORM : RTERROR;
 }

@@ -17,8 +17,11 @@ class PxaHostMenus;
 
 class PxaPopupMenu {
  public:
-  PxaPopupMenu(PxaHostMenus& owner, const CString& name) : owner_(owner), name_(name) {}
+  PxaPopupMenu(PxaHostMenus& owner, const CString& name, const CString& section = CString())
+      : owner_(owner), name_(name), section_(section) {}
   const CString& name() const { return name_; }
+  // The menu source's section that made it ("POP1"); empty for the other forms.
+  const CString& section() const { return section_; }
   const std::vector<PxaMenuItem>& items() const { return items_; }
   // Inserts an item (a separator) before `index`; an index past the end appends.
   Acad::ErrorStatus addMenuItem(int index, const CString& caption, const CString& macro);
@@ -31,7 +34,7 @@ class PxaPopupMenu {
  private:
   Acad::ErrorStatus insert(int index, PxaMenuItem item);
   PxaHostMenus& owner_;
-  CString name_;
+  CString name_, section_;
   std::vector<PxaMenuItem> items_;
 };
 
@@ -40,10 +43,11 @@ class PxaMenuGroup {
   PxaMenuGroup(PxaHostMenus& owner, const CString& name) : owner_(owner), name_(name) {}
   const CString& name() const { return name_; }
   int popupCount() const { return int(popups_.size()); }
-  // The popup of that name (compared without case), or null: a missing name is no error.
+  // The popup of that name or section (compared without case), or null: a missing name is no
+  // error.
   PxaPopupMenu* popup(const CString& name) const;
   // A new empty popup, not on the bar; null when the name is empty or taken.
-  PxaPopupMenu* addPopup(const CString& name);
+  PxaPopupMenu* addPopup(const CString& name, const CString& section = CString());
   // Takes the popup of that name off the bar; eKeyNotFound when the group has none, eNotApplicable
   // when it is not on the bar.
   Acad::ErrorStatus removeMenuFromMenuBar(const CString& name);
@@ -67,9 +71,10 @@ class PxaHostMenus {
   PxaMenuGroup* group(const CString& name) const;
 
   // Loads a menu file (the .mnu form) as a group named by the file's name without its extension
-  // ("PXA.mnu" makes the group PXA), its popups added at the bar's end. eFileNotFound when the
-  // file does not read, eInvalidInput when a line is none of the forms (the message in `error`),
-  // eDuplicateKey when a group of that name is loaded.
+  // ("PXA.mnu" makes the group PXA), its popups added at the bar's end; or a menu source as the
+  // group it names, its pull-downs kept off the bar (a menu command puts them there).
+  // eFileNotFound when the file does not read, eInvalidInput when a line is none of the forms
+  // (the message in `error`), eDuplicateKey when a group of that name is loaded.
   Acad::ErrorStatus loadGroup(const CString& path, CString& groupName, std::wstring& error);
   // Takes a loaded group and its popups off the bar; eKeyNotFound when none has that name.
   Acad::ErrorStatus unloadGroup(const CString& name);
@@ -91,3 +96,8 @@ class PxaHostMenus {
 
 // The host's menus, read from the installation's support folder at the first call.
 PxaHostMenus& pxaHostMenus();
+
+// A menu command: "p<n>=+<group>.<popup>" puts the group's popup (by name or section) on the
+// menu bar after its first n popups (p0 first; n at or past the bar's length: last). RTNORM, or
+// RTERROR for another form, a group or popup that is not loaded, or a popup on the bar already.
+int acedMenuCmd(const wchar_t* command);

@@ -40,10 +40,7 @@ TEST(VexoCommandTable, TheWholeTableHoldsEveryNameInItsPlaceWithTheWaitingOnesMa
       L"tfsjbgs",   L"autogetxz", L"autogetsj",  L"insfmg",     L"InsScale", L"mkSlide",
       L"mkhtch",    L"ntfgrid",   L"ntf",        L"ChgTfXzBg",  L"ChgTfSjBg", L"MakeTFMesh",
       L"mkblkIcon", L"AuditChk",  L"LeastSqu",   L"checkTufang", L"gggg"};
-  const std::vector<std::wstring> waiting = {
-      L"mypurge",  L"vexo",     L"inall",    L"chgucs",    L"imgpath", L"instimg",
-      L"loadimg",  L"unldimg",  L"copyimg",  L"clipimg", L"adjimg",    L"adjimg3p", L"mnudlg",
-      L"mkSlide",  L"mkhtch",   L"mkblkIcon", L"gggg"};
+  const std::vector<std::wstring> waiting = {L"vexo", L"mkSlide", L"mkblkIcon"};
   const std::span<const PxaCommandRow> all = vexo::fullCommandTable();
   ASSERT_EQ(all.size(), names.size());
   std::vector<std::wstring> withoutHandler, registered;

@@ -18,5 +18,8 @@ void blockCommand();
 void insertCommand();
 void xrefCommand();
 void wipeoutCommand();
+void imageCommand();
+void imageClipCommand();
+void imageFrameCommand();
 
 }  // namespace hostcmd

@@ -12,5 +12,6 @@ void lweightCommand();
 void purgeCommand();
 void setvarCommand();
 void unitsCommand();
+void ucsCommand();
 
 }  // namespace hostcmd

@@ -5,7 +5,9 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
+#include "host/base/codepage.h"
 #include "host/base/paths.h"
+#include "host/rx/resbuf.h"
 
 namespace {
 
@@ -74,4 +76,54 @@ TEST_F(HostMenusTest, APopupIsAddedFilledInsertedAndRemovedByName) {
   EXPECT_EQ(quick->insertInMenuBar(99), Acad::eOk);
   EXPECT_EQ(barNames().back(), L"快捷");
   EXPECT_EQ(changes_, 3);
+}
+
+// A menu source names its group and keeps its pull-downs off the bar until a menu command puts
+// one there.
+TEST_F(HostMenusTest, AMenuSourceLoadsAsItsGroupAndAMenuCommandPutsAPullDownOnTheBar) {
+  std::string gbk;
+  wideToCodePage(CodePage::kGbk,
+                 L"***MENUGROUP=FastTool\r\n***POP1\r\n[快速&F]\r\n[图框]^C^Ctukuan\r\n[--]\r\n"
+                 L"[->更多]\r\n[网格]^C^Chzbw\r\n[<-图例]^C^Cmktuli\r\n***POP2\r\n[其它]\r\n[a]b",
+                 gbk);
+  const std::string path = nativePath(folder_.path()) + "/fast.mnu";
+  std::ofstream(path, std::ios::binary) << gbk;
+  CString group;
+  std::wstring error;
+  ASSERT_EQ(menus_.loadGroup(CString(utf8ToWideLenient(path).c_str()), group, error), Acad::eOk)
+      << wideToUtf8(error);
+  EXPECT_EQ(group, L"FastTool");
+  EXPECT_EQ(barNames(), (std::vector<std::wstring>{L"文件(&F)", L"编辑(&E)", L"帮助(&H)"}));
+  PxaPopupMenu* quick = menus_.group(L"fasttool")->popup(L"pop1");
+  ASSERT_NE(quick, nullptr);
+  EXPECT_EQ(quick->name(), L"快速&F");
+  std::vector<std::wstring> items;
+  for (const PxaMenuItem& item : quick->items()) items.push_back(item.caption + L"=" + item.macro);
+  EXPECT_EQ(items, (std::vector<std::wstring>{L"图框=^C^Ctukuan", L"=", L"网格=^C^Chzbw",
+                                              L"图例=^C^Cmktuli"}));
+}
+
+TEST(MenuCommand, PutsAGroupsPullDownAtAPositionOfTheBar) {
+  TemporaryFolder folder;
+  const std::string path = nativePath(folder.path()) + "/quick.mnu";
+  std::ofstream(path, std::ios::binary) << "***MENUGROUP=QuickTest\r\n***POP1\r\n[Quick]\r\n[a]b\r\n";
+  CString group;
+  std::wstring error;
+  PxaHostMenus& menus = pxaHostMenus();
+  ASSERT_EQ(menus.loadGroup(CString(utf8ToWideLenient(path).c_str()), group, error), Acad::eOk);
+  const std::size_t before = menus.menuBar().size();
+  ASSERT_GE(before, 1u);
+  EXPECT_EQ(acedMenuCmd(L"p1=+QuickTest.pop1"), RTNORM);
+  ASSERT_EQ(menus.menuBar().size(), before + 1);
+  EXPECT_EQ(menus.menuBar()[1]->name(), L"Quick");  // after the first popup
+  EXPECT_EQ(acedMenuCmd(L"p1=+QuickTest.pop1"), RTERROR);  // on the bar already
+  menus.group(L"QuickTest")->removeMenuFromMenuBar(L"Quick");
+  // A position at or past the bar's length puts it last, as the quick-menu builder asks.
+  EXPECT_EQ(acedMenuCmd((L"P" + std::to_wstring(before) + L"=+QuickTest.POP1").c_str()), RTNORM);
+  EXPECT_EQ(menus.menuBar().back()->name(), L"Quick");
+  for (const wchar_t* wrong : {L"p1=+NoGroup.pop1", L"p1=+QuickTest.pop9", L"x1=+QuickTest.pop1",
+                               L"p=+QuickTest", L""})
+    EXPECT_EQ(acedMenuCmd(wrong), RTERROR) << wideToUtf8(wrong);
+  menus.unloadGroup(L"QuickTest");
+  EXPECT_EQ(menus.menuBar().size(), before);
 }

@@ -6,24 +6,9 @@
 #include "host/db/polyline.h"
 #include "host/ge/matrix3d.h"
 #include "plandb/helpers/entity_creation.h"
+#include "plandb/helpers/hatch_density.h"
 
 namespace text {
-namespace {
-
-// The pattern set again, then evaluated while it is too dense, the scale doubling each time.
-Acad::ErrorStatus evaluateDoubling(AcDbHatch& hatch, const CString& pattern, double scale) {
-  Acad::ErrorStatus status = hatch.evaluateHatch();
-  for (int evaluations = 1;
-       status == Acad::eHatchTooDense && evaluations < kMostHatchEvaluations; ++evaluations) {
-    scale *= 2;
-    hatch.setPatternScale(scale);
-    hatch.setPattern(AcDbHatch::kPreDefined, pattern);
-    status = hatch.evaluateHatch();
-  }
-  return status;
-}
-
-}  // namespace
 
 int MakeBoundaryHatch(const CString& layer, int colourIndex, const AcDbPolyline* boundary,
                       const CString& pattern, double scale) {
@@ -52,7 +37,7 @@ int MakeBoundaryHatch(const CString& layer, int colourIndex, const AcDbPolyline*
   hatch->setLayer(layer);
   hatch->appendLoop(AcDbHatch::kExternal, vertices, bulges);
   hatch->setPattern(AcDbHatch::kPreDefined, pattern);
-  if (evaluateDoubling(*hatch, pattern, scale) != Acad::eOk) return 0;
+  if (plandb::evaluateDoublingScale(*hatch, pattern, scale) != Acad::eOk) return 0;
   if (!M_Append(hatch.get())) return 0;
   AcDbHatch* added = hatch.release();
   added->transformBy(AcGeMatrix3d::translation(AcGeVector3d(origin.x, origin.y, 0)));

@@ -8,9 +8,6 @@ class AcDbPolyline;
 
 namespace text {
 
-// The most evaluations while the host finds the pattern too dense and the scale is doubled.
-constexpr int kMostHatchEvaluations = 1000;
-
 // A hatch of one external loop equal to the boundary (only read), the pattern at the scale,
 // doubled while the host answers that it is too dense; appended on the layer in the colour
 // index. 1 when a hatch was added.

@@ -1,0 +1,108 @@
+// Writes the paving chooser's pattern slide library "pxa.slb" into the system's support folder of
+// an installation: one slide per paving pattern ("PXA_" names) of the installation's own pattern
+// file support/acad.pat, drawn from the pattern's hatch evaluated over a square:
+//   vexo_paving_slides <data folder> <installation folder>
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+#include <string>
+#include <vector>
+
+#include "host/base/codepage.h"
+#include "host/base/paths.h"
+#include "host/db/hatch.h"
+#include "host/db/hatch_patterns.h"
+#include "vexo/furniture/slides/slide_library.h"
+#include "vexo/furniture/slides/slide_writer.h"
+
+namespace {
+
+constexpr std::uint16_t kDots = 1000;
+// A pattern is drawn over a square grown until it shows at least this many segments.
+constexpr int kFewestSegments = 60;
+constexpr double kLargestSide = 1e5;
+
+// The hatch of the pattern over the square of the side at scale 1; false when it gives nothing.
+bool evaluated(const std::wstring& pattern, double side, AcDbHatch& hatch) {
+  AcGePoint2dArray vertices;
+  AcGeDoubleArray bulges;
+  for (AcGePoint2d p : {AcGePoint2d(0, 0), AcGePoint2d(side, 0), AcGePoint2d(side, side),
+                        AcGePoint2d(0, side), AcGePoint2d(0, 0)}) {
+    vertices.append(p);
+    bulges.append(0);
+  }
+  hatch.setPattern(AcDbHatch::kPreDefined, pattern.c_str());
+  hatch.appendLoop(AcDbHatch::kExternal | AcDbHatch::kPolyline, vertices, bulges);
+  return hatch.evaluateHatch() == Acad::eOk;
+}
+
+std::uint16_t dot(double value, double side) {
+  return static_cast<std::uint16_t>(std::clamp(value / side * kDots + 0.5, 0.0, double(kDots)));
+}
+
+// The pattern's slide: its segments over the smallest square that shows enough of them, and the
+// square's frame. Empty when the pattern gives no segments.
+std::string patternSlide(const std::wstring& pattern) {
+  for (double side = 1; side <= kLargestSide; side *= 2) {
+    AcDbHatch hatch;
+    if (!evaluated(pattern, side, hatch)) return {};
+    if (hatch.numHatchLines() < kFewestSegments && side * 2 <= kLargestSide) continue;
+    AcGePoint2dArray starts, ends;
+    hatch.getHatchLinesData(starts, ends);
+    std::vector<vexo::SlideVector> vectors = {
+        {0, 0, 0, kDots, 0}, {0, kDots, 0, kDots, kDots},
+        {0, kDots, kDots, 0, kDots}, {0, 0, kDots, 0, 0}};
+    for (int i = 0; i < starts.length(); ++i)
+      vectors.push_back({0, dot(starts[i].x, side), dot(starts[i].y, side), dot(ends[i].x, side),
+                         dot(ends[i].y, side)});
+    return vexo::SlideFileBytes(kDots, kDots, vectors);
+  }
+  return {};
+}
+
+bool isPaving(const std::wstring& name) { return name.rfind(L"PXA_", 0) == 0; }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: %s <data folder> <installation folder>\n", argv[0]);
+    return 2;
+  }
+  const CString dist(utf8ToWideLenient(argv[2]).c_str());
+  const std::string patterns = wideToUtf8(joinPath(dist, L"support/acad.pat").GetString());
+  acdbSetHatchPatternFileLocator([patterns] { return patterns; });
+  // The slides are written one a file in a folder of their own, then packed into the library.
+  const std::filesystem::path work = std::filesystem::temp_directory_path() /
+                                     ("vexo_paving_slides_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(work);
+  std::vector<vexo::SlideEntry> entries;
+  for (const std::wstring& name : acdbHatchPatternNames()) {
+    if (!isPaving(name)) continue;
+    const std::string slide = patternSlide(name);
+    const std::filesystem::path path = work / (wideToUtf8(name) + ".sld");
+    std::ofstream(path, std::ios::binary) << slide;
+    const CString file(utf8ToWideLenient(path.string()).c_str());
+    if (slide.empty() || std::filesystem::file_size(path) != slide.size()) {
+      std::fprintf(stderr, "cannot draw the slide of the pattern %s into %s\n",
+                   wideToUtf8(name).c_str(), path.string().c_str());
+      std::filesystem::remove_all(work);
+      return 1;
+    }
+    entries.push_back({CString(name.c_str()), file, 0, static_cast<std::int32_t>(slide.size())});
+  }
+  std::vector<const vexo::SlideEntry*> slides;
+  for (const vexo::SlideEntry& entry : entries) slides.push_back(&entry);
+  const CString library = joinPath(dist, L"sys64/cad2012/pxa.slb");
+  std::wstring why;
+  const bool saved = vexo::SaveSlideLibrary(library, slides, &why);
+  std::filesystem::remove_all(work);
+  if (!saved) {
+    std::fprintf(stderr, "cannot write %s: %s\n", wideToUtf8(library.GetString()).c_str(),
+                 wideToUtf8(why).c_str());
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,15 @@
+// The handlers of the drawing utilities; their names and flags stand in vexo/commands.cpp.
+#pragma once
+
+#include "host/db/objectid.h"
+
+namespace vexo {
+
+void inall();
+void chgucs();
+void mypurge();
+
+// The direction of a line from its start to its end in degrees; 0 for anything else.
+double LineDirection(AcDbObjectId entity);
+
+}  // namespace vexo
