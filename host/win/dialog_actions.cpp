@@ -481,6 +481,7 @@ bool editCell(Play& p) {
   if (col != 0 || !r->valid(row))
     return p.failWith(L"report list %d has no label at %d,%d", s->id, row, col);
   p.send(s, n);
+  r->labelEditItem = -1;
   if (n.result) r->rows[row].cells[0] = text;
   return true;
 }
@@ -497,12 +498,29 @@ bool sortColumn(Play& p) {
   return p.send(s, n);
 }
 
+// Begin-drag on a report-list item; the handler's OLE drag then meets the drop target registered
+// on the target control, at its centre.
+bool dragListItem(Play& p, WindowState* s) {
+  auto* r = static_cast<ReportState*>(s);
+  const int row = reportRow(*r, p.words.word(1));
+  if (row < 0) return p.failWith(L"report list %d has no item \"%s\"", s->id, p.words.word(1));
+  WindowState* target = p.control(2, {});
+  if (!target) return false;
+  const CRect& at = target->placement;
+  ScopedDragAim aim(target, CPoint{(at.left + at.right) / 2, (at.top + at.bottom) / 2});
+  Notification n{Event::BeginDrag};
+  n.item = row;
+  p.send(s, n);
+  return true;
+}
+
 // Begin-drag on the node; the handler's OLE drag then plays the drop target's side at the target
 // node. A handler that starts no OLE drag gets the tree's drop event instead.
 bool drag(Play& p) {
-  if (!p.needWords(3, L"a tree, a node and a target")) return false;
-  WindowState* s = p.control(0, {ControlKind::TreeCtrl});
+  if (!p.needWords(3, L"a tree or report list, an item and a target")) return false;
+  WindowState* s = p.control(0, {ControlKind::TreeCtrl, ControlKind::ListCtrl});
   if (!s) return false;
+  if (s->kind == ControlKind::ListCtrl) return dragListItem(p, s);
   auto* t = static_cast<TreeState*>(s);
   HTREEITEM from = t->findPath(p.words.word(1)), to = t->findPath(p.words.word(2));
   if (!from || !to)
