@@ -43,7 +43,7 @@ TEST(VexoCommandTable, TheWholeTableHoldsEveryNameInItsPlaceWithTheWaitingOnesMa
   const std::vector<std::wstring> waiting = {
       L"mypurge",  L"vexo",     L"inall",    L"chgucs",    L"imgpath", L"instimg",
       L"loadimg",  L"unldimg",  L"copyimg",  L"clipimg", L"adjimg",    L"adjimg3p", L"mnudlg",
-      L"mkSlide",  L"mkhtch",   L"mkblkIcon", L"gggg"};
+      L"mkSlide",  L"mkhtch",   L"gggg"};
   const std::span<const PxaCommandRow> all = vexo::fullCommandTable();
   ASSERT_EQ(all.size(), names.size());
   std::vector<std::wstring> withoutHandler, registered;

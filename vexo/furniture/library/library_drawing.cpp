@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "host/base/file_attributes.h"
+#include "host/db/block_icons.h"
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
 #include "host/db/opened.h"
@@ -40,7 +41,13 @@ bool copyBlock(AcDbDatabase* source, AcDbObjectId block, const CString& name,
   if (source->wblock(raw, block) != Acad::eOk || !raw) return false;
   std::unique_ptr<AcDbDatabase> copy(raw);
   AcDbObjectId made;
-  return target->insert(made, name.GetString(), copy.get(), true) == Acad::eOk;
+  if (target->insert(made, name.GetString(), copy.get(), true) != Acad::eOk) return false;
+  // The copy is a new definition made from the block's entities: its icon comes along by hand.
+  AcDbPreviewIcon icon;
+  if (Opened<AcDbBlockTableRecord> from(block, AcDb::kForRead); from)
+    icon = acdbBlockPreviewIcon(from.get());
+  Opened<AcDbBlockTableRecord> to(made, AcDb::kForWrite);
+  return to && acdbSetBlockPreviewIcon(to.get(), icon) == Acad::eOk;
 }
 
 CString blockName(AcDbObjectId block) {
@@ -103,7 +110,8 @@ std::vector<LibraryItem> ListLibraryItems(const AcDbDatabase* library, bool show
   if (!library) return items;
   for (AcDbObjectId id : namedBlocks(library)) {
     Opened<AcDbBlockTableRecord> record(id, AcDb::kForRead);
-    LibraryItem item{record->nameRef().c_str(), ParseBlockDescription(record->comments().c_str())};
+    LibraryItem item{record->nameRef().c_str(), ParseBlockDescription(record->comments().c_str()),
+                     acdbBlockPreviewIcon(record.get())};
     if ((NumericFlag(item.description.flag) & kHidden) && !showHidden) continue;
     items.push_back(std::move(item));
   }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/base/cstring.h"
+#include "host/db/block_icons.h"
 #include "host/db/objectid.h"
 #include "vexo/furniture/library/block_description.h"
 
@@ -37,10 +38,11 @@ class LibraryDrawing {
   CString path_;
 };
 
-// One block of a library: its definition's name and description.
+// One block of a library: its definition's name, description and preview icon (empty for none).
 struct LibraryItem {
   CString name;
   BlockDescription description;
+  AcDbPreviewIcon icon;
 };
 
 enum DescriptionField { kFlagField = 0, kLayerField = 1, kCommentField = 2 };
@@ -48,8 +50,8 @@ enum DescriptionField { kFlagField = 0, kLayerField = 1, kCommentField = 2 };
 // The blocks of the library in table order, the spaces and anonymous blocks left out, and those
 // flagged kHidden unless shown.
 std::vector<LibraryItem> ListLibraryItems(const AcDbDatabase* library, bool showHidden);
-// Copies a block definition of another drawing into the library under its own name (the
-// description starts empty) and saves: true when saved.
+// Copies a block definition of another drawing into the library under its own name, with its
+// preview icon (the description starts empty), and saves: true when saved.
 bool StoreBlockInLibrary(const LibraryDrawing& library, AcDbDatabase* source,
                          AcDbObjectId sourceBlock);
 // Makes sure the drawing has the block: its own definition is used unchanged, else the library's
