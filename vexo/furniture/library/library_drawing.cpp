@@ -8,6 +8,7 @@
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
 #include "host/db/opened.h"
+#include "host/gi/block_icon.h"
 #include "host/win/message_box.h"
 #include "vexo/furniture/library/library_folders.h"
 
@@ -34,20 +35,32 @@ std::vector<AcDbObjectId> namedBlocks(const AcDbDatabase* db) {
   return ids;
 }
 
-// Defines the block `name` in `target` from a copy of a definition of another drawing.
-bool copyBlock(AcDbDatabase* source, AcDbObjectId block, const CString& name,
-               AcDbDatabase* target) {
+// Defines the block `name` in `target` from a copy of a definition of another drawing: the
+// definition made, null when it could not be copied.
+AcDbObjectId copyBlock(AcDbDatabase* source, AcDbObjectId block, const CString& name,
+                       AcDbDatabase* target) {
   AcDbDatabase* raw = nullptr;
-  if (source->wblock(raw, block) != Acad::eOk || !raw) return false;
+  if (source->wblock(raw, block) != Acad::eOk || !raw) return AcDbObjectId();
   std::unique_ptr<AcDbDatabase> copy(raw);
   AcDbObjectId made;
-  if (target->insert(made, name.GetString(), copy.get(), true) != Acad::eOk) return false;
-  // The copy is a new definition made from the block's entities: its icon comes along by hand.
+  if (target->insert(made, name.GetString(), copy.get(), true) != Acad::eOk) return AcDbObjectId();
+  return made;
+}
+
+// Gives the copy the icon of the block it was made from, when that has one.
+bool copyIcon(AcDbObjectId from, AcDbObjectId to) {
   AcDbPreviewIcon icon;
-  if (Opened<AcDbBlockTableRecord> from(block, AcDb::kForRead); from)
-    icon = acdbBlockPreviewIcon(from.get());
-  Opened<AcDbBlockTableRecord> to(made, AcDb::kForWrite);
-  return to && acdbSetBlockPreviewIcon(to.get(), icon) == Acad::eOk;
+  if (Opened<AcDbBlockTableRecord> record(from, AcDb::kForRead); record)
+    icon = acdbBlockPreviewIcon(record.get());
+  if (icon.empty()) return true;
+  Opened<AcDbBlockTableRecord> copy(to, AcDb::kForWrite);
+  return copy && acdbSetBlockPreviewIcon(copy.get(), icon) == Acad::eOk;
+}
+
+// An icon that is there but does not read as a picture.
+bool unreadableIcon(const AcDbPreviewIcon& icon) {
+  AcGiIconPixels pixels;
+  return !icon.empty() && !acgiReadBlockIcon(icon, pixels);
 }
 
 CString blockName(AcDbObjectId block) {
@@ -113,6 +126,7 @@ std::vector<LibraryItem> ListLibraryItems(const AcDbDatabase* library, bool show
     LibraryItem item{record->nameRef().c_str(), ParseBlockDescription(record->comments().c_str()),
                      acdbBlockPreviewIcon(record.get())};
     if ((NumericFlag(item.description.flag) & kHidden) && !showHidden) continue;
+    if (unreadableIcon(item.icon)) continue;
     items.push_back(std::move(item));
   }
   return items;
@@ -122,7 +136,9 @@ bool StoreBlockInLibrary(const LibraryDrawing& library, AcDbDatabase* source,
                          AcDbObjectId sourceBlock) {
   if (!library.isOpen() || !source) return false;
   const CString name = blockName(sourceBlock);
-  if (name.IsEmpty() || !copyBlock(source, sourceBlock, name, library.database())) return false;
+  if (name.IsEmpty()) return false;
+  const AcDbObjectId made = copyBlock(source, sourceBlock, name, library.database());
+  if (made.isNull() || !copyIcon(sourceBlock, made)) return false;
   return library.save();
 }
 
@@ -131,7 +147,7 @@ bool BringBlockIntoDrawing(const LibraryDrawing& library, const CString& name,
   if (!library.isOpen() || name.IsEmpty() || !drawing) return false;
   if (!blockNamed(drawing, name).isNull()) return true;
   const AcDbObjectId block = blockNamed(library.database(), name);
-  return !block.isNull() && copyBlock(library.database(), block, name, drawing);
+  return !block.isNull() && !copyBlock(library.database(), block, name, drawing).isNull();
 }
 
 bool SetBlockDescriptionField(const LibraryDrawing& library, const std::vector<CString>& names,

@@ -41,6 +41,31 @@ TEST_F(Library, StoredBlocksKeepTheirIconsAndListThem) {
   for (const vexo::LibraryItem& item : vexo::ListLibraryItems(library.database(), false))
     EXPECT_EQ(item.icon, iconOf(drawing.db, item.name.GetString())) << wideToUtf8(item.name.GetString());
   EXPECT_EQ(vexo::ListLibraryItems(library.database(), false).size(), 2u);
+
+  // Brought into another drawing, a block comes without its icon.
+  TestDrawing other;
+  ASSERT_TRUE(vexo::BringBlockIntoDrawing(library, L"路灯", &other.db));
+  EXPECT_TRUE(iconOf(other.db, L"路灯").empty());
+}
+
+TEST_F(Library, ABlockWhoseIconDoesNotReadIsLeftOutOfTheListing) {
+  const CString path = makeLibrary(group(L"市政"), L"坏", {{L"好", L""}, {L"坏", L""}});
+  vexo::LibraryDrawing library;
+  ASSERT_TRUE(library.open(path));
+  {
+    Opened<AcDbBlockTable> table(library.database()->blockTableId(), AcDb::kForRead);
+    AcDbObjectId id;
+    ASSERT_EQ(table->getAt(L"坏", id), Acad::eOk);
+    Opened<AcDbBlockTableRecord> record(id, AcDb::kForWrite);
+    // A header that promises a 32 x 32 bitmap of 8 bits, and nothing after it.
+    AcDbPreviewIcon cut = {40, 0, 0, 0, 32, 0, 0, 0, 32, 0, 0, 0, 1, 0, 8, 0};
+    cut.resize(40, 0);
+    ASSERT_EQ(acdbSetBlockPreviewIcon(record.get(), cut), Acad::eOk);
+  }
+  std::vector<CString> names;
+  for (const vexo::LibraryItem& item : vexo::ListLibraryItems(library.database(), true))
+    names.push_back(item.name);
+  EXPECT_EQ(names, std::vector<CString>{L"好"});
 }
 
 }  // namespace
