@@ -18,6 +18,7 @@
 #include "host/win/menu.h"
 #include "host/win/ole_drag_drop.h"
 #include "host/win/property_sheet.h"
+#include "host/win/splitter.h"
 #include "host/win/window_size.h"
 
 // ---- splitting a line into words ----
@@ -542,6 +543,18 @@ bool drag(Play& p) {
   return true;
 }
 
+// Drags a splitter bar bound to a static control so that its near edge stands at a position.
+bool moveSplitter(Play& p) {
+  if (!p.needWords(2, L"a splitter bar and a position")) return false;
+  WindowState* s = p.control(0, {ControlKind::Static});
+  int position = 0;
+  if (!s || !p.number(1, position)) return false;
+  auto* bar = dynamic_cast<CSplitterBar*>(s->object);
+  if (!bar || !bar->bound()) return p.failWith(L"control %d is no splitter bar", s->id);
+  bar->MoveBar(position);
+  return true;
+}
+
 bool focus(Play& p) {
   if (!p.needWords(1, L"a control")) return false;
   WindowState* s = p.control(0, {});
@@ -651,6 +664,7 @@ bool applyDialogAction(CDialog& dialog, const CString& line, CString& error) {
       {L"cell", editCell},
       {L"sort", sortColumn},
       {L"drag", drag},
+      {L"split", moveSplitter},
       {L"focus", focus},
       {L"timer", timer},
       {L"wait", waitForWorkers},
