@@ -1,19 +1,24 @@
-// The block library: a library drawing of 1,000 blocks opened and listed (aim below 1 s), and one
-// block stored into it and the library saved (aim below 1 s).
+// The block library: a library drawing of 1,000 blocks with icons opened and listed, each icon
+// read into its picture (aim below 1 s), and one block stored into it with its icon and the
+// library saved (aim below 1 s).
 #include <benchmark/benchmark.h>
 #include <memory>
+#include <vector>
 
 #include "bench/working_drawing.h"
 #include "host/base/paths.h"
+#include "host/commands/drawing/block_icons.h"
 #include "host/db/blocktable.h"
 #include "host/db/line.h"
 #include "host/db/opened.h"
+#include "host/gi/block_icon.h"
 #include "vexo/furniture/library/library_drawing.h"
 
 namespace {
 
-// Defines `count` blocks named from `stem`, each of four lines, with a description.
+// Defines `count` blocks named from `stem`, each of four lines, with a description and an icon.
 void defineBlocks(AcDbDatabase& db, const wchar_t* stem, int count) {
+  std::vector<AcDbObjectId> made;
   Opened<AcDbBlockTable> table(db.blockTableId(), AcDb::kForWrite);
   for (int i = 0; i < count; ++i) {
     CString name;
@@ -29,6 +34,13 @@ void defineBlocks(AcDbDatabase& db, const wchar_t* stem, int count) {
       if (record->appendAcDbEntity(line.get()) == Acad::eOk) line.release()->close();
     }
     record.release()->close();
+    made.push_back(id);
+  }
+  table.close();
+  for (AcDbObjectId id : made) {
+    const AcDbPreviewIcon icon = pxaDrawBlockIcon(&db, id);
+    Opened<AcDbBlockTableRecord> record(id, AcDb::kForWrite);
+    if (record) acdbSetBlockPreviewIcon(record.get(), icon);
   }
 }
 
@@ -48,7 +60,10 @@ void BM_ListLibraryOf1000Blocks(benchmark::State& state) {
   for (auto _ : state) {
     vexo::LibraryDrawing open;
     open.open(library.path);
-    benchmark::DoNotOptimize(vexo::ListLibraryItems(open.database(), false).size());
+    for (const vexo::LibraryItem& item : vexo::ListLibraryItems(open.database(), false)) {
+      AcGiIconPixels picture;
+      benchmark::DoNotOptimize(acgiReadBlockIcon(item.icon, picture));
+    }
   }
   state.counters["blocks"] = 1000;
 }

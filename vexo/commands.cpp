@@ -10,6 +10,7 @@
 #include "vexo/furniture/frames/frames_commands.h"
 #include "vexo/furniture/images/images_commands.h"
 #include "vexo/furniture/legends/legends_commands.h"
+#include "vexo/furniture/library/block_icon_commands.h"
 #include "vexo/furniture/quick_menu/quick_menu_commands.h"
 #include "vexo/furniture/slides/slides_commands.h"
 #include "vexo/furniture/utilities/utilities_commands.h"
@@ -62,7 +63,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"ChgTfXzBg", &ChgTfXzBg, 0, L"Changes current elevations at earthwork cell corners."},
     {L"ChgTfSjBg", &ChgTfSjBg, 0, L"Changes design elevations at earthwork cell corners."},
     {L"MakeTFMesh", &MakeTFMesh, 0, L"Builds the earthwork surface mesh."},
-    {L"mkblkIcon", nullptr, 0, L"Makes block icons."},
+    {L"mkblkIcon", &mkblkIcon, 0, L"Makes block icons."},
     {L"AuditChk", &AuditChk, 0, L"Opens the drawing-check window."},
     {L"LeastSqu", &LeastSqu, 0, L"Fits the design surface by least squares."},
     {L"checkTufang", &checkTufang, 0, L"Checks the earthwork against the red-line area."},

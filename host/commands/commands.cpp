@@ -78,6 +78,9 @@ constexpr PxaCommandRow kDrawingCommands[] = {
     {L"INSERT", &insertCommand, ACRX_CMD_MODAL,
      L"Inserts a block: \"Enter block name: \", \"Specify insertion point or "
      L"[Basepoint/Scale/X/Y/Rotate]: \", scales, rotation."},
+    {L"BLOCKICON", &blockiconCommand, ACRX_CMD_MODAL,
+     L"Makes the 32 x 32 preview icons of blocks, kept with each block definition: \"Enter block "
+     L"names <*>: \", \"*\" for every block (model and paper space included) or one name."},
     {L"XREF", &xrefCommand, ACRX_CMD_MODAL,
      L"External references: \"Enter an option [Attach/Bind] <Attach>: \"; Attach asks \"Enter "
      L"name of file to attach: \" and places it as INSERT does, Bind asks \"Enter xref name(s) to "

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/db/block_icons.h"
 #include "host/db/blockreference.h"
 #include "host/db/database.h"
 #include "host/db/filer/bufferfiler.h"
@@ -20,7 +21,10 @@ PXA_RX_DEFINE_MEMBERS(AcDbBlockTableRecord, AcDbSymbolTableRecord, 0, 0, 0, L"BL
 PXA_RX_DEFINE_MEMBERS(AcDbBlockTable, AcDbSymbolTable, 0, 0, 0, L"TABLE", nullptr)
 
 AcDbBlockTableRecord::AcDbBlockTableRecord() : index_(std::make_unique<AcDbSpatialIndex>()) {}
-AcDbBlockTableRecord::~AcDbBlockTableRecord() { acdbForgetXref(this); }
+AcDbBlockTableRecord::~AcDbBlockTableRecord() {
+  acdbForgetXref(this);
+  acdbForgetBlockPreviewIcon(this);
+}
 
 AcDbBlockTable::AcDbBlockTable() : references_(std::make_unique<AcDbReferenceIndex>()) {}
 AcDbBlockTable::~AcDbBlockTable() = default;
@@ -211,8 +215,12 @@ Acad::ErrorStatus AcDbBlockTableRecord::dwgOutFields(AcDbDwgFiler* filer) const 
   filer->writeUInt32(live);
   for (AcDbObjectId id : entities_)
     if (!file || !id.isErased()) filer->writeHardOwnershipId(id);
-  // Only external references file their path, so other records read as before.
-  if (const std::wstring& path = acdbXrefPathName(this); !path.empty()) filer->writeString(path);
+  // Only external references and blocks with an icon file their path (then the icon), so other
+  // records read as before.
+  const std::wstring& path = acdbXrefPathName(this);
+  const AcDbPreviewIcon& icon = acdbBlockPreviewIcon(this);
+  if (!path.empty() || !icon.empty()) filer->writeString(path);
+  if (!icon.empty()) filer->writeBinaryChunk(icon.data(), icon.size());
   return filer->filerStatus();
 }
 
@@ -232,9 +240,13 @@ Acad::ErrorStatus AcDbBlockTableRecord::dwgInFields(AcDbDwgFiler* filer) {
     if (filer->readHardOwnershipId(&id) == Acad::eOk && !id.isNull()) entities_.push_back(id);
   }
   std::wstring path;
-  if (auto* bytes = dynamic_cast<AcDbBufferFiler*>(filer); bytes && !bytes->atEnd())
+  std::vector<unsigned char> icon;
+  if (auto* bytes = dynamic_cast<AcDbBufferFiler*>(filer); bytes && !bytes->atEnd()) {
     filer->readString(&path);
+    if (!bytes->atEnd()) filer->readBinaryChunk(&icon);
+  }
   acdbFileXrefPath(this, path);
+  acdbFileBlockPreviewIcon(this, std::move(icon));
   // A drawing being read indexes its blocks once all is read; undo and copies index at once.
   if (filer->filerType() != AcDb::kFileFiler) rebuildIndex();
   return filer->filerStatus();

@@ -1,5 +1,8 @@
 // DXF filing of symbol table records: each writes the object groups, the AcDbSymbolTableRecord
 // marker, its own marker, its name (2) and flags (70), then its fields.
+#include <algorithm>
+
+#include "host/db/block_icons.h"
 #include "host/db/blocktable.h"
 #include "host/db/dxf_fields.h"
 #include "host/db/symbolrecords.h"
@@ -43,6 +46,16 @@ Acad::ErrorStatus AcDbBlockTableRecord::dxfOutFields(AcDbDxfFiler* filer) const 
   if (Acad::ErrorStatus es = AcDbSymbolTableRecord::dxfOutFields(filer); es != Acad::eOk) return es;
   filer->writeItem(AcDb::kDxfSubclass, L"AcDbBlockTableRecord");
   filer->writeItem(AcDb::kDxfSymbolTableName, nameRef().c_str());
+  // The preview icon in groups 310 of 127 bytes each.
+  constexpr std::size_t kIconBytesPerGroup = 127;
+  const AcDbPreviewIcon& icon = acdbBlockPreviewIcon(this);
+  for (std::size_t at = 0; at < icon.size(); at += kIconBytesPerGroup) {
+    resbuf rb{};
+    rb.restype = 310;
+    rb.resval.rbinary.clen = static_cast<short>(std::min(kIconBytesPerGroup, icon.size() - at));
+    rb.resval.rbinary.buf = reinterpret_cast<char*>(const_cast<Adesk::UInt8*>(icon.data() + at));
+    filer->writeResBuf(rb);
+  }
   return filer->filerStatus();  // the DXF writer adds the layout (340), which only the file has
 }
 

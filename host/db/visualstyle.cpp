@@ -69,15 +69,40 @@ Acad::ErrorStatus AcDbVisualStyle::dxfInFields(AcDbDxfFiler* filer) {
   });
 }
 
+namespace {
+
+// The five reserved styles: the global name they are filed under and the name the host shows.
+struct ReservedStyle {
+  AcDbVisualStyle::Type type;
+  const wchar_t* global;
+  const wchar_t* local;
+};
+constexpr ReservedStyle kReservedStyles[] = {
+    {AcDbVisualStyle::k2DWireframe, L"2dWireframe", L"二维线框"},
+    {AcDbVisualStyle::k3DWireframe, L"Wireframe", L"三维线框"},
+    {AcDbVisualStyle::kHidden, L"Hidden", L"三维隐藏"},
+    {AcDbVisualStyle::kRealistic, L"Realistic", L"真实"},
+    {AcDbVisualStyle::kConceptual, L"Conceptual", L"概念"},
+};
+
+}  // namespace
+
 const wchar_t* acdbVisualStyleName(AcDbVisualStyle::Type type) {
-  switch (type) {
-    case AcDbVisualStyle::k2DWireframe: return L"2dWireframe";
-    case AcDbVisualStyle::k3DWireframe: return L"Wireframe";
-    case AcDbVisualStyle::kHidden: return L"Hidden";
-    case AcDbVisualStyle::kRealistic: return L"Realistic";
-    case AcDbVisualStyle::kConceptual: return L"Conceptual";
-  }
+  for (const ReservedStyle& style : kReservedStyles)
+    if (style.type == type) return style.global;
   return L"";
+}
+
+std::wstring acdbLocalVisualStyleName(const std::wstring& name) {
+  for (const ReservedStyle& style : kReservedStyles)
+    if (name == style.global) return style.local;
+  return name;
+}
+
+std::wstring acdbGlobalVisualStyleName(const std::wstring& name) {
+  for (const ReservedStyle& style : kReservedStyles)
+    if (name == style.local) return style.global;
+  return name;
 }
 
 Acad::ErrorStatus acdbVisualStyleOfType(AcDbDatabase* database, AcDbVisualStyle::Type type,

@@ -37,6 +37,11 @@ class AcDbVisualStyle : public AcDbObject {
 // The name the styles of a type stand under ("2dWireframe", "Wireframe", "Hidden",
 // "Realistic", "Conceptual").
 const wchar_t* acdbVisualStyleName(AcDbVisualStyle::Type type);
+// The name the host shows for one of those five global names ("二维线框", "三维线框",
+// "三维隐藏", "真实", "概念"); any other name unchanged.
+std::wstring acdbLocalVisualStyleName(const std::wstring& name);
+// The global name of one of the five shown names; any other name unchanged.
+std::wstring acdbGlobalVisualStyleName(const std::wstring& name);
 // The drawing's style of the type, added to the dictionary when it lacks one.
 Acad::ErrorStatus acdbVisualStyleOfType(AcDbDatabase* database, AcDbVisualStyle::Type type,
                                         AcDbObjectId& id);

@@ -3,6 +3,7 @@
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 
+#include "host/gi/fontconfig_handles.h"
 #include "host/gi/utf8.h"
 #include FT_FREETYPE_H
 
@@ -45,10 +46,7 @@ std::wstring lowerCase(std::wstring text) {
   return text;
 }
 
-struct PatternDeleter {
-  void operator()(FcPattern* p) const { FcPatternDestroy(p); }
-};
-using Pattern = std::unique_ptr<FcPattern, PatternDeleter>;
+using Pattern = AcGiFcPattern;
 
 // Asks fontconfig for a family; false unless the best match really is that family.
 bool matchFamily(const std::string& family, AcGiFontFile& found) {
@@ -251,13 +249,6 @@ std::wstring acgiInterpretControlCodes(const std::wstring& text, bool raw) {
 
 namespace {
 
-struct FontSetDeleter {
-  void operator()(FcFontSet* s) const { FcFontSetDestroy(s); }
-};
-struct ObjectSetDeleter {
-  void operator()(FcObjectSet* s) const { FcObjectSetDestroy(s); }
-};
-
 // What fontconfig says of one font: every family name it carries, its format and languages.
 void addFamiliesOf(FcPattern* font, std::map<std::wstring, AcGiFontFamily>& families) {
   FcChar8* format = nullptr;
@@ -282,10 +273,8 @@ void addFamiliesOf(FcPattern* font, std::map<std::wstring, AcGiFontFamily>& fami
 std::vector<AcGiFontFamily> acgiInstalledFamilies() {
   std::map<std::wstring, AcGiFontFamily> families;
   Pattern all(FcPatternCreate());
-  std::unique_ptr<FcObjectSet, ObjectSetDeleter> wanted(
-      FcObjectSetBuild(FC_FAMILY, FC_FONTFORMAT, FC_LANG, nullptr));
-  std::unique_ptr<FcFontSet, FontSetDeleter> fonts(
-      FcFontList(nullptr, all.get(), wanted.get()));
+  AcGiFcObjectSet wanted(FcObjectSetBuild(FC_FAMILY, FC_FONTFORMAT, FC_LANG, nullptr));
+  AcGiFcFontSet fonts(FcFontList(nullptr, all.get(), wanted.get()));
   for (int i = 0; fonts && i < fonts->nfont; ++i) addFamiliesOf(fonts->fonts[i], families);
   for (const FontAlias& alias : kFontAliases) {
     auto target = families.find(acgiFromUtf8(alias.family));

@@ -4,6 +4,7 @@
 #include <functional>
 #include <numeric>
 
+#include "host/win/controls_icon_view.h"
 #include "host/win/image_list.h"
 
 CString ReportState::cell(int row, int column) const {
@@ -96,6 +97,10 @@ CImageList* CListCtrl::GetImageList(int kind) const {
 BOOL CListCtrl::GetItemRect(int row, CRect* rect, UINT) const {
   REPORT_OR(FALSE);
   if (!rect || !s->valid(row)) return FALSE;
+  if (s->iconView()) {
+    *rect = pxaIconCell(*s, row);
+    return TRUE;
+  }
   int width = 0;
   for (const ReportColumn& c : s->columns) width += c.width;
   *rect = CRect{0, row * s->rowHeight(), width, (row + 1) * s->rowHeight()};
@@ -106,11 +111,13 @@ int CListCtrl::InsertItem(int index, LPCTSTR text, int image) {
   REPORT_OR(-1);
   if (index < 0) return -1;
   index = std::min(index, int(s->rows.size()));
+  if (s->style & LVS_SORTASCENDING) index = pxaSortedLabelIndex(*s, text);
   ReportRow row;
   row.cells.push_back(text);
   row.image = image;
   s->rows.insert(s->rows.begin() + index, std::move(row));
-  if (s->selectionMark >= index) ++s->selectionMark;
+  for (int* item : {&s->selectionMark, &s->hotItem, &s->labelEditItem})
+    if (*item >= index) ++*item;
   return index;
 }
 
@@ -118,17 +125,19 @@ BOOL CListCtrl::DeleteItem(int index) {
   REPORT_OR(FALSE);
   if (!s->valid(index)) return FALSE;
   s->rows.erase(s->rows.begin() + index);
-  if (s->selectionMark == index)
-    s->selectionMark = -1;
-  else if (s->selectionMark > index)
-    --s->selectionMark;
+  for (int* item : {&s->selectionMark, &s->hotItem, &s->labelEditItem}) {
+    if (*item == index)
+      *item = -1;
+    else if (*item > index)
+      --*item;
+  }
   return TRUE;
 }
 
 BOOL CListCtrl::DeleteAllItems() {
   REPORT_OR(FALSE);
   s->rows.clear();
-  s->selectionMark = -1;
+  s->selectionMark = s->hotItem = s->labelEditItem = -1;
   return TRUE;
 }
 

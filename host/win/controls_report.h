@@ -1,5 +1,6 @@
 // CListCtrl: report lists with columns, check boxes, selection, item data, sorting and cell
-// colours.
+// colours; icon views of labels over pictures of the normal image list, arranged in rows, sorted
+// by label as items go in, with a hot item and label edits.
 #pragma once
 #include <map>
 #include <vector>
@@ -8,6 +9,20 @@
 
 enum : int { LVCFMT_LEFT = 0, LVCFMT_RIGHT = 1, LVCFMT_CENTER = 2 };
 enum : UINT { LVIS_FOCUSED = 0x1, LVIS_SELECTED = 0x2, LVIS_STATEIMAGEMASK = 0xF000 };
+// The list's own styles (the low word of its window style); LVS_SINGLESEL and LVS_EDITLABELS
+// stand with the window styles. A list is a report list unless it asks for the icon view.
+enum : DWORD {
+  LVS_REPORT = 0x0000,
+  LVS_ICON = 0x0001,
+  LVS_TYPEMASK = 0x0003,
+  LVS_SHOWSELALWAYS = 0x0008,
+  LVS_SORTASCENDING = 0x0010,
+  LVS_AUTOARRANGE = 0x0100,
+  LVS_NOCOLUMNHEADER = 0x4000,
+};
+enum : UINT { LVA_DEFAULT = 0x0000 };
+// Headless icon view: each item a cell of this size, in rows as wide as the list.
+constexpr int kIconCellWidth = 76, kIconCellHeight = 64;
 enum : UINT { LVNI_ALL = 0x0, LVNI_FOCUSED = 0x1, LVNI_SELECTED = 0x2 };
 enum : DWORD {
   LVS_EX_GRIDLINES = 0x1,
@@ -51,7 +66,10 @@ struct ReportState : WindowState {
   COLORREF backColor = 0xFFFFFF, textBackColor = 0xFFFFFF, textColor = 0;
   CImageList* smallImages = nullptr;
   CImageList* normalImages = nullptr;
+  int hotItem = -1;
+  int labelEditItem = -1;  // the item whose label is being edited, -1 for none
   int rowHeight() const;
+  bool iconView() const { return (style & LVS_TYPEMASK) == LVS_ICON; }
   bool valid(int row) const { return row >= 0 && row < int(rows.size()); }
   CString cell(int row, int column) const;
 };
@@ -69,7 +87,18 @@ class CListCtrl : public CWnd {
   CImageList* SetImageList(CImageList* images, int kind);  // answers the list set before
   CImageList* GetImageList(int kind) const;
   BOOL GetItemRect(int row, CRect* rect, UINT code) const;  // FALSE for no such row
-  int InsertItem(int index, LPCTSTR text, int image = -1);  // answers the row, -1 on failure
+  // Answers the row, -1 on failure; a list sorted ascending puts it after the labels that do not
+  // come after it (letter case aside), wherever asked.
+  int InsertItem(int index, LPCTSTR text, int image = -1);
+  int GetItemImage(int index) const;  // -1 for none or no such row
+  // Icon view: places the items in rows of cells as wide as the list (always so, headless).
+  BOOL Arrange(UINT code);
+  int GetHotItem() const;
+  int SetHotItem(int index);  // answers the hot item before
+  // Starts editing an item's label in place (the list must have LVS_EDITLABELS); the edit ends
+  // with the list's end-label-edit notification. Headless there is no edit box: null.
+  CWnd* EditLabel(int index);
+  int editedLabel() const;  // the item whose label is being edited, -1 for none
   BOOL DeleteItem(int index);
   BOOL DeleteAllItems();
   int GetItemCount() const;

@@ -18,6 +18,7 @@
 #include "host/win/menu.h"
 #include "host/win/ole_drag_drop.h"
 #include "host/win/property_sheet.h"
+#include "host/win/splitter.h"
 #include "host/win/window_size.h"
 
 // ---- splitting a line into words ----
@@ -481,6 +482,7 @@ bool editCell(Play& p) {
   if (col != 0 || !r->valid(row))
     return p.failWith(L"report list %d has no label at %d,%d", s->id, row, col);
   p.send(s, n);
+  r->labelEditItem = -1;
   if (n.result) r->rows[row].cells[0] = text;
   return true;
 }
@@ -497,12 +499,29 @@ bool sortColumn(Play& p) {
   return p.send(s, n);
 }
 
+// Begin-drag on a report-list item; the handler's OLE drag then meets the drop target registered
+// on the target control, at its centre.
+bool dragListItem(Play& p, WindowState* s) {
+  auto* r = static_cast<ReportState*>(s);
+  const int row = reportRow(*r, p.words.word(1));
+  if (row < 0) return p.failWith(L"report list %d has no item \"%s\"", s->id, p.words.word(1));
+  WindowState* target = p.control(2, {});
+  if (!target) return false;
+  const CRect& at = target->placement;
+  ScopedDragAim aim(target, CPoint{(at.left + at.right) / 2, (at.top + at.bottom) / 2});
+  Notification n{Event::BeginDrag};
+  n.item = row;
+  p.send(s, n);
+  return true;
+}
+
 // Begin-drag on the node; the handler's OLE drag then plays the drop target's side at the target
 // node. A handler that starts no OLE drag gets the tree's drop event instead.
 bool drag(Play& p) {
-  if (!p.needWords(3, L"a tree, a node and a target")) return false;
-  WindowState* s = p.control(0, {ControlKind::TreeCtrl});
+  if (!p.needWords(3, L"a tree or report list, an item and a target")) return false;
+  WindowState* s = p.control(0, {ControlKind::TreeCtrl, ControlKind::ListCtrl});
   if (!s) return false;
+  if (s->kind == ControlKind::ListCtrl) return dragListItem(p, s);
   auto* t = static_cast<TreeState*>(s);
   HTREEITEM from = t->findPath(p.words.word(1)), to = t->findPath(p.words.word(2));
   if (!from || !to)
@@ -521,6 +540,18 @@ bool drag(Play& p) {
   n.event = Event::Drop;
   p.send(s, n);
   t->dropHighlight = nullptr;
+  return true;
+}
+
+// Drags a splitter bar bound to a static control so that its near edge stands at a position.
+bool moveSplitter(Play& p) {
+  if (!p.needWords(2, L"a splitter bar and a position")) return false;
+  WindowState* s = p.control(0, {ControlKind::Static});
+  int position = 0;
+  if (!s || !p.number(1, position)) return false;
+  auto* bar = dynamic_cast<CSplitterBar*>(s->object);
+  if (!bar || !bar->bound()) return p.failWith(L"control %d is no splitter bar", s->id);
+  bar->MoveBar(position);
   return true;
 }
 
@@ -648,6 +679,7 @@ bool applyDialogAction(CDialog& dialog, const CString& line, CString& error) {
       {L"cell", editCell},
       {L"sort", sortColumn},
       {L"drag", drag},
+      {L"split", moveSplitter},
       {L"focus", focus},
       {L"timer", timer},
       {L"wait", waitForWorkers},

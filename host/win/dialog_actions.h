@@ -24,7 +24,10 @@
 //   cell ID ROW COL TEXT   edit a grid cell, or the label (COL 0) of a report-list row, in place
 //   sort ID COL            click the head of a report list's column
 //   drag ID ITEM TARGET    drag a tree node onto another shown node: begin-drag, then the OLE drag
-//                          the handler starts meets the control's drop target at TARGET
+//                          the handler starts meets the control's drop target at TARGET; in a
+//                          report list TARGET is the control whose drop target the drag meets
+//   split ID POS           drag the splitter bar bound to static control ID so that its left
+//                          (or top) edge stands at POS, as far as the panes' minimum sizes allow
 //   focus ID               move the focus (the control left loses it)
 //   timer ID               let a running window timer fire
 //   wait [MS]              wait until the dialog's worker threads have ended, carrying out what

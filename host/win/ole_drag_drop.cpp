@@ -1,5 +1,7 @@
 #include "host/win/ole_drag_drop.h"
 
+#include <cstring>
+
 namespace {
 
 ScopedDragAim* aim = nullptr;
@@ -19,7 +21,7 @@ DROPEFFECT COleDataSource::DoDragDrop(DROPEFFECT allowed) {
   COleDropTarget* target = aim->window_ ? aim->window_->dropTarget : nullptr;
   if (!target) return DROPEFFECT_NONE;
   CWnd* window = target->window();
-  COleDataObject data;
+  COleDataObject data(this);
   target->OnDragEnter(window, &data, MK_LBUTTON, aim->point_);
   DROPEFFECT effect = target->OnDragOver(window, &data, MK_LBUTTON, aim->point_) & allowed;
   if (effect == DROPEFFECT_NONE) {
@@ -27,6 +29,37 @@ DROPEFFECT COleDataSource::DoDragDrop(DROPEFFECT allowed) {
     return DROPEFFECT_NONE;
   }
   return target->OnDrop(window, &data, effect, aim->point_) ? effect : DROPEFFECT_NONE;
+}
+
+COleDataSource::~COleDataSource() {
+  for (auto& [format, block] : cache_) GlobalFree(block);
+}
+
+void COleDataSource::CacheGlobalData(CLIPFORMAT format, HGLOBAL block) {
+  HGLOBAL& slot = cache_[format];
+  if (slot && slot != block) GlobalFree(slot);
+  slot = block;
+}
+
+HGLOBAL COleDataSource::cached(CLIPFORMAT format) const {
+  const auto found = cache_.find(format);
+  return found == cache_.end() ? nullptr : found->second;
+}
+
+BOOL COleDataObject::IsDataAvailable(CLIPFORMAT format) const {
+  return source_ && source_->cached(format);
+}
+
+HGLOBAL COleDataObject::GetGlobalData(CLIPFORMAT format) const {
+  HGLOBAL from = source_ ? source_->cached(format) : nullptr;
+  if (!from) return nullptr;
+  const std::size_t size = GlobalSize(from);
+  HGLOBAL copy = GlobalAlloc(GMEM_MOVEABLE, size);
+  if (!copy) return nullptr;
+  std::memcpy(GlobalLock(copy), GlobalLock(from), size);
+  GlobalUnlock(from);
+  GlobalUnlock(copy);
+  return copy;
 }
 
 COleDropTarget::~COleDropTarget() { Revoke(); }

@@ -3,6 +3,9 @@
 // aims the drag: DoDragDrop then plays OnDragEnter, OnDragOver and OnDrop (or OnDragLeave) on the
 // target registered on the dragged control, at the centre of the target item.
 #pragma once
+#include <map>
+
+#include "host/win/clipboard.h"
 #include "host/win/window.h"
 
 using DROPEFFECT = DWORD;
@@ -14,15 +17,41 @@ enum : DROPEFFECT {
 };
 enum : DWORD { MK_LBUTTON = 0x0001 };
 
-// The data of a drag; the framework's drags carry none.
-class COleDataObject {};
+using CLIPFORMAT = WORD;
+class COleDataSource;
+
+// The data of a drag, as the drop target reads it: what the source cached, if anything.
+class COleDataObject {
+ public:
+  COleDataObject() = default;
+  explicit COleDataObject(const COleDataSource* source) : source_(source) {}
+  BOOL IsDataAvailable(CLIPFORMAT format) const;
+  // A copy of the block cached under the format, which the caller frees; null for none.
+  HGLOBAL GetGlobalData(CLIPFORMAT format) const;
+
+ private:
+  const COleDataSource* source_ = nullptr;
+};
 
 // Starts drags.
 class COleDataSource {
  public:
+  COleDataSource() = default;
+  ~COleDataSource();
+  COleDataSource(const COleDataSource&) = delete;
+  COleDataSource& operator=(const COleDataSource&) = delete;
+
+  // Offers a block of global memory under a format; the source owns it from then on (a block
+  // cached before under the format is freed).
+  void CacheGlobalData(CLIPFORMAT format, HGLOBAL block);
+  HGLOBAL cached(CLIPFORMAT format) const;
+
   // Runs the drag aimed by the runner: the effect the target's drop took, DROPEFFECT_NONE when
   // no drag is aimed, no target is registered on the window or the target refused.
   DROPEFFECT DoDragDrop(DROPEFFECT allowed = DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_LINK);
+
+ private:
+  std::map<CLIPFORMAT, HGLOBAL> cache_;
 };
 
 class COleDropTarget {

@@ -16,6 +16,7 @@ void hatchCommand();
 void boundaryCommand();
 void blockCommand();
 void insertCommand();
+void blockiconCommand();
 void xrefCommand();
 void wipeoutCommand();
 void imageCommand();

@@ -14,6 +14,7 @@
 #include "host/base/paths.h"
 #include "host/db/attribute.h"
 #include "host/db/background.h"
+#include "host/db/block_icons.h"
 #include "host/db/blockreference.h"
 #include "host/db/blocktable.h"
 #include "host/db/blockwalk.h"
@@ -150,6 +151,8 @@ class DxfReader {
   // Gives a block read its handle of the BLOCK_RECORD table, so that the entities after it find
   // it when they name it by handle.
   void noteBlockHandle(const std::wstring& name, AcDbObjectId block);
+  // Gives the block the preview icon of its record's 310 groups, when it has any.
+  void setPreviewIcon(AcDbObjectId block, const DxfRecord& record);
   // Gives the object the record's xdata (its groups from the first of code 1000 or more).
   void setXdata(AcDbObject* object, const DxfRecord& record);
   void refused(const std::string& name) {
@@ -864,11 +867,31 @@ Acad::ErrorStatus DxfReader::readObjects(const DxfRecord&) {
   return Acad::eOk;
 }
 
+void DxfReader::setPreviewIcon(AcDbObjectId block, const DxfRecord& record) {
+  AcDbPreviewIcon icon;
+  for (std::size_t at = 0; at < record.groups.size();) {
+    if (record.groups[at].code != 310) {
+      ++at;
+      continue;
+    }
+    resbuf item{};
+    at = dxfGroupToResbuf(record.groups, at, codec_, item);
+    const auto* bytes = reinterpret_cast<const Adesk::UInt8*>(item.resval.rbinary.buf);
+    icon.insert(icon.end(), bytes, bytes + std::max<short>(item.resval.rbinary.clen, 0));
+    AcDbDxfFiler::releaseValue(item);
+  }
+  if (icon.empty()) return;
+  if (Opened<AcDbBlockTableRecord> opened(block, AcDb::kForWrite); opened)
+    acdbSetBlockPreviewIcon(opened.get(), icon);
+}
+
 void DxfReader::linkObjects() {
   for (const DxfRecord& record : blockRecords_)
     if (AcDbObjectId block = dxfRecordNamed<AcDbBlockTable>(db_, text(record.find(2)).c_str());
-        !block.isNull())
+        !block.isNull()) {
       noteMade(block, record);
+      setPreviewIcon(block, record);
+    }
   if (auto it = objects_.find(root_); it != objects_.end()) {
     linked_.insert(root_);
     made_.emplace(root_, db_->namedObjectsDictionaryId());

@@ -4,9 +4,11 @@
 #include <thread>
 
 #include "host/base/file_attributes.h"
+#include "host/db/block_icons.h"
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
 #include "host/db/opened.h"
+#include "host/gi/block_icon.h"
 #include "host/win/message_box.h"
 #include "vexo/furniture/library/library_folders.h"
 
@@ -33,14 +35,32 @@ std::vector<AcDbObjectId> namedBlocks(const AcDbDatabase* db) {
   return ids;
 }
 
-// Defines the block `name` in `target` from a copy of a definition of another drawing.
-bool copyBlock(AcDbDatabase* source, AcDbObjectId block, const CString& name,
-               AcDbDatabase* target) {
+// Defines the block `name` in `target` from a copy of a definition of another drawing: the
+// definition made, null when it could not be copied.
+AcDbObjectId copyBlock(AcDbDatabase* source, AcDbObjectId block, const CString& name,
+                       AcDbDatabase* target) {
   AcDbDatabase* raw = nullptr;
-  if (source->wblock(raw, block) != Acad::eOk || !raw) return false;
+  if (source->wblock(raw, block) != Acad::eOk || !raw) return AcDbObjectId();
   std::unique_ptr<AcDbDatabase> copy(raw);
   AcDbObjectId made;
-  return target->insert(made, name.GetString(), copy.get(), true) == Acad::eOk;
+  if (target->insert(made, name.GetString(), copy.get(), true) != Acad::eOk) return AcDbObjectId();
+  return made;
+}
+
+// Gives the copy the icon of the block it was made from, when that has one.
+bool copyIcon(AcDbObjectId from, AcDbObjectId to) {
+  AcDbPreviewIcon icon;
+  if (Opened<AcDbBlockTableRecord> record(from, AcDb::kForRead); record)
+    icon = acdbBlockPreviewIcon(record.get());
+  if (icon.empty()) return true;
+  Opened<AcDbBlockTableRecord> copy(to, AcDb::kForWrite);
+  return copy && acdbSetBlockPreviewIcon(copy.get(), icon) == Acad::eOk;
+}
+
+// An icon that is there but does not read as a picture.
+bool unreadableIcon(const AcDbPreviewIcon& icon) {
+  AcGiIconPixels pixels;
+  return !icon.empty() && !acgiReadBlockIcon(icon, pixels);
 }
 
 CString blockName(AcDbObjectId block) {
@@ -103,8 +123,10 @@ std::vector<LibraryItem> ListLibraryItems(const AcDbDatabase* library, bool show
   if (!library) return items;
   for (AcDbObjectId id : namedBlocks(library)) {
     Opened<AcDbBlockTableRecord> record(id, AcDb::kForRead);
-    LibraryItem item{record->nameRef().c_str(), ParseBlockDescription(record->comments().c_str())};
+    LibraryItem item{record->nameRef().c_str(), ParseBlockDescription(record->comments().c_str()),
+                     acdbBlockPreviewIcon(record.get())};
     if ((NumericFlag(item.description.flag) & kHidden) && !showHidden) continue;
+    if (unreadableIcon(item.icon)) continue;
     items.push_back(std::move(item));
   }
   return items;
@@ -114,7 +136,9 @@ bool StoreBlockInLibrary(const LibraryDrawing& library, AcDbDatabase* source,
                          AcDbObjectId sourceBlock) {
   if (!library.isOpen() || !source) return false;
   const CString name = blockName(sourceBlock);
-  if (name.IsEmpty() || !copyBlock(source, sourceBlock, name, library.database())) return false;
+  if (name.IsEmpty()) return false;
+  const AcDbObjectId made = copyBlock(source, sourceBlock, name, library.database());
+  if (made.isNull() || !copyIcon(sourceBlock, made)) return false;
   return library.save();
 }
 
@@ -123,7 +147,7 @@ bool BringBlockIntoDrawing(const LibraryDrawing& library, const CString& name,
   if (!library.isOpen() || name.IsEmpty() || !drawing) return false;
   if (!blockNamed(drawing, name).isNull()) return true;
   const AcDbObjectId block = blockNamed(library.database(), name);
-  return !block.isNull() && copyBlock(library.database(), block, name, drawing);
+  return !block.isNull() && !copyBlock(library.database(), block, name, drawing).isNull();
 }
 
 bool SetBlockDescriptionField(const LibraryDrawing& library, const std::vector<CString>& names,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/base/cstring.h"
+#include "host/db/block_icons.h"
 #include "host/db/objectid.h"
 #include "vexo/furniture/library/block_description.h"
 
@@ -37,23 +38,24 @@ class LibraryDrawing {
   CString path_;
 };
 
-// One block of a library: its definition's name and description.
+// One block of a library: its definition's name, description and preview icon (empty for none).
 struct LibraryItem {
   CString name;
   BlockDescription description;
+  AcDbPreviewIcon icon;
 };
 
 enum DescriptionField { kFlagField = 0, kLayerField = 1, kCommentField = 2 };
 
-// The blocks of the library in table order, the spaces and anonymous blocks left out, and those
-// flagged kHidden unless shown.
+// The blocks of the library in table order, the spaces and anonymous blocks left out, those
+// flagged kHidden unless shown, and those whose icon does not read as a picture.
 std::vector<LibraryItem> ListLibraryItems(const AcDbDatabase* library, bool showHidden);
-// Copies a block definition of another drawing into the library under its own name (the
-// description starts empty) and saves: true when saved.
+// Copies a block definition of another drawing into the library under its own name, with its
+// preview icon (the description starts empty), and saves: true when saved.
 bool StoreBlockInLibrary(const LibraryDrawing& library, AcDbDatabase* source,
                          AcDbObjectId sourceBlock);
 // Makes sure the drawing has the block: its own definition is used unchanged, else the library's
-// is copied in. True when the drawing then has it.
+// is copied in, without its description and icon. True when the drawing then has it.
 bool BringBlockIntoDrawing(const LibraryDrawing& library, const CString& name,
                            AcDbDatabase* drawing);
 // Sets one field of the description of every named block, and saves when any changed: true when
