@@ -11,7 +11,7 @@ using layer::GetMenuRowCount;
 using layer::MenuTable;
 
 TEST_F(ShippedMenus, TheTreeHasItsRowsLevelsAndIds) {
-  ASSERT_EQ(GetMenuRowCount(), 938);
+  ASSERT_EQ(GetMenuRowCount(), 939);
   int tops = 0, subPopups = 0, separators = 0, commands = 0;
   for (int r = 0; r < GetMenuRowCount(); ++r) {
     const layer::MenuRow& row = MenuTable(r);
@@ -42,8 +42,8 @@ TEST_F(ShippedMenus, TheTreeHasItsRowsLevelsAndIds) {
   EXPECT_EQ(tops, 20);
   EXPECT_EQ(subPopups, 40);
   EXPECT_EQ(separators, 145);
-  EXPECT_EQ(commands, 733);
-  EXPECT_EQ(layer::MENU_ID_BASE + GetMenuRowCount() - 1, 60138);
+  EXPECT_EQ(commands, 734);
+  EXPECT_EQ(layer::MENU_ID_BASE + GetMenuRowCount() - 1, 60139);
   EXPECT_EQ(MenuTable(rowOf(L"道路&R")).help, L"");
   EXPECT_EQ(MenuTable(rowOf(L"文件输入&0", rowOf(L"土方&F"))).help, L"");
 }
