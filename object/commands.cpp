@@ -20,7 +20,10 @@
 #include "object/road/slopes/slopes_commands.h"
 #include "object/road/widening/widening_commands.h"
 #include "object/road/widths/widths_commands.h"
+#include "object/tools/boundaries/boundaries_commands.h"
 #include "object/tools/curves/curves_commands.h"
+#include "object/tools/hatch_drawing/hatch_drawing_commands.h"
+#include "object/tools/land_use/land_use_commands.h"
 #include "object/tools/linetypes/linetypes_commands.h"
 #include "object/tools/selection/selection_commands.h"
 
@@ -75,8 +78,8 @@ constexpr PxaCommandRow kCommands[] = {
     {L"rdofst", &rdofst, ACRX_CMD_MODAL, L"Gives road centre lines a new road code and offsets their edge and red lines."},
     {L"setwid", &setwid, ACRX_CMD_MODAL, L"Turns curves into road centre lines with a cross-section, and offsets their side lines."},
     {L"rdbk", &rdbk, ACRX_CMD_MODAL, L"Splits the side lines at the centre lines and makes the corners of every junction."},
-    {L"htchins", nullptr, ACRX_CMD_MODAL, L"Inserts land-use hatches."},
-    {L"htchdel", nullptr, ACRX_CMD_MODAL, L"Deletes land-use hatches."},
+    {L"htchins", &htchins, ACRX_CMD_MODAL, L"Labels land-use hatches with their code in a circle, automatically or by hand."},
+    {L"htchdel", &htchdel, ACRX_CMD_MODAL, L"Removes the code labels tied to land-use hatches."},
     {L"mydim", nullptr, ACRX_CMD_MODAL, L"Places dimensions."},
     {L"inscrk", nullptr, ACRX_CMD_MODAL, L"Inserts entrance symbols."},
     {L"rdsect", &rdsect, ACRX_CMD_MODAL, L"Draws the cross-section of a form from the section dialog and drags it into place."},
@@ -88,9 +91,9 @@ constexpr PxaCommandRow kCommands[] = {
     {L"linkline", &linkline, ACRX_CMD_MODAL, L"Joins the red-line polylines that touch end to end into longer polylines."},
     {L"addline", &addline, ACRX_CMD_MODAL, L"Rebuilds a polyline with a straight of length 0 between any two arcs."},
     {L"setrdparm", &setrdparm, ACRX_CMD_MODAL, L"Edits the turning radii of road widths and the junction options (RoadParm.dat)."},
-    {L"lkpln", nullptr, ACRX_CMD_MODAL, L"Joins picked curves in order into a polyline."},
-    {L"mtsld", nullptr, ACRX_CMD_MODAL, L"Fills curves with solid hatches."},
-    {L"setydcolr", nullptr, ACRX_CMD_MODAL, L"Edits the land-use hatch table."},
+    {L"lkpln", &lkpln, ACRX_CMD_MODAL, L"Joins picked curves in order into a polyline."},
+    {L"mtsld", &mtsld, ACRX_CMD_MODAL, L"Fills a closed polyline, or curves picked in order, with a solid hatch on the layer of a land-use code."},
+    {L"setydcolr", &setydcolr, ACRX_CMD_MODAL, L"Edits the land-use hatch table."},
     {L"rdbkmen", &rdbkmen, ACRX_CMD_MODAL, L"Makes the corners of picked junctions, splits side lines or lays roundabouts."},
     {L"hanjie", &hanjie, ACRX_CMD_MODAL, L"Erases the edge and red lines and the corners of the road of a picked line."},
     {L"rdlink", &rdlink, ACRX_CMD_MODAL, L"Joins selected pieces of one road side line across their gaps."},
@@ -115,10 +118,10 @@ constexpr PxaCommandRow kCommands[] = {
     {L"explodatt", nullptr, ACRX_CMD_MODAL, L"Explodes block references, keeping their attributes as texts."},
     {L"att2txt", nullptr, ACRX_CMD_MODAL, L"Turns attributes into texts."},
     {L"schoolmj", nullptr, ACRX_CMD_MODAL, L"Tells the land area of public facilities from their standards."},
-    {L"cvthline", nullptr, ACRX_CMD_MODAL, L"Turns land-use hatches into line hatches."},
-    {L"cvtsolid", nullptr, ACRX_CMD_MODAL, L"Turns land-use hatches into solid hatches."},
-    {L"addhtchtxt", nullptr, ACRX_CMD_MODAL, L"Adds land-use code texts to hatches."},
-    {L"resetlaycr", nullptr, ACRX_CMD_MODAL, L"Gives the standard layers their standard colours."},
+    {L"cvthline", &cvthline, ACRX_CMD_MODAL, L"Turns land-use hatches into line hatches."},
+    {L"cvtsolid", &cvtsolid, ACRX_CMD_MODAL, L"Turns land-use hatches into solid hatches."},
+    {L"addhtchtxt", &addhtchtxt, ACRX_CMD_MODAL, L"Gives hatches a facility character that their labels show in place of the code."},
+    {L"resetlaycr", &resetlaycr, ACRX_CMD_MODAL, L"Gives the standard layers their standard colours."},
     {L"allrdpodu", &allrdpodu, ACRX_CMD_MODAL, L"Labels the slopes of every road between junctions that carry an elevation mark."},
     {L"tuokuan", &tuokuan, ACRX_CMD_MODAL, L"Widens junction corners into the block with straight tapers, automatically or by hand."},
     {L"dimrdsect", &dimrdsect, ACRX_CMD_MODAL, L"Marks road sections with lettered bars, on every road or by hand, or resizes the marks."},
@@ -126,7 +129,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"sectline", &sectline, ACRX_CMD_MODAL, L"Draws section lines, a zigzag in their middle, between picked points."},
     {L"gwpark", &gwpark, ACRX_CMD_MODAL, L"Cuts a bus bay with its platform into the red line and kerb of a road."},
     {L"waterdlg", nullptr, ACRX_CMD_MODAL, L"Opens the drainage table dialog."},
-    {L"hgrass", nullptr, ACRX_CMD_MODAL, L"Hatches grass."},
+    {L"hgrass", &hgrass, ACRX_CMD_MODAL, L"Drags circular grass hatches into place."},
     {L"trimfenc", nullptr, ACRX_CMD_MODAL, L"Trims fences."},
     {L"geisuiln", nullptr, ACRX_CMD_MODAL, L"Draws water supply pipelines."},
     {L"yushuiln", nullptr, ACRX_CMD_MODAL, L"Draws rainwater pipelines."},
@@ -153,14 +156,14 @@ constexpr PxaCommandRow kCommands[] = {
     {L"LoadClip", nullptr, ACRX_CMD_MODAL, L"Restores the clipboard from its dump file."},
     {L"SjBgbyTxt", nullptr, ACRX_CMD_MODAL, L"Makes elevation marks from number texts."},
     {L"DimArcRad", &DimArcRad, ACRX_CMD_MODAL, L"Dimensions the radius of selected arcs on any layer."},
-    {L"CodeScale", nullptr, ACRX_CMD_MODAL, L"Scales land-use code texts."},
+    {L"CodeScale", &CodeScale, ACRX_CMD_MODAL, L"Sets the height of land-use code texts and the size of their circles."},
     {L"MirArrow", &MirArrow, ACRX_CMD_MODAL, L"Turns selected slope arrows about their insertion points."},
     {L"CutObjOut", nullptr, ACRX_CMD_MODAL, L"Cuts a drawing region out to a file or moves it."},
-    {L"DrawYDHX", nullptr, ACRX_CMD_MODAL, L"Draws land-use red lines."},
-    {L"DrawGHJX", nullptr, ACRX_CMD_MODAL, L"Draws planning boundary lines."},
-    {L"DrawXZJX", nullptr, ACRX_CMD_MODAL, L"Draws administrative boundary lines."},
-    {L"DrawDKX", nullptr, ACRX_CMD_MODAL, L"Draws parcel lines."},
-    {L"DrawGLDYX", nullptr, ACRX_CMD_MODAL, L"Draws management unit lines."},
+    {L"DrawYDHX", &DrawYDHX, ACRX_CMD_MODAL, L"Draws closed land-use red lines, traced or from curves picked in order."},
+    {L"DrawGHJX", &DrawGHJX, ACRX_CMD_MODAL, L"Draws closed planning boundary lines, traced or from curves picked in order."},
+    {L"DrawXZJX", &DrawXZJX, ACRX_CMD_MODAL, L"Draws closed building lines, traced or from curves picked in order."},
+    {L"DrawDKX", &DrawDKX, ACRX_CMD_MODAL, L"Draws open parcel lines, traced one after another."},
+    {L"DrawGLDYX", &DrawGLDYX, ACRX_CMD_MODAL, L"Draws closed green lines, traced or from curves picked in order."},
     {L"MkArcTang", &MkArcTang, ACRX_CMD_MODAL, L"Draws the tangent lines of selected arcs, or of every arc of the road centre lines."},
     {L"CalAnyGH", &CalAnyGH, ACRX_CMD_MODAL, L"Tells, and marks if asked, the height of the design marks at picked points."},
     {L"HgtToLsd", &HgtToLsd, ACRX_CMD_MODAL, L"Turns elevation marks, elevation points and number texts into one another."},
