@@ -25,6 +25,7 @@
 #include "object/tools/hatch_drawing/hatch_drawing_commands.h"
 #include "object/tools/land_use/land_use_commands.h"
 #include "object/tools/linetypes/linetypes_commands.h"
+#include "object/tools/pipelines/pipelines_commands.h"
 #include "object/tools/selection/selection_commands.h"
 
 namespace object {
@@ -128,17 +129,17 @@ constexpr PxaCommandRow kCommands[] = {
     {L"mkrdsect", &mkrdsect, ACRX_CMD_MODAL, L"Draws a cross-section for every section symbol letter, in a column below a point."},
     {L"sectline", &sectline, ACRX_CMD_MODAL, L"Draws section lines, a zigzag in their middle, between picked points."},
     {L"gwpark", &gwpark, ACRX_CMD_MODAL, L"Cuts a bus bay with its platform into the red line and kerb of a road."},
-    {L"waterdlg", nullptr, ACRX_CMD_MODAL, L"Opens the drainage table dialog."},
+    {L"waterdlg", &waterdlg, ACRX_CMD_MODAL, L"Opens the empty drainage long-section table (排水纵断面)."},
     {L"hgrass", &hgrass, ACRX_CMD_MODAL, L"Drags circular grass hatches into place."},
     {L"trimfenc", nullptr, ACRX_CMD_MODAL, L"Trims fences."},
-    {L"geisuiln", nullptr, ACRX_CMD_MODAL, L"Draws water supply pipelines."},
-    {L"yushuiln", nullptr, ACRX_CMD_MODAL, L"Draws rainwater pipelines."},
-    {L"wushuiln", nullptr, ACRX_CMD_MODAL, L"Draws sewage pipelines."},
-    {L"yuwuln", nullptr, ACRX_CMD_MODAL, L"Draws combined sewer pipelines."},
-    {L"powerln", nullptr, ACRX_CMD_MODAL, L"Draws power lines."},
-    {L"telln", nullptr, ACRX_CMD_MODAL, L"Draws telecommunication lines."},
-    {L"ranqiln", nullptr, ACRX_CMD_MODAL, L"Draws gas pipelines."},
-    {L"reliln", nullptr, ACRX_CMD_MODAL, L"Draws heating pipelines."},
+    {L"geisuiln", &geisuiln, ACRX_CMD_MODAL, L"Draws water supply pipelines point by point, each segment with its size label."},
+    {L"yushuiln", &yushuiln, ACRX_CMD_MODAL, L"Draws rainwater pipelines point by point, each segment with its size label and flow arrow."},
+    {L"wushuiln", &wushuiln, ACRX_CMD_MODAL, L"Draws sewage pipelines point by point, each segment with its size label and flow arrow."},
+    {L"yuwuln", &yuwuln, ACRX_CMD_MODAL, L"Draws combined sewer pipelines point by point, each segment with its size label and flow arrow."},
+    {L"powerln", &powerln, ACRX_CMD_MODAL, L"Draws power lines point by point, each segment with its label."},
+    {L"telln", &telln, ACRX_CMD_MODAL, L"Draws telecommunication lines point by point, each segment with its label."},
+    {L"ranqiln", &ranqiln, ACRX_CMD_MODAL, L"Draws gas pipelines point by point, each segment with its size label."},
+    {L"reliln", &reliln, ACRX_CMD_MODAL, L"Draws heating pipelines point by point, each segment with its size label."},
     {L"tjtukuai", nullptr, ACRX_CMD_MODAL, L"Counts blocks."},
     {L"parkln", nullptr, ACRX_CMD_MODAL, L"Draws parking stalls along a line."},
     {L"mkgrnln", &mkgrnln, ACRX_CMD_MODAL, L"Draws the divider belts and outer green lines of picked roads, cut back at junctions."},
@@ -171,10 +172,10 @@ constexpr PxaCommandRow kCommands[] = {
     {L"DimPSDir", &DimPSDir, ACRX_CMD_MODAL, L"Inserts drainage direction signs, each turned to a picked direction."},
     {L"MkBudShdw", nullptr, ACRX_CMD_MODAL, L"Draws building shadows."},
     {L"AllRdToPl", &AllRdToPl, ACRX_CMD_MODAL, L"Turns every line and arc of the road layers into a polyline."},
-    {L"PowerOther", nullptr, ACRX_CMD_MODAL, L"Draws other power lines."},
-    {L"DrainOther", nullptr, ACRX_CMD_MODAL, L"Draws other drainage lines."},
+    {L"PowerOther", &PowerOther, ACRX_CMD_MODAL, L"Draws street-light power lines, power corridors, microwave paths or transmission zone lines."},
+    {L"DrainOther", &DrainOther, ACRX_CMD_MODAL, L"Draws drainage ditches, catchment or sewage zone lines, manholes at the drain ends or elevation labels."},
     {L"ChangeDim", nullptr, ACRX_CMD_MODAL, L"Changes dimensions."},
-    {L"TongjiGSLen", nullptr, ACRX_CMD_MODAL, L"Tabulates pipeline lengths."},
+    {L"TongjiGSLen", &TongjiGSLen, ACRX_CMD_MODAL, L"Adds up the lengths of picked pipelines by pipeline layer and prints them."},
     {L"ChgPoduDim", &ChgPoduDim, ACRX_CMD_MODAL, L"Scales slope labels, their arrows or texts, or changes the prefixes of their texts."},
     {L"SetRdCutPm", &SetRdCutPm, ACRX_CMD_MODAL, L"Edits the corner cuts of road widths (RoadcutPm.dat)."},
     {L"MakeHHCurve", &MakeHHCurve, ACRX_CMD_MODAL, L"Lays a transition curve between two lines, cuts them back and writes its elements."},
