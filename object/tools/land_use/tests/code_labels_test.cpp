@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "host/db/hatch.h"
 #include "host/db/text.h"
 #include "object/tests/support/editing_fixture.h"
@@ -110,6 +112,25 @@ TEST_F(CodeLabels, HollowAutomaticLabelsAreTiedToTheirHatchAndSizedByTheTextHeig
   EXPECT_EQ(loopTypes(hatch), (std::vector<long>{1}));
   EXPECT_TRUE(texts().empty());
   EXPECT_TRUE(circles().empty());
+}
+
+TEST_F(CodeLabels, TheTextBoxLoopAndTheTiesAreKeptOverSaveAndOpen) {
+  const AcDbObjectId hatch = hatchOn(L"YD-R21", rectangle(0, 0, 100, 60));
+  run(&object::htchins, {L"1", L"2", L""});
+  const std::filesystem::path file =
+      std::filesystem::path(testing::TempDir()) / "hollow-label.dwg";
+  ASSERT_EQ(drawing.db.saveAs(file.wstring().c_str()), Acad::eOk);
+  AcDbDatabase reopened(false);
+  ASSERT_EQ(reopened.readDwgFile(file.wstring().c_str()), Acad::eOk);
+  AcDbObjectId again;
+  ASSERT_EQ(reopened.getAcDbObjectId(again, false, hatch.handle()), Acad::eOk);
+  Opened<AcDbHatch> h(again, AcDb::kForRead);
+  ASSERT_TRUE(h);
+  ASSERT_EQ(h->numLoops(), 2);
+  EXPECT_EQ(h->loopTypeAt(1) & ~AcDbHatch::kPolyline, AcDbHatch::kTextbox);
+  CString owner;
+  EXPECT_TRUE(M_GetXdata(h.get(), L"YD-OWN", owner));
+  EXPECT_EQ(owner.str(), handleOf(hatch));
 }
 
 TEST_F(CodeLabels, OptionsZeroAndOneOnlySwitchTheModeAndAskAgainWithThree) {
