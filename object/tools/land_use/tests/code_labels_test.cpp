@@ -145,6 +145,18 @@ TEST_F(CodeLabels, OptionsZeroAndOneOnlySwitchTheModeAndAskAgainWithThree) {
   EXPECT_NE(hatch, AcDbObjectId());
 }
 
+TEST_F(CodeLabels, ByHandTheLabelIsDraggedToItsPlaceUntilNothingIsPicked) {
+  const AcDbObjectId hatch = hatchOn(L"YD-G1", rectangle(0, 0, 100, 60));
+  const std::wstring said =
+      run(&object::htchins, {L"1", L"3", handleOf(hatch), L"20,30", handleOf(hatch), L"", L""});
+  ASSERT_EQ(texts().size(), 1u) << said;
+  Opened<AcDbText> text(texts()[0], AcDb::kForRead);
+  EXPECT_EQ(std::wstring(text->textString()), L"G1");
+  EXPECT_NEAR(text->alignmentPoint().x, 20, 1e-9);
+  EXPECT_NEAR(text->alignmentPoint().y, 30, 1e-9);
+  EXPECT_EQ(loopTypes(hatch), (std::vector<long>{1, 8})) << "a drag not placed adds nothing";
+}
+
 TEST_F(CodeLabels, SolidLabelsAreTiedToNothingAndHtchdelLeavesThem) {
   const AcDbObjectId hatch = hatchOn(L"YD-C2", rectangle(0, 0, 100, 60));
   run(&object::htchins, {L"0", L"2", L""});

@@ -105,6 +105,9 @@ TEST_F(Pipelines, ATextLinetypeOfTheLettersAndTheChoiceBackToPlanned) {
   EXPECT_EQ(M_GetEntLineType(p.get()), CString(L"J"));
   EXPECT_DOUBLE_EQ(p->linetypeScale(), 1);
   EXPECT_EQ(M_GetEntLayer(p.get()), CString(L"GX-GSX"));
+  // The linetype prompt offers the answer given; the first prompt is back at 2.
+  const std::wstring again = run(&object::geisuiln, {L"0", L"", L"", L"", L""});
+  EXPECT_NE(again.find(L"选择[使用符号线型(0)/使用文字线型(1)]<1>"), std::wstring::npos) << again;
 }
 
 TEST_F(Pipelines, PowerOtherDrawsStreetLightLinesWithTheirSymbolAndNoLabel) {
