@@ -29,9 +29,7 @@ constexpr int kGreen = 3;
 // Curves picked in order: a closed polyline hatched alone, several as one outline. False when
 // nothing was picked.
 bool SelectCurvesForHatch() {
-  ResbufChain filter(acutBuildList(-4, L"<OR", RTDXF0, L"line", RTDXF0, L"arc", RTDXF0, L"circle",
-                                   RTDXF0, L"POLYLINE", RTDXF0, L"SPLINE", RTDXF0, L"ELLIPSE",
-                                   RTDXF0, L"LWPOLYLINE", -4, L"OR>", 0));
+  ResbufChain filter(plandb::pathCurveFilter());
   const wchar_t* prompts[2] = {L"\n按次序选择曲线实体:", L""};
   SelectionSetGuard picked;
   if (acedSSGet(L":$", prompts, nullptr, filter.get(), picked.name()) != RTNORM) return false;

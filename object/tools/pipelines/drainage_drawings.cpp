@@ -173,9 +173,7 @@ int DrawBoundaryByPoints(const ZoneLineStyle& style) {
 }
 
 int ConvertCurvesToBoundary(const ZoneLineStyle& style) {
-  ResbufChain filter(acutBuildList(-4, L"<OR", RTDXF0, L"line", RTDXF0, L"arc", RTDXF0, L"circle",
-                                   RTDXF0, L"POLYLINE", RTDXF0, L"SPLINE", RTDXF0, L"ELLIPSE",
-                                   RTDXF0, L"LWPOLYLINE", -4, L"OR>", 0));
+  ResbufChain filter(plandb::pathCurveFilter());
   const wchar_t* prompts[2] = {L"\n选择曲线实体:", L""};
   SelectionSetGuard picked;
   if (acedSSGet(L":$", prompts, nullptr, filter.get(), picked.name()) != RTNORM) return 0;

@@ -20,6 +20,7 @@
 #include "plandb/helpers/drawing_settings.h"
 #include "plandb/helpers/entity_creation.h"
 #include "plandb/helpers/layers.h"
+#include "plandb/helpers/outlines.h"
 #include "plandb/helpers/points.h"
 #include "plandb/helpers/registry_folders.h"
 #include "plandb/helpers/text_styles.h"
@@ -35,12 +36,6 @@ constexpr double kLabelReach = 10;  // curves made pipes: label points this far 
 bool isDrainKind(int kind) { return kind >= 1 && kind <= 3; }
 
 AcGePoint3d at3d(const AcGePoint2d& p) { return {p.x, p.y, 0}; }
-
-ResbufChain curveFilter() {
-  return ResbufChain(acutBuildList(-4, L"<OR", RTDXF0, L"line", RTDXF0, L"arc", RTDXF0, L"circle",
-                                   RTDXF0, L"POLYLINE", RTDXF0, L"SPLINE", RTDXF0, L"ELLIPSE",
-                                   RTDXF0, L"LWPOLYLINE", -4, L"OR>", 0));
-}
 
 // Picked with the prompt and filter: the ids, empty when nothing was picked.
 AcDbObjectIdArray pickPipes(const wchar_t* prompt, const resbuf* filter) {
@@ -87,7 +82,7 @@ void RestyleAndLabelPolyline(AcDbObjectId id, const PipeStyle& style, const CStr
   }
 }
 
-CString formatted(const wchar_t* format, const wchar_t* name) {
+CString withKindName(const wchar_t* format, const wchar_t* name) {
   CString text;
   text.Format(format, name);
   return text;
@@ -228,7 +223,7 @@ void ModifyPipes(const PipeStyle& style) {
 }
 
 void PipesFromCurves(const PipeStyle& style) {
-  ResbufChain filter = curveFilter();
+  ResbufChain filter(plandb::pathCurveFilter());
   const AcDbObjectIdArray picked = pickPipes(L"\n选择曲线实体:", filter.get());
   if (picked.isEmpty()) return;
   CString label;
@@ -287,12 +282,12 @@ void DrawPipeline(int kind) {
   const PipeKind& pipe = kPipeKindTable[std::size_t(kind)];
   style.kind = kind;
   style.layer = M_GetLayerText(memory.choice == 1 ? pipe.existingKey : pipe.plannedKey, 1);
-  style.labelPrompt = formatted(L"输入%s字符串(输入\".\"表示无)", pipe.name);
+  style.labelPrompt = withKindName(L"输入%s字符串(输入\".\"表示无)", pipe.name);
   const double f = scale / 1000.0;
   if (memory.textLinetype == 1) {
     CString& letters = memory.letters[std::size_t(kind)];
     CString answer;
-    if (!M_GetStr(formatted(L"输入%s字串", pipe.name), letters, answer, 0)) return;
+    if (!M_GetStr(withKindName(L"输入%s字串", pipe.name), letters, answer, 0)) return;
     letters = answer;
     AcDbObjectId made;
     M_MakeTextLinetype(letters, AcDbObjectId(), 15, 1, made);
