@@ -140,6 +140,19 @@ TEST_F(HatchTable, TheBuiltInRowsAreTheFiftySevenInTheirOrder) {
         << row.pattern.str();
 }
 
+// The table every data folder ships, written at build time through the dialog, read back.
+TEST_F(HatchTable, EveryShippedTableHoldsTheBuiltInRows) {
+  for (const wchar_t* folder : {L"Code2011", L"Code1990", L"Village"}) {
+    const CString path =
+        joinPath(CString(PXA_SOURCE_DIR "/dist/data"), CString(folder) + L"/HatchColor.dat");
+    HatchRows rows;
+    const plandb::ParameterFileRead read = plandb::readParameterFile(
+        path, [&](CArchive& ar) { return object::loadHatchRows(ar, rows); });
+    EXPECT_TRUE(read.complete()) << read.why.str();
+    EXPECT_EQ(rows, object::defaultHatchRows()) << CString(folder).str();
+  }
+}
+
 // Damaged files give the whole rows before the damage, and the command line names the file.
 TEST_F(HatchTable, AFileIsReadUpToItsFirstBadRowAndTheDamageIsTold) {
   struct Case {
