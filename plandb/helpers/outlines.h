@@ -33,8 +33,9 @@ PLANDB_API int M_GetLinkPlinePts(AcGePoint2dArray& points, AcGeDoubleArray& bulg
 
 namespace plandb {
 
-// The selection filter of the curves a path or outline follows.
-resbuf* pathCurveFilter();
+// The selection filter of the curves a path or outline follows: lines, arcs, circles, polylines,
+// splines and ellipses.
+PLANDB_API resbuf* pathCurveFilter();
 // Runs BOUNDARY at the point (UCS) with islands off and polylines as the boundary kind: the
 // entity it made, or null when it failed or made none.
 PLANDB_API AcDbObjectId boundaryAround(const ads_point inside);

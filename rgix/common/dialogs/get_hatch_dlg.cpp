@@ -4,7 +4,7 @@
 
 #include "host/win/controls_list.h"
 #include "host/win/data_exchange.h"
-#include "rgix/common/pattern_names.h"
+#include "plandb/helpers/pattern_names.h"
 
 namespace rgix {
 
@@ -28,7 +28,7 @@ BOOL CGetHatchDlg::OnInitDialog() {
   CDataExchange bind(this, FALSE);
   DDX_Control(&bind, kPattern, combo);
   std::vector<CString> names;
-  ReadPatternNames(names);
+  plandb::ReadPatternNames(names);
   for (const CString& name : names) combo.AddString(name);
   combo.SetWindowText(m_pattern);
   combo.detach();

@@ -16,7 +16,7 @@ CellValue serial(int value) { return CellValue::ofNumber(value); }
 const CellValue kNull;
 const CString kBlank = L" ";
 
-bool isOtherLand(const CString& code) { return code.Left(1).CompareNoCase(L"E") == 0; }
+bool isOtherLandRow(const CString& code) { return code.Left(1).CompareNoCase(L"E") == 0; }
 
 bool wellFormed(const ClassRows& c) {
   const int n = c.codes.GetSize();
@@ -33,7 +33,7 @@ int M_MakeLandSummaryRows(const ClassRows& c, Table& table) {
         {serial(i + 1), text(c.names[i]), text(kBlank), number(c.areas[i]), number(c.shares[i])});
   int listed = 0, subRows = 0;
   for (int i = 2; i < c.codes.GetSize(); ++i) {
-    if (!isOtherLand(c.codes[i])) continue;
+    if (!isOtherLandRow(c.codes[i])) continue;
     if (c.codes[i].GetLength() == 1) {
       table.rows.push_back(
           {serial(3), text(c.names[i]), text(kBlank), number(c.areas[i]), number(c.shares[i])});
@@ -56,7 +56,7 @@ int M_MakeLandBalanceRows(const ClassRows& c, Table& table) {
   int serialNumber = 0, listed = 0;
   for (int i = 2; i < c.codes.GetSize(); ++i) {
     const CString& code = c.codes[i];
-    if (isOtherLand(code)) continue;
+    if (isOtherLandRow(code)) continue;
     const int before = c.codes[i - 1].GetLength();
     const CellValue area = number(c.areas[i]), share = number(c.shares[i]);
     if (code.GetLength() == 1)

@@ -6,7 +6,7 @@
 #include "plandb/helpers/failures.h"
 #include "plandb/helpers/parameter_file.h"
 #include "plandb/helpers/registry_folders.h"
-#include "rgix/common/pattern_names.h"
+#include "plandb/helpers/pattern_names.h"
 #include "rgix/parcels/codes/default_trees.h"
 #include "rgix/parcels/codes/dialogs/add_code_dlg.h"
 
@@ -214,7 +214,7 @@ void CSetCodeDlg::OnRightClick() {
 void CSetCodeDlg::OnAdd() {
   if (!m_selected) return;
   CAddCodeDlg add(this);
-  ReadPatternNames(add.m_patterns);
+  plandb::ReadPatternNames(add.m_patterns);
   if (add.DoModal() != IDOK || add.m_columns.size() != size_t(kColumns)) return;
   insertNode(add.m_columns, m_selected, false);
   m_tree.SetItemHasChildren(m_selected, TRUE);
@@ -225,7 +225,7 @@ void CSetCodeDlg::OnModify() {
   CAddCodeDlg modify(this);
   modify.m_modify = true;
   modify.m_columns = columnsOf(m_selected);
-  ReadPatternNames(modify.m_patterns);
+  plandb::ReadPatternNames(modify.m_patterns);
   if (modify.DoModal() != IDOK || modify.m_columns.size() != size_t(kColumns)) return;
   m_tree.SetItemText(m_selected, itemText(modify.m_columns));
   std::copy(modify.m_columns.begin(), modify.m_columns.end(),

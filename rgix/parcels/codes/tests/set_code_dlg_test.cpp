@@ -9,7 +9,6 @@
 #include "host/rx/print.h"
 #include "host/win/tests/runner_fixture.h"
 #include "plandb/helpers/tests/test_dist.h"
-#include "rgix/common/pattern_names.h"
 #include "rgix/parcels/codes/default_trees.h"
 
 namespace {
@@ -256,23 +255,6 @@ TEST_F(CodeEditor, DamagedTablesOpenWithWhatCanBeRead) {
   actions.lines.push_back(L"click cancel");
   second.DoModal();
   EXPECT_TRUE(second.m_nodes.empty());
-}
-
-TEST(PatternNames, NamesAreTheHeadersOfThePatternFile) {
-  struct Case {
-    const char* bytes;
-    std::vector<CString> names;
-  };
-  for (const Case& c : std::initializer_list<Case>{
-           {"*ANGLE, Angle steel\n0, 0,0, 0,.275, .2,-.075\n*NET,Horizontal grid\n",
-            {L"ANGLE", L"NET"}},
-           {"*SOLID\r\n;; a * inside starts nothing\n*A*B,x\n", {L"SOLID", L"AB"}},
-           {"0,0,0,0,1\n1,1,1,1,1\n", {}},
-           {"*FIRST,a\n*OPEN", {L"FIRST"}},
-           {"*\xb8\xd6\xbd\xee,gbk\n", {L"钢筋"}},
-       }) {
-    EXPECT_EQ(rgix::patternNamesIn(c.bytes), c.names) << c.bytes;
-  }
 }
 
 }  // namespace

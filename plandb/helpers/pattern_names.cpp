@@ -1,4 +1,4 @@
-#include "rgix/common/pattern_names.h"
+#include "plandb/helpers/pattern_names.h"
 
 #include <fstream>
 #include <iterator>
@@ -9,7 +9,7 @@
 #include "host/ed/findfile.h"
 #include "host/rx/resbuf.h"
 
-namespace rgix {
+namespace plandb {
 namespace {
 
 constexpr size_t kMaxNameBytes = 255;
@@ -50,4 +50,4 @@ int ReadPatternNames(std::vector<CString>& names) {
   return names.empty() ? 0 : 1;
 }
 
-}  // namespace rgix
+}  // namespace plandb

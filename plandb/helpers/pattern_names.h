@@ -5,15 +5,16 @@
 #include <vector>
 
 #include "host/base/cstring.h"
+#include "plandb/helpers/export.h"
 
-namespace rgix {
+namespace plandb {
 
 // The names that the bytes of a pattern file declare, in file order: a '*' that starts the file
 // or follows a byte below 0x20 starts a name (at most 255 bytes), a ',' or a byte up to 0x20 ends
 // it; a name still open at the end is dropped. Names are read in the system code page.
-std::vector<CString> patternNamesIn(std::string_view bytes);
+PLANDB_API std::vector<CString> patternNamesIn(std::string_view bytes);
 
 // Empties `names` and fills it from "acad.pat" found on the search path: 1 when a name was found.
-int ReadPatternNames(std::vector<CString>& names);
+PLANDB_API int ReadPatternNames(std::vector<CString>& names);
 
-}  // namespace rgix
+}  // namespace plandb
