@@ -91,7 +91,7 @@ bool SelectSunCasters(SunCasterPoints& points, SunCasters& casters) {
 }
 
 void ShadeSamples(const SunCasterPoints& points, const SunCasters& casters, int index, double h0,
-                  double altitude, double azimuth, std::vector<SunSample>& samples) {
+                  double altitude, double azimuth, std::span<SunSample> samples) {
   if (index < 0 || size_t(index) >= casters.size()) return;
   if (altitude < 0) {
     for (SunSample& sample : samples) sample.shade = 1;
