@@ -177,6 +177,38 @@ TEST_F(SunHours, SunlitMomentsAndTheLongestRun) {
   }
 }
 
+// Samples north of a long east-west wall against the moments an independent ephemeris shades
+// them (tools/sun_ephem_hours.py).
+TEST_F(SunHours, ShadedMomentsAsTheEphemerisCountsThem) {
+  const struct {
+    int year, month, day;
+    double distance;
+    int shaded;
+  } cases[] = {
+#include "pxa/sunlight/hours/tests/ephem_hours.inc"
+  };
+  window(9, 0, 15, 0, 20);
+  panel().m_bTrueSolar = 0;
+  AcDbPolyline wall;
+  const AcGePoint2d corners[] = {{-3000, -10}, {3000, -10}, {3000, 0}, {-3000, 0}};
+  for (int i = 0; i < 4; ++i) wall.addVertexAt(i, corners[i]);
+  wall.setClosed(true);
+  wall.setThickness(20);
+  SunCasterPoints points;
+  SunCasters casters;
+  ASSERT_TRUE(AddSunCaster(&wall, points, casters));
+  for (const auto& c : cases) {
+    panel().m_date = SYSTEMTIME{WORD(c.year), WORD(c.month), 0, WORD(c.day)};
+    const SunTimeGrid grid = TimeGrid(panel());
+    std::vector<SunSample> samples{{0, c.distance, 0}};
+    std::vector<SunTally> tallies{{double(grid.n), 0, 0}};
+    std::vector<double> record;
+    RunSunSamples(panel(), grid.n, grid.step, 0, points, casters, 0, samples, tallies, record);
+    EXPECT_EQ(grid.n - tallies[0].sunlit, c.shaded)
+        << c.year << "-" << c.month << "-" << c.day << " at " << c.distance;
+  }
+}
+
 TEST_F(SunHours, BadWindowsAndDates) {
   SunCasterPoints points;
   SunCasters casters;
