@@ -134,11 +134,11 @@ bool RegionEdges(const AcDbRegion& region, SunEdges& edges) {
   return found;
 }
 
-bool CutEdges(const SunEdges& edges, SunEdges& pieces, const std::function<bool(int)>& goOn) {
+bool CutEdges(const SunEdges& edges, SunEdges& pieces, const std::function<bool(int, int)>& goOn) {
   EdgeIndex index(edges);
   const int n = int(edges.starts.size());
   for (int i = 0; i < n; ++i) {
-    if (!goOn(i)) return false;
+    if (!goOn(i, n)) return false;
     std::vector<AcGePoint3d> cuts;
     for (int j : index.near(i)) {
       if (j == i) continue;
@@ -219,13 +219,9 @@ void GridSunlight(CRizhao& panel) {
     WriteSunLabel(layer, at[i], SunHoursLabel(panel, tallies[i], grid.step, spacing));
 }
 
-void EqualSunLines(CRizhao& panel) {
-  int threshold = 60;
-  if (!M_GetInt(L"输入时间值(分种)", 60, threshold, 0) || threshold < 0) return;
-  threshold = std::max(1, threshold);
-  SunCasterPoints points;
-  SunCasters casters;
-  if (!SelectSunCasters(points, casters)) return;
+void EqualSunLinesOf(const CRizhao& panel, const SunCasterPoints& points,
+                     const SunCasters& casters, int threshold,
+                     const std::function<bool(int, int)>& goOn) {
   AcDbObjectIdArray outlines;
   if (!ShadowOutlines(panel, points, casters, 0, outlines)) return;
   SunEdges edges;
@@ -236,13 +232,26 @@ void EqualSunLines(CRizhao& panel) {
     region->erase();
   }
   SunEdges pieces;
-  acedSetStatusBarProgressMeter(L"正在处理", 0, int(edges.starts.size()));
-  const bool cut = CutEdges(edges, pieces, [](int i) {
+  if (CutEdges(edges, pieces, goOn)) EdgeSunLines(panel, points, casters, pieces, threshold);
+}
+
+void EqualSunLines(CRizhao& panel) {
+  int threshold = 60;
+  if (!M_GetInt(L"输入时间值(分种)", 60, threshold, 0) || threshold < 0) return;
+  threshold = std::max(1, threshold);
+  SunCasterPoints points;
+  SunCasters casters;
+  if (!SelectSunCasters(points, casters)) return;
+  bool metered = false;
+  EqualSunLinesOf(panel, points, casters, threshold, [&](int i, int edges) {
+    if (!metered) {
+      acedSetStatusBarProgressMeter(L"正在处理", 0, edges);
+      metered = true;
+    }
     acedSetStatusBarProgressMeterPos(i);
     return !acedUsrBrk();
   });
-  acedRestoreStatusBar();
-  if (cut) EdgeSunLines(panel, points, casters, pieces, threshold);
+  if (metered) acedRestoreStatusBar();
 }
 
 }  // namespace pxa

@@ -16,16 +16,21 @@ namespace {
 // Below this many samples a building's test stays on one thread.
 constexpr std::size_t kSamplesPerThread = 2048;
 
-void shadeByBuilding(const SunCasterPoints& points, const SunCasters& casters, int building,
-                     double h0, double altitude, double azimuth, std::vector<SunSample>& samples,
-                     SunThreads threads) {
+// Shades the samples by the first buildings of the record, in record order; with shared threads
+// each worker takes a range of the samples through all those buildings.
+void shadeMoment(const SunCasterPoints& points, const SunCasters& casters, int buildings,
+                 double h0, double altitude, double azimuth, std::vector<SunSample>& samples,
+                 SunThreads threads) {
+  auto shade = [&](std::span<SunSample> range) {
+    for (int k = 0; k < buildings; ++k)
+      ShadeSamples(points, casters, k, h0, altitude, azimuth, range);
+  };
   if (threads == SunThreads::kSingle) {
-    ShadeSamples(points, casters, building, h0, altitude, azimuth, samples);
+    shade(samples);
     return;
   }
   pxaParallelFor(samples.size(), kSamplesPerThread, [&](std::size_t first, std::size_t end) {
-    ShadeSamples(points, casters, building, h0, altitude, azimuth,
-                 std::span<SunSample>(samples).subspan(first, end - first));
+    shade(std::span<SunSample>(samples).subspan(first, end - first));
   });
 }
 
@@ -88,17 +93,20 @@ int RunSunSamples(const CRizhao& panel, int n, double step, double h0,
     double altitude = 0, azimuth = 0;
     panel.SunAltAz(panel.m_date.wYear, panel.m_date.wMonth, panel.m_date.wDay, clock.hour,
                    clock.minute, clock.second, altitude, azimuth);
+    // The meter and the break test run here, at the check interval; the buildings up to a break
+    // shade this moment.
+    int reached = buildings;
     for (int k = 0; k < buildings; ++k) {
       const long long j = (long long)i * buildings + k;
-      if (j % interval == 0) {
-        if (progress == 1) acedSetStatusBarProgressMeterPos(int(j));
-        if (acedUsrBrk()) {
-          stopped = true;
-          break;
-        }
+      if (j % interval != 0) continue;
+      if (progress == 1) acedSetStatusBarProgressMeterPos(int(j));
+      if (acedUsrBrk()) {
+        reached = k;
+        stopped = true;
+        break;
       }
-      shadeByBuilding(points, casters, k, h0, altitude, azimuth, samples, threads);
     }
+    shadeMoment(points, casters, reached, h0, altitude, azimuth, samples, threads);
     CRizhao::TrackRun({samples[0].x, samples[0].y, samples[0].shade}, tallies[0], clock.hour,
                       clock.minute, record);
     countMoment(samples, tallies);

@@ -85,9 +85,14 @@ bool MakeShadowRegion(const CString& layer, int colour, const CString& timeText,
   std::vector<std::unique_ptr<AcDbRegion>> regions;
   for (void* region : made) regions.emplace_back(static_cast<AcDbRegion*>(region));
   if (regions.empty()) return false;
+  // United in pairs, then pairs of pairs: the same area as one by one, without uniting every
+  // piece with an ever larger region.
+  for (size_t width = 1; width < regions.size(); width *= 2)
+    for (size_t i = 0; i + width < regions.size(); i += 2 * width)
+      regions[i]->booleanOper(AcDb::kBoolUnite, regions[i + width].get());
   auto united = std::make_unique<AcDbRegion>();
   united->setDatabaseDefaults();
-  for (const auto& region : regions) united->booleanOper(AcDb::kBoolUnite, region.get());
+  united->booleanOper(AcDb::kBoolUnite, regions.front().get());
   united->setLayer(layer);
   united->setColorIndex(Adesk::UInt16(colour));
   if (!M_Append(united.get(), id)) return false;

@@ -55,14 +55,14 @@ TEST(CutEdges, CrossingsCloserThanAHundredthCutOnce) {
     edges.ends.push_back(e[1]);
   }
   SunEdges pieces;
-  ASSERT_TRUE(CutEdges(edges, pieces, [](int) { return true; }));
+  ASSERT_TRUE(CutEdges(edges, pieces, [](int, int) { return true; }));
   ASSERT_EQ(pieces.starts.size(), 3u + 2 + 2 + 2);
   EXPECT_EQ(pieces.starts[0], AcGePoint3d(0, 0, 0));
   EXPECT_EQ(pieces.ends[0], AcGePoint3d(5, 0, 0));
   EXPECT_EQ(pieces.ends[1], AcGePoint3d(8, 0, 0));
   EXPECT_EQ(pieces.ends[2], AcGePoint3d(10, 0, 0));
   SunEdges none;
-  EXPECT_FALSE(CutEdges(edges, none, [](int i) { return i < 2; })) << "Esc abandons";
+  EXPECT_FALSE(CutEdges(edges, none, [](int i, int) { return i < 2; })) << "Esc abandons";
 }
 
 TEST(SidesDiffer, AtMostTheSunnierSideAboveTheShadier) {
