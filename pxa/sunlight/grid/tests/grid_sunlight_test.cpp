@@ -16,6 +16,7 @@
 #include "plandb/helpers/tests/registered_classes.h"
 #include "plandb/helpers/tests/test_dist.h"
 #include "plandb/helpers/tests/test_drawing.h"
+#include "pxa/sunlight/casters/tests/sunlight_drawing.h"
 #include "pxa/sunlight/grid/grid_sunlight.h"
 #include "pxa/sunlight/rizhao/rizhao_dialog.h"
 
@@ -82,57 +83,16 @@ TEST(SidesDiffer, AtMostTheSunnierSideAboveTheShadier) {
         << c.left << " " << c.right << " " << c.threshold;
 }
 
-class AreaSunlight : public ::testing::Test {
+class AreaSunlight : public SunlightDrawing {
  protected:
-  AreaSunlight() {
-    plandb::registerClassesOnce();
-    const PxaLocalTime now{2020, 12, 21, 10, 0, 0};
-    pxaFixLocalTime(&now);
-    ShowRizhaoDlg();
-    panel().m_date = SYSTEMTIME{2020, 12, 1, 21};
-    // the panel keeps its settings for the module's life: every test starts from the same ones
-    panel().m_startH = 9, panel().m_startM = 0, panel().m_startS = 0;
-    panel().m_endH = 15, panel().m_endM = 0, panel().m_endS = 0;
-    panel().m_step = 20;
-    panel().m_bTrueSolar = 1, panel().m_bLongest = 0, panel().m_bPlus = 1;
-    panel().m_bMarkPoint = 0, panel().m_sill = 0;
-    panel().m_jd = 113.0, panel().m_wd = 28.2;
-    M_MakeLayer(M_GetLayerText(L"XG-BUD", 0), 7, false);
-    auto* outline = new AcDbPolyline;
-    const AcGePoint2d corners[] = {{20, 0}, {30, 0}, {30, 10}, {20, 10}};
-    for (int i = 0; i < 4; ++i) outline->addVertexAt(i, corners[i]);
-    outline->setClosed(true);
-    outline->setThickness(20);
-    outline->setLayer(M_GetLayerText(L"XG-BUD", 0));
-    Opened<AcDbBlockTableRecord> space(drawing.db.modelSpaceId(), AcDb::kForWrite);
-    AcDbObjectId id;
-    space->appendAcDbEntity(id, outline);
-    outline->close();
-  }
-  ~AreaSunlight() override {
-    CloseRizhaoDlg();
-    pxaFixLocalTime(nullptr);
-  }
-  static CRizhao& panel() { return *rizhaoDialog(); }
-  void run(void (*operation)(CRizhao&), std::initializer_list<std::wstring> answers) {
-    CapturedOutput out;
-    ScriptedAnswers script(answers);
-    operation(panel());
-    EXPECT_EQ(script.remaining(), 0u) << wideToUtf8(out.text());
-  }
+  AreaSunlight() { building(20, 0, 10, 10, 20); }
   template <class Entity>
   int count(const wchar_t* layer, int colour = -1) {
     int found = 0;
-    Opened<AcDbBlockTableRecord> space(drawing.db.modelSpaceId(), AcDb::kForRead);
-    for (AcDbObjectId id : space->entityIds()) {
-      Opened<Entity> entity(id, AcDb::kForRead);
-      found += entity && entity->layerName() == layer && (colour < 0 || entity->colorIndex() == colour);
-    }
+    for (AcDbObjectId id : on<Entity>(layer))
+      found += colour < 0 || Opened<Entity>(id, AcDb::kForRead)->colorIndex() == colour;
     return found;
   }
-
-  TestDist dist;
-  TestDrawing drawing;
 };
 
 TEST_F(AreaSunlight, GridLabels) {

@@ -24,6 +24,7 @@
 #include "plandb/helpers/tests/test_dist.h"
 #include "plandb/helpers/tests/test_drawing.h"
 #include "plandb/helpers/xdata.h"
+#include "pxa/sunlight/casters/tests/sunlight_drawing.h"
 #include "pxa/sunlight/hours/hours_operations.h"
 #include "pxa/sunlight/hours/sun_hours.h"
 #include "pxa/sunlight/rizhao/rizhao_dialog.h"
@@ -31,27 +32,8 @@
 namespace pxa {
 namespace {
 
-class SunHours : public ::testing::Test {
+class SunHours : public SunlightDrawing {
  protected:
-  SunHours() {
-    plandb::registerClassesOnce();
-    const PxaLocalTime now{2020, 12, 21, 10, 0, 0};
-    pxaFixLocalTime(&now);
-    ShowRizhaoDlg();
-    panel().m_date = SYSTEMTIME{2020, 12, 1, 21};
-    // the panel keeps its settings for the module's life: every test starts from the same ones
-    panel().m_startH = 9, panel().m_startM = 0, panel().m_startS = 0;
-    panel().m_endH = 15, panel().m_endM = 0, panel().m_endS = 0;
-    panel().m_step = 20;
-    panel().m_bTrueSolar = 1, panel().m_bLongest = 0, panel().m_bPlus = 1;
-    panel().m_bMarkPoint = 0, panel().m_sill = 0;
-    panel().m_jd = 113.0, panel().m_wd = 28.2;
-  }
-  ~SunHours() override {
-    CloseRizhaoDlg();
-    pxaFixLocalTime(nullptr);
-  }
-  static CRizhao& panel() { return *rizhaoDialog(); }
   void window(int startH, int startM, int endH, int endM, int step) {
     panel().m_startH = startH;
     panel().m_startM = startM;
@@ -61,45 +43,6 @@ class SunHours : public ::testing::Test {
     panel().m_endS = 0;
     panel().m_step = step;
   }
-  AcDbObjectId add(AcDbEntity* entity) {
-    Opened<AcDbBlockTableRecord> space(drawing.db.modelSpaceId(), AcDb::kForWrite);
-    AcDbObjectId id;
-    space->appendAcDbEntity(id, entity);
-    entity->close();
-    return id;
-  }
-  // A square building of the side and height on the building layer.
-  void building(double x, double y, double side, double height) {
-    M_MakeLayer(M_GetLayerText(L"XG-BUD", 0), 7, false);
-    auto* outline = new AcDbPolyline;
-    const AcGePoint2d corners[] = {{x, y}, {x + side, y}, {x + side, y + side}, {x, y + side}};
-    for (int i = 0; i < 4; ++i) outline->addVertexAt(i, corners[i]);
-    outline->setClosed(true);
-    outline->setThickness(height);
-    outline->setLayer(M_GetLayerText(L"XG-BUD", 0));
-    add(outline);
-  }
-  std::wstring run(void (*operation)(CRizhao&), std::initializer_list<std::wstring> answers) {
-    CapturedOutput out;
-    ScriptedAnswers script(answers);
-    operation(panel());
-    EXPECT_EQ(script.remaining(), 0u) << wideToUtf8(out.text());
-    return out.text();
-  }
-  // The entities of the class on the layer, in drawing order.
-  template <class Entity>
-  std::vector<AcDbObjectId> on(const CString& layer) {
-    std::vector<AcDbObjectId> found;
-    Opened<AcDbBlockTableRecord> space(drawing.db.modelSpaceId(), AcDb::kForRead);
-    for (AcDbObjectId id : space->entityIds()) {
-      Opened<Entity> entity(id, AcDb::kForRead);
-      if (entity && CString(entity->layerName().c_str()) == layer) found.push_back(id);
-    }
-    return found;
-  }
-
-  TestDist dist;
-  TestDrawing drawing;
 };
 
 TEST_F(SunHours, TheTimeGrid) {
@@ -304,7 +247,7 @@ TEST_F(SunHours, TheLabelRule) {
 
 TEST_F(SunHours, PointsMarkedWithTheirResults) {
   window(9, 0, 15, 0, 20);
-  building(0, 0, 10, 30);
+  building(0, 0, 10, 10, 30);
   panel().m_bMarkPoint = 0;
   const std::wstring quiet = run(&PointSunlight, {L"", L"5,5", L"", L""});
   EXPECT_NE(quiet.find(L"\n总日照:0时00分；最长连续日照:0时00分；"), std::wstring::npos);
@@ -352,7 +295,7 @@ TEST_F(SunHours, CurvesSampledFromTheirStart) {
   EXPECT_NEAR(M_Angle(AcGePoint3d(50, 0, 0), along.back()), 84 * radian, 1e-9);
 
   window(9, 0, 15, 0, 20);
-  building(100, 100, 10, 30);  // a curve too: 40 units of outline
+  building(100, 100, 10, 10, 30);  // a curve too: 40 units of outline
   add(new AcDbCircle({0, 0, 0}, AcGeVector3d::kZAxis, 5));
   run(&CurveSunlight, {L"ALL", L"", L"", L""});
   const std::vector<AcDbObjectId> labels = on<AcDbText>(CRizhao::ResultLayer(0));

@@ -21,6 +21,7 @@
 #include "plandb/helpers/tests/test_drawing.h"
 #include "plandb/helpers/xdata.h"
 #include "pxa/sunlight/rizhao/rizhao_dialog.h"
+#include "pxa/sunlight/casters/tests/sunlight_drawing.h"
 #include "pxa/sunlight/shadows/shadow_operations.h"
 #include "pxa/sunlight/shadows/shadow_outlines.h"
 
@@ -29,60 +30,11 @@ namespace {
 
 constexpr double kDegree = std::numbers::pi / 180;
 
-class Shadows : public ::testing::Test {
+class Shadows : public SunlightDrawing {
  protected:
   Shadows() {
-    plandb::registerClassesOnce();
-    const PxaLocalTime now{2020, 6, 15, 10, 0, 0};
-    pxaFixLocalTime(&now);
-    ShowRizhaoDlg();
-    panel().m_date = SYSTEMTIME{2020, 12, 1, 21};
-    // the panel keeps its settings for the module's life: every test starts from the same ones
-    panel().m_startH = 9, panel().m_startM = 0, panel().m_startS = 0;
-    panel().m_endH = 15, panel().m_endM = 0, panel().m_endS = 0;
-    panel().m_step = 20;
-    panel().m_bTrueSolar = 1, panel().m_bLongest = 0, panel().m_bPlus = 1;
-    panel().m_bMarkPoint = 0, panel().m_sill = 0;
-    panel().m_jd = 113.0, panel().m_wd = 28.2;
-    M_MakeLayer(M_GetLayerText(L"XG-BUD", 0), 7, false);
-    for (double x : {0.0, 40.0}) {
-      auto* outline = new AcDbPolyline;
-      const AcGePoint2d corners[] = {{x, 0}, {x + 10, 0}, {x + 10, 10}, {x, 10}};
-      for (int i = 0; i < 4; ++i) outline->addVertexAt(i, corners[i]);
-      outline->setClosed(true);
-      outline->setThickness(20);
-      outline->setLayer(M_GetLayerText(L"XG-BUD", 0));
-      add(outline);
-    }
-  }
-  ~Shadows() override {
-    CloseRizhaoDlg();
-    pxaFixLocalTime(nullptr);
-  }
-  static CRizhao& panel() { return *rizhaoDialog(); }
-  AcDbObjectId add(AcDbEntity* entity) {
-    Opened<AcDbBlockTableRecord> space(drawing.db.modelSpaceId(), AcDb::kForWrite);
-    AcDbObjectId id;
-    space->appendAcDbEntity(id, entity);
-    entity->close();
-    return id;
-  }
-  std::wstring run(void (*operation)(CRizhao&), std::initializer_list<std::wstring> answers) {
-    CapturedOutput out;
-    ScriptedAnswers script(answers);
-    operation(panel());
-    EXPECT_EQ(script.remaining(), 0u) << wideToUtf8(out.text());
-    return out.text();
-  }
-  template <class Entity>
-  std::vector<AcDbObjectId> on(const wchar_t* layer) {
-    std::vector<AcDbObjectId> found;
-    Opened<AcDbBlockTableRecord> space(drawing.db.modelSpaceId(), AcDb::kForRead);
-    for (AcDbObjectId id : space->entityIds()) {
-      Opened<Entity> entity(id, AcDb::kForRead);
-      if (entity && entity->layerName() == layer) found.push_back(id);
-    }
-    return found;
+    building(0, 0, 10, 10, 20);
+    building(40, 0, 10, 10, 20);
   }
   std::vector<std::wstring> texts(const wchar_t* layer) {
     std::vector<std::wstring> found;
@@ -90,9 +42,6 @@ class Shadows : public ::testing::Test {
       found.push_back(Opened<AcDbText>(id, AcDb::kForRead)->textString());
     return found;
   }
-
-  TestDist dist;
-  TestDrawing drawing;
 };
 
 TEST_F(Shadows, OutlinesOfEveryMomentAtStep60) {

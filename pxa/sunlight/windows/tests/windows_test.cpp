@@ -16,6 +16,7 @@
 #include "plandb/helpers/tests/test_dist.h"
 #include "plandb/helpers/tests/test_drawing.h"
 #include "plandb/helpers/xdata.h"
+#include "pxa/sunlight/casters/tests/sunlight_drawing.h"
 #include "pxa/sunlight/rizhao/rizhao_dialog.h"
 #include "pxa/sunlight/windows/window_placement.h"
 #include "pxa/sunlight/windows/window_table.h"
@@ -23,49 +24,24 @@
 namespace pxa {
 namespace {
 
-class Windows : public ::testing::Test {
+class Windows : public SunlightDrawing {
  protected:
   Windows() {
-    plandb::registerClassesOnce();
-    const PxaLocalTime now{2020, 12, 21, 10, 0, 0};
-    pxaFixLocalTime(&now);
-    ShowRizhaoDlg();
-    panel().m_date = SYSTEMTIME{2020, 12, 1, 21};
-    // the panel keeps its settings for the module's life: every test starts from the same ones
-    panel().m_startH = 9, panel().m_startM = 0, panel().m_startS = 0;
-    panel().m_endH = 15, panel().m_endM = 0, panel().m_endS = 0;
-    panel().m_step = 20;
-    panel().m_bTrueSolar = 1, panel().m_bLongest = 0, panel().m_bPlus = 1;
-    panel().m_bMarkPoint = 0, panel().m_sill = 0;
-    panel().m_jd = 113.0, panel().m_wd = 28.2;
-    M_MakeLayer(layer, 7, false);
     const AcGePoint2d corners[] = {{0, 0}, {10, 0}, {10, 8}, {0, 8}};
     for (int i = 0; i < 4; ++i) house.addVertexAt(i, corners[i]);
     house.setClosed(true);
     house.setThickness(18);
   }
-  ~Windows() override {
-    CloseRizhaoDlg();
-    pxaFixLocalTime(nullptr);
-  }
-  static CRizhao& panel() { return *rizhaoDialog(); }
-  std::vector<AcDbObjectId> all() {
-    Opened<AcDbBlockTableRecord> space(drawing.db.modelSpaceId(), AcDb::kForRead);
-    std::vector<AcDbObjectId> ids;
-    for (AcDbObjectId id : space->entityIds()) ids.push_back(id);
-    return ids;
-  }
   template <class Entity>
   std::vector<AcDbObjectId> of() {
     std::vector<AcDbObjectId> found;
-    for (AcDbObjectId id : all())
+    Opened<AcDbBlockTableRecord> space(drawing.db.modelSpaceId(), AcDb::kForRead);
+    for (AcDbObjectId id : space->entityIds())
       if (Opened<Entity>(id, AcDb::kForRead)) found.push_back(id);
     return found;
   }
 
-  TestDist dist;
-  TestDrawing drawing;
-  const CString layer = M_GetLayerText(L"XG-BUD", 0);
+  const CString layer = buildingLayer();
   AcDbPolyline house;
 };
 
@@ -173,22 +149,13 @@ TEST_F(Windows, AnalysedIntoATable) {
   AcGePoint3d start, end;
   ASSERT_TRUE(WallNearPick(house, {3, 0, 0}, start, end));
   MakeWindowStack(layer, house, 2, start, end, WindowParameters{});
-  {
-    Opened<AcDbBlockTableRecord> space(drawing.db.modelSpaceId(), AcDb::kForWrite);
-    auto* outline = static_cast<AcDbPolyline*>(house.clone());
-    outline->setLayer(layer);
-    AcDbObjectId id;
-    space->appendAcDbEntity(id, outline);
-    outline->close();
-    auto* bare = new AcDbSolid({0, 0, 0}, {1, 0, 0}, {0, 1, 0});
-    bare->setLayer(layer);
-    space->appendAcDbEntity(id, bare);
-    bare->close();
-  }
-  CapturedOutput out;
-  ScriptedAnswers answers{L"ALL", L"", L"", L"30,30"};
-  WindowSunlight(panel());
-  EXPECT_EQ(answers.remaining(), 0u) << wideToUtf8(out.text());
+  auto* outline = static_cast<AcDbPolyline*>(house.clone());
+  outline->setLayer(layer);
+  add(outline);
+  auto* bare = new AcDbSolid({0, 0, 0}, {1, 0, 0}, {0, 1, 0});
+  bare->setLayer(layer);
+  add(bare);
+  run(&WindowSunlight, {L"ALL", L"", L"", L"30,30"});
   const std::vector<AcDbObjectId> sheets = of<AcdbPxaSheet>();
   ASSERT_EQ(sheets.size(), 1u);
   Opened<AcdbPxaSheet> sheet(sheets[0], AcDb::kForRead);
