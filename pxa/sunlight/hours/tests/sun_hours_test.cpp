@@ -181,6 +181,26 @@ TEST_F(SunHours, BadWindowsAndDates) {
   }
 }
 
+TEST_F(SunHours, EscStopsTheLoopWithTheMomentsCounted) {
+  window(9, 0, 15, 0, 20);
+  SunCasterPoints points;
+  SunCasters casters;
+  columnsFor(panel(), {0, 1, 2, 3, 4, 5, 6}, points, casters);
+  const SunTimeGrid grid = TimeGrid(panel());
+  std::vector<SunSample> samples{{0, 0, 0}};
+  std::vector<SunTally> tallies{{double(grid.n), 0, 0}};
+  std::vector<double> record;
+  {
+    ScriptedAnswers escape{L"*cancel*"};
+    RunSunSamples(panel(), grid.n, grid.step, 0, points, casters, 1, samples, tallies, record);
+    EXPECT_EQ(escape.remaining(), 0u);
+  }
+  // The break came before the first building of the first moment: that moment alone, unshaded.
+  EXPECT_EQ(tallies[0].sunlit, grid.n);
+  EXPECT_EQ(tallies[0].longestRun, 1);
+  EXPECT_EQ(samples[0].shade, 0);
+}
+
 TEST_F(SunHours, ThreadsCountAsOneThreadDoes) {
   window(9, 0, 15, 0, 20);
   SunCasterPoints points;
