@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "host/db/polyline.h"
+#include "pxa/sunlight/grid/equal_sun_lines.h"
 #include "pxa/sunlight/grid/grid_sunlight.h"
 #include "pxa/sunlight/hours/sun_hours.h"
 #include "pxa/sunlight/rizhao/rizhao_dialog.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/base/cstring.h"
+#include "host/db/dbdefs.h"
 #include "host/ge/point3d.h"
 #include "pxa/sunlight/casters/sun_casters.h"
 #include "pxa/sunlight/rizhao/rizhao_dialog.h"

@@ -7,6 +7,7 @@
 #include "pxa/common/module_resources.h"
 #include "pxa/sunlight/calendar/calendar_dialogs.h"
 #include "pxa/sunlight/casters/building_operations.h"
+#include "pxa/sunlight/grid/equal_sun_lines.h"
 #include "pxa/sunlight/grid/grid_sunlight.h"
 #include "pxa/sunlight/hours/hours_operations.h"
 #include "pxa/sunlight/place/place_dialogs.h"

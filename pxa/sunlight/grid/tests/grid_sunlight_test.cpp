@@ -17,6 +17,7 @@
 #include "plandb/helpers/tests/test_dist.h"
 #include "plandb/helpers/tests/test_drawing.h"
 #include "pxa/sunlight/casters/tests/sunlight_drawing.h"
+#include "pxa/sunlight/grid/equal_sun_lines.h"
 #include "pxa/sunlight/grid/grid_sunlight.h"
 #include "pxa/sunlight/rizhao/rizhao_dialog.h"
 
