@@ -119,5 +119,25 @@ TEST_F(AreaSunlight, EqualSunlightLinesLeaveNoRegion) {
   }
 }
 
+TEST_F(AreaSunlight, AThresholdOfNoMinutesIsOne) {
+  panel().m_step = 360;  // 9:00 and 15:00: ground shaded at one of them has 0 minutes
+  SunCasterPoints points;
+  SunCasters casters;
+  {
+    ScriptedAnswers all{L""};
+    ASSERT_TRUE(SelectSunCasters(points, casters));
+  }
+  auto drawnAt = [&](int minutes) {
+    const int before = count<AcDbLine>(L"0", 1);
+    EqualSunLinesOf(panel(), points, casters, minutes, [](int, int) { return true; });
+    return count<AcDbLine>(L"0", 1) - before;
+  };
+  const int literalZero = drawnAt(0), one = drawnAt(1);
+  ASSERT_NE(literalZero, one) << "the case must tell 0 from 1";
+  const int before = count<AcDbLine>(L"0", 1);
+  run(&EqualSunLines, {L"0", L""});
+  EXPECT_EQ(count<AcDbLine>(L"0", 1) - before, one);
+}
+
 }  // namespace
 }  // namespace pxa
