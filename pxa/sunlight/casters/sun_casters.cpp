@@ -1,5 +1,6 @@
 #include "pxa/sunlight/casters/sun_casters.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -46,6 +47,25 @@ std::vector<AcGePoint2d> moved(const SunCasterPoints& points, size_t first, size
   return images;
 }
 
+// The axis-aligned box round the extents corners' images: outside it no sample can be in the
+// sweep, so the exact tests are left out there.
+struct SweepBounds {
+  double lowX, lowY, highX, highY;
+  explicit SweepBounds(const std::vector<AcGePoint2d>& a, const std::vector<AcGePoint2d>& b)
+      : lowX(a[0].x), lowY(a[0].y), highX(a[0].x), highY(a[0].y) {
+    for (const auto* images : {&a, &b})
+      for (const AcGePoint2d& p : *images) {
+        lowX = std::min(lowX, p.x), highX = std::max(highX, p.x);
+        lowY = std::min(lowY, p.y), highY = std::max(highY, p.y);
+      }
+  }
+  bool near(double x, double y) const {
+    constexpr double kMargin = 1e-3;  // wider than the boundary tolerance of the exact tests
+    return x >= lowX - kMargin && x <= highX + kMargin && y >= lowY - kMargin &&
+           y <= highY + kMargin;
+  }
+};
+
 }  // namespace
 
 bool AddSunCaster(const AcDbPolyline* polyline, SunCasterPoints& points, SunCasters& casters) {
@@ -91,7 +111,7 @@ bool SelectSunCasters(SunCasterPoints& points, SunCasters& casters) {
 }
 
 void ShadeSamples(const SunCasterPoints& points, const SunCasters& casters, int index, double h0,
-                  double altitude, double azimuth, std::vector<SunSample>& samples) {
+                  double altitude, double azimuth, std::span<SunSample> samples) {
   if (index < 0 || size_t(index) >= casters.size()) return;
   if (altitude < 0) {
     for (SunSample& sample : samples) sample.shade = 1;
@@ -114,8 +134,9 @@ void ShadeSamples(const SunCasterPoints& points, const SunCasters& casters, int 
                                  topBox = moved(points, first, first + 4, topShift),
                                  bottom = moved(points, first + 4, end, bottomShift),
                                  top = moved(points, first + 4, end, topShift);
+  const SweepBounds bounds(bottomBox, topBox);
   for (SunSample& sample : samples) {
-    if (sample.shade == 1) continue;
+    if (sample.shade == 1 || !bounds.near(sample.x, sample.y)) continue;
     const AcGePoint2d p(sample.x, sample.y);
     if (InShadowSweep(p, bottomBox, topBox) && InShadowSweep(p, bottom, top)) sample.shade = 1;
   }

@@ -3,6 +3,7 @@
 // samples against one building at one moment.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "host/ge/point2d.h"
@@ -45,7 +46,7 @@ bool SelectSunCasters(SunCasterPoints& points, SunCasters& casters);
 // sun at that altitude and azimuth (radians, azimuth from south, positive towards west). With
 // the sun below the horizon every sample is in shadow; exactly on it nothing casts a shadow.
 void ShadeSamples(const SunCasterPoints& points, const SunCasters& casters, int index, double h0,
-                  double altitude, double azimuth, std::vector<SunSample>& samples);
+                  double altitude, double azimuth, std::span<SunSample> samples);
 // True when the point lies in the area the outline sweeps from its bottom to its top position.
 bool InShadowSweep(const AcGePoint2d& point, const std::vector<AcGePoint2d>& bottom,
                    const std::vector<AcGePoint2d>& top);

@@ -20,6 +20,7 @@
 #include "plandb/helpers/tests/test_drawing.h"
 #include "pxa/sunlight/casters/building_operations.h"
 #include "pxa/sunlight/casters/sun_casters.h"
+#include "pxa/sunlight/casters/tests/sunlight_drawing.h"
 #include "pxa/sunlight/rizhao/rizhao_dialog.h"
 
 namespace pxa {
@@ -109,36 +110,7 @@ TEST(AddSunCaster, ArcsAreSampledAtOneUnit) {
   }
 }
 
-class BuildingOperations : public ::testing::Test {
- protected:
-  BuildingOperations() {
-    plandb::registerClassesOnce();
-    const PxaLocalTime now{2020, 6, 15, 10, 0, 0};
-    pxaFixLocalTime(&now);
-    RiZhao();
-  }
-  ~BuildingOperations() override {
-    CloseRizhaoDlg();
-    pxaFixLocalTime(nullptr);
-  }
-  static void RiZhao() { ShowRizhaoDlg(); }
-  AcDbObjectId add(AcDbEntity* entity) {
-    Opened<AcDbBlockTableRecord> space(drawing.db.modelSpaceId(), AcDb::kForWrite);
-    AcDbObjectId id;
-    space->appendAcDbEntity(id, entity);
-    entity->close();
-    return id;
-  }
-  void run(void (*operation)(CRizhao&), std::initializer_list<std::wstring> answers) {
-    CapturedOutput out;
-    ScriptedAnswers script(answers);
-    operation(*rizhaoDialog());
-    EXPECT_EQ(script.remaining(), 0u) << wideToUtf8(out.text());
-  }
-
-  TestDist dist;
-  TestDrawing drawing;
-};
+using BuildingOperations = SunlightDrawing;
 
 TEST_F(BuildingOperations, HeightsWithACircleFirstAndARefusal) {
   const AcDbObjectId circle = add(new AcDbCircle({50, 50, 0}, AcGeVector3d::kZAxis, 5));
