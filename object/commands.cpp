@@ -20,8 +20,13 @@
 #include "object/road/slopes/slopes_commands.h"
 #include "object/road/widening/widening_commands.h"
 #include "object/road/widths/widths_commands.h"
+#include "object/tools/annotations/annotations_commands.h"
+#include "object/tools/blocks/blocks_commands.h"
+#include "object/tools/coordinates/coordinates_commands.h"
 #include "object/tools/curves/curves_commands.h"
+#include "object/tools/floors/floors_commands.h"
 #include "object/tools/linetypes/linetypes_commands.h"
+#include "object/tools/numbers/numbers_commands.h"
 #include "object/tools/selection/selection_commands.h"
 
 namespace object {
@@ -35,8 +40,8 @@ constexpr PxaCommandRow kCommands[] = {
     {L"brkpt", &brkpt, ACRX_CMD_MODAL, L"Breaks the curves at a picked crossing, or every selected curve at all their crossings."},
     {L"wedline", &wedline, ACRX_CMD_MODAL, L"Welds two collinear lines, or two arcs of one circle, into the first."},
     {L"dwgview", nullptr, ACRX_CMD_MODAL, L"Opens the drawing file browser with its previews and title-block data."},
-    {L"myscale", nullptr, ACRX_CMD_MODAL, L"Scales entities."},
-    {L"addtxt", nullptr, ACRX_CMD_MODAL, L"Adds to the numbers of number texts."},
+    {L"myscale", &myscale, ACRX_CMD_MODAL, L"Scales texts, blocks with their attributes, circles and ellipses about their own base points."},
+    {L"addtxt", &addtxt, ACRX_CMD_MODAL, L"Adds, subtracts, multiplies or divides number texts, or gives their percentages, as a new text."},
     {L"mkunblk", nullptr, ACRX_CMD_MODAL, L"Turns selected entities into an anonymous block at a picked point."},
     {L"cvtunblk", nullptr, ACRX_CMD_MODAL, L"Turns references of named blocks into anonymous blocks."},
     {L"CpyEnt", nullptr, ACRX_CMD_USEPICKSET, L"Copies selected entities to the module's temporary drawing."},
@@ -60,9 +65,9 @@ constexpr PxaCommandRow kCommands[] = {
     {L"showent", &showent, ACRX_CMD_MODAL, L"Shows only the selected entities."},
     {L"undelall", &undelall, ACRX_CMD_MODAL, L"Brings back every erased entity of model space."},
     {L"savedel", nullptr, ACRX_CMD_MODAL, L"Saves the erased entities to a drawing file."},
-    {L"diminbg", nullptr, ACRX_CMD_MODAL, L"Places indoor elevation marks."},
-    {L"dimoutbg", nullptr, ACRX_CMD_MODAL, L"Places outdoor elevation marks."},
-    {L"chgbg", nullptr, ACRX_CMD_MODAL, L"Rescales elevation mark blocks."},
+    {L"diminbg", &diminbg, ACRX_CMD_MODAL, L"Places indoor elevation marks at picked points, heights from the terrain, Z or typed."},
+    {L"dimoutbg", &dimoutbg, ACRX_CMD_MODAL, L"Places outdoor elevation marks at picked points, heights from the terrain, Z or typed."},
+    {L"chgbg", &chgbg, ACRX_CMD_MODAL, L"Rescales elevation marks by a factor or to a text height."},
     {L"setxd", nullptr, ACRX_CMD_MODAL, L"Opens the drawing information dialog (文件信息)."},
     {L"myofst", &myofst, ACRX_CMD_MODAL, L"Offsets curves to both sides by half a distance each."},
     {L"mkcloud", &mkcloud, ACRX_CMD_MODAL, L"Draws a cloud line of arcs through picked points."},
@@ -77,8 +82,8 @@ constexpr PxaCommandRow kCommands[] = {
     {L"rdbk", &rdbk, ACRX_CMD_MODAL, L"Splits the side lines at the centre lines and makes the corners of every junction."},
     {L"htchins", nullptr, ACRX_CMD_MODAL, L"Inserts land-use hatches."},
     {L"htchdel", nullptr, ACRX_CMD_MODAL, L"Deletes land-use hatches."},
-    {L"mydim", nullptr, ACRX_CMD_MODAL, L"Places dimensions."},
-    {L"inscrk", nullptr, ACRX_CMD_MODAL, L"Inserts entrance symbols."},
+    {L"mydim", &mydim, ACRX_CMD_MODAL, L"Chains distance dimensions between picked points, with a prefix and a suffix."},
+    {L"inscrk", &inscrk, ACRX_CMD_MODAL, L"Inserts entrance symbols turned towards a reference point."},
     {L"rdsect", &rdsect, ACRX_CMD_MODAL, L"Draws the cross-section of a form from the section dialog and drags it into place."},
     {L"txtlntp", &txtlntp, ACRX_CMD_MODAL, L"Makes a linetype that repeats a typed text and makes it current."},
     {L"listlt", &listlt, ACRX_CMD_MODAL, L"Lists the definition of a picked entity's linetype."},
@@ -105,11 +110,11 @@ constexpr PxaCommandRow kCommands[] = {
     {L"chgdimhgt", &chgdimhgt, ACRX_CMD_MODAL, L"Changes the values of elevation marks and, when asked, the slopes tied to them."},
     {L"addxdata", &addxdata, ACRX_CMD_MODAL, L"Adds extended data of a typed application to selected entities."},
     {L"roadnm", &roadnm, ACRX_CMD_MODAL, L"Names picked road centre lines and places the name, spaced, along the road."},
-    {L"laydim", nullptr, ACRX_CMD_MODAL, L"Places floor numbers."},
-    {L"setzmj", nullptr, ACRX_CMD_MODAL, L"Sets the total area."},
-    {L"areatj", nullptr, ACRX_CMD_MODAL, L"Tabulates building areas by floor blocks."},
+    {L"laydim", &laydim, ACRX_CMD_MODAL, L"Places floor blocks: a dot a floor, or the count above eight floors."},
+    {L"setzmj", &setzmj, ACRX_CMD_MODAL, L"Stores the total site area of the drawing."},
+    {L"areatj", &areatj, ACRX_CMD_MODAL, L"Prints the base and building areas of floor blocks by building kind, and their totals."},
     {L"viewarea", nullptr, ACRX_CMD_MODAL, L"Shows the areas of floor blocks."},
-    {L"setbudtyp", nullptr, ACRX_CMD_MODAL, L"Sets the building kind of floor blocks."},
+    {L"setbudtyp", &setbudtyp, ACRX_CMD_MODAL, L"Gives floor blocks a building kind."},
     {L"offsetbud", nullptr, ACRX_CMD_MODAL, L"Offsets building outlines."},
     {L"singtodub", nullptr, ACRX_CMD_MODAL, L"Turns single lines into double lines."},
     {L"explodatt", nullptr, ACRX_CMD_MODAL, L"Explodes block references, keeping their attributes as texts."},
@@ -136,22 +141,22 @@ constexpr PxaCommandRow kCommands[] = {
     {L"telln", nullptr, ACRX_CMD_MODAL, L"Draws telecommunication lines."},
     {L"ranqiln", nullptr, ACRX_CMD_MODAL, L"Draws gas pipelines."},
     {L"reliln", nullptr, ACRX_CMD_MODAL, L"Draws heating pipelines."},
-    {L"tjtukuai", nullptr, ACRX_CMD_MODAL, L"Counts blocks."},
+    {L"tjtukuai", &tjtukuai, ACRX_CMD_MODAL, L"Prints the number of references of every named block of the drawing, and their total."},
     {L"parkln", nullptr, ACRX_CMD_MODAL, L"Draws parking stalls along a line."},
     {L"mkgrnln", &mkgrnln, ACRX_CMD_MODAL, L"Draws the divider belts and outer green lines of picked roads, cut back at junctions."},
     {L"rdgrnbk", &rdgrnbk, ACRX_CMD_MODAL, L"Cuts openings into the green belts that a drawn line crosses, closing them with arcs."},
     {L"cvtblack", nullptr, ACRX_CMD_MODAL, L"Turns the drawing black and white, keeping the colours to turn back."},
     {L"unblack", nullptr, ACRX_CMD_MODAL, L"Gives a black-and-white drawing its colours back."},
-    {L"pxazb", nullptr, ACRX_CMD_MODAL, L"Places coordinate marks."},
-    {L"chgzb", nullptr, ACRX_CMD_MODAL, L"Changes coordinate marks."},
+    {L"pxazb", &pxazb, ACRX_CMD_MODAL, L"Places coordinate marks at picked intersections, their labels dragged into place."},
+    {L"chgzb", &chgzb, ACRX_CMD_MODAL, L"Changes one setting of selected coordinate marks, or of every mark."},
     {L"CalBG", &CalBG, ACRX_CMD_MODAL, L"Marks heights at picked points from a start height and a slope, or along two heights."},
     {L"DimAllBg", &DimAllBg, ACRX_CMD_MODAL, L"Marks the height of the ground or of the design marks at every road junction."},
-    {L"mkArrow", nullptr, ACRX_CMD_MODAL, L"Draws arrows."},
+    {L"mkArrow", &mkArrow, ACRX_CMD_MODAL, L"Draws polyline arrows, or places the arrow block by two points or along a curve."},
     {L"SeverDlg", nullptr, ACRX_CMD_MODAL, L"Opens the dialog that receives drawings from other workstations."},
     {L"ClientDlg", nullptr, ACRX_CMD_MODAL, L"Opens the dialog that sends selected entities to another workstation."},
     {L"SaveClip", nullptr, ACRX_CMD_MODAL, L"Saves the clipboard to a dump file."},
     {L"LoadClip", nullptr, ACRX_CMD_MODAL, L"Restores the clipboard from its dump file."},
-    {L"SjBgbyTxt", nullptr, ACRX_CMD_MODAL, L"Makes elevation marks from number texts."},
+    {L"SjBgbyTxt", &SjBgbyTxt, ACRX_CMD_MODAL, L"Places an outdoor elevation mark at every selected number text."},
     {L"DimArcRad", &DimArcRad, ACRX_CMD_MODAL, L"Dimensions the radius of selected arcs on any layer."},
     {L"CodeScale", nullptr, ACRX_CMD_MODAL, L"Scales land-use code texts."},
     {L"MirArrow", &MirArrow, ACRX_CMD_MODAL, L"Turns selected slope arrows about their insertion points."},
@@ -170,7 +175,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"AllRdToPl", &AllRdToPl, ACRX_CMD_MODAL, L"Turns every line and arc of the road layers into a polyline."},
     {L"PowerOther", nullptr, ACRX_CMD_MODAL, L"Draws other power lines."},
     {L"DrainOther", nullptr, ACRX_CMD_MODAL, L"Draws other drainage lines."},
-    {L"ChangeDim", nullptr, ACRX_CMD_MODAL, L"Changes dimensions."},
+    {L"ChangeDim", &ChangeDim, ACRX_CMD_MODAL, L"Changes the text height, decimals, prefix, suffix, arrow size or fixed text of dimensions."},
     {L"TongjiGSLen", nullptr, ACRX_CMD_MODAL, L"Tabulates pipeline lengths."},
     {L"ChgPoduDim", &ChgPoduDim, ACRX_CMD_MODAL, L"Scales slope labels, their arrows or texts, or changes the prefixes of their texts."},
     {L"SetRdCutPm", &SetRdCutPm, ACRX_CMD_MODAL, L"Edits the corner cuts of road widths (RoadcutPm.dat)."},

@@ -50,18 +50,18 @@ const std::vector<std::wstring> kAllCommands = {
 // The rows that wait for the handlers of later work, in table order: registered only once they
 // have one.
 const std::vector<std::wstring> kWaiting = {
-    L"dwgview",    L"myscale",   L"addtxt",     L"mkunblk",    L"cvtunblk",  L"CpyEnt",
-    L"PstEnt",     L"savedel",   L"diminbg",    L"dimoutbg",   L"chgbg",     L"setxd",
-    L"multree",    L"htchins",   L"htchdel",    L"mydim",      L"inscrk",    L"lkpln",
-    L"mtsld",      L"setydcolr", L"laydim",     L"setzmj",     L"areatj",    L"viewarea",
-    L"setbudtyp",  L"offsetbud", L"singtodub",  L"explodatt",  L"att2txt",   L"schoolmj",
+    L"dwgview",    L"mkunblk",    L"cvtunblk",  L"CpyEnt",
+    L"PstEnt",     L"savedel",   L"setxd",
+    L"multree",    L"htchins",   L"htchdel",    L"lkpln",
+    L"mtsld",      L"setydcolr", L"viewarea",
+    L"offsetbud", L"singtodub",  L"explodatt",  L"att2txt",   L"schoolmj",
     L"cvthline",   L"cvtsolid",  L"addhtchtxt", L"resetlaycr", L"waterdlg",  L"hgrass",
     L"trimfenc",   L"geisuiln",  L"yushuiln",   L"wushuiln",   L"yuwuln",    L"powerln",
-    L"telln",      L"ranqiln",   L"reliln",     L"tjtukuai",   L"parkln",    L"cvtblack",
-    L"unblack",    L"pxazb",     L"chgzb",      L"mkArrow",    L"SeverDlg",  L"ClientDlg",
-    L"SaveClip",   L"LoadClip",  L"SjBgbyTxt",  L"CodeScale",  L"CutObjOut", L"DrawYDHX",
+    L"telln",      L"ranqiln",   L"reliln",     L"parkln",    L"cvtblack",
+    L"unblack",    L"SeverDlg",  L"ClientDlg",
+    L"SaveClip",   L"LoadClip",  L"CodeScale",  L"CutObjOut", L"DrawYDHX",
     L"DrawGHJX",   L"DrawXZJX",  L"DrawDKX",    L"DrawGLDYX",  L"MkBudShdw", L"PowerOther",
-    L"DrainOther", L"ChangeDim", L"TongjiGSLen"};
+    L"DrainOther", L"TongjiGSLen"};
 
 std::vector<std::wstring> namesOf(std::span<const PxaCommandRow> rows) {
   std::vector<std::wstring> names;
