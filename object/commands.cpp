@@ -28,6 +28,7 @@
 #include "object/tools/linetypes/linetypes_commands.h"
 #include "object/tools/numbers/numbers_commands.h"
 #include "object/tools/selection/selection_commands.h"
+#include "object/tools/site/site_commands.h"
 
 namespace object {
 namespace {
@@ -72,7 +73,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"myofst", &myofst, ACRX_CMD_MODAL, L"Offsets curves to both sides by half a distance each."},
     {L"mkcloud", &mkcloud, ACRX_CMD_MODAL, L"Draws a cloud line of arcs through picked points."},
     {L"mkZYL", &mkZYL, ACRX_CMD_MODAL, L"Draws a spiked line of arcs through picked points."},
-    {L"multree", nullptr, ACRX_CMD_MODAL, L"Places trees along curves."},
+    {L"multree", &multree, ACRX_CMD_MODAL, L"Plants rows of trees, circles or a tree block, along boundaries at a distance."},
     {L"minter", &minter, ACRX_CMD_MODAL, L"Moves the ends of selected curves onto curves they stop short of or overshoot a little."},
     {L"delmuline", &delmuline, ACRX_CMD_MODAL, L"Erases lines that lie on other selected lines."},
     {L"mylist", &mylist, ACRX_CMD_USEPICKSET, L"Lists the selected entities."},
@@ -142,7 +143,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"ranqiln", nullptr, ACRX_CMD_MODAL, L"Draws gas pipelines."},
     {L"reliln", nullptr, ACRX_CMD_MODAL, L"Draws heating pipelines."},
     {L"tjtukuai", &tjtukuai, ACRX_CMD_MODAL, L"Prints the number of references of every named block of the drawing, and their total."},
-    {L"parkln", nullptr, ACRX_CMD_MODAL, L"Draws parking stalls along a line."},
+    {L"parkln", &parkln, ACRX_CMD_MODAL, L"Draws the divider lines of a row of parking stalls along picked curves."},
     {L"mkgrnln", &mkgrnln, ACRX_CMD_MODAL, L"Draws the divider belts and outer green lines of picked roads, cut back at junctions."},
     {L"rdgrnbk", &rdgrnbk, ACRX_CMD_MODAL, L"Cuts openings into the green belts that a drawn line crosses, closing them with arcs."},
     {L"cvtblack", nullptr, ACRX_CMD_MODAL, L"Turns the drawing black and white, keeping the colours to turn back."},

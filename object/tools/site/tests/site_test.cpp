@@ -1,0 +1,76 @@
+// Parking stall dividers and tree rows: the stalls of a 20 long line on either side, tree
+// distances, a negative distance stored positive, circles the size of the spacing.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "host/db/circularcurve.h"
+#include "object/tests/support/editing_fixture.h"
+#include "object/tools/site/site_commands.h"
+#include "object/tools/site/site_geometry.h"
+#include "object/tools/site/site_memory.h"
+
+namespace {
+
+using namespace editingtest;
+
+class Site : public Editing {
+ protected:
+  static std::vector<std::pair<AcGePoint3d, AcGePoint3d>> lines(const wchar_t* key) {
+    std::vector<std::pair<AcGePoint3d, AcGePoint3d>> found;
+    for (AcDbObjectId id : onLayer(M_GetLayerText(key, 0))) {
+      Opened<AcDbLine> line(id, AcDb::kForRead);
+      if (line) found.emplace_back(line->startPoint(), line->endPoint());
+    }
+    return found;
+  }
+  static std::vector<std::pair<AcGePoint3d, double>> circles() {
+    std::vector<std::pair<AcGePoint3d, double>> found;
+    for (AcDbObjectId id : onLayer(M_GetLayerText(L"GN-TRE", 0))) {
+      Opened<AcDbCircle> circle(id, AcDb::kForRead);
+      if (circle) found.emplace_back(circle->center(), circle->radius());
+    }
+    return found;
+  }
+};
+
+TEST_F(Site, ParklnSixDividersOnTheSideOfTheDirectionPoint) {
+  addLine(L"0", {0, 0, 0}, {20, 0, 0});
+  run(&object::parkln, {L"", L"", L"5,0", L"5,10", L"*cancel*"});
+  const double at[] = {1.25, 4.75, 8.25, 11.75, 15.25, 18.75};
+  auto above = lines(L"XG-PRK");
+  ASSERT_EQ(above.size(), 6u);
+  for (size_t i = 0; i < 6; ++i) {
+    EXPECT_TRUE(above[i].first.isEqualTo({at[i], 0, 0}));
+    EXPECT_TRUE(above[i].second.isEqualTo({at[i], 6, 0}));
+  }
+  addLine(L"0", {0, 100, 0}, {20, 100, 0});
+  run(&object::parkln, {L"", L"", L"5,100", L"5,90", L"*cancel*"});
+  auto all = lines(L"XG-PRK");
+  ASSERT_EQ(all.size(), 12u);
+  EXPECT_TRUE(all[6].second.isEqualTo({1.25, 94, 0})) << "right of the line: below it";
+}
+
+TEST(TreeRow, DistancesAlongTheLine) {
+  EXPECT_EQ(object::treeDistances(20, 7), std::vector<double>({3.5, 10.5, 17.5}));
+  EXPECT_EQ(object::treeDistances(20, 6), std::vector<double>({3, 9, 15}));
+  EXPECT_EQ(object::treeDistances(21, 6), std::vector<double>({3, 9, 15, 21})) << "halves up";
+  EXPECT_TRUE(object::treeDistances(20, 0).empty());
+  EXPECT_TRUE(object::treeDistances(0, 7).empty()) << "a boundary of zero length";
+}
+
+TEST_F(Site, MultreeCirclesAtADistanceStoredPositive) {
+  addLine(L"0", {0, 0, 0}, {20, 0, 0});
+  run(&object::multree, {L"C", L"-3", L"7", L"5,0", L"5,10", L""});
+  EXPECT_DOUBLE_EQ(object::siteMemory().treeDistance, 3);
+  const auto trees = circles();
+  ASSERT_EQ(trees.size(), 3u);
+  const double xs[] = {3.5, 10.5, 17.5};
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_NEAR(trees[i].first.x, xs[i], 1e-9);
+    EXPECT_NEAR(trees[i].first.y, 3, 1e-9);
+    EXPECT_DOUBLE_EQ(trees[i].second, 3.5) << "diameter the spacing";
+  }
+}
+
+}  // namespace
