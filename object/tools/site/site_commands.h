@@ -3,6 +3,8 @@
 
 namespace object {
 
+void singtodub();
+void trimfenc();
 void parkln();
 void multree();
 

@@ -74,3 +74,35 @@ TEST_F(Site, MultreeCirclesAtADistanceStoredPositive) {
 }
 
 }  // namespace
+
+namespace {
+
+class SiteLines : public editingtest::Editing {};
+
+TEST_F(SiteLines, SingtodubOnAnXLeavesEightHalfLinesAndNoCentreLine) {
+  const AcDbObjectId a = editingtest::addLine(L"0", {-10, 0, 0}, {10, 0, 0});
+  const AcDbObjectId b = editingtest::addLine(L"0", {0, -10, 0}, {0, 10, 0});
+  run(&object::singtodub, {L"2", editingtest::handleOf(a), editingtest::handleOf(b), L""});
+  const std::vector<AcDbObjectId> left = editingtest::onLayer(M_GetLayerText(L"XG-ZQL", 0));
+  ASSERT_EQ(left.size(), 8u);
+  for (AcDbObjectId id : left) {
+    Opened<AcDbCurve> piece(id, AcDb::kForRead);
+    AcGePoint3d s, e;
+    piece->getStartPoint(s);
+    piece->getEndPoint(e);
+    EXPECT_NEAR(s.distanceTo(e), 9, 1e-9) << "from the other road's edge to the end";
+  }
+  EXPECT_TRUE(a.isErased());
+  EXPECT_TRUE(b.isErased());
+}
+
+TEST_F(SiteLines, TrimfencBreaksAPolylineCrossedTwiceIntoThree) {
+  const AcDbObjectId fence =
+      polylineOn(L"围墙", {{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+  const AcDbObjectId boundary = editingtest::addLine(L"0", {5, -5, 0}, {5, 15, 0});
+  run(&object::trimfenc, {editingtest::handleOf(boundary)});
+  EXPECT_TRUE(fence.isErased());
+  EXPECT_EQ(editingtest::onLayer(L"围墙").size(), 3u) << "the pieces keep the layer";
+}
+
+}  // namespace
