@@ -54,13 +54,13 @@ const std::vector<std::wstring> kWaiting = {
     L"PstEnt",     L"savedel",   L"setxd",
     L"htchins",   L"htchdel",    L"lkpln",
     L"mtsld",      L"setydcolr", L"viewarea",
-    L"offsetbud", L"explodatt",  L"att2txt",   L"schoolmj",
+    L"explodatt",  L"att2txt",   L"schoolmj",
     L"cvthline",   L"cvtsolid",  L"addhtchtxt", L"resetlaycr", L"waterdlg",  L"hgrass",
     L"geisuiln",  L"yushuiln",   L"wushuiln",   L"yuwuln",    L"powerln",
     L"telln",      L"ranqiln",   L"reliln",     L"cvtblack",
     L"unblack",    L"SeverDlg",  L"ClientDlg",
     L"SaveClip",   L"LoadClip",  L"CodeScale",  L"CutObjOut", L"DrawYDHX",
-    L"DrawGHJX",   L"DrawXZJX",  L"DrawDKX",    L"DrawGLDYX",  L"MkBudShdw", L"PowerOther",
+    L"DrawGHJX",   L"DrawXZJX",  L"DrawDKX",    L"DrawGLDYX",  L"PowerOther",
     L"DrainOther", L"TongjiGSLen"};
 
 std::vector<std::wstring> namesOf(std::span<const PxaCommandRow> rows) {

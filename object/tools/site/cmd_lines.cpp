@@ -1,5 +1,6 @@
-// singtodub: centre lines made double lines open at their junctions; trimfenc: the curves that
-// cross a boundary broken there.
+// offsetbud: the outline traced around a picked point offset inwards; singtodub: centre lines
+// made double lines open at their junctions; trimfenc: the curves that cross a boundary broken
+// there.
 #include <memory>
 #include <vector>
 
@@ -7,13 +8,18 @@
 #include "host/db/database.h"
 #include "host/db/hostappservices.h"
 #include "host/db/opened.h"
+#include "host/ed/command.h"
+#include "host/ed/entity_lists.h"
 #include "host/ed/entsel.h"
+#include "host/ed/prompts.h"
 #include "host/ed/ssget.h"
 #include "host/ed/statusbar.h"
 #include "host/ed/usrbrk.h"
+#include "host/rx/print.h"
 #include "object/road/road_layers/road_layers.h"
 #include "object/tools/shared_helpers/intersection_points.h"
 #include "object/tools/site/site_commands.h"
+#include "object/tools/site/site_memory.h"
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/curve_editing.h"
 #include "plandb/helpers/entity_creation.h"
@@ -91,7 +97,46 @@ void eraseAll(const std::vector<AcDbObjectId>& ids) {
   }
 }
 
+// The last entity of the drawing; null when there is none.
+AcDbObjectId lastEntity() {
+  ads_name last;
+  AcDbObjectId id;
+  if (acdbEntLast(last) == RTNORM) acdbGetObjectId(id, last);
+  return id;
+}
+
 }  // namespace
+
+void offsetbud() {
+  ads_point inside;
+  if (acedGetPoint(nullptr, L"\n点取边界内一点:", inside) != RTNORM) return;
+  const AcDbObjectId before = lastEntity();
+  {
+    plandb::SavedModes modes;
+    acedCommand(RTSTR, L"_.boundary", RTSTR, L"a", RTSTR, L"i", RTSTR, L"n", RTSTR, L"", RTSTR,
+                L"", RTPOINT, inside, RTSTR, L"", RTNONE);
+  }
+  const AcDbObjectId traced = lastEntity();
+  if (traced.isNull() || traced == before) {
+    acutPrintf(L"\n没有找到封闭区域!");
+    return;
+  }
+  Opened<AcDbCurve> outline(traced, AcDb::kForWrite);
+  if (!outline) return;
+  outline->highlight();
+  double& distance = siteMemory().offsetDistance;
+  double typed = distance;
+  if (!M_GetDist(L"输入偏移距离", distance, typed, 0)) {
+    outline->unhighlight();
+    return;
+  }
+  distance = typed;
+  AcDbVoidPtrArray offsets;
+  M_GetOffsetCurves(outline.get(), -distance, offsets);
+  const CString layer = M_GetLayerText(L"XG-BUD", 1);
+  for (void* p : offsets) appendCurve(static_cast<AcDbCurve*>(p), layer);
+  outline->erase();
+}
 
 void singtodub() {
   double w = 2.5;

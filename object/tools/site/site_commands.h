@@ -3,9 +3,11 @@
 
 namespace object {
 
+void offsetbud();
 void singtodub();
 void trimfenc();
 void parkln();
 void multree();
+void MkBudShdw();
 
 }  // namespace object

@@ -9,6 +9,7 @@
 namespace object {
 
 struct SiteMemory {
+  double offsetDistance = 2.0;  // offsetbud
   double stallLength = 6.0;  // parkln: the depth of a stall, across the curve
   double stallWidth = 3.5;   // parkln: the spacing along the curve
   double treeDistance = 0;   // multree: from the tree centre to the boundary
@@ -17,6 +18,8 @@ struct SiteMemory {
   AcDbObjectId treeBlock;
   AcGeScale3d treeScale;
   AcGeVector3d treeShift;  // from the tree's centre to the block's insertion point
+  double sunAngle = 135.0;        // MkBudShdw: degrees from the x axis
+  double buildingHeight = 24.0;   // MkBudShdw
 };
 
 inline SiteMemory& siteMemory() { return remembered<SiteMemory>(); }

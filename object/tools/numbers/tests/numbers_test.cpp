@@ -6,7 +6,9 @@
 
 #include "host/db/circularcurve.h"
 #include "host/ge/pi.h"
+#include "plandb/entities/drafting/coordinate_marker.h"
 #include "object/road/heights/elev_marks.h"
+#include "object/tools/coordinates/coord_mark.h"
 #include "object/tools/numbers/number_texts.h"
 #include "object/tools/numbers/numbers_commands.h"
 #include "object/tools/numbers/numbers_memory.h"
@@ -108,6 +110,21 @@ TEST_F(Numbers, DiminbgOffersThePointsZAndDimoutbgTellsOfAMissingTerrain) {
   object::numbersMemory().source = 0;
   const std::wstring missing = run(&object::dimoutbg, {L""});
   EXPECT_NE(missing.find(L"\n请先生成高程点或等高线!"), std::wstring::npos);
+}
+
+TEST_F(Numbers, DimoutbgUnderACoordinateMarkGivesItsPointTheHeight) {
+  const CString layer = M_GetLayerText(L"DM-ZB", 1);
+  ASSERT_TRUE(object::M_AddCoordMark(layer, {4, 4, 0}, {9, 9, 0}, 2, 3));
+  const AcDbObjectId mark = onLayer(layer).front();
+  const std::wstring out = run(&object::dimoutbg, {L"D", L"3", L"U", handleOf(mark), L"15.5", L""});
+  Opened<AcdbPxaZb> zb(mark, AcDb::kForRead);
+  AcGePoint3d p;
+  zb->pt0(p);
+  int shown = 0;
+  zb->viewhgtflg(shown);
+  EXPECT_DOUBLE_EQ(p.z, 15.5);
+  EXPECT_EQ(shown, 1);
+  EXPECT_NE(out.find(L"\n选择坐标:"), std::wstring::npos);
 }
 
 TEST_F(Numbers, SjBgbyTxtTakesTheBlocksDecimalsAndLeavesTheText) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "host/db/circularcurve.h"
+#include "host/rx/rxclass.h"
 #include "object/tests/support/editing_fixture.h"
 #include "object/tools/site/site_commands.h"
 #include "object/tools/site/site_geometry.h"
@@ -103,6 +104,67 @@ TEST_F(SiteLines, TrimfencBreaksAPolylineCrossedTwiceIntoThree) {
   run(&object::trimfenc, {editingtest::handleOf(boundary)});
   EXPECT_TRUE(fence.isErased());
   EXPECT_EQ(editingtest::onLayer(L"围墙").size(), 3u) << "the pieces keep the layer";
+}
+
+}  // namespace
+
+namespace {
+
+class Outlines : public editingtest::Editing {};
+
+TEST_F(Outlines, OffsetbudInsideAClosedAreaAndOutsideAny) {
+  const AcDbObjectId square = polylineOn(L"0", {{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {}, true);
+  const std::wstring none = run(&object::offsetbud, {L"50,50"});
+  EXPECT_NE(none.find(L"\n没有找到封闭区域!"), std::wstring::npos);
+  EXPECT_FALSE(square.isErased());
+  run(&object::offsetbud, {L"5,5", L"1"});
+  const std::vector<AcDbObjectId> outlines = editingtest::onLayer(M_GetLayerText(L"XG-BUD", 0));
+  ASSERT_EQ(outlines.size(), 1u);
+  double area = 0;
+  Opened<AcDbCurve>(outlines[0], AcDb::kForRead)->getArea(area);
+  EXPECT_NEAR(area, 64, 1e-9);
+  EXPECT_FALSE(square.isErased());
+  EXPECT_EQ(allEntities().size(), 2u) << "the traced outline erased";
+}
+
+}  // namespace
+
+namespace {
+
+class Shadows : public editingtest::Editing {
+ protected:
+  // The extents of the hatches on the shadow layer, and their count.
+  static size_t shadowExtents(AcDbExtents& all) {
+    size_t count = 0;
+    for (AcDbObjectId id : editingtest::onLayer(M_GetLayerText(L"XG-SHD", 0))) {
+      Opened<AcDbEntity> hatch(id, AcDb::kForRead);
+      AcDbExtents e;
+      if (!hatch || hatch->getGeomExtents(e) != Acad::eOk) continue;
+      all.addExt(e);
+      ++count;
+    }
+    return count;
+  }
+};
+
+TEST_F(Shadows, MkBudShdwAlongTheSunAngleAndNoneForAHeightOfZero) {
+  const AcDbObjectId footprint =
+      polylineOn(L"0", {{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {}, true);
+  run(&object::MkBudShdw, {editingtest::handleOf(footprint), L"", L"0", L"5"});
+  AcDbExtents east;
+  ASSERT_EQ(shadowExtents(east), 1u);
+  EXPECT_NEAR(east.minPoint().x, 10, 1e-6) << "the footprint itself is not covered";
+  EXPECT_NEAR(east.maxPoint().x, 15, 1e-6);
+  run(&object::MkBudShdw, {editingtest::handleOf(footprint), L"", L"135", L""});
+  AcDbExtents both;
+  ASSERT_EQ(shadowExtents(both), 2u);
+  EXPECT_LT(both.minPoint().x, -1) << "towards the upper left";
+  EXPECT_GT(both.maxPoint().y, 11);
+  run(&object::MkBudShdw, {editingtest::handleOf(footprint), L"", L"", L"0"});
+  AcDbExtents three;
+  EXPECT_EQ(shadowExtents(three), 2u) << "a height of 0 is refused";
+  for (AcDbObjectId id : allEntities())
+    EXPECT_STRNE(Opened<AcDbEntity>(id, AcDb::kForRead)->isA()->name(), L"AcDbRegion");
 }
 
 }  // namespace
