@@ -149,9 +149,10 @@ void singtodub() {
   if (acedSSGet(L":$", prompts, nullptr, filter.get(), selection.name()) != RTNORM) return;
   const AcDbObjectIdArray centres = pxaSelectionSetIds(selection.name());
   const CString layer = M_GetLayerText(L"XG-ZQL", 1);
-  std::vector<AcDbObjectId> offsets;
+  std::vector<AcDbObjectId> offsets, doubled;
   for (AcDbObjectId centre : centres) {
     const std::vector<AcDbObjectId> both = doubleLine(centre, w, layer);
+    if (!both.empty()) doubled.push_back(centre);
     offsets.insert(offsets.end(), both.begin(), both.end());
   }
   std::vector<AcDbObjectId> pieces;
@@ -174,7 +175,7 @@ void singtodub() {
         break;
       }
     }
-  marked.insert(marked.end(), centres.begin(), centres.end());
+  marked.insert(marked.end(), doubled.begin(), doubled.end());
   eraseAll(marked);
 }
 

@@ -97,6 +97,13 @@ TEST_F(SiteLines, SingtodubOnAnXLeavesEightHalfLinesAndNoCentreLine) {
   EXPECT_TRUE(b.isErased());
 }
 
+TEST_F(SiteLines, SingtodubLeavesACentreLineThatCannotBeDoubled) {
+  const AcDbObjectId ring = editingtest::append(new AcDbCircle({0, 0, 0}, {0, 0, 1}, 1), L"0");
+  run(&object::singtodub, {L"4", editingtest::handleOf(ring), L""});
+  EXPECT_FALSE(ring.isErased());
+  EXPECT_TRUE(editingtest::onLayer(M_GetLayerText(L"XG-ZQL", 0)).empty());
+}
+
 TEST_F(SiteLines, TrimfencBreaksAPolylineCrossedTwiceIntoThree) {
   const AcDbObjectId fence =
       polylineOn(L"围墙", {{0, 0}, {10, 0}, {10, 10}, {0, 10}});
