@@ -20,14 +20,20 @@
 #include "object/road/slopes/slopes_commands.h"
 #include "object/road/widening/widening_commands.h"
 #include "object/road/widths/widths_commands.h"
+#include "object/tools/annotations/annotations_commands.h"
+#include "object/tools/blocks/blocks_commands.h"
 #include "object/tools/boundaries/boundaries_commands.h"
+#include "object/tools/coordinates/coordinates_commands.h"
 #include "object/tools/curves/curves_commands.h"
 #include "object/tools/exchange/exchange_commands.h"
+#include "object/tools/floors/floors_commands.h"
 #include "object/tools/hatch_drawing/hatch_drawing_commands.h"
 #include "object/tools/land_use/land_use_commands.h"
 #include "object/tools/linetypes/linetypes_commands.h"
+#include "object/tools/numbers/numbers_commands.h"
 #include "object/tools/pipelines/pipelines_commands.h"
 #include "object/tools/selection/selection_commands.h"
+#include "object/tools/site/site_commands.h"
 
 namespace object {
 namespace {
@@ -40,8 +46,8 @@ constexpr PxaCommandRow kCommands[] = {
     {L"brkpt", &brkpt, ACRX_CMD_MODAL, L"Breaks the curves at a picked crossing, or every selected curve at all their crossings."},
     {L"wedline", &wedline, ACRX_CMD_MODAL, L"Welds two collinear lines, or two arcs of one circle, into the first."},
     {L"dwgview", nullptr, ACRX_CMD_MODAL, L"Opens the drawing file browser with its previews and title-block data."},
-    {L"myscale", nullptr, ACRX_CMD_MODAL, L"Scales entities."},
-    {L"addtxt", nullptr, ACRX_CMD_MODAL, L"Adds to the numbers of number texts."},
+    {L"myscale", &myscale, ACRX_CMD_MODAL, L"Scales texts, blocks with their attributes, circles and ellipses about their own base points."},
+    {L"addtxt", &addtxt, ACRX_CMD_MODAL, L"Adds, subtracts, multiplies or divides number texts, or gives their percentages, as a new text."},
     {L"mkunblk", nullptr, ACRX_CMD_MODAL, L"Turns selected entities into an anonymous block at a picked point."},
     {L"cvtunblk", nullptr, ACRX_CMD_MODAL, L"Turns references of named blocks into anonymous blocks."},
     {L"CpyEnt", nullptr, ACRX_CMD_USEPICKSET, L"Copies selected entities to the module's temporary drawing."},
@@ -65,14 +71,14 @@ constexpr PxaCommandRow kCommands[] = {
     {L"showent", &showent, ACRX_CMD_MODAL, L"Shows only the selected entities."},
     {L"undelall", &undelall, ACRX_CMD_MODAL, L"Brings back every erased entity of model space."},
     {L"savedel", nullptr, ACRX_CMD_MODAL, L"Saves the erased entities to a drawing file."},
-    {L"diminbg", nullptr, ACRX_CMD_MODAL, L"Places indoor elevation marks."},
-    {L"dimoutbg", nullptr, ACRX_CMD_MODAL, L"Places outdoor elevation marks."},
-    {L"chgbg", nullptr, ACRX_CMD_MODAL, L"Rescales elevation mark blocks."},
+    {L"diminbg", &diminbg, ACRX_CMD_MODAL, L"Places indoor elevation marks at picked points, heights from the terrain, Z or typed."},
+    {L"dimoutbg", &dimoutbg, ACRX_CMD_MODAL, L"Places outdoor elevation marks at picked points, heights from the terrain, Z or typed."},
+    {L"chgbg", &chgbg, ACRX_CMD_MODAL, L"Rescales elevation marks by a factor or to a text height."},
     {L"setxd", nullptr, ACRX_CMD_MODAL, L"Opens the drawing information dialog (文件信息)."},
     {L"myofst", &myofst, ACRX_CMD_MODAL, L"Offsets curves to both sides by half a distance each."},
     {L"mkcloud", &mkcloud, ACRX_CMD_MODAL, L"Draws a cloud line of arcs through picked points."},
     {L"mkZYL", &mkZYL, ACRX_CMD_MODAL, L"Draws a spiked line of arcs through picked points."},
-    {L"multree", nullptr, ACRX_CMD_MODAL, L"Places trees along curves."},
+    {L"multree", &multree, ACRX_CMD_MODAL, L"Plants rows of trees, circles or a tree block, along boundaries at a distance."},
     {L"minter", &minter, ACRX_CMD_MODAL, L"Moves the ends of selected curves onto curves they stop short of or overshoot a little."},
     {L"delmuline", &delmuline, ACRX_CMD_MODAL, L"Erases lines that lie on other selected lines."},
     {L"mylist", &mylist, ACRX_CMD_USEPICKSET, L"Lists the selected entities."},
@@ -82,8 +88,8 @@ constexpr PxaCommandRow kCommands[] = {
     {L"rdbk", &rdbk, ACRX_CMD_MODAL, L"Splits the side lines at the centre lines and makes the corners of every junction."},
     {L"htchins", &htchins, ACRX_CMD_MODAL, L"Labels land-use hatches with their code in a circle, automatically or by hand."},
     {L"htchdel", &htchdel, ACRX_CMD_MODAL, L"Removes the code labels tied to land-use hatches."},
-    {L"mydim", nullptr, ACRX_CMD_MODAL, L"Places dimensions."},
-    {L"inscrk", nullptr, ACRX_CMD_MODAL, L"Inserts entrance symbols."},
+    {L"mydim", &mydim, ACRX_CMD_MODAL, L"Chains distance dimensions between picked points, with a prefix and a suffix."},
+    {L"inscrk", &inscrk, ACRX_CMD_MODAL, L"Inserts entrance symbols turned towards a reference point."},
     {L"rdsect", &rdsect, ACRX_CMD_MODAL, L"Draws the cross-section of a form from the section dialog and drags it into place."},
     {L"txtlntp", &txtlntp, ACRX_CMD_MODAL, L"Makes a linetype that repeats a typed text and makes it current."},
     {L"listlt", &listlt, ACRX_CMD_MODAL, L"Lists the definition of a picked entity's linetype."},
@@ -110,13 +116,13 @@ constexpr PxaCommandRow kCommands[] = {
     {L"chgdimhgt", &chgdimhgt, ACRX_CMD_MODAL, L"Changes the values of elevation marks and, when asked, the slopes tied to them."},
     {L"addxdata", &addxdata, ACRX_CMD_MODAL, L"Adds extended data of a typed application to selected entities."},
     {L"roadnm", &roadnm, ACRX_CMD_MODAL, L"Names picked road centre lines and places the name, spaced, along the road."},
-    {L"laydim", nullptr, ACRX_CMD_MODAL, L"Places floor numbers."},
-    {L"setzmj", nullptr, ACRX_CMD_MODAL, L"Sets the total area."},
-    {L"areatj", nullptr, ACRX_CMD_MODAL, L"Tabulates building areas by floor blocks."},
+    {L"laydim", &laydim, ACRX_CMD_MODAL, L"Places floor blocks: a dot a floor, or the count above eight floors."},
+    {L"setzmj", &setzmj, ACRX_CMD_MODAL, L"Stores the total site area of the drawing."},
+    {L"areatj", &areatj, ACRX_CMD_MODAL, L"Prints the base and building areas of floor blocks by building kind, and their totals."},
     {L"viewarea", nullptr, ACRX_CMD_MODAL, L"Shows the areas of floor blocks."},
-    {L"setbudtyp", nullptr, ACRX_CMD_MODAL, L"Sets the building kind of floor blocks."},
-    {L"offsetbud", nullptr, ACRX_CMD_MODAL, L"Offsets building outlines."},
-    {L"singtodub", nullptr, ACRX_CMD_MODAL, L"Turns single lines into double lines."},
+    {L"setbudtyp", &setbudtyp, ACRX_CMD_MODAL, L"Gives floor blocks a building kind."},
+    {L"offsetbud", &offsetbud, ACRX_CMD_MODAL, L"Offsets the outline of the closed area around a picked point inwards as a building outline."},
+    {L"singtodub", &singtodub, ACRX_CMD_MODAL, L"Turns centre lines into double lines of a width, open where they meet."},
     {L"explodatt", nullptr, ACRX_CMD_MODAL, L"Explodes block references, keeping their attributes as texts."},
     {L"att2txt", nullptr, ACRX_CMD_MODAL, L"Turns attributes into texts."},
     {L"schoolmj", nullptr, ACRX_CMD_MODAL, L"Tells the land area of public facilities from their standards."},
@@ -132,7 +138,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"gwpark", &gwpark, ACRX_CMD_MODAL, L"Cuts a bus bay with its platform into the red line and kerb of a road."},
     {L"waterdlg", &waterdlg, ACRX_CMD_MODAL, L"Opens the empty drainage long-section table (排水纵断面)."},
     {L"hgrass", &hgrass, ACRX_CMD_MODAL, L"Drags circular grass hatches into place."},
-    {L"trimfenc", nullptr, ACRX_CMD_MODAL, L"Trims fences."},
+    {L"trimfenc", &trimfenc, ACRX_CMD_MODAL, L"Breaks every curve that crosses a picked boundary line at the crossings."},
     {L"geisuiln", &geisuiln, ACRX_CMD_MODAL, L"Draws water supply pipelines point by point, each segment with its size label."},
     {L"yushuiln", &yushuiln, ACRX_CMD_MODAL, L"Draws rainwater pipelines point by point, each segment with its size label and flow arrow."},
     {L"wushuiln", &wushuiln, ACRX_CMD_MODAL, L"Draws sewage pipelines point by point, each segment with its size label and flow arrow."},
@@ -141,22 +147,22 @@ constexpr PxaCommandRow kCommands[] = {
     {L"telln", &telln, ACRX_CMD_MODAL, L"Draws telecommunication lines point by point, each segment with its label."},
     {L"ranqiln", &ranqiln, ACRX_CMD_MODAL, L"Draws gas pipelines point by point, each segment with its size label."},
     {L"reliln", &reliln, ACRX_CMD_MODAL, L"Draws heating pipelines point by point, each segment with its size label."},
-    {L"tjtukuai", nullptr, ACRX_CMD_MODAL, L"Counts blocks."},
-    {L"parkln", nullptr, ACRX_CMD_MODAL, L"Draws parking stalls along a line."},
+    {L"tjtukuai", &tjtukuai, ACRX_CMD_MODAL, L"Prints the number of references of every named block of the drawing, and their total."},
+    {L"parkln", &parkln, ACRX_CMD_MODAL, L"Draws the divider lines of a row of parking stalls along picked curves."},
     {L"mkgrnln", &mkgrnln, ACRX_CMD_MODAL, L"Draws the divider belts and outer green lines of picked roads, cut back at junctions."},
     {L"rdgrnbk", &rdgrnbk, ACRX_CMD_MODAL, L"Cuts openings into the green belts that a drawn line crosses, closing them with arcs."},
     {L"cvtblack", nullptr, ACRX_CMD_MODAL, L"Turns the drawing black and white, keeping the colours to turn back."},
     {L"unblack", nullptr, ACRX_CMD_MODAL, L"Gives a black-and-white drawing its colours back."},
-    {L"pxazb", nullptr, ACRX_CMD_MODAL, L"Places coordinate marks."},
-    {L"chgzb", nullptr, ACRX_CMD_MODAL, L"Changes coordinate marks."},
+    {L"pxazb", &pxazb, ACRX_CMD_MODAL, L"Places coordinate marks at picked intersections, their labels dragged into place."},
+    {L"chgzb", &chgzb, ACRX_CMD_MODAL, L"Changes one setting of selected coordinate marks, or of every mark."},
     {L"CalBG", &CalBG, ACRX_CMD_MODAL, L"Marks heights at picked points from a start height and a slope, or along two heights."},
     {L"DimAllBg", &DimAllBg, ACRX_CMD_MODAL, L"Marks the height of the ground or of the design marks at every road junction."},
-    {L"mkArrow", nullptr, ACRX_CMD_MODAL, L"Draws arrows."},
+    {L"mkArrow", &mkArrow, ACRX_CMD_MODAL, L"Draws polyline arrows, or places the arrow block by two points or along a curve."},
     {L"SeverDlg", &SeverDlg, ACRX_CMD_MODAL, L"Opens the dialog that receives drawings from other workstations."},
     {L"ClientDlg", &ClientDlg, ACRX_CMD_MODAL, L"Opens the dialog that sends selected entities to another workstation."},
     {L"SaveClip", nullptr, ACRX_CMD_MODAL, L"Saves the clipboard to a dump file."},
     {L"LoadClip", nullptr, ACRX_CMD_MODAL, L"Restores the clipboard from its dump file."},
-    {L"SjBgbyTxt", nullptr, ACRX_CMD_MODAL, L"Makes elevation marks from number texts."},
+    {L"SjBgbyTxt", &SjBgbyTxt, ACRX_CMD_MODAL, L"Places an outdoor elevation mark at every selected number text."},
     {L"DimArcRad", &DimArcRad, ACRX_CMD_MODAL, L"Dimensions the radius of selected arcs on any layer."},
     {L"CodeScale", &CodeScale, ACRX_CMD_MODAL, L"Sets the height of land-use code texts and the size of their circles."},
     {L"MirArrow", &MirArrow, ACRX_CMD_MODAL, L"Turns selected slope arrows about their insertion points."},
@@ -171,11 +177,11 @@ constexpr PxaCommandRow kCommands[] = {
     {L"HgtToLsd", &HgtToLsd, ACRX_CMD_MODAL, L"Turns elevation marks, elevation points and number texts into one another."},
     {L"DimPodu", &DimPodu, ACRX_CMD_MODAL, L"Labels the slope between two picked points, heights from the design marks or typed."},
     {L"DimPSDir", &DimPSDir, ACRX_CMD_MODAL, L"Inserts drainage direction signs, each turned to a picked direction."},
-    {L"MkBudShdw", nullptr, ACRX_CMD_MODAL, L"Draws building shadows."},
+    {L"MkBudShdw", &MkBudShdw, ACRX_CMD_MODAL, L"Draws a solid shadow for each building footprint from a sun angle and a building height."},
     {L"AllRdToPl", &AllRdToPl, ACRX_CMD_MODAL, L"Turns every line and arc of the road layers into a polyline."},
     {L"PowerOther", &PowerOther, ACRX_CMD_MODAL, L"Draws street-light power lines, power corridors, microwave paths or transmission zone lines."},
     {L"DrainOther", &DrainOther, ACRX_CMD_MODAL, L"Draws drainage ditches, catchment or sewage zone lines, manholes at the drain ends or elevation labels."},
-    {L"ChangeDim", nullptr, ACRX_CMD_MODAL, L"Changes dimensions."},
+    {L"ChangeDim", &ChangeDim, ACRX_CMD_MODAL, L"Changes the text height, decimals, prefix, suffix, arrow size or fixed text of dimensions."},
     {L"TongjiGSLen", &TongjiGSLen, ACRX_CMD_MODAL, L"Adds up the lengths of picked pipelines by pipeline layer and prints them."},
     {L"ChgPoduDim", &ChgPoduDim, ACRX_CMD_MODAL, L"Scales slope labels, their arrows or texts, or changes the prefixes of their texts."},
     {L"SetRdCutPm", &SetRdCutPm, ACRX_CMD_MODAL, L"Edits the corner cuts of road widths (RoadcutPm.dat)."},

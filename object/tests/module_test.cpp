@@ -50,13 +50,9 @@ const std::vector<std::wstring> kAllCommands = {
 // The rows that wait for the handlers of later work, in table order: registered only once they
 // have one.
 const std::vector<std::wstring> kWaiting = {
-    L"dwgview", L"myscale", L"addtxt", L"mkunblk", L"cvtunblk", L"CpyEnt",
-    L"PstEnt", L"savedel", L"diminbg", L"dimoutbg", L"chgbg", L"setxd",
-    L"multree", L"mydim", L"inscrk", L"laydim", L"setzmj", L"areatj",
-    L"viewarea", L"setbudtyp", L"offsetbud", L"singtodub", L"explodatt", L"att2txt",
-    L"schoolmj", L"trimfenc", L"tjtukuai", L"parkln", L"cvtblack", L"unblack",
-    L"pxazb", L"chgzb", L"mkArrow", L"SaveClip", L"LoadClip", L"SjBgbyTxt",
-    L"CutObjOut", L"MkBudShdw", L"ChangeDim"};
+    L"dwgview", L"mkunblk", L"cvtunblk", L"CpyEnt", L"PstEnt", L"savedel",
+    L"setxd", L"viewarea", L"explodatt", L"att2txt", L"schoolmj", L"cvtblack",
+    L"unblack", L"SaveClip", L"LoadClip", L"CutObjOut"};
 
 std::vector<std::wstring> namesOf(std::span<const PxaCommandRow> rows) {
   std::vector<std::wstring> names;

@@ -17,6 +17,7 @@
 #include "object/road/road_layers/road_layers.h"
 #include "plandb/helpers/entity_creation.h"
 #include "plandb/helpers/library_blocks.h"
+#include "plandb/helpers/text_styles.h"
 
 namespace object {
 namespace {
@@ -137,22 +138,26 @@ void M_MakeElevPoint(const AcGePoint3d& point, const CString& layer, AcDbObjectI
   if (M_Append(text.get(), id)) text.release()->close();
 }
 
-int M_TextToElevMark(AcDbObjectId entity, const CString& layer, double s) {
-  Opened<AcDbEntity> source(entity, AcDb::kForWrite);
+int M_TextToElevMark(AcDbObjectId entity, const CString& layer, double s, int keepText) {
+  Opened<AcDbEntity> source(entity, keepText ? AcDb::kForRead : AcDb::kForWrite);
   if (!source) return 0;
   CString string;
   AcGePoint3d at;
-  if (auto* text = AcDbText::cast(source.get())) {  // attribute definitions too
+  if (auto* definition = AcDbAttributeDefinition::cast(source.get()); definition && keepText) {
+    string = M_GetEntAttdefStr(definition);
+    at = definition->position();
+  } else if (auto* text = AcDbText::cast(source.get())) {  // attribute definitions too
     string = text->textStringConst();
     at = text->position();
   } else if (auto* mtext = AcDbMText::cast(source.get())) {
-    string = mtext->contentsConst();
+    string = keepText ? M_GetEntMTextStr(mtext) : CString(mtext->contentsConst());
     at = mtext->location();
   } else {
     return 0;
   }
+  if (keepText && string.IsEmpty()) return 0;
   if (!M_InsertElevMark(layer, at, leadingNumber(string), s, -1, 1)) return 0;
-  source->erase();
+  if (!keepText) source->erase();
   return 1;
 }
 

@@ -33,7 +33,9 @@ double markValueNear(const CString& layer, const AcGePoint3d& point);
 void M_MakeElevPoint(const AcGePoint3d& point, const CString& layer, AcDbObjectId style, double h);
 
 // A number text (text, attribute definition or multiline text) made an elevation mark at its
-// place, the text erased once the mark is in the drawing. 1 when it was.
-int M_TextToElevMark(AcDbObjectId entity, const CString& layer, double s);
+// place, the text erased once the mark is in the drawing. With keepText the text stays, an
+// attribute definition gives its tag, a multiline text its plain text, and an empty text makes no
+// mark. 1 when a mark was made.
+int M_TextToElevMark(AcDbObjectId entity, const CString& layer, double s, int keepText = 0);
 
 }  // namespace object

@@ -13,6 +13,7 @@
 #include "object/road/marks/marks_memory.h"
 #include "object/road/road_data/road_keys.h"
 #include "object/road/road_layers/road_layers.h"
+#include "object/tools/coordinates/coord_mark.h"
 #include "plandb/entities/drafting/coordinate_marker.h"
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/curve_editing.h"

@@ -1,4 +1,4 @@
-// M_AddCoordMark and the label placement of rdzb and MultiPxaZb.
+// The label placement of rdzb and MultiPxaZb.
 #include "object/road/marks/coord_marks.h"
 
 #include <cmath>
@@ -20,21 +20,6 @@
 namespace object {
 namespace {
 
-// True when a mark of the layer crosses the vertical segment 5 below to 5 above the point.
-bool markedAlready(const CString& layer, const AcGePoint3d& point) {
-  SelectionSetGuard marks;
-  if (!M_SelectAllByGroups(8, layer, 0, L"PXA_ZB", marks.name())) return false;
-  AcDbLine probe(AcGePoint3d(point.x, point.y - 5, 0), AcGePoint3d(point.x, point.y + 5, 0));
-  for (AcDbObjectId id : pxaSelectionSetIds(marks.name())) {
-    Opened<AcDbEntity> mark(id, AcDb::kForRead);
-    AcGePoint3dArray crossings;
-    if (mark && M_IntersectWith(mark.get(), &probe, AcDb::kOnBothOperands, crossings) &&
-        crossings.length() > 0)
-      return true;
-  }
-  return false;
-}
-
 double bisector(double a, double b) {
   double d = a - b;
   if (d < 0) d += 2 * kPi;
@@ -42,22 +27,6 @@ double bisector(double a, double b) {
 }
 
 }  // namespace
-
-int M_AddCoordMark(const CString& layer, const AcGePoint3d& point, const AcGePoint3d& textPoint,
-                   double h, int decimals) {
-  if (markedAlready(layer, point)) return 0;
-  int units = 1;
-  M_GetPageUnit(units);
-  auto mark = std::make_unique<AcdbPxaZb>();
-  mark->setDatabaseDefaults();
-  mark->SetParm(L"DIMST", 61, point, point, textPoint, h, static_cast<short>(decimals),
-                units == 1000 ? 1 : 0, 1, 0, 0);
-  mark->setLayer(layer.GetString());
-  AcDbObjectId id;
-  if (!M_Append(mark.get(), id)) return 0;
-  mark.release()->close();
-  return 1;
-}
 
 AcGePoint3d bendLabelPoint(const AcGePoint2d& p, double a, double c, double h) {
   const double s = ((a > 0 && a <= kPi / 2) || a > kPi) ? -1 : 1;

@@ -1,5 +1,5 @@
-// Coordinate marks: one mark entity at a point unless the layer has one there already, and the
-// placement rules of the road commands' labels.
+// The placement rules of the road commands' coordinate labels (the mark itself is
+// M_AddCoordMark of tools/coordinates).
 #pragma once
 
 #include <vector>
@@ -9,12 +9,6 @@
 #include "host/ge/point3d.h"
 
 namespace object {
-
-// A coordinate mark (PXA_ZB) of the point with its text at the text point, on the layer, unless a
-// mark of that layer crosses the vertical segment from 5 below to 5 above the point: 1 when one
-// was appended.
-int M_AddCoordMark(const CString& layer, const AcGePoint3d& point, const AcGePoint3d& textPoint,
-                   double h, int decimals);
 
 // The label point of a bend at p whose next segment leaves at angle a (radians, 0 to 2 pi), for a
 // road of red-line width c (raised to 20) and text height h: to the right, below when

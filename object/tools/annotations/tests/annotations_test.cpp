@@ -92,12 +92,13 @@ TEST_F(Annotations, ABlockReferenceStandsAtTheOffsetBaseMirroredByTheSign) {
   M_MakeLayer(L"块", 7, false);
   for (int sign : {1, -1}) {
     ads_name name;
-    ASSERT_EQ(object::M_InsertBlockRef(L"块", block, {2, 3, 9}, {10, 20, 5}, 1.5, name, sign), 1);
+    ASSERT_EQ(object::M_InsertBlockRef(L"块", block, {2, 3, 9}, {10, 20, 5}, 2, name, sign), 1);
     Opened<AcDbBlockReference> reference(made(name), AcDb::kForRead);
     ASSERT_TRUE(reference);
     EXPECT_EQ(reference->position(), AcGePoint3d(12, 23, 0));
-    EXPECT_DOUBLE_EQ(reference->scaleFactors().sx, sign * 1.5);
-    EXPECT_DOUBLE_EQ(reference->scaleFactors().sy, 1.5);
+    EXPECT_DOUBLE_EQ(reference->scaleFactors().sx, sign * 2);
+    EXPECT_DOUBLE_EQ(reference->scaleFactors().sy, 2);
+    EXPECT_DOUBLE_EQ(reference->scaleFactors().sz, 2);
     EXPECT_EQ(std::wstring(M_GetEntLayer(reference.get()).GetString()), L"块");
   }
 }

@@ -39,6 +39,10 @@ TEST(RoadParmParser, KindAndWidthsFromEitherSeparator) {
            {L" 1;x+2.5m", 1, 1, {0, 2.5}},  // blanks skipped, numeric prefixes
            {L"0;1;2;3;4;5;6;7;8;9;10;11;12", 1, 0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
            {L"1;0.1", 1, 1, {0.100000001490116}},  // through single precision
+           {L"2;3.5+7", 1, 2, {3.5, 7}},
+           {L"15", 0, 15, {}},
+           {L";;", 1, 0, {}},
+           {L"1;3.3", 1, 1, {3.299999952316284}},
        }) {
     double widths[object::kRoadParmWidths];
     int kind = -7;
