@@ -7,6 +7,7 @@
 
 #include "host/db/database.h"
 #include "host/db/hostappservices.h"
+#include "host/db/symbolrecords.h"
 #include "host/db/symboltable.h"
 #include "host/db/text.h"
 #include "host/ed/prompts.h"
