@@ -157,8 +157,6 @@ bool before(const CString& a, const CString& b) {
   return std::towlower(*x) < std::towlower(*y);
 }
 
-bool isOtherLand(const CString& code) { return !code.IsEmpty() && std::towupper(code[0]) == L'E'; }
-
 // The rows of the three lists in the order given.
 void reorder(std::vector<std::size_t> order, std::vector<CString>& codes,
              std::vector<CString>& names, std::vector<double>& keys) {
@@ -187,6 +185,8 @@ CString twoDecimalText(double value) {
 }
 
 }  // namespace
+
+bool isOtherLand(const CString& code) { return !code.IsEmpty() && std::towupper(code[0]) == L'E'; }
 
 int M_AddLandClass(const CString& code, std::vector<CString>& codes, std::vector<CString>& names,
                    std::vector<double>& keys) {

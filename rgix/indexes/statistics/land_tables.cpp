@@ -16,8 +16,6 @@ CellValue serial(int value) { return CellValue::ofNumber(value); }
 const CellValue kNull;
 const CString kBlank = L" ";
 
-bool isOtherLandRow(const CString& code) { return code.Left(1).CompareNoCase(L"E") == 0; }
-
 bool wellFormed(const ClassRows& c) {
   const int n = c.codes.GetSize();
   return n >= 2 && c.names.GetSize() == n && c.areas.GetSize() == n && c.shares.GetSize() == n;
@@ -33,7 +31,7 @@ int M_MakeLandSummaryRows(const ClassRows& c, Table& table) {
         {serial(i + 1), text(c.names[i]), text(kBlank), number(c.areas[i]), number(c.shares[i])});
   int listed = 0, subRows = 0;
   for (int i = 2; i < c.codes.GetSize(); ++i) {
-    if (!isOtherLandRow(c.codes[i])) continue;
+    if (!isOtherLand(c.codes[i])) continue;
     if (c.codes[i].GetLength() == 1) {
       table.rows.push_back(
           {serial(3), text(c.names[i]), text(kBlank), number(c.areas[i]), number(c.shares[i])});
@@ -56,7 +54,7 @@ int M_MakeLandBalanceRows(const ClassRows& c, Table& table) {
   int serialNumber = 0, listed = 0;
   for (int i = 2; i < c.codes.GetSize(); ++i) {
     const CString& code = c.codes[i];
-    if (isOtherLandRow(code)) continue;
+    if (isOtherLand(code)) continue;
     const int before = c.codes[i - 1].GetLength();
     const CellValue area = number(c.areas[i]), share = number(c.shares[i]);
     if (code.GetLength() == 1)
