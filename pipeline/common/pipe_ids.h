@@ -1,4 +1,5 @@
-// What every area of the module shares: the kind tests of a picked id and the system linetypes.
+// What every area of the module shares: the kind tests of a picked id and the system linetypes
+// (loaded by the enabler's M_LoadSysLinetype).
 #pragma once
 
 #include "host/base/cstring.h"
@@ -13,12 +14,8 @@ int M_IsRainId(AcDbObjectId id);
 int M_IsSewageId(AcDbObjectId id);
 int M_IsSupwtId(AcDbObjectId id);
 
-// Loads the linetype of that name from "acadiso.lin" of the system folder into the working
-// drawing (one already there is no error); 1 and its id when the drawing then has it, 0 when
-// there is no working drawing or the name is still missing, with why ("FILE: reason") when asked.
-int M_LoadSysLinetype(const CString& name, AcDbObjectId& id, CString* why = nullptr);
-// The same for a command: a linetype it cannot have fails the command with the file and the
-// reason.
+// M_LoadSysLinetype for a command: a linetype it cannot have fails the command with the file
+// and the reason.
 bool loadCommandLinetype(const CString& name, AcDbObjectId& id);
 
 }  // namespace pipeline

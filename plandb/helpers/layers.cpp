@@ -4,8 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "host/base/file.h"
 #include "host/db/opened.h"
 #include "host/db/symbolrecords.h"
+#include "plandb/helpers/failures.h"
 #include "plandb/helpers/registry_folders.h"
 #include "plandb/helpers/working_database.h"
 
@@ -79,18 +81,55 @@ int M_MakeLayer(CString name, unsigned long colour, bool locked) {
   return 1;
 }
 
-int M_SetLayLineTyle(CString layer, CString linetype) {
+namespace {
+
+const wchar_t* const kLinetypeFile = L"acadiso.lin";
+
+bool hasLinetype(AcDbDatabase* db, const CString& name, AcDbObjectId& id) {
+  auto table = openTable<AcDbLinetypeTable>(db, AcDb::kForRead);
+  return table && table->getAt(name, id) == Acad::eOk;
+}
+
+// Why the linetype did not come from the file: it cannot be read, or it lacks the name.
+CString linetypeFileReason(const CString& file, const CString& name, Acad::ErrorStatus loaded) {
+  std::string bytes;
+  std::wstring unread;
+  if (loaded == Acad::eFileNotFound && !readWholeFile(file.GetString(), bytes, &unread))
+    return M_FileReason(file, L"the file cannot be read (" + CString(unread) + L")");
+  if (loaded == Acad::eFileNotFound || loaded == Acad::eKeyNotFound)
+    return M_FileReason(file, L"no linetype " + name + L" in it");
+  return M_FileReason(file, M_StatusReason(loaded));
+}
+
+}  // namespace
+
+int M_LoadSysLinetype(const CString& name, AcDbObjectId& id, CString* why) {
+  CString reason;
   AcDbDatabase* db = plandb::workingDatabase();
-  if (layer.IsEmpty() || !db) return 0;
-  // A linetype already in the drawing stays as it is; the answer does not matter.
-  CString folder;
-  if (M_GetPxaSysDir(folder))
-    db->loadLineTypeFile(linetype.GetString(), (folder + L"acadiso.lin").GetString());
-  AcDbObjectId linetypeId;
-  {
-    auto linetypes = openTable<AcDbLinetypeTable>(db, AcDb::kForRead);
-    if (!linetypes || linetypes->getAt(linetype, linetypeId) != Acad::eOk) return 0;
+  if (!db || name.IsEmpty()) {
+    reason = db ? L"no linetype named" : L"no drawing is open";
+  } else {
+    CString folder;
+    if (!M_GetPxaSysDir(folder)) {
+      if (hasLinetype(db, name, id)) return 1;
+      reason = M_FileReason(kLinetypeFile, plandb::installationProblem());
+    } else {
+      const CString file = folder + kLinetypeFile;
+      // A name the drawing has already is refused by the load; the look-up settles it.
+      const Acad::ErrorStatus loaded = db->loadLineTypeFile(name.GetString(), file.GetString());
+      if (hasLinetype(db, name, id)) return 1;
+      reason = linetypeFileReason(file, name, loaded);
+    }
   }
+  if (why) *why = reason;
+  return 0;
+}
+
+int M_SetLayLineTyle(CString layer, CString linetype) {
+  if (layer.IsEmpty()) return 0;
+  AcDbObjectId linetypeId;
+  if (!M_LoadSysLinetype(linetype, linetypeId)) return 0;
+  AcDbDatabase* db = plandb::workingDatabase();
   AcDbObjectId layerId;
   {
     auto layers = openTable<AcDbLayerTable>(db, AcDb::kForRead);

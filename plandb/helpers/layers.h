@@ -41,7 +41,12 @@ PLANDB_API CString M_GetLayerText(CString key, int create);
 // Layer helpers on the working database.
 // Makes a layer with the colour and lock state (never current); 0 for an empty or existing name.
 PLANDB_API int M_MakeLayer(CString name, unsigned long colour, bool locked);
-// Sets the linetype on the layer when both exist; 1 whenever the linetype exists.
+// Loads the linetype of that name from "acadiso.lin" of the system folder into the working
+// drawing (one already there is no error); 1 and its id when the drawing then has it, 0 when
+// there is no working drawing or the name is still missing, with why ("FILE: reason") when asked.
+PLANDB_API int M_LoadSysLinetype(const CString& name, AcDbObjectId& id, CString* why = nullptr);
+// Sets the linetype (loaded as M_LoadSysLinetype does) on the layer when both exist; 1 whenever
+// the linetype exists.
 PLANDB_API int M_SetLayLineTyle(CString layer, CString linetype);
 // The current layer's name: 1, or 0 with "0" when its record does not open (untouched without
 // a drawing).

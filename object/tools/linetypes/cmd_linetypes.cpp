@@ -75,7 +75,7 @@ bool askText(CString& text) {
 
 // The pattern length of the linetype the entity shows: its own, or its layer's for BYLAYER and
 // BYBLOCK; -1 when it cannot be read.
-double effectivePattern(AcDbDatabase* db, const AcDbEntity* entity) {
+double effectivePattern(const AcDbEntity* entity) {
   AcDbObjectId linetype = entity->linetypeId();
   const std::wstring name = rxUpper(M_GetEntLineType(entity).GetString());
   if (name == L"BYLAYER" || name == L"BYBLOCK") {
@@ -158,7 +158,7 @@ void chglsc() {
   for (AcDbObjectId id : pxaSelectionSetIds(set.name())) {
     Opened<AcDbEntity> entity(id, AcDb::kForWrite);
     if (!entity) continue;
-    const double pattern = effectivePattern(db, entity.get());
+    const double pattern = effectivePattern(entity.get());
     if (!(pattern > 0)) continue;  // a continuous line keeps its scale
     const double s = db->ltscale() * pattern;
     entity->setLinetypeScale(s == 0 ? 0 : period / s);

@@ -108,14 +108,8 @@ bool askDrawingChoice(PipelinesMemory& memory) {
 }  // namespace
 
 bool LoadLinetype(const CString& name) {
-  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-  if (!db) return false;
-  CString folder;
-  if (M_GetPxaSysDir(folder))
-    db->loadLineTypeFile(name.GetString(), (folder + L"acadiso.lin").GetString());
-  Opened<AcDbLinetypeTable> table(db->linetypeTableId(), AcDb::kForRead);
   AcDbObjectId id;
-  return table && table->getAt(name.GetString(), id) == Acad::eOk;
+  return M_LoadSysLinetype(name, id) == 1;
 }
 
 bool PromptPipeLabel(const CString& prompt, int kind, CString& label, bool& arrow) {

@@ -59,7 +59,7 @@ const DialogTemplate kSupplyTemplate =
 
 }  // namespace
 
-DialogTemplate wellFieldsTemplate(int resource, const wchar_t* caption,
+DialogTemplate wellFieldsTemplate(UINT resource, const wchar_t* caption,
                                   std::span<const WellFieldControl> fields) {
   std::vector<ControlTemplate> controls;
   const wchar_t* group = nullptr;

@@ -44,7 +44,7 @@ class CWellFieldsDlg : public CDialog {
 };
 
 // Builds a dialog's template from its fields, in order, with the groups as frames.
-DialogTemplate wellFieldsTemplate(int resource, const wchar_t* caption,
+DialogTemplate wellFieldsTemplate(UINT resource, const wchar_t* caption,
                                   std::span<const WellFieldControl> fields);
 
 class CChgWellParmDlg : public CWellFieldsDlg {

@@ -130,7 +130,9 @@ TEST_F(Flows, OwnFlowByEachMode) {
     EXPECT_EQ(answers.remaining(), 0u) << c.what;
     EXPECT_NEAR(field(sewage, 7, 1), c.written, 1e-12) << c.what;
     EXPECT_EQ(out.text().find(L"设置成功") != std::wstring::npos, *c.printed != 0) << c.what;
-    if (*c.printed) EXPECT_EQ(out.text().substr(out.text().size() - 6), c.printed) << c.what;
+    if (*c.printed) {
+      EXPECT_EQ(out.text().substr(out.text().size() - 6), c.printed) << c.what;
+    }
   }
   ScriptedAnswers offered{L""};
   CapturedOutput out;

@@ -9,9 +9,6 @@
 
 namespace rgix {
 
-// True for a code of the land outside the city construction land: its first letter E, in either
-// case.
-bool isOtherLand(const CString& code);
 // Adds the class of a code the table lacks (named the code followed by "用地", order key 1001):
 // 1 when added, 0 when present (ignoring case).
 int M_AddLandClass(const CString& code, std::vector<CString>& codes, std::vector<CString>& names,

@@ -5,6 +5,7 @@
 #include "host/rx/print.h"
 #include "plandb/helpers/excel.h"
 #include "plandb/helpers/failures.h"
+#include "plandb/helpers/land_codes/balance_classes.h"
 #include "rgix/indexes/statistics/land_classes.h"
 
 namespace rgix {
@@ -31,7 +32,7 @@ int M_MakeLandSummaryRows(const ClassRows& c, Table& table) {
         {serial(i + 1), text(c.names[i]), text(kBlank), number(c.areas[i]), number(c.shares[i])});
   int listed = 0, subRows = 0;
   for (int i = 2; i < c.codes.GetSize(); ++i) {
-    if (!isOtherLand(c.codes[i])) continue;
+    if (!plandb::isOtherLand(c.codes[i])) continue;
     if (c.codes[i].GetLength() == 1) {
       table.rows.push_back(
           {serial(3), text(c.names[i]), text(kBlank), number(c.areas[i]), number(c.shares[i])});
@@ -54,7 +55,7 @@ int M_MakeLandBalanceRows(const ClassRows& c, Table& table) {
   int serialNumber = 0, listed = 0;
   for (int i = 2; i < c.codes.GetSize(); ++i) {
     const CString& code = c.codes[i];
-    if (isOtherLand(code)) continue;
+    if (plandb::isOtherLand(code)) continue;
     const int before = c.codes[i - 1].GetLength();
     const CellValue area = number(c.areas[i]), share = number(c.shares[i]);
     if (code.GetLength() == 1)

@@ -3,12 +3,16 @@
 #include <cmath>
 #include <limits>
 
+#include "plandb/helpers/land_codes/balance_classes.h"
 #include "vexo/checks/audit/audit_reading.h"
-#include "vexo/checks/review/balance_table.h"
 #include "vexo/checks/review/index_blocks.h"
 
 namespace vexo {
 namespace {
+
+using plandb::BalanceClass;
+using plandb::BalanceClassTable;
+using plandb::isOtherLand;
 
 constexpr double kBalanceHectare = 10000;
 constexpr double kNoBound = std::numeric_limits<double>::quiet_NaN();
@@ -72,8 +76,6 @@ CString cutToLevel(const CString& code, int level) {
   return level == 0 ? code.Left(1) : level == 1 ? code.Left(2) : code;
 }
 
-bool beginsWithE(const CString& code) { return code.Left(1).CompareNoCase(L"E") == 0; }
-
 CString formatted(double value) {
   CString text;
   text.Format(L"%.2f", value);
@@ -113,7 +115,7 @@ int BuildBalanceRows(const std::vector<LandUseGroup>& groups, std::vector<Balanc
   double total = 0, builtUp = 0;
   for (const LandUseGroup& group : groups) {
     total += group.area;
-    if (!beginsWithE(group.code)) builtUp += group.area;
+    if (!isOtherLand(group.code)) builtUp += group.area;
   }
   areas[0] = total;
   areas[1] = builtUp;
@@ -136,7 +138,7 @@ int BuildBalanceRows(const std::vector<LandUseGroup>& groups, std::vector<Balanc
   }
   auto produce = [&](const CString& code, const CString& name, double area, bool ofTotal) {
     if (area == 0) return;
-    const double base = ofTotal || beginsWithE(code) ? total : builtUp;
+    const double base = ofTotal || isOtherLand(code) ? total : builtUp;
     rows.push_back({code, name, formatted(area / kBalanceHectare),
                     formatted(base != 0 ? area * 100 / base : 0)});
   };
@@ -166,7 +168,7 @@ std::vector<ReviewRow> FillBalanceList(const std::vector<BalanceRow>& rows, doub
   total(L"2", rows.size() > 1 ? rows[1].name : CString(), 1);
   for (size_t k = 2; k < rows.size(); ++k) {
     const BalanceRow& row = rows[k];
-    if (!beginsWithE(row.code) || row.code.GetLength() > 2) continue;
+    if (!isOtherLand(row.code) || row.code.GetLength() > 2) continue;
     const bool major = row.code.GetLength() == 1;
     list.push_back(AddBalanceRow(major ? L"3" : L"", major ? row.name : kTwoSpaces + row.name,
                                  row.code, row.areaText, row.shareText, population));
@@ -175,7 +177,7 @@ std::vector<ReviewRow> FillBalanceList(const std::vector<BalanceRow>& rows, doub
   int classes = 0;
   for (size_t k = 2; k < rows.size(); ++k) {
     const BalanceRow& row = rows[k];
-    if (beginsWithE(row.code)) continue;
+    if (isOtherLand(row.code)) continue;
     CString number, name;
     if (row.code.GetLength() == 1) {
       number.Format(L"%d", ++classes);

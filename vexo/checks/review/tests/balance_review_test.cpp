@@ -1,7 +1,7 @@
 // The land-use balance: groups, rows, the list with its remarks, and the findings.
 #include "vexo/checks/review/balance_review.h"
 
-#include "vexo/checks/review/balance_table.h"
+#include "plandb/helpers/land_codes/balance_classes.h"
 #include "vexo/checks/review/index_blocks.h"
 #include "vexo/checks/review/tests/review_fixture.h"
 
@@ -18,10 +18,10 @@ std::vector<std::pair<std::wstring, double>> groupsAt(int level) {
 }
 
 TEST(BalanceTable, TheTotalsFirstAndTheClassesInTheirOrder) {
-  EXPECT_STREQ(vexo::BalanceClassTable[0].code, L"ZZ");
-  EXPECT_STREQ(vexo::BalanceClassTable[1].name, L"城市建设用地");
-  EXPECT_STREQ(vexo::BalanceClassTable[56].code, L"CR");
-  EXPECT_STREQ(vexo::BalanceClassTable[131].name, L"露天矿用地");
+  EXPECT_STREQ(plandb::BalanceClassTable[0].code, L"ZZ");
+  EXPECT_STREQ(plandb::BalanceClassTable[1].name, L"城市建设用地");
+  EXPECT_STREQ(plandb::BalanceClassTable[56].code, L"CR");
+  EXPECT_STREQ(plandb::BalanceClassTable[131].name, L"露天矿用地");
 }
 
 TEST_F(Review, IndexBlocksAreReadByTheirFieldNames) {

@@ -1,10 +1,14 @@
-// The land-use classes of the balance table in the order of its rows: the two totals, then every
-// class and sub-class. Rows as the review's table gives them.
+// The built-in land-use classes in the order of the land balance's rows: the two totals, then
+// every class and sub-class. The land statistics key them 1 to 132 in this order. The classes
+// E... lie outside the city construction land.
 #pragma once
 
 #include <array>
+#include <cwctype>
 
-namespace vexo {
+#include "host/base/cstring.h"
+
+namespace plandb {
 
 struct BalanceClass {
   const wchar_t* code;
@@ -146,4 +150,10 @@ inline constexpr std::array<BalanceClass, 132> BalanceClassTable = {{
     {L"E8", L"露天矿用地"},
 }};
 
-}  // namespace vexo
+// True for a code of the land outside the city construction land: its first letter E, in either
+// case.
+inline bool isOtherLand(const CString& code) {
+  return !code.IsEmpty() && std::towupper(code[0]) == L'E';
+}
+
+}  // namespace plandb
