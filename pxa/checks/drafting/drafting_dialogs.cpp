@@ -21,7 +21,7 @@ constexpr int kPanelWidth = 260, kPanelHeight = 420;  // the panel when it opens
 constexpr int kPanelMargin = 3;
 constexpr int kButtonWidth = 50, kButtonHeight = 21, kComboHeight = 20;
 constexpr int kFirstCategory = 0;
-constexpr UINT kCellFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS;
+constexpr UINT kEntDataCellFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS;
 
 plandb::KeptDialog<CSetEntData>& keptSetEntData() {
   static plandb::KeptDialog<CSetEntData> dialog;
@@ -154,7 +154,7 @@ void CSetEntData::FillGrid() {
     grid_->SetItemText(i + 1, 1, m_values[i]);
   }
   for (int row = 0; row <= n; ++row)
-    for (int col = 0; col < 2; ++col) grid_->SetItemFormat(row, col, kCellFormat);
+    for (int col = 0; col < 2; ++col) grid_->SetItemFormat(row, col, kEntDataCellFormat);
   grid_->AutoSize();
 }
 

@@ -4,7 +4,7 @@ namespace pxa {
 namespace {
 
 // clang-format off
-constexpr EntDataCategory kCategories[] = {
+constexpr EntDataCategory kEntDataCategories[] = {
     {L"现状地块", 3, L"", L"hatch"},
     {L"现状单位线", 4, L"HX-DWJ,HX-YDJ,HX-XZJ", L"LWPOLYLINE"},
     {L"道路线", 0, L"DL-ZX,DL-HX,DL-BX,DL-LX", L"LINE,CIRCLE,ARC,LWPOLYLINE"},
@@ -31,7 +31,7 @@ constexpr EntDataCategory kCategories[] = {
     {L"建筑物", 2, L"XG-BUD", L"LWPOLYLINE,PXA_BUILDING"},
 };
 
-constexpr EntDataField kFields[] = {
+constexpr EntDataField kEntDataFields[] = {
     // 0: road lines
     {0, L"RD-NAM", L"道路名称"},
     {0, L"RD-OUT", L"要素类型"},
@@ -300,15 +300,15 @@ constexpr EntDataField kFields[] = {
 };
 // clang-format on
 
-constexpr int kEntityKind = 0;
+constexpr int kEntDataKindCode = 0;
 
 }  // namespace
 
-std::span<const EntDataCategory> entDataCategories() { return kCategories; }
+std::span<const EntDataCategory> entDataCategories() { return kEntDataCategories; }
 
 int findEntDataCategory(const CString& name) {
-  for (size_t i = 0; i < std::size(kCategories); ++i)
-    if (name.CompareNoCase(kCategories[i].name) == 0) return static_cast<int>(i);
+  for (size_t i = 0; i < std::size(kEntDataCategories); ++i)
+    if (name.CompareNoCase(kEntDataCategories[i].name) == 0) return static_cast<int>(i);
   return -1;
 }
 
@@ -316,7 +316,7 @@ void loadFieldSet(int set, CStringArray& keys, CStringArray& values, CStringArra
   keys.RemoveAll();
   values.RemoveAll();
   labels.RemoveAll();
-  for (const EntDataField& field : kFields) {
+  for (const EntDataField& field : kEntDataFields) {
     if (field.set != set) continue;
     keys.Add(field.key);
     labels.Add(field.label);
@@ -325,7 +325,7 @@ void loadFieldSet(int set, CStringArray& keys, CStringArray& values, CStringArra
 }
 
 std::vector<FilterPair> categoryFilterPairs(const EntDataCategory& category) {
-  if (!*category.layers) return {{kEntityKind, category.kinds}};
+  if (!*category.layers) return {{kEntDataKindCode, category.kinds}};
   return andFilterPairs(category.layers, category.kinds, L"", L"LT");
 }
 
