@@ -13,6 +13,13 @@ FAULTS = []
 PRINTED = (
     "选择需修改的道路线实体:50,0",
     "选择道路线实体:50,20",
+    # resized to 400 x 300: 3-unit margins, the buttons spread evenly along the bottom
+    "建筑物] at 3,3 394x20",
+    '  137 "" at 3,26 394x247',
+    '  216 button "获取" at 62,276 50x21',
+    '  220 button "查询" at 174,276 50x21',
+    '    1 button "修改" at 286,276 50x21',
+    "  100 grid 24x2, fixed 1,1 at 3,26 394x247",
     "      1: 道路名称 | 人民路",
     "      2: 要素类型 |   ",
     "      4: 类别 | 主干路",
