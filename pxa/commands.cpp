@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "pxa/checks/data_check/data_check_commands.h"
+#include "pxa/checks/drafting/drafting_dialogs.h"
 #include "pxa/checks/polylines/polylines_commands.h"
 #include "pxa/checks/road_info/road_info_commands.h"
 #include "pxa/checks/road_stats/road_stats_commands.h"
 #include "pxa/checks/scale/scale_commands.h"
+#include "pxa/checks/watermark/watermark_commands.h"
 #include "pxa/core/exchange/exchange_commands.h"
 #include "pxa/core/images/images_commands.h"
 #include "pxa/core/naming/naming_commands.h"
@@ -54,7 +56,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"InsertGXBlk", nullptr, 0, L"Inserts pipeline facility blocks."},
     {L"RdDataInfo", &RdDataInfo, 0, L"Copies the road information lines' data onto the road centre lines."},
     {L"SetEntData", &SetEntData, 0, L"Shows the entity-data panel."},
-    {L"mkSetEntData", nullptr, 0, L"Carries out the operation chosen in the entity-data panel."},
+    {L"mkSetEntData", &mkSetEntData, 0, L"Carries out the operation chosen in the entity-data panel."},
     {L"mypageScale", &mypageScale, 0, L"Sets a new drawing scale."},
     {L"MyDimScale", &MyDimScale, 0, L"Scales dimensions or changes their text height."},
     {L"HatchOutLn", nullptr, 0, L"Draws the boundaries of all hatches."},
@@ -72,7 +74,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"TextDim", &TextDim, 0, L"Labels tree blocks with their names, repeatedly."},
     {L"dtq", nullptr, 0, L"Draws a symbol line along a curve on a chosen side."},
     {L"sldoutln", &sldoutln, 0, L"Replaces solids and traces by their outlines."},
-    {L"MakePxamark", nullptr, 0, L"Opens the drawing watermark dialog."},
+    {L"MakePxamark", &MakePxamark, 0, L"Opens the drawing watermark dialog."},
     {L"SetBhatch", &SetBhatch, 0, L"Sets the hatch gap tolerance HPGAPTOL."},
     {L"CvtImage", &CvtImage, 0, L"Opens the image conversion dialog."},
     {L"llll", &llll, 0, L"Prints the definition list of a picked entity."},

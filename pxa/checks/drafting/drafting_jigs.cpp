@@ -1,260 +1,285 @@
 #include "pxa/checks/drafting/drafting_jigs.h"
 
 #include <cmath>
-#include <functional>
-#include <memory>
 
-#include "host/db/blockreference.h"
-#include "host/db/circularcurve.h"
-#include "host/db/line.h"
+#include "host/db/curve.h"
 #include "host/db/opened.h"
 #include "host/db/polyline.h"
 #include "host/db/symbolrecords.h"
-#include "host/db/text.h"
 #include "host/ed/entsel.h"
-#include "host/ed/jig.h"
-#include "host/rx/print.h"
 #include "plandb/helpers/command_input.h"
+#include "plandb/helpers/curve_editing.h"
 #include "plandb/helpers/drawing_settings.h"
 #include "plandb/helpers/entity_creation.h"
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/library_blocks.h"
+#include "plandb/helpers/text_styles.h"
+#include "pxa/checks/drafting/drafting_memory.h"
 
 namespace pxa {
 namespace {
 
-constexpr int kMostDecimals = 8;
-constexpr double kDefaultDirection = 90.0;  // degrees: north up
+constexpr double kArrowSizePerScale = 2.0 / 1000;
+constexpr double kQuarterTurn = M_PI / 2;
 
-// Drags an entity with the cursor; `place` sets it from the point the cursor is at.
-class PointJig : public AcEdJig {
- public:
-  PointJig(AcDbEntity* entity, std::function<void(const AcGePoint3d&)> place)
-      : entity_(entity), place_(std::move(place)) {}
-  DragStatus sampler() override {
-    AcGePoint3d p;
-    const DragStatus status = acquirePoint(p);
-    if (status == kNormal) point = p;
-    return status;
-  }
-  bool update() override {
-    place_(point);
-    return true;
-  }
-  AcDbEntity* entity() const override { return entity_; }
-  AcGePoint3d point;
-
- private:
-  AcDbEntity* entity_;
-  std::function<void(const AcGePoint3d&)> place_;
+// The fixed dimension variables of the arc-length dimension.
+struct FixedDimVar {
+  AcDbDimVar var;
+  double number;
+  const wchar_t* text;
+};
+constexpr FixedDimVar kFixedDimVars[] = {
+    {AcDbDimVar::dimcen, 0, nullptr},   {AcDbDimVar::dimsah, 0, nullptr},
+    {AcDbDimVar::dimsd1, 0, nullptr},   {AcDbDimVar::dimsd2, 0, nullptr},
+    {AcDbDimVar::dimdsep, L'.', nullptr}, {AcDbDimVar::dimscale, 1.0, nullptr},
+    {AcDbDimVar::dimlfac, 1.0, nullptr}, {AcDbDimVar::dimexe, 0, nullptr},
+    {AcDbDimVar::dimexo, 0, nullptr},   {AcDbDimVar::dimdec, 2, nullptr},
+    {AcDbDimVar::dimtih, 0, nullptr},   {AcDbDimVar::dimtix, 1, nullptr},
+    {AcDbDimVar::dimtoh, 0, nullptr},   {AcDbDimVar::dimtad, 1, nullptr},
+    {AcDbDimVar::dimzin, 8, nullptr},   {AcDbDimVar::dimtmove, 0, nullptr},
+    {AcDbDimVar::dimlunit, 2, nullptr}, {AcDbDimVar::dimpost, 0, L""},
+    {AcDbDimVar::dimalt, 0, nullptr},
 };
 
-// Turns an entity about a base point with the cursor; Enter keeps the angle it starts with.
-class AngleJig : public AcEdJig {
- public:
-  AngleJig(AcDbEntity* entity, const AcGePoint3d& base, double start,
-           std::function<void(double)> turn)
-      : angle(start), entity_(entity), base_(base), turn_(std::move(turn)) {}
-  DragStatus sampler() override {
-    setUserInputControls(kNullResponseAccepted);
-    double a = angle;
-    const DragStatus status = acquireAngle(a, base_);
-    if (status == kNormal) angle = a;
-    return status;
-  }
-  bool update() override {
-    turn_(angle);
-    return true;
-  }
-  AcDbEntity* entity() const override { return entity_; }
-  double angle;
-
- private:
-  AcDbEntity* entity_;
-  AcGePoint3d base_;
-  std::function<void(double)> turn_;
+// The variables that follow the text height h: h times the factor.
+struct HeightDimVar {
+  AcDbDimVar var;
+  double factor;
+};
+constexpr HeightDimVar kHeightDimVars[] = {
+    {AcDbDimVar::dimtxt, 1.0},
+    {AcDbDimVar::dimgap, 0.25},
+    {AcDbDimVar::dimdle, 0.01},
+    {AcDbDimVar::dimasz, 0.8},
 };
 
-// Appends an entity made here to the current space and closes it; false when it was refused.
-bool appendNew(std::unique_ptr<AcDbEntity> entity) {
-  if (!M_Append(entity.get())) return false;
-  entity.release()->close();
-  return true;
+// A sampled point: no change when it is the jig type's last one, else remembered. The point is
+// given either way: the drag's answer is placed even when no sample moved the entity there.
+AcEdJig::DragStatus samplePoint(AcEdJig& jig, AcGePoint3d& last, AcGePoint3d& point) {
+  jig.setSpecialCursorType(AcEdJig::kCrosshair);
+  jig.setUserInputControls(kJigInput);
+  const AcEdJig::DragStatus status = jig.acquirePoint(point);
+  if (status != AcEdJig::kNormal) return status;
+  if (point.isEqualTo(last)) return AcEdJig::kNoChange;
+  last = point;
+  return AcEdJig::kNormal;
 }
 
-// The arc of an arc entity, or of the arc segment of a polyline at the pick point.
-bool arcAt(AcDbObjectId id, const AcGePoint3d& pick, PlanArc& arc) {
-  Opened<AcDbEntity> entity(id, AcDb::kForRead);
-  if (auto* a = AcDbArc::cast(entity.get())) {
-    arc = {a->center(), a->radius(), a->startAngle(), a->endAngle()};
-    return true;
-  }
-  auto* polyline = AcDbPolyline::cast(entity.get());
-  AcGePoint3d on;
-  double param = 0;
-  if (!polyline || polyline->getClosestPointTo(pick, on) != Acad::eOk ||
-      polyline->getParamAtPoint(on, param) != Acad::eOk)
-    return false;
-  const unsigned int index = static_cast<unsigned int>(std::floor(param));
-  if (index >= polyline->numSegments()) return false;
-  AcGePoint3d p, q;
-  double bulge = 0;
-  polyline->getPointAt(index, p);
-  polyline->getPointAt((index + 1) % polyline->numVerts(), q);
-  polyline->getBulgeAt(index, bulge);
-  return arcOfBulge(p, q, bulge, arc);
+// The entity appended to the current space and closed; deleted when it cannot be appended.
+void appendOrDelete(std::unique_ptr<AcDbEntity> entity) {
+  if (M_Append(entity.get())) entity.release()->close();
 }
 
-AcGePoint3d onCircle(const AcGePoint3d& center, double radius, double angle) {
-  return AcGePoint3d(center.x + radius * std::cos(angle), center.y + radius * std::sin(angle),
-                     center.z);
+CString numberFormat(int decimals) {
+  CString format;
+  format.Format(L"%%.%df", decimals);
+  return format;
 }
 
-// Asks for the arc, taking the options on the way; false when none is given.
-bool askArc(DimArcLenJig& jig, PlanArc& arc) {
-  for (;;) {
-    AcDbObjectId id;
-    ads_point pick;
-    bool byPoint = false;
-    std::wstring keyword;
-    const int rc = pxaAskForEntityOrKeyword(L"\n选择圆弧或多段线的圆弧段[字体高度(H)/精度(P)]:",
-                                            L"H P", id, pick, &byPoint, keyword);
-    if (rc == RTKWORD && keyword == L"H") {
-      M_GetReal(L"输入字体高度", jig.m_textHeight, jig.m_textHeight, 0);
-    } else if (rc == RTKWORD && keyword == L"P") {
-      int precision = jig.m_precision;
-      if (M_GetInt(L"输入精度", jig.m_precision, precision, 0))
-        jig.m_precision = precision < 0 ? 0 : precision > kMostDecimals ? kMostDecimals : precision;
-    } else if (rc == RTNORM) {
-      if (arcAt(id, AcGePoint3d(pick[0], pick[1], pick[2]), arc)) return true;
-      acutPrintf(L"\n所选实体不是圆弧!");
-    } else {
-      return false;
-    }
-  }
+CString formatLength(int decimals, double length) {
+  CString text;
+  text.Format(numberFormat(decimals).GetString(), length);
+  return text;
 }
 
 }  // namespace
 
-double PlanArc::sweep() const {
-  double sweep = end - start;
-  while (sweep <= 0) sweep += 2 * M_PI;
-  return sweep;
+void setArcDimensionVariables(AcDbDimension& dimension, AcDbObjectId textStyle, double h) {
+  dimension.setDimtxsty(textStyle);
+  dimension.setDimblk(AcDbObjectId::kNull);
+  for (const FixedDimVar& fixed : kFixedDimVars)
+    dimension.setDimValue(fixed.var, {fixed.number, fixed.text ? fixed.text : L"", {}});
+  setArcDimensionHeight(dimension, h);
 }
 
-bool arcOfBulge(const AcGePoint3d& p, const AcGePoint3d& q, double bulge, PlanArc& arc) {
-  const double dx = q.x - p.x, dy = q.y - p.y, chord = std::hypot(dx, dy);
-  if (bulge == 0 || chord == 0) return false;
-  // The centre lies off the chord's middle along its left normal.
-  const double along = (1 - bulge * bulge) / (4 * bulge);
-  const AcGePoint3d center((p.x + q.x) / 2 - dy * along, (p.y + q.y) / 2 + dx * along, p.z);
-  const double a = std::atan2(p.y - center.y, p.x - center.x);
-  const double b = std::atan2(q.y - center.y, q.x - center.x);
-  arc = {center, std::hypot(p.x - center.x, p.y - center.y), bulge > 0 ? a : b, bulge > 0 ? b : a};
-  return true;
+void setArcDimensionHeight(AcDbDimension& dimension, double h) {
+  for (const HeightDimVar& follows : kHeightDimVars)
+    dimension.setDimValue(follows.var, {follows.factor * h, L"", {}});
 }
 
-int DimArcLenJig::run() {
-  PlanArc arc;
-  if (!askArc(*this, arc)) return 0;
-  const CString layer = M_GetLayerText(L"DM-ARC", 1);
-  auto dimensionArc = std::make_unique<AcDbArc>(arc.center, arc.radius, arc.start, arc.end);
-  dimensionArc->setDatabaseDefaults();
-  PointJig jig(dimensionArc.get(), [&](const AcGePoint3d& p) {
-    const double radius = std::hypot(p.x - arc.center.x, p.y - arc.center.y);
-    if (radius > 0) dimensionArc->setRadius(radius);
-  });
-  jig.setDispPrompt(L"\n指定标注位置:");
-  if (jig.drag() != AcEdJig::kNormal) return 0;
-  const double radius = dimensionArc->radius();
-  dimensionArc->setLayer(layer.GetString());
-  appendNew(std::move(dimensionArc));
-  for (double angle : {arc.start, arc.end}) {
-    auto extension = std::make_unique<AcDbLine>(onCircle(arc.center, arc.radius, angle),
-                                                onCircle(arc.center, radius, angle));
-    extension->setDatabaseDefaults();
-    extension->setLayer(layer.GetString());
-    appendNew(std::move(extension));
+TreeLeader treeLeader(const AcGePoint2d& from, const AcGePoint3d& q, double w, double h) {
+  const AcGePoint2d left(q.x - 0.05 * w, q.y - 0.5 * h), right(q.x + 1.05 * w, q.y - 0.5 * h);
+  const bool leftNearer = from.distanceTo(left) <= from.distanceTo(right);
+  return {{from, leftNearer ? left : right, leftNearer ? right : left}};
+}
+
+// --- the north arrow ---
+
+AcEdJig::DragStatus CompassJig::sampler() {
+  DraftingMemory& memory = draftingMemory();
+  if (m_stage == kPosition) {
+    const DragStatus status = samplePoint(*this, memory.compassPoint, m_point);
+    if (status == kNormal) m_reference->setPosition(m_point);
+    return status;
   }
-  CString value;
-  value.Format(L"%.*f", m_precision, arc.length());
-  const double middle = arc.start + arc.sweep() / 2;
-  auto text = std::make_unique<AcDbText>();
-  text->setDatabaseDefaults();
-  text->setTextString(value.GetString());
-  text->setHeight(m_textHeight);
-  text->setRotation(middle - M_PI / 2);
-  text->setHorizontalMode(AcDb::kTextCenter);
-  text->setVerticalMode(AcDb::kTextBottom);
-  const AcGePoint3d at = onCircle(arc.center, radius + m_textHeight * 0.25, middle);
-  text->setPosition(at);
-  text->setAlignmentPoint(at);
-  text->setLayer(layer.GetString());
-  return appendNew(std::move(text)) ? 1 : 0;
+  setSpecialCursorType(kCrosshair);
+  setUserInputControls(kJigInput);
+  const DragStatus status = acquireAngle(m_angle, m_reference->position());
+  if (status != kNormal) return status;
+  if (m_angle == memory.compassAngle) return kNoChange;
+  memory.compassAngle = m_angle;
+  m_reference->setRotation(m_angle - kQuarterTurn);
+  return kNormal;
 }
 
-int CompassJig::run() {
-  AcDbObjectId block;
-  if (!M_GetLibBlock(L"system", L"指北针", block)) {
-    acutPrintf(L"\n找不到指北针图块!");
-    return 0;
-  }
+void CompassJig::run() {
+  const CString layer = M_GetLayerText(L"TX-TUK", 1);
   int scale = 1000;
-  M_GetPageScale(scale);
-  const double factor = (scale > 0 ? scale : 1000) / 1000.0;
-  auto reference = std::make_unique<AcDbBlockReference>(AcGePoint3d::kOrigin, block);
-  reference->setDatabaseDefaults();
-  reference->setLayer(M_GetLayerText(L"TX-TUK", 1).GetString());
-  reference->setScaleFactors(AcGeScale3d{factor, factor, factor});
-  reference->setRotation(kDefaultDirection * M_PI / 180);
-  PointJig place(reference.get(), [&](const AcGePoint3d& p) { reference->setPosition(p); });
-  place.setDispPrompt(L"\n指定插入点:");
-  if (place.drag() != AcEdJig::kNormal) return 0;
-  AngleJig turn(reference.get(), reference->position(), kDefaultDirection * M_PI / 180,
-                [&](double angle) { reference->setRotation(angle); });
-  turn.setDispPrompt(L"\n指定方向<90.0>:");
-  const AcEdJig::DragStatus status = turn.drag();
-  if (status != AcEdJig::kNormal && status != AcEdJig::kNull) return 0;
-  reference->setRotation(turn.angle);
-  return appendNew(std::move(reference)) ? 1 : 0;
+  if (!M_GetPageScale(scale)) return;
+  AcDbObjectId block;
+  if (!M_GetLibBlock(L"system", L"指北针", block)) return;
+  m_reference = std::make_unique<AcDbBlockReference>(AcGePoint3d::kOrigin, block);
+  const double size = scale * kArrowSizePerScale;
+  m_reference->setScaleFactors(AcGeScale3d(size, size, size));
+  m_reference->setRotation(0);
+  m_reference->setDatabaseDefaults();
+  m_reference->setLayer(layer.GetString());
+
+  m_stage = kPosition;
+  setDispPrompt(L"\n指定指北针位置<退出>:");
+  if (drag() != kNormal) {
+    m_reference.reset();
+    return;
+  }
+  m_reference->setPosition(m_point);
+  m_stage = kDirection;
+  setDispPrompt(L"\n输入指北针方向<90.0>:");
+  const DragStatus status = drag();
+  m_reference->setRotation(status == kNormal ? m_angle - kQuarterTurn : 0);
+  if (status != kNormal && status != kNull) {
+    m_reference.reset();
+    return;
+  }
+  m_stage = kAccepted;
+  appendOrDelete(std::move(m_reference));
+}
+
+// --- the arc-length dimension ---
+
+AcEdJig::DragStatus DimArcLenJig::sampler() {
+  setKeywordList(L"H P");
+  const DragStatus status = samplePoint(*this, draftingMemory().arcPoint, m_lastPoint);
+  if (status == kNormal) placeText(m_lastPoint);
+  return status;
+}
+
+void DimArcLenJig::placeText(const AcGePoint3d& point) {
+  m_dimension->setArcPoint(point);
+  m_dimension->setTextPosition(point);
+}
+
+void DimArcLenJig::run() {
+  const CString layer = M_GetLayerText(L"DM-DIM", 1);
+  AcDbObjectId style;
+  M_MakePxaStyle(0, style);
+
+  ads_name picked;
+  ads_point pick;
+  AcDbObjectId id;
+  if (acedEntSel(L"\n选择圆弧:", picked, pick) != RTNORM || acdbGetObjectId(id, picked) != Acad::eOk)
+    return;
+  AcGePoint3d start, end;
+  double length = 0;
+  AcGePoint2d centre, middle;
+  {
+    Opened<AcDbCurve> curve(id, AcDb::kForRead);
+    double radius = 0, endParam = 0;
+    if (!curve || !M_GetArcPlineCenPt(curve.get(), centre, middle, radius, 0) ||
+        curve->getStartPoint(start) != Acad::eOk || curve->getEndPoint(end) != Acad::eOk ||
+        curve->getEndParam(endParam) != Acad::eOk ||
+        curve->getDistAtParam(endParam, length) != Acad::eOk)
+      return;
+  }
+  m_dimension = std::make_unique<AcDb3PointAngularDimension>(
+      AcGePoint3d(centre.x, centre.y, 0), start, end, start,
+      formatLength(m_precision, length).GetString());
+  m_dimension->setHorizontalRotation(0);
+  m_dimension->useSetTextPosition();
+  setArcDimensionVariables(*m_dimension, style, m_textHeight);
+  m_dimension->setDatabaseDefaults();
+  m_dimension->setLayer(layer.GetString());
+
+  setDispPrompt(L"\n输入位置点或[字体高度(H)/精度(P)]:");
+  for (;;) {
+    const DragStatus status = drag();
+    if (status == kKW1) {
+      double height = m_textHeight;
+      if (!M_GetDist(L"输入字体高度", m_textHeight, height, 0)) break;
+      m_textHeight = height;
+      setArcDimensionHeight(*m_dimension, m_textHeight);
+    } else if (status == kKW2) {
+      int decimals = m_precision;
+      if (!M_GetInt(L"输入小数点后位数", m_precision, decimals, 0)) break;
+      m_precision = decimals;
+      m_dimension->setDimensionText(formatLength(m_precision, length).GetString());
+    } else {
+      if (status == kNormal) placeText(m_lastPoint);
+      if (status == kNormal || status == kNull) appendOrDelete(std::move(m_dimension));
+      break;
+    }
+  }
+  m_dimension.reset();
+}
+
+// --- the tree label ---
+
+AcEdJig::DragStatus TxtDimJig::sampler() {
+  const DragStatus status = samplePoint(*this, draftingMemory().treePoint, m_point);
+  if (status == kNormal) placeText();
+  return status;
+}
+
+void TxtDimJig::placeText() {
+  m_text->setPosition(AcGePoint3d(m_point.x - m_textWidth / 2, m_point.y + m_height / 2, 0));
 }
 
 void TxtDimJig::run() {
   ads_name picked;
   ads_point pick;
   AcDbObjectId id;
-  CString name;
-  AcGePoint3d from;
-  if (acedEntSel(L"\n选择树种:", picked, pick) == RTNORM &&
-      acdbGetObjectId(id, picked) == Acad::eOk) {
-    Opened<AcDbBlockReference> tree(id, AcDb::kForRead);
-    if (tree) {
-      Opened<AcDbBlockTableRecord> block(tree->blockTableRecord(), AcDb::kForRead);
-      if (block) name = block->nameRef().c_str();
-      from = tree->position();
-    }
-  }
-  if (name.IsEmpty()) {
+  if (acedEntSel(L"\n选择树种:", picked, pick) != RTNORM || acdbGetObjectId(id, picked) != Acad::eOk) {
     m_goOn = 0;
     return;
   }
-  auto text = std::make_unique<AcDbText>();
-  text->setDatabaseDefaults();
-  text->setTextString(name.GetString());
-  text->setHeight(m_height);
-  if (!m_style.isNull()) text->setTextStyle(m_style);
-  auto leader = std::make_unique<AcDbLine>(from, from);
-  leader->setDatabaseDefaults();
-  PointJig jig(text.get(), [&](const AcGePoint3d& p) {
-    text->setPosition(p);
-    leader->setEndPoint(p);
-  });
-  jig.setDispPrompt(L"\n指定标注位置:");
-  if (jig.drag() != AcEdJig::kNormal) return;
-  for (AcDbEntity* entity : {static_cast<AcDbEntity*>(leader.get()), static_cast<AcDbEntity*>(text.get())})
-    entity->setLayer(m_layer.GetString());
-  appendNew(std::move(leader));
-  appendNew(std::move(text));
+  CString name;
+  AcGePoint3d from;
+  {
+    Opened<AcDbBlockReference> tree(id, AcDb::kForRead);
+    if (!tree) return;
+    Opened<AcDbBlockTableRecord> block(tree->blockTableRecord(), AcDb::kForRead);
+    if (!block) return;
+    name = M_GetTableName(block.get());
+    from = tree->position();
+  }
+  m_leaderStart = AcGePoint2d(from.x, from.y);
+  m_text = std::make_unique<AcDbText>();
+  m_text->setDatabaseDefaults();
+  m_text->setPosition(from);
+  m_text->setTextString(name.GetString());
+  m_text->setHeight(m_height);
+  m_text->setRotation(0);
+  m_text->setWidthFactor(1);
+  if (!m_style.isNull()) m_text->setTextStyle(m_style);
+  m_text->setLayer(m_layer.GetString());
+  m_textWidth = M_GetTextLen(name, L"", L"DIMST", 1.0, m_height);
+
+  setDispPrompt(L"\n输入位置点:");
+  const DragStatus status = drag();
+  if (status == kCancel) {
+    m_text.reset();
+    return;
+  }
+  if (status == kNormal) placeText();
+  const AcGePoint3d q = m_text->position();
+  appendOrDelete(std::move(m_text));
+  const TreeLeader leader = treeLeader(m_leaderStart, q, m_textWidth, m_height);
+  auto line = std::make_unique<AcDbPolyline>();
+  for (unsigned int i = 0; i < 3; ++i) line->addVertexAt(i, leader.points[i]);
+  line->setElevation(0);
+  line->setDatabaseDefaults();
+  line->setConstantWidth(0);
+  line->setLayer(m_layer.GetString());
+  appendOrDelete(std::move(line));
 }
 
 }  // namespace pxa

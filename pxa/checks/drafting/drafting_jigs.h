@@ -1,54 +1,94 @@
-// The drafting jigs the main module's commands start: the arc-length dimension, the north arrow
-// and the tree-species label.
+// The drafting jigs the main module's commands start: the north arrow, the arc-length dimension
+// and the tree-species label. Each drags its entity with the cursor and appends it when placed.
 #pragma once
 
+#include <memory>
+
 #include "host/base/cstring.h"
+#include "host/db/blockreference.h"
+#include "host/db/dimension.h"
 #include "host/db/objectid.h"
+#include "host/db/text.h"
+#include "host/ed/jig.h"
+#include "host/ge/point2d.h"
 #include "host/ge/point3d.h"
 
 namespace pxa {
 
-// An arc or a polyline's arc segment in plan: counter-clockwise from start to end (radians).
-struct PlanArc {
-  AcGePoint3d center;
-  double radius = 0;
-  double start = 0;
-  double end = 0;
-  double sweep() const;
-  double length() const { return radius * sweep(); }
+// The input the samplers accept: Enter, 3D points, the last point left as it is.
+constexpr AcEdJig::UserInputControls kJigInput = static_cast<AcEdJig::UserInputControls>(
+    AcEdJig::kNullResponseAccepted | AcEdJig::kDontUpdateLastPoint | AcEdJig::kAccept3dCoordinates);
+
+// The shared update: the sampler has already changed the entity.
+class DraftingJig : public AcEdJig {
+ public:
+  bool update() override { return true; }
 };
 
-// The arc of a polyline segment from p to q with its bulge; false for a straight one.
-bool arcOfBulge(const AcGePoint3d& p, const AcGePoint3d& q, double bulge, PlanArc& arc);
-
-// Asks for an arc or an arc segment of a polyline and places a dimension of its length on the
-// layer of key DM-ARC: a dimension arc where the user drags it, its two extension lines and the
-// length with the precision's decimals; the options 字体高度(H) and 精度(P) change the values.
-class DimArcLenJig {
+// The block 指北针 of the library drawing "system" on the layer of key TX-TUK at the drawing
+// scale's size (S·2/1000), dragged to its place, then turned: the rotation is the direction less
+// a quarter turn, so 90 degrees (Enter) leaves it pointing up.
+class CompassJig : public DraftingJig {
  public:
+  enum Stage { kPosition, kDirection, kAccepted };
+  DragStatus sampler() override;
+  AcDbEntity* entity() const override { return m_reference.get(); }
+  void run();
+
+  int m_stage = kPosition;
+  std::unique_ptr<AcDbBlockReference> m_reference;
+  AcGePoint3d m_point;  // the last point and angle acquired
+  double m_angle = 0;
+};
+
+// A three-point angular dimension over an arc (or a polyline's arc segment) showing the arc's
+// length with the decimals asked; the options 字体高度(H) and 精度(P) change the text height
+// and the decimals while it is dragged.
+class DimArcLenJig : public DraftingJig {
+ public:
+  DragStatus sampler() override;
+  AcDbEntity* entity() const override { return m_dimension.get(); }
+  void run();
+
   double m_textHeight = 3.5;
   int m_precision = 2;
-  // 1 when a dimension was placed.
-  int run();
+  std::unique_ptr<AcDb3PointAngularDimension> m_dimension;
+  AcGePoint3d m_lastPoint;
+
+ private:
+  void placeText(const AcGePoint3d& point);
 };
 
-// Inserts the block 指北针 of the library drawing "system" on the layer of key TX-TUK, scaled by
-// the drawing scale, at the point dragged and turned to the direction dragged (90 degrees on
-// Enter).
-class CompassJig {
+// The name of a picked tree block as a text dragged into place, underlined by a leader from the
+// block; the continue flag turns 0 when no tree is picked.
+class TxtDimJig : public DraftingJig {
  public:
-  int run();
-};
-
-// Asks for a tree block and places its block name as a text that follows the cursor, with a leader
-// from the block; without a block picked the go-on flag becomes 0.
-class TxtDimJig {
- public:
-  AcDbObjectId m_style;
-  CString m_layer;
-  double m_height = 3.5;
-  int m_goOn = 1;
+  DragStatus sampler() override;
+  AcDbEntity* entity() const override { return m_text.get(); }
   void run();
+
+  AcDbObjectId m_style;
+  double m_height = 3.5;
+  CString m_layer;
+  int m_goOn = 1;
+  std::unique_ptr<AcDbText> m_text;
+  AcGePoint2d m_leaderStart;
+  double m_textWidth = 0;
+  AcGePoint3d m_point;  // the last point acquired
+
+ private:
+  void placeText();
 };
+
+// The dimension variables of the arc-length dimension; those of the text height h follow it.
+void setArcDimensionVariables(AcDbDimension& dimension, AcDbObjectId textStyle, double h);
+void setArcDimensionHeight(AcDbDimension& dimension, double h);
+
+// The leader of a tree label: from the block's point to the nearer end of the underline below
+// the text at q (width w, height h), then to the other end.
+struct TreeLeader {
+  AcGePoint2d points[3];
+};
+TreeLeader treeLeader(const AcGePoint2d& from, const AcGePoint3d& q, double w, double h);
 
 }  // namespace pxa

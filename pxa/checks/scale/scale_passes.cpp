@@ -37,7 +37,7 @@ constexpr const wchar_t* kPlanningLines =
 constexpr const wchar_t* kPipelines =
     L"GX-DLLD,GX-DLX,GX-DLXZ,GX-DXX,GX-DXXZ,GX-GSX,GX-GSXZ,GX-PSX,GX-PSXZ,GX-RLX,GX-RLXZ,GX-RQX,"
     L"GX-RQXZ,GX-WSX,GX-WSXZ,GX-YSX,GX-YSXZ";
-constexpr const wchar_t* kCurves = L"line,arc,LWPOLYLINE,POLYLINE";
+constexpr const wchar_t* kScaledCurves = L"line,arc,LWPOLYLINE,POLYLINE";
 
 // clang-format off
 constexpr ScalePass kPasses[] = {
@@ -55,8 +55,8 @@ constexpr ScalePass kPasses[] = {
     {L"", L"PXA_LAND", L"", Operation::kParcel, 0.0035, false, L"正在处理代码"},
     {L"TX-DMF", L"text,LWPOLYLINE", L"", Operation::kSectionLabel, 0.00525, false,
      L"正在处理断面"},
-    {kPlanningLines, kCurves, L"", Operation::kLinetype, 1.0, true, L"正在处理线型"},
-    {kPipelines, kCurves, L"", Operation::kLinetype, 6.0, true, L"正在处理管线"},
+    {kPlanningLines, kScaledCurves, L"", Operation::kLinetype, 1.0, true, L"正在处理线型"},
+    {kPipelines, kScaledCurves, L"", Operation::kLinetype, 6.0, true, L"正在处理管线"},
 };
 // clang-format on
 

@@ -1,5 +1,6 @@
 // The small handlers: the hatch gap, the definition list printed by type code, the arc-length
-// dimension remembering its values, the north arrow and the tree labels.
+// dimension with its variables and the values it keeps, the north arrow at the drawing scale
+// and the tree labels with their leaders.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,7 +9,11 @@
 #include "host/db/blockreference.h"
 #include "host/db/blocktable.h"
 #include "host/db/circularcurve.h"
+#include "host/db/dimension.h"
 #include "host/db/line.h"
+#include "host/db/polyline.h"
+#include "host/db/solid.h"
+#include "host/db/symbolrecords.h"
 #include "host/db/opened.h"
 #include "host/db/symboltable.h"
 #include "host/db/text.h"
@@ -17,6 +22,9 @@
 #include "host/rx/print.h"
 #include "host/rx/rxclass.h"
 #include "plandb/helpers/command_input.h"
+#include "plandb/helpers/drawing_settings.h"
+#include "plandb/helpers/layers.h"
+#include "plandb/helpers/text_styles.h"
 #include "plandb/helpers/tests/test_drawing.h"
 #include "plandb/helpers/tests/test_registry.h"
 #include "pxa/core/small_handlers/resbuf_printing.h"
@@ -135,38 +143,100 @@ TEST_F(SmallHandlers, LlllPrintsThePickedEntitysList) {
   EXPECT_EQ(run(&pxa::llll, {L"*cancel*"}).find(L"(0 ."), std::wstring::npos);
 }
 
-TEST_F(SmallHandlers, TheArcDimensionKeepsItsValuesUntilTheModuleIsLoadedAgain) {
+TEST_F(SmallHandlers, TheArcDimensionShowsTheLengthAndKeepsItsValuesUntilTheModuleIsLoadedAgain) {
   const AcDbObjectId arc = add(new AcDbArc(AcGePoint3d(0, 0, 0), 10, 0, M_PI / 2));
   const std::wstring handle = arc.handle().text();
-  std::wstring said = run(&pxa::DimArcLen, {L"H", L"5", L"P", L"3", handle, L"0,12"});
+  std::wstring said = run(&pxa::DimArcLen, {handle, L"0,12"});
+  EXPECT_EQ(said.find(L"\n选择圆弧:"), 0u) << wideToUtf8(said);
+  EXPECT_NE(said.find(L"\n输入位置点或[字体高度(H)/精度(P)]:"), std::wstring::npos);
+  {
+    Opened<AcDb3PointAngularDimension> dimension(entities().back(), AcDb::kForRead);
+    ASSERT_TRUE(dimension) << wideToUtf8(said);
+    EXPECT_EQ(dimension->dimensionText(), L"15.71");
+    EXPECT_EQ(dimension->centerPoint(), AcGePoint3d(0, 0, 0));
+    EXPECT_EQ(dimension->xLine1Point(), AcGePoint3d(10, 0, 0));
+    EXPECT_EQ(dimension->arcPoint(), AcGePoint3d(0, 12, 0));
+    EXPECT_EQ(dimension->layerName(), M_GetLayerText(L"DM-DIM", 0).GetString());
+  }
+
+  said = run(&pxa::DimArcLen, {handle, L"P", L"0", L"H", L"5", L"0,13"});
+  EXPECT_NE(said.find(L"输入小数点后位数<2>:"), std::wstring::npos) << wideToUtf8(said);
   EXPECT_NE(said.find(L"输入字体高度<3.50>:"), std::wstring::npos) << wideToUtf8(said);
-  // The dimension arc, its two extension lines and the length with three decimals.
-  Opened<AcDbText> length(entities().back(), AcDb::kForRead);
-  ASSERT_TRUE(length) << wideToUtf8(said);
-  EXPECT_EQ(length->textStringCopy().str(), L"15.708");
-  EXPECT_EQ(length->height(), 5);
-  EXPECT_EQ(entities().size(), 5u);
-  said = run(&pxa::DimArcLen, {L"H", L"", L"P", L"", L"*cancel*"});
-  EXPECT_NE(said.find(L"输入字体高度<5.00>:"), std::wstring::npos) << wideToUtf8(said);
-  EXPECT_NE(said.find(L"输入精度<3>:"), std::wstring::npos) << wideToUtf8(said);
+  {
+    Opened<AcDb3PointAngularDimension> dimension(entities().back(), AcDb::kForRead);
+    ASSERT_TRUE(dimension);
+    EXPECT_EQ(dimension->dimensionText(), L"16");
+    struct Case {
+      AcDbDimVar var;
+      double value;
+    };
+    const Case cases[] = {
+        {AcDbDimVar::dimtxt, 5},   {AcDbDimVar::dimgap, 1.25}, {AcDbDimVar::dimdle, 0.05},
+        {AcDbDimVar::dimasz, 4},   {AcDbDimVar::dimcen, 0},    {AcDbDimVar::dimexe, 0},
+        {AcDbDimVar::dimexo, 0},   {AcDbDimVar::dimdec, 2},    {AcDbDimVar::dimtix, 1},
+        {AcDbDimVar::dimtad, 1},   {AcDbDimVar::dimzin, 8},    {AcDbDimVar::dimlunit, 2},
+        {AcDbDimVar::dimscale, 1}, {AcDbDimVar::dimtih, 0},    {AcDbDimVar::dimdsep, L'.'},
+    };
+    for (const Case& c : cases) {
+      EXPECT_TRUE(dimension->hasOverride(c.var)) << static_cast<int>(c.var);
+      EXPECT_NEAR(dimension->dimValue(c.var).number, c.value, 1e-12) << static_cast<int>(c.var);
+    }
+    Opened<AcDbTextStyleTableRecord> style(dimension->dimtxsty(), AcDb::kForRead);
+    ASSERT_TRUE(style);
+    EXPECT_EQ(M_GetTableName(style.get()), L"DIMST");
+  }
+
+  const size_t placed = entities().size();
+  said = run(&pxa::DimArcLen, {handle, L"P", L"", L"*cancel*"});
+  EXPECT_NE(said.find(L"输入小数点后位数<0>:"), std::wstring::npos) << wideToUtf8(said);
+  EXPECT_EQ(entities().size(), placed);  // Esc while dragging: nothing placed
   pxa::resetModuleState();  // the module unloads and loads again
-  said = run(&pxa::DimArcLen, {L"H", L"", L"P", L"", L"*cancel*"});
+  said = run(&pxa::DimArcLen, {handle, L"H", L"*cancel*"});
   EXPECT_NE(said.find(L"输入字体高度<3.50>:"), std::wstring::npos) << wideToUtf8(said);
-  EXPECT_NE(said.find(L"输入精度<2>:"), std::wstring::npos) << wideToUtf8(said);
+  EXPECT_EQ(entities().size(), placed);
 }
 
-TEST_F(SmallHandlers, TheNorthArrowIsPlacedAndTurned) {
-  run(&pxa::DrwCompass, {L"10,10", L""});
-  Opened<AcDbBlockReference> arrow(entities().back(), AcDb::kForRead);
-  ASSERT_TRUE(arrow);
-  EXPECT_EQ(arrow->blockTableRecord(), acdbSymbolLookup(drawing.db.blockTableId(), L"指北针"));
-  EXPECT_EQ(arrow->position(), AcGePoint3d(10, 10, 0));
-  EXPECT_NEAR(arrow->rotation(), M_PI / 2, 1e-9);
-  EXPECT_EQ(arrow->layerName(), L"TX-TUK");
-  arrow.close();
-  run(&pxa::DrwCompass, {L"0,0", L"20,0"});
-  Opened<AcDbBlockReference> east(entities().back(), AcDb::kForRead);
-  EXPECT_NEAR(east->rotation(), 0, 1e-9);
+TEST_F(SmallHandlers, TheNorthArrowIsSizedByTheDrawingScaleAndTurnedFromUp) {
+  struct Case {
+    const wchar_t* scale;
+    std::initializer_list<std::wstring> answers;
+    AcGePoint3d position;
+    double size;
+    double rotation;
+  };
+  // The last two answer where the run before did: the arrow still goes there.
+  const Case cases[] = {
+      {L"1:500", {L"10,10", L""}, {10, 10, 0}, 1.0, 0},                // Enter: north up
+      {L"1:1000", {L"20,20", L"30,20"}, {20, 20, 0}, 2.0, -M_PI / 2},  // north to the east
+      {L"1:1000", {L"40,40", L"40,50"}, {40, 40, 0}, 2.0, 0},
+      {L"1:1000", {L"40,40", L"30,40"}, {40, 40, 0}, 2.0, M_PI / 2},
+  };
+  for (const Case& c : cases) {
+    M_SetXrecord(L"图纸比例", c.scale);
+    run(&pxa::DrwCompass, c.answers);
+    Opened<AcDbBlockReference> arrow(entities().back(), AcDb::kForRead);
+    ASSERT_TRUE(arrow);
+    EXPECT_EQ(arrow->blockTableRecord(), acdbSymbolLookup(drawing.db.blockTableId(), L"指北针"));
+    EXPECT_EQ(arrow->scaleFactors().sx, c.size) << wideToUtf8(c.scale);
+    EXPECT_EQ(arrow->position(), c.position);
+    EXPECT_NEAR(std::remainder(arrow->rotation() - c.rotation, 2 * M_PI), 0, 1e-9);
+    EXPECT_EQ(arrow->layerName(), L"TX-TUK");
+  }
+  const size_t placed = entities().size();
+  const std::wstring said = run(&pxa::DrwCompass, {L""});
+  EXPECT_EQ(said.find(L"\n指定指北针位置<退出>:"), 0u) << wideToUtf8(said);
+  EXPECT_EQ(entities().size(), placed);
+  // The library block points up: its tip stands on +Y.
+  Opened<AcDbBlockTableRecord> block(acdbSymbolLookup(drawing.db.blockTableId(), L"指北针"),
+                                     AcDb::kForRead);
+  ASSERT_TRUE(block);
+  bool tipUp = false;
+  for (AcDbObjectId id : block->entityIds()) {
+    Opened<AcDbSolid> solid(id, AcDb::kForRead);
+    AcGePoint3d tip;
+    if (solid && solid->getPointAt(0, tip) == Acad::eOk) tipUp = tip == AcGePoint3d(0, 12, 0);
+  }
+  EXPECT_TRUE(tipUp);
 }
 
 TEST_F(SmallHandlers, TreeLabelsFollowOneAnotherUntilNoTreeIsPicked) {
@@ -180,17 +250,36 @@ TEST_F(SmallHandlers, TreeLabelsFollowOneAnotherUntilNoTreeIsPicked) {
   }
   const AcDbObjectId a = add(new AcDbBlockReference(AcGePoint3d(0, 0, 0), treeBlock));
   const AcDbObjectId b = add(new AcDbBlockReference(AcGePoint3d(50, 0, 0), treeBlock));
-  run(&pxa::TextDim, {a.handle().text(), L"5,5", b.handle().text(), L"55,5", L""});
-  int labels = 0;
+  const std::wstring said =
+      run(&pxa::TextDim, {a.handle().text(), L"-30,5", b.handle().text(), L"80,5", L""});
+  EXPECT_NE(said.find(L"\n选择树种:"), std::wstring::npos) << wideToUtf8(said);
+  EXPECT_NE(said.find(L"\n输入位置点:"), std::wstring::npos) << wideToUtf8(said);
+  std::vector<AcDbObjectId> labels, leaders;
   for (AcDbObjectId id : entities()) {
-    Opened<AcDbText> text(id, AcDb::kForRead);
-    if (!text) continue;
-    ++labels;
-    EXPECT_EQ(text->textStringCopy().str(), L"香樟");
-    EXPECT_EQ(text->layerName(), L"TX-TXT");
+    if (Opened<AcDbText>(id, AcDb::kForRead)) labels.push_back(id);
+    if (Opened<AcDbPolyline>(id, AcDb::kForRead)) leaders.push_back(id);
   }
-  EXPECT_EQ(labels, 2);
-  EXPECT_EQ(entities().size(), 6u);  // two trees, two leaders, two labels
+  ASSERT_EQ(labels.size(), 2u);
+  ASSERT_EQ(leaders.size(), 2u);
+  Opened<AcDbText> label(labels[0], AcDb::kForRead);
+  EXPECT_EQ(label->textStringCopy().str(), L"香樟");
+  EXPECT_EQ(label->layerName(), L"TX-TXT");
+  const double h = label->height();
+  const double w = M_GetTextLen(L"香樟", L"", L"DIMST", 1.0, h);
+  const AcGePoint3d q = label->position();
+  EXPECT_NEAR(q.x, -30 - w / 2, 1e-9);
+  EXPECT_NEAR(q.y, 5 + h / 2, 1e-9);
+  // Picked left of its block: block, the underline's right end, then its left end.
+  Opened<AcDbPolyline> leader(leaders[0], AcDb::kForRead);
+  ASSERT_EQ(leader->numVerts(), 3u);
+  AcGePoint2d p;
+  leader->getPointAt(0, p);
+  EXPECT_EQ(p, AcGePoint2d(0, 0));
+  leader->getPointAt(1, p);
+  EXPECT_TRUE(p.isEqualTo(AcGePoint2d(q.x + 1.05 * w, q.y - 0.5 * h)));
+  leader->getPointAt(2, p);
+  EXPECT_TRUE(p.isEqualTo(AcGePoint2d(q.x - 0.05 * w, q.y - 0.5 * h)));
+  EXPECT_EQ(leader->layerName(), L"TX-TXT");
 }
 
 }  // namespace

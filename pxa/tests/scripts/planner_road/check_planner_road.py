@@ -15,7 +15,7 @@ import zlib
 FAULTS = []
 ROGUE = '(defun s::startup () (setq a (getvar "dwgname")) (load "acadapp"))'
 # What the exchange file cannot carry: the parcels and the balance table stay behind.
-LEFT_OUT = ("PXA_LAND", "ACAD_TABLE")
+LEFT_OUT = ("PXA_LAND", "ACAD_TABLE", "DIMENSION")
 # The arc's true colour, as DXF group 420 holds it: red 10, green 200, blue 30.
 ARC_COLOUR = 10 * 65536 + 200 * 256 + 30
 
@@ -100,8 +100,8 @@ def png_colours(path):
 def check_exchange_file(road):
     data = (road / "plan.pxa").read_bytes()
     count = struct.unpack_from("<i", data)[0]
-    # Written last from the loaded drawing: the plan's 20 entities less the 3 left out.
-    check(count == 17, "plan.pxa: the selection count is %d, not the 17 entities selected" % count)
+    # Written last from the loaded drawing: the plan's 17 entities less the 4 left out.
+    check(count == 13, "plan.pxa: the selection count is %d, not the 13 entities selected" % count)
     for name in ("CPxaLine", "CPxaPolyline", "CPxaArc", "CPxaCircle", "CPxaText", "CPxaHatch"):
         check(name.encode("ascii") in data or name.encode("utf-16-le") in data,
               "plan.pxa: no record of class %s" % name)
@@ -111,7 +111,10 @@ def check_drawings(road):
     before, after = entities(road / "plan.dxf"), entities(road / "loaded.dxf")
     kinds = lambda ents: [(e["kind"], e.get("8"), e.get("2")) for e in ents]
     carried = [e for e in before if e["kind"] not in LEFT_OUT]
-    check(len(before) - len(carried) == 3, "plan.dxf: not 2 parcels and a table: %s" % kinds(before))
+    check(len(before) - len(carried) == 4,
+          "plan.dxf: not 2 parcels, a table and a dimension: %s" % kinds(before))
+    dimensions = [e.get("1") for e in before if e["kind"] == "DIMENSION" and e.get("8") == "DM-DIM"]
+    check(dimensions == ["62.83"], "plan.dxf: the arc-length dimension shows %s, not 62.83" % dimensions)
     check(kinds(after) == kinds(carried),
           "loaded.dxf: the entities %s differ from the plan's %s" % (kinds(after), kinds(carried)))
     arcs = [e for e in after if e["kind"] == "ARC" and e.get("8") == "0"]
@@ -123,7 +126,7 @@ def check_drawings(road):
         check(float(road_line[0].get("43", road_line[0].get("40", "0"))) == 2.0,
               "loaded.dxf: the road polyline lost its width 2")
     texts = {e.get("1") for e in after if e["kind"] == "TEXT"}
-    for text in ("规划路", "香樟", "62.83"):
+    for text in ("规划路", "香樟"):
         check(text in texts, "loaded.dxf: the text %s is missing (texts: %s)" % (text, texts))
     trees = [e for e in after if e["kind"] == "INSERT" and e.get("2") == "香樟"]
     check(len(trees) == 2, "loaded.dxf: %d trees, not 2" % len(trees))
@@ -162,8 +165,16 @@ def check_output(work):
         if check(found >= 0, "output.txt: %r is missing or out of order" % text):
             at = found
     check("Unknown command" not in out, "output.txt: a command was unknown")
-    told = "\nObjects that the exchange file cannot carry were left out: 1 ACAD_TABLE 2 PXA_LAND\n"
-    check(out.count(told) == 1, "output.txt: SavePxaF did not name the parcels and the table once")
+    jig_prompts = "".join((
+        "指定指北针位置<退出>:-20,70\n输入指北针方向<90.0>:\n",
+        "Command: DimArcLen\n选择圆弧:20,80\n输入位置点或[字体高度(H)/精度(P)]:20,95\n",
+        "Command: TextDim\n选择树种:120,84\n输入位置点:130,95\n选择树种:\n",
+    ))
+    check(jig_prompts in out, "output.txt: the jigs did not ask as they should")
+    told = ("\nObjects that the exchange file cannot carry were left out: 1 ACAD_TABLE 1 DIMENSION "
+            "2 PXA_LAND\n")
+    check(out.count(told) == 1,
+          "output.txt: SavePxaF did not name the parcels, the table and the dimension once")
 
 
 def check_damaged_load(work):

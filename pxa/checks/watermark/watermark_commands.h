@@ -1,0 +1,8 @@
+// The drawing watermark's command.
+#pragma once
+
+namespace pxa {
+
+void MakePxamark();
+
+}  // namespace pxa
