@@ -27,10 +27,12 @@ int PlaceFacilityBlock(const CString& layer, const CString& facility, const AcGe
   reference->setLayer(layer.GetString());
   AcDbObjectId id;
   if (!M_Append(reference.get(), id)) return 0;
-  const plandb::XdataItem data[] = {{L"YDArea", entry.area}, {L"GXName", entry.name},
-                                    {L"Owner", entry.owner},   {L"GXSize", entry.size},
-                                    {L"GXType", entry.type},   {L"Remark", entry.remark}};
-  plandb::addXdataItems(reference.get(), data);
+  const struct {
+    const wchar_t* application;
+    const CString& value;
+  } data[] = {{L"YDArea", entry.area}, {L"GXName", entry.name}, {L"Owner", entry.owner},
+              {L"GXSize", entry.size}, {L"GXType", entry.type}, {L"Remark", entry.remark}};
+  for (const auto& item : data) M_AddXdata(reference.get(), item.application, item.value);
   reference.release()->close();
   return 1;
 }
