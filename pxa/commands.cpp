@@ -7,10 +7,13 @@
 
 #include "pxa/checks/data_check/data_check_commands.h"
 #include "pxa/checks/drafting/drafting_dialogs.h"
+#include "pxa/checks/facilities/facilities_commands.h"
+#include "pxa/checks/layer_tools/layer_tools_commands.h"
 #include "pxa/checks/polylines/polylines_commands.h"
 #include "pxa/checks/road_info/road_info_commands.h"
 #include "pxa/checks/road_stats/road_stats_commands.h"
 #include "pxa/checks/scale/scale_commands.h"
+#include "pxa/checks/sheet_tools/sheet_tools_commands.h"
 #include "pxa/checks/watermark/watermark_commands.h"
 #include "pxa/core/exchange/exchange_commands.h"
 #include "pxa/core/images/images_commands.h"
@@ -40,39 +43,39 @@ constexpr PxaCommandRow kCommands[] = {
     {L"RdParmGrid", &RdParmGrid, 0, L"Edits the road information of a road information line."},
     {L"RoadMiDu", &RoadMiDu, 0, L"Computes the road density of road information lines."},
     {L"MulCurLen", &MulCurLen, 0, L"Measures and labels lengths."},
-    {L"IndexNm", nullptr, 0, L"Inserts an index mark with its sheet and index numbers."},
+    {L"IndexNm", &IndexNm, 0, L"Inserts an index mark with its sheet and index numbers."},
     {L"HatchRoad", &HatchRoad, 0, L"Hatches road areas."},
-    {L"PlnAddPt", nullptr, 0, L"Inserts a vertex into a polyline at the picked point."},
+    {L"PlnAddPt", &PlnAddPt, 0, L"Inserts a vertex into a polyline at the picked point."},
     {L"Killacad", &Killacad, 0, L"Scans the drives for rogue start-up LISP files."},
     {L"SavePxaF", &SavePxaF, 0, L"Writes selected entities to an exchange file."},
     {L"LoadPxaF", &LoadPxaF, 0, L"Reads an exchange file into the drawing."},
     {L"TriPln", &TriPln, 0, L"Draws the triangulation of closed polylines."},
     {L"RiZhao", &RiZhao, 0, L"Shows the sunlight-analysis panel."},
     {L"DoRiZhao", &DoRiZhao, 0, L"Carries out the operation chosen in the sunlight panel."},
-    {L"PoduScale", nullptr, 0, L"Scales slope annotations and their arrows."},
+    {L"PoduScale", &PoduScale, 0, L"Scales slope annotations and their arrows."},
     {L"FlNameTool", &FlNameTool, 0, L"Opens the dialog of standard deliverable names."},
-    {L"ColorRGB", nullptr, 0, L"Prints the red, green and blue values of colour indexes."},
-    {L"Color256", nullptr, 0, L"Draws the colour index chart."},
-    {L"InsertGXBlk", nullptr, 0, L"Inserts pipeline facility blocks."},
+    {L"ColorRGB", &ColorRGB, 0, L"Prints the red, green and blue values of colour indexes."},
+    {L"Color256", &Color256, 0, L"Draws the colour index chart."},
+    {L"InsertGXBlk", &InsertGXBlk, 0, L"Inserts pipeline facility blocks."},
     {L"RdDataInfo", &RdDataInfo, 0, L"Copies the road information lines' data onto the road centre lines."},
     {L"SetEntData", &SetEntData, 0, L"Shows the entity-data panel."},
     {L"mkSetEntData", &mkSetEntData, 0, L"Carries out the operation chosen in the entity-data panel."},
     {L"mypageScale", &mypageScale, 0, L"Sets a new drawing scale."},
     {L"MyDimScale", &MyDimScale, 0, L"Scales dimensions or changes their text height."},
-    {L"HatchOutLn", nullptr, 0, L"Draws the boundaries of all hatches."},
+    {L"HatchOutLn", &HatchOutLn, 0, L"Draws the boundaries of all hatches."},
     {L"lldd", &lldd, 0, L"Prints the layer key and layer name of a picked entity."},
-    {L"ChgNormal", nullptr, 0, L"Runs the land check."},
+    {L"ChgNormal", &ChgNormal, 0, L"Runs the land check."},
     {L"mkTuZhiView", &mkTuZhiView, 0, L"Carries out the button pressed in the sheet-view window."},
     {L"TuZhiView", &TuZhiView, 0, L"Shows the sheet-view window."},
     {L"AllDataChk", &AllDataChk, 0, L"Checks the drawing's data by group."},
     {L"RevCurve", &RevCurve, 0, L"Reverses lines, polylines and arrow blocks."},
-    {L"DelLaynm", nullptr, 0, L"Opens the layer purge dialog."},
+    {L"DelLaynm", &DelLaynm, 0, L"Opens the layer purge dialog."},
     {L"DelPinepts", &DelPinepts, 0, L"Removes polyline vertices below a minimum angle."},
     {L"HtchRdSing", &HtchRdSing, 0, L"Draws road grade lines by road type."},
     {L"M_EpsPlotParm", &M_EpsPlotParm, 0, L"Carries out the operation posted by the EPS plot dialog."},
     {L"EpsPlot", &EpsPlot, 0, L"Opens the EPS plotting dialog."},
     {L"TextDim", &TextDim, 0, L"Labels tree blocks with their names, repeatedly."},
-    {L"dtq", nullptr, 0, L"Draws a symbol line along a curve on a chosen side."},
+    {L"dtq", &dtq, 0, L"Draws a symbol line along a curve on a chosen side."},
     {L"sldoutln", &sldoutln, 0, L"Replaces solids and traces by their outlines."},
     {L"MakePxamark", &MakePxamark, 0, L"Opens the drawing watermark dialog."},
     {L"SetBhatch", &SetBhatch, 0, L"Sets the hatch gap tolerance HPGAPTOL."},

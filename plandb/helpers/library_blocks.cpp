@@ -17,14 +17,26 @@ bool findBlock(AcDbDatabase* db, const CString& name, AcDbObjectId& id) {
 }  // namespace
 
 int M_GetLibBlock(CString library, CString block, AcDbObjectId& id) {
-  AcDbDatabase* db = plandb::workingDatabase();
+  CString folder;
+  if (!plandb::workingDatabase() || block.IsEmpty()) return 0;
+  AcDbObjectId inDrawing;
+  if (findBlock(plandb::workingDatabase(), block, inDrawing)) {
+    id = inDrawing;
+    return 1;
+  }
+  if (!M_GetPxaDataDir(folder)) return 0;
+  return plandb::libraryBlockFrom(folder + library + L".dwg", block, id);
+}
+
+namespace plandb {
+
+int libraryBlockFrom(const CString& libraryPath, const CString& block, AcDbObjectId& id) {
+  AcDbDatabase* db = workingDatabase();
   if (!db || block.IsEmpty()) return 0;
   if (findBlock(db, block, id)) return 1;
-  CString folder;
-  if (!M_GetPxaDataDir(folder)) return 0;
   AcDbDatabase source(false, true);
   AcDbObjectId inLibrary;
-  if (source.readDwgFile((folder + library + L".dwg").GetString()) != Acad::eOk ||
+  if (source.readDwgFile(libraryPath.GetString()) != Acad::eOk ||
       !findBlock(&source, block, inLibrary))
     return 0;
   // The block alone, as a drawing of its own, defines the block of the same name here.
@@ -36,3 +48,5 @@ int M_GetLibBlock(CString library, CString block, AcDbObjectId& id) {
   id = made;
   return 1;
 }
+
+}  // namespace plandb

@@ -10,3 +10,8 @@
 // name. 1 with its id; 0 (the id untouched) without a working drawing, when the library drawing
 // does not read or lacks the block.
 PLANDB_API int M_GetLibBlock(CString library, CString block, AcDbObjectId& id);
+
+namespace plandb {
+// As M_GetLibBlock with the library drawing named by its full path.
+PLANDB_API int libraryBlockFrom(const CString& libraryPath, const CString& block, AcDbObjectId& id);
+}  // namespace plandb

@@ -75,6 +75,22 @@ TEST(LibraryBlocks, ABlockComesFromTheLibraryOnceAndIsFoundAfterwards) {
   plandb::resetFolders();
 }
 
+TEST(LibraryBlocks, ALibraryNamedByItsPathServesAsTheDataFoldersDoes) {
+  TestDist dist;
+  plandb::resetFolders();
+  writeLibrary();
+  CString folder;
+  ASSERT_TRUE(M_GetPxaDataDir(folder));
+  TestDrawing drawing;
+  AcDbObjectId id;
+  EXPECT_EQ(plandb::libraryBlockFrom(folder + L"nosuch.dwg", L"门", id), 0);
+  EXPECT_TRUE(id.isNull());
+  ASSERT_EQ(plandb::libraryBlockFrom(folder + L"lib.dwg", L"门", id), 1);
+  EXPECT_EQ(blockContents(drawing.db, L"门"),
+            (std::vector<std::wstring>{L"AcDbLine", L"AcDbCircle"}));
+  plandb::resetFolders();
+}
+
 TEST(LibraryBlocks, TheSystemLibraryHoldsTheNorthArrowTheIndexMarkAndTheDimensionMark) {
   TestRegistry registry;
   registry.set(L"pxadir", CString(PXA_SOURCE_DIR L"/dist"));

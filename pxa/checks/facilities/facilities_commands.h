@@ -1,0 +1,9 @@
+// The facility commands (EpsPlot is the plotting area's).
+#pragma once
+
+namespace pxa {
+
+void InsertGXBlk();
+void PoduScale();
+
+}  // namespace pxa
