@@ -1,7 +1,8 @@
-// Writes the sample block libraries of an installation, lib/<group>/<library>.dwg, from the table
-// library/sample_libraries.txt: each block drawn from its shape, its flag, layer and comment in
-// its description, its preview icon drawn as the block-icon command draws it; and the icon of a
-// block without one, image/vexo/106.png (a framed cross):
+// Writes the sample block libraries of an installation, lib/<group>/<library>.dwg, and the legend
+// library "用户图例.dwg" of every data folder from the table library/sample_libraries.txt: each
+// block drawn from its shape, its flag, layer and comment in its description, its preview icon
+// drawn as the block-icon command draws it; and the icon of a block without one,
+// image/vexo/106.png (a framed cross):
 //   vexo_sample_libraries <data folder> <installation folder>
 #include <cmath>
 #include <cstdio>
@@ -28,16 +29,17 @@
 namespace {
 
 struct Row {
-  std::wstring group, library, block, flag, layer, comment, shape;
+  std::vector<std::wstring> drawings;  // below the installation folder
+  std::wstring block, flag, layer, comment, shape;
   std::vector<double> sizes;
 };
 
-std::vector<std::wstring> splitTabs(const std::wstring& line) {
+std::vector<std::wstring> split(const std::wstring& line, wchar_t separator) {
   std::vector<std::wstring> fields;
   std::wstringstream in(line);
   std::wstring field;
-  while (std::getline(in, field, L'\t')) fields.push_back(field);
-  if (!line.empty() && line.back() == L'\t') fields.emplace_back();
+  while (std::getline(in, field, separator)) fields.push_back(field);
+  if (!line.empty() && line.back() == separator) fields.emplace_back();
   return fields;
 }
 
@@ -52,13 +54,13 @@ bool readTable(const std::string& path, std::vector<Row>& rows) {
   for (int number = 1; std::getline(file, raw); ++number) {
     const std::wstring line = utf8ToWideLenient(raw);
     if (line.empty() || line[0] == L'#') continue;
-    const std::vector<std::wstring> f = splitTabs(line);
-    if (f.size() != 7) {
-      std::fprintf(stderr, "%s:%d: 7 tab-separated columns expected\n", path.c_str(), number);
+    const std::vector<std::wstring> f = split(line, L'\t');
+    if (f.size() != 6) {
+      std::fprintf(stderr, "%s:%d: 6 tab-separated columns expected\n", path.c_str(), number);
       return false;
     }
-    Row row{f[0], f[1], f[2], f[3], f[4], f[5], L"", {}};
-    std::wstringstream shape(f[6]);
+    Row row{split(f[0], L'|'), f[1], f[2], f[3], f[4], L"", {}};
+    std::wstringstream shape(f[5]);
     shape >> row.shape;
     for (double size; shape >> size;) row.sizes.push_back(size);
     rows.push_back(row);
@@ -127,9 +129,10 @@ bool defineBlock(AcDbDatabase& db, const Row& row) {
     Opened<AcDbBlockTable> table(db.blockTableId(), AcDb::kForWrite);
     auto record = std::make_unique<AcDbBlockTableRecord>();
     record->setName(row.block.c_str());
-    record->setComments(
-        vexo::FormatBlockDescription({row.flag.c_str(), row.layer.c_str(), row.comment.c_str()})
-            .GetString());
+    if (!row.flag.empty() || !row.layer.empty() || !row.comment.empty())
+      record->setComments(
+          vexo::FormatBlockDescription({row.flag.c_str(), row.layer.c_str(), row.comment.c_str()})
+              .GetString());
     if (!table || table->add(id, record.get()) != Acad::eOk) return false;
     for (auto& entity : shape) {
       entity->setDatabaseDefaults(&db);
@@ -169,18 +172,17 @@ int main(int argc, char** argv) {
   }
   std::vector<Row> rows;
   if (!readTable(std::string(argv[1]) + "/library/sample_libraries.txt", rows)) return 1;
-  std::map<std::pair<std::wstring, std::wstring>, std::vector<Row>> libraries;
-  for (const Row& row : rows) libraries[{row.group, row.library}].push_back(row);
+  std::map<std::wstring, std::vector<Row>> drawings;
+  for (const Row& row : rows)
+    for (const std::wstring& drawing : row.drawings) drawings[drawing].push_back(row);
   const CString installation(utf8ToWideLenient(argv[2]).c_str());
   if (!writeDefaultIcon(installation)) return 1;
-  const CString root = joinPath(installation, L"lib");
-  for (const auto& [key, blocks] : libraries) {
+  for (const auto& [drawing, blocks] : drawings) {
     AcDbDatabase db(true, true);
     for (const Row& row : blocks)
       if (!defineBlock(db, row)) return 1;
-    const CString folder = joinPath(root, key.first.c_str());
-    makeFolders(folder);
-    const CString path = joinPath(folder, (key.second + L".dwg").c_str());
+    const CString path = joinPath(installation, drawing.c_str());
+    makeFolders(path.Left(path.ReverseFind(L'/')));
     if (db.saveAs(path.GetString()) != Acad::eOk) {
       std::fprintf(stderr, "cannot write %s: %s\n", wideToUtf8(path.GetString()).c_str(),
                    wideToUtf8(db.fileErrorMessage()).c_str());
