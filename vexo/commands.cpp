@@ -25,7 +25,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"tukuan", &tukuan, 0, L"Draws a sheet frame with its title and countersign blocks."},
     {L"hzbw", &hzbw, 0, L"Marks and labels the coordinate grid inside a frame."},
     {L"tuqian", &tuqian, 0, L"Edits the fields of a title block."},
-    {L"vexo", nullptr, 0, L"Opens the block library browser."},
+    {L"vexo", &vexo, 0, L"Opens the block library browser."},
     {L"inall", &inall, 0, L"Inserts every drawing of a folder as a block."},
     {L"mktuli", &mktuli, 0, L"Draws a legend."},
     {L"chgucs", &chgucs, 0, L"Turns the user coordinate system to a picked line."},

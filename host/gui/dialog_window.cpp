@@ -28,6 +28,7 @@
 
 #include "host/gi/color.h"
 #include "host/gui/menu_items.h"
+#include "host/gui/preview_frame.h"
 #include "host/win/color_combo.h"
 #include "host/win/control_bars.h"
 #include "host/win/controls_basic.h"
@@ -241,12 +242,8 @@ PxaDialogWindow::View PxaDialogWindow::makeView(WindowState* state) {
       return {state, label, [label, state] { label->setText(qs(state->text)); }};
     }
     case ControlKind::Picture: {
-      auto* frame = new QLabel;
-      frame->setFrameShape(QFrame::Box);
-      frame->setMinimumSize(96, 64);
-      frame->setAlignment(Qt::AlignCenter);
-      auto* basic = static_cast<BasicState*>(state);
-      return {state, frame, [frame, basic] { frame->setText(qs(basic->pictureName)); }};
+      auto* frame = new PxaPreviewFrame(*static_cast<BasicState*>(state), [this] { sync(); });
+      return {state, frame, [frame] { frame->showPicture(); }};
     }
     case ControlKind::Edit: {
       auto* edit = new QLineEdit;

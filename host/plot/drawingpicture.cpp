@@ -468,12 +468,15 @@ AcPlDrawingPicture::AcPlDrawingPicture(AcDbDatabase* database)
 }
 
 const AcPlModelView* AcPlDrawingPicture::modelViewOfSpace() const {
-  return database_ && space_ == database_->modelSpaceId() ? &modelView_ : nullptr;
+  if (!database_) return nullptr;
+  return space_ == database_->modelSpaceId() || seesBlockFromView_ ? &modelView_ : nullptr;
 }
 
 void AcPlDrawingPicture::setModelView(const AcPlModelView& view) {
   modelView_ = view;
   extentsKnown_ = 0;
+  Opened<AcDbBlockTableRecord> space(space_, AcDb::kForRead);
+  seesBlockFromView_ = space && !space->isLayout();
 }
 
 AcPlDrawingPicture::AcPlDrawingPicture(AcDbDatabase* database, AcDbObjectId spaceId)

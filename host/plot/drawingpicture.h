@@ -87,7 +87,8 @@ class AcPlDrawingPicture {
   Acad::ErrorStatus capture(const AcGePoint2d& lo, const AcGePoint2d& hi,
                             AcGiDisplayList& list) const;
   const AcPlDrawingResolver& resolver() const { return resolver_; }
-  // Sees model space from a view (a paper space stays as it is); forgets the extents.
+  // Sees model space, or a block definition that is no layout, from a view (a paper space stays
+  // as it is); forgets the extents.
   void setModelView(const AcPlModelView& view);
   const AcPlModelView& modelView() const { return modelView_; }
 
@@ -95,6 +96,7 @@ class AcPlDrawingPicture {
   AcDbDatabase* database_;
   AcDbObjectId space_;
   AcPlModelView modelView_;
+  bool seesBlockFromView_ = false;  // a block definition given a view
   // The options with the drawing's layers, shading and perspective.
   AcPlPictureOptions seenOptions(AcPlPictureOptions options) const;
   // The model view when the space is model space, else null.

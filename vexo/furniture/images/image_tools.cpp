@@ -10,6 +10,7 @@
 #include "host/ed/ssget.h"
 #include "host/ge/matrix3d.h"
 #include "host/rx/nocase.h"
+#include "host/rx/rxclass.h"
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/curve_sampling.h"
 #include "plandb/helpers/registry_folders.h"

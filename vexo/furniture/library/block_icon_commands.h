@@ -1,4 +1,5 @@
-// The block-icon command of the library; its name and flags stand in vexo/commands.cpp.
+// The library's commands, the browser and the block icons; their names and flags stand in
+// vexo/commands.cpp.
 #pragma once
 
 #include <vector>
@@ -13,6 +14,12 @@ namespace vexo {
 // spaces and anonymous blocks included).
 std::vector<CString> AllBlockRecordNames(const AcDbDatabase* drawing);
 
+// What vexo remembers while the module stays loaded: the library and block it ended on.
+struct LibraryMemory {
+  CString library, block;
+};
+
 void mkblkIcon();
+void vexo();
 
 }  // namespace vexo
