@@ -123,6 +123,7 @@ def main():
 
     check("Unknown command" not in menu, "the menu bar reaches a command nothing runs")
     check("选择[方格范围(0)/图像装入(1)/图像卸载(2)]" in menu, "the menu bar does not reach gggg")
+    check('open 129 "幻灯片库管理"' in menu, "the menu bar does not reach mkSlide")
 
     for fault in FAULTS:
         print("picture day:", fault)
