@@ -183,6 +183,9 @@ TEST_F(SlideWindow, ExportWritesTheSelectedSlidesIntoAFolderWithoutTrailingSepar
 
 TEST_F(SlideWindow, ThePreviewChangesOnlyWhileExactlyOneItemIsSelected) {
   insertFiles({slideFile(L"a.sld", 1), slideFile(L"b.sld", 2)});
+  play({L"menu 40013"});  // the right click's popup selects every item
+  window.OnRightClick();
+  EXPECT_EQ(window.m_list.GetSelectedCount(), 2u) << transcript();
   selectOnly({0});
   window.ShowSlidePreview(0);
   EXPECT_EQ(caption(), L"a:\n(0/2)");
