@@ -1,5 +1,5 @@
 // Slides: a 1 MB slide drawn at icon and preview size (aims below 20 ms and 50 ms), a library of
-// 1,000 slides read with an icon each (aim below 1 s) and written, 30 MB (aim below 1 s).
+// 1,000 slides listed in the slide library window with an icon each (aim below 1 s) and written, 30 MB (aim below 1 s).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -10,8 +10,8 @@
 #include <unistd.h>
 
 #include "host/base/codepage.h"
-#include "host/base/mapped_file.h"
 #include "host/gi/slide_records.h"
+#include "vexo/furniture/slides/dialogs/slide_window.h"
 #include "vexo/furniture/slides/slide_library.h"
 #include "vexo/furniture/slides/slide_render.h"
 
@@ -87,22 +87,24 @@ void BM_SaveSlideLibraryOf1000Slides(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveSlideLibraryOf1000Slides)->Unit(benchmark::kMillisecond);
 
-// Read as the slide library window reads it: the directory, then each slide's icon.
+// Read as the slide library window reads it: the directory, then each slide listed with its icon.
 void BM_LoadSlideLibraryOf1000SlidesWithIcons(benchmark::State& state) {
   const Folder folder;
   const std::vector<vexo::SlideEntry> slides = slideFiles(folder);
   std::vector<const vexo::SlideEntry*> listed;
   for (const vexo::SlideEntry& slide : slides) listed.push_back(&slide);
   vexo::SaveSlideLibrary(folder.file("all.slb"), listed);
+  vexo::CSlide window;
+  window.createWindow();
+  window.OnInitDialog();
   for (auto _ : state) {
-    std::vector<vexo::SlideEntry> entries;
-    vexo::LoadSlideLibrary(folder.file("all.slb"), entries);
-    PxaMappedFile library(folder.file("all.slb"));
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(library.bytes().data());
-    for (const vexo::SlideEntry& entry : entries)
-      benchmark::DoNotOptimize(vexo::RenderSlide(
-          std::span<const std::uint8_t>(bytes + entry.offset, std::size_t(entry.length)), 32));
+    window.m_list.DeleteAllItems();
+    window.m_slides.clear();
+    vexo::LoadSlideLibrary(folder.file("all.slb"), window.m_slides);
+    for (std::size_t record = 0; record < window.m_slides.size(); ++record)
+      window.AddSlideItem(int(record));
   }
+  state.counters["items"] = window.m_list.GetItemCount();
 }
 BENCHMARK(BM_LoadSlideLibraryOf1000SlidesWithIcons)->Unit(benchmark::kMillisecond);
 

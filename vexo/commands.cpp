@@ -56,7 +56,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"autogetsj", &autogetsj, 0, L"Takes design elevations from the terrain."},
     {L"insfmg", &insfmg, 0, L"Inserts the wind rose."},
     {L"InsScale", &InsScale, 0, L"Inserts the scale bar."},
-    {L"mkSlide", nullptr, 0, L"Opens the slide library window."},
+    {L"mkSlide", &mkSlide, 0, L"Opens the slide library window."},
     {L"mkhtch", &mkhtch, 0, L"Opens the paving-hatch chooser."},
     {L"ntfgrid", &ntfgrid, 0, L"Fills a parcel boundary with earthwork cells."},
     {L"ntf", &ntf, 0, L"Inserts one earthwork cell and prints its figures."},

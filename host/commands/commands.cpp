@@ -316,7 +316,8 @@ constexpr PxaCommandRow kWindowCommands[] = {
      L"Presses a key in the drawing window, the modules' key filters first: \"Enter key: \" "
      L"(F1 to F12, Esc or a letter, Ctrl+ before it for the Ctrl key)."},
     {L"MENUPICK", &menuPickCommand, ACRX_CMD_MODAL | ACRX_CMD_NOUNDOMARKER,
-     L"Chooses an item of a bar's menu: \"Enter bar title: \", then \"Enter menu path: \" "
+     L"Chooses an item of a bar's menu: \"Enter bar title <menu bar>: \" (Enter for the "
+     L"window's own menu bar, whose items run their macros), then \"Enter menu path: \" "
      L"(captions without their accelerators, joined by /); prints the status prompt."},
     {L"BARPRESS", &barPressCommand, ACRX_CMD_MODAL | ACRX_CMD_NOUNDOMARKER,
      L"Presses a button of a bar: \"Enter bar title: \", then \"Enter button number or text: "

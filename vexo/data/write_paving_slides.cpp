@@ -1,6 +1,7 @@
-// Writes the paving chooser's pattern slide library "pxa.slb" into the system's support folder of
-// an installation: one slide per paving pattern ("PXA_" names) of the installation's own pattern
-// file support/acad.pat, drawn from the pattern's hatch evaluated over a square:
+// Writes the pattern slide libraries of an installation, one slide per pattern of its own pattern
+// file support/acad.pat, drawn from the pattern's hatch evaluated over a square: the paving
+// chooser's "sys64/cad2012/pxa.slb" of the paving patterns ("PXA_" names), and the host's
+// "support/acad.slb" of the others:
 //   vexo_paving_slides <data folder> <installation folder>
 #include <algorithm>
 #include <cstdio>
@@ -64,6 +65,33 @@ std::string patternSlide(const std::wstring& pattern) {
 
 bool isPaving(const std::wstring& name) { return name.rfind(L"PXA_", 0) == 0; }
 
+// Writes the slides of the patterns that are (or are not) paving patterns as the library; the
+// slides are written one a file in the work folder, then packed. False, told on stderr, when a
+// pattern does not draw or the library cannot be written.
+bool writeLibrary(const std::filesystem::path& work, bool paving, const CString& library) {
+  std::vector<vexo::SlideEntry> entries;
+  for (const std::wstring& name : acdbHatchPatternNames()) {
+    if (isPaving(name) != paving) continue;
+    const std::string slide = patternSlide(name);
+    const std::filesystem::path path = work / (wideToUtf8(name) + ".sld");
+    std::ofstream(path, std::ios::binary) << slide;
+    const CString file(utf8ToWideLenient(path.string()).c_str());
+    if (slide.empty() || std::filesystem::file_size(path) != slide.size()) {
+      std::fprintf(stderr, "cannot draw the slide of the pattern %s into %s\n",
+                   wideToUtf8(name).c_str(), path.string().c_str());
+      return false;
+    }
+    entries.push_back({CString(name.c_str()), file, 0, static_cast<std::int32_t>(slide.size())});
+  }
+  std::vector<const vexo::SlideEntry*> slides;
+  for (const vexo::SlideEntry& entry : entries) slides.push_back(&entry);
+  std::wstring why;
+  if (vexo::SaveSlideLibrary(library, slides, &why)) return true;
+  std::fprintf(stderr, "cannot write %s: %s\n", wideToUtf8(library.GetString()).c_str(),
+               wideToUtf8(why).c_str());
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -74,35 +102,12 @@ int main(int argc, char** argv) {
   const CString dist(utf8ToWideLenient(argv[2]).c_str());
   const std::string patterns = wideToUtf8(joinPath(dist, L"support/acad.pat").GetString());
   acdbSetHatchPatternFileLocator([patterns] { return patterns; });
-  // The slides are written one a file in a folder of their own, then packed into the library.
   const std::filesystem::path work = std::filesystem::temp_directory_path() /
                                      ("vexo_paving_slides_" + std::to_string(::getpid()));
   std::filesystem::create_directories(work);
-  std::vector<vexo::SlideEntry> entries;
-  for (const std::wstring& name : acdbHatchPatternNames()) {
-    if (!isPaving(name)) continue;
-    const std::string slide = patternSlide(name);
-    const std::filesystem::path path = work / (wideToUtf8(name) + ".sld");
-    std::ofstream(path, std::ios::binary) << slide;
-    const CString file(utf8ToWideLenient(path.string()).c_str());
-    if (slide.empty() || std::filesystem::file_size(path) != slide.size()) {
-      std::fprintf(stderr, "cannot draw the slide of the pattern %s into %s\n",
-                   wideToUtf8(name).c_str(), path.string().c_str());
-      std::filesystem::remove_all(work);
-      return 1;
-    }
-    entries.push_back({CString(name.c_str()), file, 0, static_cast<std::int32_t>(slide.size())});
-  }
-  std::vector<const vexo::SlideEntry*> slides;
-  for (const vexo::SlideEntry& entry : entries) slides.push_back(&entry);
-  const CString library = joinPath(dist, L"sys64/cad2012/pxa.slb");
-  std::wstring why;
-  const bool saved = vexo::SaveSlideLibrary(library, slides, &why);
+  const bool written = writeLibrary(work, true, joinPath(dist, L"sys64/cad2012/pxa.slb")) &&
+                       writeLibrary(work, false, joinPath(dist, L"support/acad.slb"));
   std::filesystem::remove_all(work);
-  if (!saved) {
-    std::fprintf(stderr, "cannot write %s: %s\n", wideToUtf8(library.GetString()).c_str(),
-                 wideToUtf8(why).c_str());
-    return 1;
-  }
-  return 0;
+  return written ? 0 : 1;
 }
+

@@ -40,7 +40,7 @@ TEST(VexoCommandTable, TheWholeTableHoldsEveryNameInItsPlaceWithTheWaitingOnesMa
       L"tfsjbgs",   L"autogetxz", L"autogetsj",  L"insfmg",     L"InsScale", L"mkSlide",
       L"mkhtch",    L"ntfgrid",   L"ntf",        L"ChgTfXzBg",  L"ChgTfSjBg", L"MakeTFMesh",
       L"mkblkIcon", L"AuditChk",  L"LeastSqu",   L"checkTufang", L"gggg"};
-  const std::vector<std::wstring> waiting = {L"mkSlide"};
+  const std::vector<std::wstring> waiting = {};
   const std::span<const PxaCommandRow> all = vexo::fullCommandTable();
   ASSERT_EQ(all.size(), names.size());
   std::vector<std::wstring> withoutHandler, registered;

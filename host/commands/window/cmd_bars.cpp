@@ -1,6 +1,7 @@
 // PRESSKEY, MENUPICK and BARPRESS: what the user does with the keyboard and the main frame's
 // bars, done from a script or the terminal. The status prompt and the tooltip shown on the way
-// are printed; a popup picked by MENUPICK stays dropped down, its items listed.
+// are printed; a popup picked by MENUPICK stays dropped down, its items listed. MENUPICK without a
+// bar title picks from the window's own menu bar, whose items run their macros.
 #include <string>
 
 #include "host/commands/window/window_commands.h"
@@ -9,6 +10,7 @@
 #include "host/ed/prompts.h"
 #include "host/rx/print.h"
 #include "host/win/control_bars.h"
+#include "host/win/host_menus.h"
 
 namespace {
 
@@ -42,9 +44,40 @@ std::wstring packed(const std::wstring& text) {
   return out;
 }
 
-CControlBar* askBar() {
-  std::wstring title;
-  if (!ask(L"\nEnter bar title: ", title)) return nullptr;
+// The window's own menu bar: a path of a popup's caption and an item's; the item's macro runs as
+// the menu would run it, a popup alone lists its items.
+void pickHostMenu(const std::wstring& path) {
+  const size_t slash = path.find(L'/');
+  const std::wstring head = path.substr(0, slash);
+  const PxaPopupMenu* popup = nullptr;
+  for (const PxaPopupMenu* menu : pxaHostMenus().menuBar())
+    if (!popup && shownCaption(menu->name()) == head) popup = menu;
+  const PxaMenuItem* chosen = nullptr;
+  if (popup && slash != std::wstring::npos)
+    for (const PxaMenuItem& item : popup->items())
+      if (!chosen && !item.caption.empty() &&
+          shownCaption(CString(item.caption.c_str())) == path.substr(slash + 1))
+        chosen = &item;
+  if (!popup || (slash != std::wstring::npos && !chosen)) {
+    acutPrintf(L"\nNo menu item \"%ls\".", path.c_str());
+    return pxaFailCommand();
+  }
+  if (!chosen) {
+    std::wstring line;
+    for (const PxaMenuItem& item : popup->items())
+      if (!item.caption.empty())
+        line += (line.empty() ? L"" : L" | ") + shownCaption(CString(item.caption.c_str()));
+    acutPrintf(L"\n%ls: %ls", path.c_str(), line.c_str());
+    return;
+  }
+  bool cancelsFirst = false;
+  std::wstring text;
+  for (const std::wstring& line : pxaMacroLines(chosen->macro, cancelsFirst)) text += line + L"\n";
+  if (!text.empty()) pxaPostCommandText(text);
+}
+
+// The shown bar of that title; null, told, when there is none or it is hidden.
+CControlBar* findShownBar(const std::wstring& title) {
   CControlBar* bar = acedGetAcadFrame()->findBar(CString(title.c_str()));
   if (!bar) acutPrintf(L"\nNo bar \"%ls\".", title.c_str());
   if (bar && !bar->IsVisible()) {
@@ -52,6 +85,11 @@ CControlBar* askBar() {
     return nullptr;
   }
   return bar;
+}
+
+CControlBar* askBar() {
+  std::wstring title;
+  return ask(L"\nEnter bar title: ", title) ? findShownBar(title) : nullptr;
 }
 
 // Prints what the status bar shows, then puts it back.
@@ -106,10 +144,16 @@ void pressKeyCommand() {
 }
 
 void menuPickCommand() {
-  CControlBar* bar = askBar();
+  wchar_t title[512] = {};
+  if (acedGetString(1, L"\nEnter bar title <menu bar>: ", title) != RTNORM) return pxaFailCommand();
+  std::wstring path;
+  if (title[0] == 0) {
+    if (!ask(L"\nEnter menu path: ", path)) return pxaFailCommand();
+    return pickHostMenu(path);
+  }
+  CControlBar* bar = findShownBar(title);
   const CMenu* menu = bar ? bar->barMenu() : nullptr;
   if (bar && !menu) acutPrintf(L"\nThe bar has no menu.");
-  std::wstring path;
   if (!menu || !ask(L"\nEnter menu path: ", path)) return pxaFailCommand();
   CFrameWnd* frame = acedGetAcadFrame();
   frame->closeMenu();

@@ -7,6 +7,7 @@
 namespace vexo {
 
 void mkhtch();
+void mkSlide();
 
 // The paving chooser's last choice, from the first mkhtch to the module's unload.
 struct PavingMemory {

@@ -1,12 +1,16 @@
 // PRESSKEY, MENUPICK and BARPRESS: a key through the filters, a menu item by its captions and a
 // button by its text or number, with the status prompt and tooltip printed on the way.
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 
+#include "host/base/codepage.h"
 #include "host/ed/cmdline.h"
 #include "host/ed/input.h"
 #include "host/ed/message_filter.h"
 #include "host/rx/print.h"
 #include "host/win/control_bars.h"
+#include "host/win/host_menus.h"
 
 namespace {
 
@@ -59,6 +63,40 @@ TEST(WindowCommands, MenuPickFindsAnItemByItsCaptionsAndSaysItsPrompt) {
   EXPECT_EQ(bar.chosen, std::vector<UINT>{11});
   EXPECT_NE(out.text().find(L"No menu item \"工具/没有\"."), std::wstring::npos);
   EXPECT_NE(out.text().find(L"No bar \"Other\"."), std::wstring::npos);
+}
+
+// Without a bar title the pick is made on the window's own menu bar: an item posts its macro's
+// lines, a popup lists its items, a path that is not there fails.
+TEST(WindowCommands, MenuPickWithoutABarTitlePicksFromTheWindowsOwnMenuBar) {
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / "pxa_window_test_quick.mnu";
+  std::ofstream(file) << "***MENUGROUP=Quick\n***POP1\n[快速&F]\n[图框]^C^Ctukuan\n"
+                         "[--]\n[网格]^C^Chzbw;1\n";
+  CString group;
+  std::wstring error;
+  ASSERT_EQ(pxaHostMenus().loadGroup(file.wstring().c_str(), group, error), Acad::eOk) << error;
+  ASSERT_EQ(acedMenuCmd(L"p99=+Quick.pop1"), RTNORM);
+  pxaTakePostedLines();
+  CapturedOutput out;
+  struct Case {
+    const wchar_t* path;
+    bool picked;
+    std::vector<std::wstring> posted;
+    const wchar_t* printed;
+  } cases[] = {
+      {L"快速/网格", true, {L"hzbw", L"1"}, nullptr},
+      {L"快速/图框", true, {L"tukuan"}, nullptr},
+      {L"快速", true, {}, L"\n快速: 图框 | 网格"},
+      {L"快速/没有", false, {}, L"No menu item \"快速/没有\"."},
+      {L"没有", false, {}, L"No menu item \"没有\"."},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(run({L"", c.path}, L"MENUPICK"), c.picked) << wideToUtf8(c.path);
+    EXPECT_EQ(pxaTakePostedLines(), c.posted) << wideToUtf8(c.path);
+    if (c.printed) EXPECT_NE(out.text().find(c.printed), std::wstring::npos) << out.text();
+  }
+  pxaHostMenus().unloadGroup(L"Quick");
+  std::filesystem::remove(file);
 }
 
 TEST(WindowCommands, MenuPickOfAPopupDropsItDownUntilTheNextPick) {

@@ -187,7 +187,12 @@ TEST_F(MenuAndHelp, MnuLoadsTheMenuFileOfTheSupportFolderAgain) {
   EXPECT_EQ(groups, 1) << wideToUtf8(out.text());
   PxaMenuGroup* group = pxaHostMenus().group(L"PXA");
   ASSERT_NE(group, nullptr);
-  EXPECT_NE(group->popup(L"规划设计(&P)"), nullptr);
+  // The menu source's pull-downs: the main module's first, then one per menu of the modules.
+  const PxaPopupMenu* own = group->popup(L"POP1");
+  ASSERT_NE(own, nullptr);
+  EXPECT_EQ(own->name(), L"规划设计&P");
+  EXPECT_GT(group->popupCount(), 20);
+  EXPECT_FALSE(own->onMenuBar());
 }
 
 TEST_F(MenuAndHelp, BothHelpFilesAreOpenedWithTheDesktopsViewer) {

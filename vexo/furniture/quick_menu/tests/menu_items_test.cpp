@@ -1,6 +1,8 @@
 #include "vexo/furniture/quick_menu/menu_items.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 
 #include "host/base/codepage.h"
 
@@ -37,6 +39,23 @@ TEST(MenuItems, OnlyCommandItemsOfPullDownSectionsAreRead) {
       {"", {}},
   };
   for (const Case& c : cases) EXPECT_EQ(items(c.file), c.expected) << c.file;
+}
+
+// The shipped system menu file lists the commands of every module's menus, submenus' items
+// included, without their "<-" marks.
+TEST(MenuItems, TheShippedSystemMenuFileListsTheModulesCommands) {
+  std::ifstream in(PXA_SOURCE_DIR "/pxa/data/PXA.mnu", std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+  const std::vector<vexo::MenuItem> read = vexo::ReadMenuItems(bytes);
+  EXPECT_GT(read.size(), 500u);
+  const auto has = [&](const wchar_t* label, const wchar_t* line) {
+    for (const vexo::MenuItem& item : read)
+      if (item.label == label) return item.line == line;
+    return false;
+  };
+  EXPECT_TRUE(has(L"装入程序(&L)...", L"[装入程序(&L)...]^C^Cld"));
+  EXPECT_TRUE(has(L"幻　灯库...", L"[幻　灯库...]^C^CMKSLIDE"));
+  EXPECT_TRUE(has(L"输出红线", L"[输出红线]^C^CEXCELOUTPLN"));  // the last of a submenu
 }
 
 TEST(MenuItems, ALineIsCutAfter499Bytes) {

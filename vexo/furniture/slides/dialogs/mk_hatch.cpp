@@ -1,16 +1,12 @@
 #include "vexo/furniture/slides/dialogs/mk_hatch.h"
 
-#include <cwchar>
-#include <span>
-
 #include "host/win/control_bars.h"
 #include "host/win/data_exchange.h"
-#include "host/win/paint.h"
 #include "host/win/window_size.h"
 #include "plandb/helpers/registry_folders.h"
+#include "vexo/furniture/slides/dialogs/slide_items.h"
 #include "vexo/furniture/slides/paving_patterns.h"
 #include "vexo/furniture/slides/slide_library.h"
-#include "vexo/furniture/slides/slide_render.h"
 
 namespace vexo {
 namespace {
@@ -19,42 +15,15 @@ namespace {
 constexpr int kPreviewWidth = 160;
 constexpr int kPreviewHeight = 142;
 
-// The slide's bytes read from its source; empty when they cannot be read.
-std::vector<char> slideBytes(const SlideEntry& slide) {
-  std::vector<char> bytes(std::size_t(std::max(slide.length, 0)));
-  if (!ReadSlideBytes(bytes, slide.source, slide.offset, slide.length)) bytes.clear();
-  return bytes;
-}
-
-std::unique_ptr<CDC> renderSlide(const SlideEntry& slide, int size) {
-  const std::vector<char> bytes = slideBytes(slide);
-  return RenderSlide(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()),
-                     size);
-}
-
-// An icon of the slide drawn at the image list's size; a white one when it does not draw.
-PxaIconImage slideIcon(const SlideEntry& slide, int size) {
-  PxaIconImage icon{size, size, std::vector<std::uint32_t>(std::size_t(size) * size, 0xFFFFFFFF)};
-  if (std::unique_ptr<CDC> dc = renderSlide(slide, size)) {
-    const AcGiPicture& picture = dc->picture();
-    if (int(picture.width) == size && int(picture.height) == size) icon.pixels = picture.pixels;
-  }
-  return icon;
-}
-
-CString recordText(int value) {
-  CString text;
-  text.Format(L"%d", value);
-  return text;
-}
-
 }  // namespace
 
 const DialogTemplate CMkHatch::kTemplate{
     128,
     L"地面铺装",
     {
-        {kList, ControlKind::ListCtrl, L"", 0, {}, {LayoutHint::kNewRow, 36, 14}},
+        {kList, ControlKind::ListCtrl, L"",
+         LVS_ICON | LVS_SORTASCENDING | LVS_SINGLESEL | LVS_AUTOARRANGE | LVS_SHOWSELALWAYS,
+         {}, {LayoutHint::kNewRow, 36, 14}},
         {kPreview, ControlKind::Picture, L"", 0, {}, {LayoutHint::kNewColumn, 21, 7}},
         {IDC_STATIC, ControlKind::GroupBox, L"", 0, {}, {LayoutHint::kNewRow}},
         {IDC_STATIC, ControlKind::Static, L"图案:", 0, {}, {LayoutHint::kNewRow}},
@@ -75,14 +44,7 @@ BOOL CMkHatch::OnInitDialog() {
     DDX_Control(&bind, kList, m_list);
     DDX_Control(&bind, kPreview, m_preview);
   }
-  m_images.Create(kIconSize, kIconSize, ILC_COLOR8, 0, 1);
-  m_list.SetImageList(&m_images, LVSIL_NORMAL);
-  m_list.SetImageList(&m_images, LVSIL_SMALL);
-  m_list.DeleteAllItems();
-  while (m_list.DeleteColumn(0)) {}
-  const int w = m_list.GetStringWidth(L"1");
-  m_list.InsertColumn(0, L"图案名", LVCFMT_LEFT, 10 * w + 15);
-  m_list.InsertColumn(1, L"备注", LVCFMT_LEFT, 20 * w + 15);
+  InitSlideList(m_list, m_images, L"图案名", L"备注");
   CRect client;
   m_preview.GetClientRect(&client);
   if (client.Width() == 0) pxaResizeClientArea(m_preview, kPreviewWidth, kPreviewHeight);
@@ -125,32 +87,20 @@ void CMkHatch::LoadPatternSlides(const CString& library, const CString& names) {
 }
 
 void CMkHatch::AddSlideItem(int record) {
-  const SlideEntry& slide = m_slides[std::size_t(record)];
-  const PxaIconImage icon = slideIcon(slide, kIconSize);
-  const int image = m_images.Add(const_cast<PxaIconImage*>(&icon));
-  int at = 0;
-  while (at < m_list.GetItemCount() && m_list.GetItemText(at, 0).Compare(slide.name) <= 0) ++at;
-  const int row = m_list.InsertItem(at, slide.name, image);
-  if (row >= 0) m_list.SetItemText(row, 1, recordText(record));
+  vexo::AddSlideItem(m_list, m_images, m_slides[std::size_t(record)], record);
 }
 
 void CMkHatch::ShowSlidePreview(int record) {
   if (record < 0 || record >= int(m_slides.size()) || m_list.GetSelectedCount() != 1) return;
   const SlideEntry& slide = m_slides[std::size_t(record)];
   SetDlgItemText(kPatternEdit, slide.name);
-  CRect frame;
-  m_preview.GetClientRect(&frame);
-  const int size = frame.Height();
-  std::unique_ptr<CDC> picture = renderSlide(slide, size);
-  if (!picture) return;
-  CPaintDC dc(&m_preview);
-  dc.BitBlt(1, 1, size, size, picture.get(), 0, 0, SRCCOPY);
+  PreviewSlide(m_preview, slide);
 }
 
 void CMkHatch::OnItemChanged(Notification& n) {
   if (n.item < 0 || n.item >= m_list.GetItemCount()) return;
   m_pattern = m_list.GetItemText(n.item, 0);
-  const int record = int(std::wcstol(m_list.GetItemText(n.item, 1).GetString(), nullptr, 10));
+  const int record = SlideItemRecord(m_list, n.item);
   if (record == m_current) return;
   m_current = record;
   ShowSlidePreview(m_current);

@@ -28,7 +28,6 @@ class CMkHatch : public CDialog {
     kSelectButton = IDCANCEL,  // also Escape and the close box
     kTraceButton = 3,
   };
-  static constexpr int kIconSize = 32;
   static const DialogTemplate kTemplate;
 
   explicit CMkHatch(CWnd* parent = nullptr) : CDialog(kTemplate, parent) {}

@@ -53,6 +53,35 @@ def colours(path):
         return picture.convert("RGB").getcolors(maxcolors=1 << 20) or []
 
 
+def slide_directory(data):
+    """The (name, offset) entries of a slide library's directory, read up to its zero entry."""
+    check(data[:28] == b"AutoCAD Slide Library 1.0\r\n\x1a", "slides.slb has no library header")
+    entries = []
+    for at in range(32, len(data) - 35, 36):
+        name = data[at:at + 32].split(b"\0")[0].decode("gbk")
+        offset = int.from_bytes(data[at + 32:at + 36], "little")
+        if offset == 0:
+            break
+        entries.append((name, offset))
+    return entries
+
+
+def check_slide_library(day, output):
+    """The library the window wrote holds the two slide files unchanged, by name in list order,
+    and the window listed them again when it opened it."""
+    data = (day / "slides.slb").read_bytes()
+    entries = slide_directory(data)
+    if not check([name for name, _ in entries] == ["one", "two"],
+                 f"slides.slb lists {entries}, not one and two"):
+        return
+    ends = [offset for _, offset in entries[1:]] + [len(data)]
+    for (name, offset), end in zip(entries, ends):
+        check(data[offset:end] == (day / f"{name}.sld").read_bytes(),
+              f"slides.slb does not hold {name}.sld unchanged")
+    check("#0 one | 0" in output and "#1 two | 1" in output,
+          "the slide library window does not list the library it opened")
+
+
 def main():
     work = pathlib.Path(sys.argv[1])
     day = work / "day"
@@ -86,11 +115,15 @@ def main():
     check(len(ucs) >= 1, "the coordinate system's X axis after chgucs is not along the line")
     quick = work / "installation" / "sys64" / "cad2012" / "FastTool.mnu"
     check(quick.exists() and quick.read_bytes() == (
-        "***MENUGROUP=FastTool\r\n***POP1\r\n[快速&F]\r\n[图框]^C^Ctukuan\r\n[网格]^C^Chzbw\r\n"
+        "***MENUGROUP=FastTool\r\n***POP1\r\n[快速&F]\r\n[插入图框...]^C^CTUKUAN\r\n"
+        "[图像分块]^C^CGGGG\r\n"
     ).encode("gbk"), "the quick menu file is not the two ticked items under its head lines")
+    check("快速: 插入图框 | 图像分块" in output, "the menu bar does not show the quick menu")
+    check_slide_library(day, output)
 
     check("Unknown command" not in menu, "the menu bar reaches a command nothing runs")
     check("选择[方格范围(0)/图像装入(1)/图像卸载(2)]" in menu, "the menu bar does not reach gggg")
+    check('open 129 "幻灯片库管理"' in menu, "the menu bar does not reach mkSlide")
 
     for fault in FAULTS:
         print("picture day:", fault)
