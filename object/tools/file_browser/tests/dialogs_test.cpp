@@ -1,7 +1,9 @@
 // The browser and the file information dialog in a drawing: a search through the menu, the rows,
 // the sort, the information and preview of a selected drawing, the list's own menu and folders
 // opened; the text "文件信息" stored and shown again.
+#include <cstdio>
 #include <filesystem>
+#include <string>
 #include <gtest/gtest.h>
 
 #include "host/base/paths.h"
@@ -78,6 +80,32 @@ TEST_F(FileBrowser, ASearchListsTheTreeSortsBySizeAndStopsWhenTold) {
   // Ascending at the first click, descending at the second, by value.
   EXPECT_EQ(names, (std::vector<std::vector<CString>>{{small, large}, {large, small}}));
   EXPECT_EQ(stopped, CString(L"搜寻结束!"));
+}
+
+TEST_F(FileBrowser, ANewFolderStopsTheSearchStillRunningBeforeItsListBegins) {
+  for (int i = 0; i < 300; ++i) {
+    const std::wstring name = L"old/part" + std::to_wstring(i) + L"/sheet.dwg";
+    const CString path = joinPath(folder.path(), name.c_str());
+    makeFolders(folderOf(path));
+    std::FILE* f = std::fopen(nativePath(path).c_str(), "wb");
+    std::fclose(f);
+  }
+  const CString kept = drawingFile(L"new/site.dwg", 1);
+  dwgfileview dialog;
+  std::vector<CString> names;
+  CString status;
+  actions.beforeAnswer = [&](size_t line) {
+    if (line != 5) return;
+    names = column(dialog, 0);
+    status = text(dialog, dwgfileview::kStatus);
+  };
+  const std::wstring old = L"folder " + std::wstring(joinPath(folder.path(), L"old").GetString());
+  const std::wstring now = L"folder " + std::wstring(joinPath(folder.path(), L"new").GetString());
+  play({L"menu 138", old.c_str(), L"menu 138", now.c_str(), L"wait 5000", L"click cancel"});
+  dialog.DoModal();
+  EXPECT_FALSE(runner.failed()) << transcript();
+  EXPECT_EQ(names, std::vector<CString>{kept});
+  EXPECT_EQ(status, CString(L"已搜寻到1个文件!"));
 }
 
 TEST_F(FileBrowser, ASelectedDrawingShowsItsTitleBlockOnceAndTheListsMenuWorks) {
