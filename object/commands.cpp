@@ -23,9 +23,11 @@
 #include "object/tools/annotations/annotations_commands.h"
 #include "object/tools/blocks/blocks_commands.h"
 #include "object/tools/boundaries/boundaries_commands.h"
+#include "object/tools/clipboard/clipboard_commands.h"
 #include "object/tools/coordinates/coordinates_commands.h"
 #include "object/tools/curves/curves_commands.h"
 #include "object/tools/exchange/exchange_commands.h"
+#include "object/tools/file_browser/file_browser_commands.h"
 #include "object/tools/floors/floors_commands.h"
 #include "object/tools/hatch_drawing/hatch_drawing_commands.h"
 #include "object/tools/land_use/land_use_commands.h"
@@ -45,7 +47,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"chgclr", &chgclr, ACRX_CMD_MODAL, L"Gives entities a chosen colour, or their layer's colour where they follow the layer or block."},
     {L"brkpt", &brkpt, ACRX_CMD_MODAL, L"Breaks the curves at a picked crossing, or every selected curve at all their crossings."},
     {L"wedline", &wedline, ACRX_CMD_MODAL, L"Welds two collinear lines, or two arcs of one circle, into the first."},
-    {L"dwgview", nullptr, ACRX_CMD_MODAL, L"Opens the drawing file browser with its previews and title-block data."},
+    {L"dwgview", &dwgview, ACRX_CMD_MODAL, L"Opens the drawing file browser with its previews and title-block data."},
     {L"myscale", &myscale, ACRX_CMD_MODAL, L"Scales texts, blocks with their attributes, circles and ellipses about their own base points."},
     {L"addtxt", &addtxt, ACRX_CMD_MODAL, L"Adds, subtracts, multiplies or divides number texts, or gives their percentages, as a new text."},
     {L"mkunblk", nullptr, ACRX_CMD_MODAL, L"Turns selected entities into an anonymous block at a picked point."},
@@ -74,7 +76,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"diminbg", &diminbg, ACRX_CMD_MODAL, L"Places indoor elevation marks at picked points, heights from the terrain, Z or typed."},
     {L"dimoutbg", &dimoutbg, ACRX_CMD_MODAL, L"Places outdoor elevation marks at picked points, heights from the terrain, Z or typed."},
     {L"chgbg", &chgbg, ACRX_CMD_MODAL, L"Rescales elevation marks by a factor or to a text height."},
-    {L"setxd", nullptr, ACRX_CMD_MODAL, L"Opens the drawing information dialog (文件信息)."},
+    {L"setxd", &setxd, ACRX_CMD_MODAL, L"Opens the drawing information dialog (文件信息)."},
     {L"myofst", &myofst, ACRX_CMD_MODAL, L"Offsets curves to both sides by half a distance each."},
     {L"mkcloud", &mkcloud, ACRX_CMD_MODAL, L"Draws a cloud line of arcs through picked points."},
     {L"mkZYL", &mkZYL, ACRX_CMD_MODAL, L"Draws a spiked line of arcs through picked points."},
@@ -160,8 +162,8 @@ constexpr PxaCommandRow kCommands[] = {
     {L"mkArrow", &mkArrow, ACRX_CMD_MODAL, L"Draws polyline arrows, or places the arrow block by two points or along a curve."},
     {L"SeverDlg", &SeverDlg, ACRX_CMD_MODAL, L"Opens the dialog that receives drawings from other workstations."},
     {L"ClientDlg", &ClientDlg, ACRX_CMD_MODAL, L"Opens the dialog that sends selected entities to another workstation."},
-    {L"SaveClip", nullptr, ACRX_CMD_MODAL, L"Saves the clipboard to a dump file."},
-    {L"LoadClip", nullptr, ACRX_CMD_MODAL, L"Restores the clipboard from its dump file."},
+    {L"SaveClip", &SaveClip, ACRX_CMD_MODAL, L"Saves the clipboard to a dump file."},
+    {L"LoadClip", &LoadClip, ACRX_CMD_MODAL, L"Restores the clipboard from its dump file."},
     {L"SjBgbyTxt", &SjBgbyTxt, ACRX_CMD_MODAL, L"Places an outdoor elevation mark at every selected number text."},
     {L"DimArcRad", &DimArcRad, ACRX_CMD_MODAL, L"Dimensions the radius of selected arcs on any layer."},
     {L"CodeScale", &CodeScale, ACRX_CMD_MODAL, L"Sets the height of land-use code texts and the size of their circles."},

@@ -1,10 +1,13 @@
 #include "host/win/clipboard.h"
 
+#include <algorithm>
 #include <cstring>
+#include <cwchar>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -28,6 +31,31 @@ Clipboard& clipboard() {
   static Clipboard c;
   return c;
 }
+
+// The formats now on the clipboard, ascending; the desktop, when installed, holds the text.
+std::vector<UINT> formatsOf(Clipboard& c) {
+  std::vector<UINT> formats;
+  for (const auto& [format, block] : c.data)
+    if (format != CF_UNICODETEXT || !c.desktop) formats.push_back(format);
+  CString text;
+  if (c.desktop && c.desktop->text(text)) {
+    formats.push_back(CF_UNICODETEXT);
+    std::sort(formats.begin(), formats.end());
+  }
+  return formats;
+}
+
+struct FormatNames {
+  std::mutex mutex;
+  std::vector<CString> names;  // the name of 0xC000 + i
+};
+
+FormatNames& formatNames() {
+  static FormatNames n;
+  return n;
+}
+
+constexpr UINT kFirstRegistered = 0xC000, kLastRegistered = 0xFFFF;
 
 Block* blockOf(HGLOBAL block) { return static_cast<Block*>(block); }
 
@@ -137,6 +165,44 @@ BOOL CloseClipboard() {
   c.open = false;
   c.owner = nullptr;
   return TRUE;
+}
+
+int CountClipboardFormats() {
+  Clipboard& c = clipboard();
+  std::lock_guard lock(c.mutex);
+  return int(formatsOf(c).size());
+}
+
+UINT EnumClipboardFormats(UINT format) {
+  Clipboard& c = clipboard();
+  std::lock_guard lock(c.mutex);
+  if (!c.open) return 0;
+  for (UINT next : formatsOf(c))
+    if (next > format) return next;
+  return 0;
+}
+
+UINT RegisterClipboardFormat(LPCTSTR name) {
+  if (!name || !*name) return 0;
+  FormatNames& n = formatNames();
+  std::lock_guard lock(n.mutex);
+  for (std::size_t i = 0; i < n.names.size(); ++i)
+    if (n.names[i].CompareNoCase(name) == 0) return kFirstRegistered + UINT(i);
+  if (n.names.size() > kLastRegistered - kFirstRegistered) return 0;
+  n.names.push_back(name);
+  return kFirstRegistered + UINT(n.names.size() - 1);
+}
+
+int GetClipboardFormatName(UINT format, wchar_t* name, int max) {
+  if (!name || max <= 0) return 0;
+  FormatNames& n = formatNames();
+  std::lock_guard lock(n.mutex);
+  if (format < kFirstRegistered || format - kFirstRegistered >= n.names.size()) return 0;
+  const CString& registered = n.names[format - kFirstRegistered];
+  const int count = std::min(registered.GetLength(), max - 1);
+  wmemcpy(name, registered.GetString(), std::size_t(count));
+  name[count] = 0;
+  return count;
 }
 
 PxaDesktopClipboard* pxaSetDesktopClipboard(PxaDesktopClipboard* desktop) {

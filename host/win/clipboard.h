@@ -33,6 +33,17 @@ HANDLE SetClipboardData(UINT format, HANDLE block);  // null when the clipboard 
 HANDLE GetClipboardData(UINT format);                // null when it holds no such data
 BOOL CloseClipboard();
 
+// The formats on the clipboard: how many, and (while it is open) the one after `format` in
+// ascending order, 0 to begin and at the end. The desktop's text counts as CF_UNICODETEXT.
+int CountClipboardFormats();
+UINT EnumClipboardFormats(UINT format);
+// Registered formats are numbered from 0xC000 in the order first asked for, one number a name
+// (letter case aside) for the life of the program; 0 when no number is left or the name is empty.
+UINT RegisterClipboardFormat(LPCTSTR name);
+// Copies a registered format's name, cut to `max` - 1 characters, with its zero; the characters
+// copied, 0 for a predefined or unknown format.
+int GetClipboardFormatName(UINT format, wchar_t* name, int max);
+
 // The desktop's clipboard, installed by the window: Unicode text only.
 class PxaDesktopClipboard {
  public:

@@ -3,6 +3,8 @@
 #include "host/win/clipboard.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 #include "host/win/tests/clipboard_text.h"
 
@@ -59,6 +61,53 @@ TEST(Clipboard, TheDesktopsClipboardTakesAndGivesTheText) {
   desktop.hasText = false;
   EXPECT_EQ(clipboardText(), L"<none>");
   EXPECT_EQ(pxaSetDesktopClipboard(before), &desktop);
+}
+
+// The formats on the clipboard as enumerated while it is open.
+std::vector<UINT> enumerated() {
+  std::vector<UINT> formats;
+  EXPECT_TRUE(OpenClipboard(nullptr));
+  for (UINT f = EnumClipboardFormats(0); f != 0; f = EnumClipboardFormats(f)) formats.push_back(f);
+  CloseClipboard();
+  return formats;
+}
+
+TEST(Clipboard, FormatsAreCountedAndEnumeratedTheDesktopsTextAmongThem) {
+  const UINT own = RegisterClipboardFormat(L"PXA counted format");
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EmptyClipboard();
+  EXPECT_EQ(EnumClipboardFormats(0), 0u);
+  SetClipboardData(own, GlobalAlloc(GHND, 3));
+  SetClipboardData(CF_TEXT, GlobalAlloc(GHND, 1));
+  CloseClipboard();
+  EXPECT_EQ(EnumClipboardFormats(0), 0u) << "closed";
+  EXPECT_EQ(CountClipboardFormats(), 2);
+  EXPECT_EQ(enumerated(), (std::vector<UINT>{CF_TEXT, own}));
+
+  DesktopStandIn desktop;
+  desktop.held = L"桌面";
+  PxaDesktopClipboard* before = pxaSetDesktopClipboard(&desktop);
+  EXPECT_EQ(CountClipboardFormats(), 3);
+  EXPECT_EQ(enumerated(), (std::vector<UINT>{CF_TEXT, CF_UNICODETEXT, own}));
+  desktop.hasText = false;
+  EXPECT_EQ(CountClipboardFormats(), 2);
+  pxaSetDesktopClipboard(before);
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EmptyClipboard();
+  CloseClipboard();
+}
+
+TEST(Clipboard, ARegisteredNameKeepsItsNumberAndIsGivenBackCutToTheBuffer) {
+  const UINT first = RegisterClipboardFormat(L"PXA Registered Name");
+  EXPECT_GE(first, 0xC000u);
+  EXPECT_EQ(RegisterClipboardFormat(L"pxa registered name"), first) << "letter case aside";
+  EXPECT_NE(RegisterClipboardFormat(L"PXA other name"), first);
+  EXPECT_EQ(RegisterClipboardFormat(L""), 0u);
+  wchar_t name[8] = {};
+  EXPECT_EQ(GetClipboardFormatName(first, name, 8), 7);
+  EXPECT_EQ(std::wstring(name), L"PXA Reg");
+  EXPECT_EQ(GetClipboardFormatName(CF_UNICODETEXT, name, 8), 0) << "predefined";
+  EXPECT_EQ(GetClipboardFormatName(0xFFFF, name, 8), 0) << "never registered";
 }
 
 }  // namespace

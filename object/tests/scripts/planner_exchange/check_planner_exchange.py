@@ -2,9 +2,13 @@
 """Reads back what two workstations did with the drawing exchange, and says what is wrong.
 
   check_planner_exchange.py WORK   (WORK/day/received.dxf the receiving drawing as DXF,
-                                    WORK/receiver.txt and WORK/sender.txt what each printed)
+                                    WORK/receiver.txt and WORK/sender.txt what each printed,
+                                    WORK/files.txt and WORK/restore.txt what the browser and the
+                                    clipboard's run and the new start printed, WORK/saved.dump
+                                    and WORK/restored.dump the clipboard's dump after each)
 """
 import pathlib
+import struct
 import sys
 
 FAULTS = []
@@ -33,6 +37,49 @@ def entities(path):
     return out
 
 
+def dump_formats(path):
+    """The clipboard dump's formats: (number, name, bytes) each; None when it does not read."""
+    data = path.read_bytes()
+    (count,), at, out = struct.unpack_from("<i", data), 4, []
+    for _ in range(count):
+        (number,) = struct.unpack_from("<i", data, at)
+        if data[at + 4:at + 7] != b"\xff\xfe\xff" or data[at + 7] == 0xFF:
+            return None
+        length = data[at + 7]
+        name = data[at + 8:at + 8 + 2 * length].decode("utf-16-le")
+        at += 8 + 2 * length
+        (size,) = struct.unpack_from("<I", data, at)
+        out.append((number, name, data[at + 4:at + 4 + size]))
+        at += 4 + size
+    return out if at == len(data) else None
+
+
+def check_files_and_clipboard(work):
+    files = (work / "files.txt").read_text(encoding="utf-8", errors="replace")
+    day = work / "day"
+    check("设置成功!" in files, "setxd did not say the information was stored")
+    check("已搜寻到2个文件!" in files, "the browser did not find the two drawings of the day")
+    for name in ("received.dwg", "informed.dwg"):
+        size = f"{(day / name).stat().st_size:,}"
+        check(f"{day / name}" in files and size in files,
+              f"the browser did not list {name} with its size {size}")
+    check("搜寻结束!" in files, "the browser's search was not told stopped")
+    check("Opens the drawing file browser with its previews and title-block data." in files,
+          "HELP did not print dwgview's words")
+    saved, restored = work / "saved.dump", work / "restored.dump"
+    formats = dump_formats(saved)
+    if check(formats is not None, f"{saved} does not read as a clipboard dump"):
+        check(len(formats) == 1 and formats[0][0] == 13 and formats[0][1] == "",
+              f"the dump holds {[(n, name) for n, name, _ in formats]}, not one Unicode text")
+        # The host's wide characters are 32 bits: its Unicode text is held as UTF-32.
+        text = formats[0][2].decode("utf-32-le").rstrip("\0") if formats else ""
+        check(text.startswith("42"), f"the dumped text is {text!r}, not the calculator's 42")
+    check(restored.read_bytes() == saved.read_bytes(),
+          "the clipboard put back after a new start did not save the same dump")
+    restore = (work / "restore.txt").read_text(encoding="utf-8", errors="replace")
+    check("一期总平面" in restore, "setxd did not show the stored information after a new start")
+
+
 def main():
     work = pathlib.Path(sys.argv[1])
     dxf = work / "day" / "received.dxf"
@@ -51,6 +98,7 @@ def main():
                   "Opens the dialog that receives drawings from other workstations."):
         check(words in sender, f"HELP did not print: {words}")
     check("服务器" in receiver and "客户端" in sender, "a dialog was not shown")
+    check_files_and_clipboard(work)
     for fault in FAULTS:
         print("planner exchange:", fault)
     return 1 if FAULTS else 0

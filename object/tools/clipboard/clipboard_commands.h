@@ -1,0 +1,9 @@
+// The clipboard's commands.
+#pragma once
+
+namespace object {
+
+void SaveClip();
+void LoadClip();
+
+}  // namespace object
