@@ -235,3 +235,43 @@ Acad::ErrorStatus DxfTokenizer::nextBinary(DxfGroup& group) {
   }
   return Acad::eOk;
 }
+
+bool dxfPackGroups(const DxfGroup* groups, std::size_t count, std::string& lines) {
+  std::size_t size = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (groups[i].text.find_first_of("\r\n") != std::string::npos) return false;
+    size += groups[i].text.size() + 32;
+  }
+  lines.clear();
+  lines.reserve(size);
+  char number[32];
+  auto put = [&lines](const char* begin, const char* end) {
+    lines.append(begin, end);
+    lines += '\n';
+  };
+  for (std::size_t i = 0; i < count; ++i) {
+    const DxfGroup& group = groups[i];
+    put(number, std::to_chars(number, number + sizeof number, group.code).ptr);
+    // A binary file leaves the text of numbers empty: the fewest digits that read back the same.
+    const ValueKind kind = valueKindOf(group.code);
+    if (!group.text.empty() || kind == ValueKind::Text || kind == ValueKind::Binary)
+      put(group.text.data(), group.text.data() + group.text.size());
+    else if (kind == ValueKind::Real)
+      put(number, std::to_chars(number, number + sizeof number, group.real).ptr);
+    else
+      put(number, std::to_chars(number, number + sizeof number, group.integer).ptr);
+  }
+  return true;
+}
+
+Acad::ErrorStatus dxfUnpackGroups(std::string_view lines, std::vector<DxfGroup>& groups) {
+  groups.clear();
+  DxfTokenizer tokens(lines);
+  for (;;) {
+    DxfGroup group;
+    const Acad::ErrorStatus es = tokens.next(group);
+    if (es == Acad::eEndOfFile) return Acad::eOk;
+    if (es != Acad::eOk) return es;
+    groups.push_back(std::move(group));
+  }
+}

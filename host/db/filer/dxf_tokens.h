@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/base/status.h"
 
@@ -21,6 +22,13 @@ struct DxfGroup {
 // The binary form starts with this magic, then 2-byte little-endian group codes (one byte in
 // R12, with 255 leading a 2-byte code).
 inline constexpr std::string_view kDxfBinarySentinel{"AutoCAD Binary DXF\r\n\x1a\0", 22};
+
+// Groups packed as the lines of an ASCII file ("code", "value"), in a fraction of the memory
+// the groups take; false (and nothing packed) when a text holds a line break, which a line cannot
+// carry.
+bool dxfPackGroups(const DxfGroup* groups, std::size_t count, std::string& lines);
+// The groups of packed lines, as they were packed.
+Acad::ErrorStatus dxfUnpackGroups(std::string_view lines, std::vector<DxfGroup>& groups);
 
 class DxfTokenizer {
  public:
