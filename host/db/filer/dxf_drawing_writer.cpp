@@ -445,6 +445,7 @@ Acad::ErrorStatus acdbWriteDxf(AcDbDatabase* db, std::string& bytes, DxfWriteRep
 
 Acad::ErrorStatus acdbWriteDxfFile(AcDbDatabase* db, const std::wstring& path,
                                    DxfWriteReport& report) {
+  report = DxfWriteReport{};
   FileReplacement file(path.c_str());
   auto cannotWrite = [&] {
     report.message = L"The DXF file could not be written to " + path + L": " + file.error();

@@ -352,21 +352,31 @@ namespace {
 
 // A long text closed into pieces between objects, with an object that failed half-way taken back,
 // is the same text as one written whole.
+// The same text handed to a sink piece by piece.
 TEST(DxfWriterFiler, PiecesJoinToTheTextWrittenWhole) {
-  DxfWriterFiler inPieces, whole;
+  DxfWriterFiler inPieces, whole, streamed;
+  std::string sunk;
+  int handedOn = 0;
+  streamed.setSink([&](std::string_view piece) {
+    sunk += piece;
+    ++handedOn;
+    return true;
+  });
   for (int object = 0; object < 150000; ++object) {
-    inPieces.closeLargePiece();
-    const std::size_t start = inPieces.text().size();
-    for (DxfWriterFiler* out : {&inPieces, &whole}) {
+    for (DxfWriterFiler* out : {&inPieces, &streamed}) {
+      out->closeLargePiece();
+      const std::size_t start = out->text().size();
       out->writeString(AcDb::kDxfLayerName, L"地块");
       out->writePoint3d(AcDb::kDxfXCoord, AcGePoint3d(object, -object, 0.5));
+      if (object % 7 == 0) {
+        out->writeString(AcDb::kDxfLayerName, L"failed half-way");
+        out->rewind(start);
+        out->writeString(AcDb::kDxfLayerName, L"地块");
+        out->writePoint3d(AcDb::kDxfXCoord, AcGePoint3d(object, -object, 0.5));
+      }
     }
-    if (object % 7 == 0) {
-      inPieces.writeString(AcDb::kDxfLayerName, L"failed half-way");
-      inPieces.rewind(start);
-      inPieces.writeString(AcDb::kDxfLayerName, L"地块");
-      inPieces.writePoint3d(AcDb::kDxfXCoord, AcGePoint3d(object, -object, 0.5));
-    }
+    whole.writeString(AcDb::kDxfLayerName, L"地块");
+    whole.writePoint3d(AcDb::kDxfXCoord, AcGePoint3d(object, -object, 0.5));
   }
   const std::string expected = whole.takeText();
   ASSERT_GT(expected.size(), std::size_t{5} << 20);  // more than one piece
@@ -374,6 +384,25 @@ TEST(DxfWriterFiler, PiecesJoinToTheTextWrittenWhole) {
   EXPECT_GT(pieces.size(), 1u);
   EXPECT_EQ(dxfJoinPieces(std::move(pieces)), expected);
   EXPECT_TRUE(inPieces.text().empty());
+  ASSERT_TRUE(streamed.flush());
+  EXPECT_GT(handedOn, 1);
+  EXPECT_EQ(sunk, expected);
+}
+
+// A sink that cannot take a piece fails the filer, and is not asked again.
+TEST(DxfWriterFiler, ASinkThatFailsStopsTheWriting) {
+  DxfWriterFiler out;
+  int asked = 0;
+  out.setSink([&](std::string_view) {
+    ++asked;
+    return false;
+  });
+  out.writeString(AcDb::kDxfLayerName, L"0");
+  EXPECT_FALSE(out.flush());
+  EXPECT_EQ(out.filerStatus(), Acad::eFileAccessErr);
+  out.writeString(AcDb::kDxfLayerName, L"0");
+  EXPECT_FALSE(out.flush());
+  EXPECT_EQ(asked, 1);
 }
 
 // Each code stands right-aligned in three places on its own line, wider codes in full.
