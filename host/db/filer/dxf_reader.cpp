@@ -144,8 +144,7 @@ class DxfReader {
   // is read through (a group of its named an object further on); `again` reads them so.
   Acad::ErrorStatus readFields(AcDbObject* object, const DxfRecord& record,
                                bool* deferred = nullptr, bool again = false);
-  // Keeps the record of an object that reads its groups again at the end, packed as the lines
-  // of the file where it can be.
+  // Keeps the record of an object that reads its groups again at the end, packed.
   void readLater(AcDbObjectId id, const DxfRecord& record);
   // Reads the groups of those objects again, now that every object of the file is made.
   void readAgain();
@@ -221,8 +220,8 @@ class DxfReader {
   std::vector<std::pair<AcDbObjectId, std::uint64_t>> skySuns_;        // background, sun handle
   struct Later {
     AcDbObjectId id;
-    DxfRecord record;    // its name, and its groups unless packed
-    std::string packed;  // its groups as lines
+    std::string name;
+    std::string packed;  // its groups
   };
   std::vector<Later> readAgain_;  // read again at the end
   std::unordered_map<std::wstring, std::uint64_t> blockHandles_;       // of blockRecords_, by name
@@ -807,30 +806,22 @@ Acad::ErrorStatus DxfReader::readFields(AcDbObject* object, const DxfRecord& rec
 }
 
 void DxfReader::readLater(AcDbObjectId id, const DxfRecord& record) {
-  Later later{id, DxfRecord{record.name, {}}, {}};
-  if (!dxfPackGroups(record.groups.data(), record.groups.size(), later.packed))
-    later.record.groups = record.groups;
+  Later later{id, record.name, {}};
+  dxfPackGroups(record.groups.data(), record.groups.size(), later.packed);
   readAgain_.push_back(std::move(later));
 }
 
 void DxfReader::readAgain() {
-  DxfRecord unpacked;
+  DxfRecord record;
   for (Later& later : readAgain_) {
-    const DxfRecord* record = &later.record;
-    if (!later.packed.empty()) {
-      unpacked.name = later.record.name;
-      const Acad::ErrorStatus es = dxfUnpackGroups(later.packed, unpacked.groups);
-      std::string().swap(later.packed);
-      if (es != Acad::eOk) {
-        refused(later.record.name);
-        continue;
-      }
-      record = &unpacked;
-    }
+    record.name = std::move(later.name);
+    const Acad::ErrorStatus es = dxfUnpackGroups(later.packed, record.groups);
+    std::string().swap(later.packed);
     Opened<AcDbObject> object(later.id, AcDb::kForWrite);
     bool deferred = false;
-    if (!object || readFields(object.get(), *record, &deferred, true) != Acad::eOk)
-      refused(record->name);
+    if (es != Acad::eOk || !object ||
+        readFields(object.get(), record, &deferred, true) != Acad::eOk)
+      refused(record.name);
   }
   readAgain_.clear();
 }

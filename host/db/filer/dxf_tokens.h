@@ -23,12 +23,11 @@ struct DxfGroup {
 // R12, with 255 leading a 2-byte code).
 inline constexpr std::string_view kDxfBinarySentinel{"AutoCAD Binary DXF\r\n\x1a\0", 22};
 
-// Groups packed as the lines of an ASCII file ("code", "value"), in a fraction of the memory
-// the groups take; false (and nothing packed) when a text holds a line break, which a line cannot
-// carry.
-bool dxfPackGroups(const DxfGroup* groups, std::size_t count, std::string& lines);
-// The groups of packed lines, as they were packed.
-Acad::ErrorStatus dxfUnpackGroups(std::string_view lines, std::vector<DxfGroup>& groups);
+// Groups packed into bytes, a fraction of the memory the groups take. Numbers keep their values
+// and not the text they were read from.
+void dxfPackGroups(const DxfGroup* groups, std::size_t count, std::string& packed);
+// The groups of packed bytes, as they were packed.
+Acad::ErrorStatus dxfUnpackGroups(std::string_view packed, std::vector<DxfGroup>& groups);
 
 class DxfTokenizer {
  public:

@@ -91,8 +91,8 @@ TEST(DxfTokenizer, BinaryGroupsAndTruncation) {
   }
 }
 
-// A record kept to be read again goes into lines and comes back group for group, whether its
-// file was ASCII (numbers keep their text) or binary (numbers come without one).
+// A record kept to be read again is packed and comes back group for group, whether its file was
+// ASCII (numbers with their text) or binary (numbers without one, texts with any byte).
 TEST(DxfTokenizer, PackedGroupsComeBackAsTheyWere) {
   auto group = [](int code, std::string text, double real = 0, std::int64_t integer = 0) {
     return DxfGroup{code, std::move(text), real, integer};
@@ -100,31 +100,32 @@ TEST(DxfTokenizer, PackedGroupsComeBackAsTheyWere) {
   const std::vector<DxfGroup> groups = {
       group(100, "AcdbPxaLand"),
       group(40, "2.1333333333333337", 2.1333333333333337),
-      group(40, "", 2.1333333333333337),
-      group(10, "", -1e-300),
-      group(70, "", 0, -7),
+      group(40, "", -1e-300),
+      group(70, " -7", 0, -7),
       group(90, "", 0, 2147483647),
       group(160, "", 0, -9000000000000000000),
       group(290, "", 0, 1),
       group(1, "  leading blanks, trailing too  "),
       group(1, ""),
+      group(1, std::string("two\nlines,\r a ") + '\0' + " too"),
       group(310, "ABCD01"),
   };
-  std::string lines;
-  ASSERT_TRUE(dxfPackGroups(groups.data(), groups.size(), lines));
+  std::string packed;
+  dxfPackGroups(groups.data(), groups.size(), packed);
   std::vector<DxfGroup> back;
-  ASSERT_EQ(dxfUnpackGroups(lines, back), Acad::eOk);
+  ASSERT_EQ(dxfUnpackGroups(packed, back), Acad::eOk);
   ASSERT_EQ(back.size(), groups.size());
   for (std::size_t i = 0; i < groups.size(); ++i) {
     EXPECT_EQ(back[i].code, groups[i].code) << i;
     EXPECT_EQ(back[i].real, groups[i].real) << i;
     EXPECT_EQ(back[i].integer, groups[i].integer) << i;
-    if (!groups[i].text.empty() || groups[i].code < 10 || groups[i].code >= 300)
-      EXPECT_EQ(back[i].text, groups[i].text) << i;
+    const bool number = groups[i].code >= 10 && groups[i].code < 300;
+    if (!number) EXPECT_EQ(back[i].text, groups[i].text) << i;
   }
-  for (std::string text : {"two\nlines", "ends\r"}) {
-    const DxfGroup broken = group(1, text);
-    EXPECT_FALSE(dxfPackGroups(&broken, 1, lines)) << text;
+  // Cut short, the bytes never pass for the whole record.
+  for (std::size_t cut = 1; cut < packed.size(); ++cut) {
+    const Acad::ErrorStatus es = dxfUnpackGroups(std::string_view(packed).substr(0, cut), back);
+    EXPECT_TRUE(es != Acad::eOk || back.size() < groups.size()) << cut;
   }
 }
 
