@@ -3,6 +3,8 @@
 #include <deque>
 #include <memory>
 #include <set>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "host/base/file_writer.h"
@@ -13,6 +15,7 @@
 #include "host/db/entity.h"
 #include "host/db/filer/dxf_counts.h"
 #include "host/db/filer/dxf_header.h"
+#include "host/db/filer/dxf_items.h"
 #include "host/db/filer/dxf_solid_mesh.h"
 #include "host/db/filer/dxf_writer.h"
 #include "host/db/layout.h"
@@ -34,11 +37,17 @@ namespace {
 
 class DxfDrawingWriter {
  public:
-  DxfDrawingWriter(AcDbDatabase* db, DxfWriteReport& report) : db_(db), out_(db), report_(report) {}
-  // The file's text, in pieces.
-  Acad::ErrorStatus run(std::vector<std::string>& pieces);
+  DxfDrawingWriter(AcDbDatabase* db, DxfWriteReport& report)
+      : db_(db), out_(db), report_(&report) {}
+  // Hands the file's text to `sink` piece by piece, never holding it whole.
+  Acad::ErrorStatus run(const DxfWriterFiler::Sink& sink);
 
  private:
+  // What the header says of the body, learnt by going through it without writing the objects'
+  // groups: the extents, the handle after those the body's own records take, and the classes.
+  void survey();
+  // Tables, blocks, entities, objects and EOF.
+  void body();
   void header(AcDbHandle handseed, const AcDbExtents& extents);
   void classes();
   void tables();
@@ -50,15 +59,17 @@ class DxfDrawingWriter {
   // A block record's layout (340), which the block does not keep itself.
   void layoutLink(AcDbObjectId id, const AcDbObject* object);
   // Writes "0 <DXF name>", the object's groups and its xdata; an object that cannot be written
-  // is left out and counted.
+  // is left out and counted. A survey writes no groups of the object and notes only the objects
+  // its record owns.
   bool object(AcDbObjectId id, bool member = false);
   // Objects of the modules' classes that no dictionary holds but the object needs: those its
   // record owns and its persistent reactors, for the objects section.
   void noteObjectsNeeded(const AcDbObject* object, std::vector<AcDbObjectId> owned);
+  Acad::ErrorStatus surveyRecord(const AcDbObject* object);
   // The vertices of a polyline or mesh or the attributes of a block reference, then SEQEND.
   void sequence(const AcDbEntity* entity);
   void endSequence(const AcDbEntity* entity);
-  void leaveOut(const std::wstring& what) { ++report_.leftOut[what]; }
+  void leaveOut(const std::wstring& what) { ++report_->leftOut[what]; }
   void variable(const wchar_t* name) { out_.writeItem(9, name); }
   void section(const wchar_t* name) {
     out_.writeItem(0, L"SECTION");
@@ -70,9 +81,10 @@ class DxfDrawingWriter {
 
   AcDbDatabase* db_;
   DxfWriterFiler out_;
-  DxfWriteReport& report_;
+  DxfWriteReport* report_;
+  bool surveying_ = false;
   std::uint64_t nextHandle_ = 0;
-  AcDbExtents extents_;  // of the model-space entities, gathered as they are written
+  AcDbExtents extents_;  // of the model-space entities, gathered by the survey
   std::deque<AcDbObjectId> pendingObjects_;  // dictionaries met on the way (extension dictionaries)
   std::map<std::wstring, const AcRxClass*> customClasses_;  // by class name
   // The CLASSES records of the objects kept as read, by DXF name.
@@ -88,39 +100,59 @@ std::vector<AcDbObjectId> DxfDrawingWriter::liveEntities(AcDbObjectId blockId) c
   return ids;
 }
 
-Acad::ErrorStatus DxfDrawingWriter::run(std::vector<std::string>& pieces) {
+Acad::ErrorStatus DxfDrawingWriter::run(const DxfWriterFiler::Sink& sink) {
   if (Opened<AcDbBlockTable> blocks(db_->blockTableId(), AcDb::kForRead); !blocks) {
-    report_.message = L"The block table cannot be read.";
+    report_->message = L"The block table cannot be read.";
     return blocks.status();
   }
-  // BLOCK and ENDBLK records have handles of their own, above the database's.
-  nextHandle_ = db_->handseed().value();
+  survey();
+  const AcDbHandle handseed(nextHandle_);
+  const std::size_t classCount = customClasses_.size() + keptClasses_.size();
 
-  // The body first: it tells which classes and handles the header and class section name.
+  out_.setSink(sink);
+  header(handseed, extents_);
+  classes();
+  body();
+  if (!out_.flush()) {
+    report_->message = L"The DXF text could not be made.";
+    return out_.filerStatus() != Acad::eOk ? out_.filerStatus() : Acad::eFileAccessErr;
+  }
+  // The survey goes through what the body does: a body with more must not pass for whole.
+  if (nextHandle_ > handseed.value() || customClasses_.size() + keptClasses_.size() > classCount) {
+    report_->message = L"The DXF header does not hold what the body wrote.";
+    return Acad::eInvalidInput;
+  }
+  auto tell = [this](const wchar_t* what, const std::map<std::wstring, int>& counts) {
+    dxfTellCounts(report_->message, what, counts);
+  };
+  tell(L"objects that cannot be written to DXF were left out:", report_->leftOut);
+  tell(
+      L"objects of the system's classes were written without their data, which the drawing file "
+      L"(.dwg) keeps:",
+      report_->withoutData);
+  return Acad::eOk;
+}
+
+void DxfDrawingWriter::survey() {
+  DxfWriteReport unused;  // the planner hears of what the writing finds
+  DxfWriteReport* report = std::exchange(report_, &unused);
+  surveying_ = true;
+  body();
+  surveying_ = false;
+  report_ = report;
+  out_.takePieces();
+  out_.resetFilerStatus();
+  pendingObjects_.clear();
+}
+
+void DxfDrawingWriter::body() {
+  // BLOCK, ENDBLK and SEQEND records have handles of their own, above the database's.
+  nextHandle_ = db_->handseed().value();
   tables();
   blocks();
   entities();
   objects();
   out_.writeItem(0, L"EOF");
-  std::vector<std::string> body = out_.takePieces();
-
-  header(AcDbHandle(nextHandle_), extents_);
-  classes();
-  if (out_.filerStatus() != Acad::eOk) {
-    report_.message = L"The DXF text could not be made.";
-    return out_.filerStatus();
-  }
-  pieces = out_.takePieces();
-  for (std::string& piece : body) pieces.push_back(std::move(piece));
-  auto tell = [this](const wchar_t* what, const std::map<std::wstring, int>& counts) {
-    dxfTellCounts(report_.message, what, counts);
-  };
-  tell(L"objects that cannot be written to DXF were left out:", report_.leftOut);
-  tell(
-      L"objects of the system's classes were written without their data, which the drawing file "
-      L"(.dwg) keeps:",
-      report_.withoutData);
-  return Acad::eOk;
 }
 
 void DxfDrawingWriter::header(AcDbHandle handseed, const AcDbExtents& extents) {
@@ -300,14 +332,15 @@ bool DxfDrawingWriter::object(AcDbObjectId id, bool member) {
     return false;
   }
   if (!member) out_.closeLargePiece();
+  if (out_.filerStatus() != Acad::eOk) return false;  // the sink failed
   std::size_t start = out_.text().size();
   out_.takeWholeRecord();
   out_.writeItem(0, dxfName.c_str());
-  Acad::ErrorStatus es = obj->dxfOutFields(&out_);
+  Acad::ErrorStatus es = surveying_ ? surveyRecord(obj.get()) : obj->dxfOutFields(&out_);
   const bool whole = out_.takeWholeRecord();
   if (es == Acad::eOk) layoutLink(id, obj.get());
   if (es == Acad::eOk) es = out_.filerStatus();
-  if (es == Acad::eOk) {
+  if (es == Acad::eOk && !surveying_) {
     resbuf* xdata = obj->xData();
     for (const resbuf* rb = xdata; rb && es == Acad::eOk; rb = rb->rbnext)
       es = out_.writeResBuf(*rb);
@@ -320,18 +353,29 @@ bool DxfDrawingWriter::object(AcDbObjectId id, bool member) {
   }
   if (*cls->appName()) {
     customClasses_.emplace(cls->name(), cls);
-    if (!whole) ++report_.withoutData[cls->name()];
+    if (!whole) ++report_->withoutData[cls->name()];
   }
   if (!obj->extensionDictionary().isNull()) pendingObjects_.push_back(obj->extensionDictionary());
   noteObjectsNeeded(obj.get(), out_.takeOwned());
   if (auto* entity = AcDbEntity::cast(obj.get()); entity && !member) {
-    ++report_.written[dxfName];
+    ++report_->written[dxfName];
     AcDbExtents box;
-    if (entity->ownerId() == db_->modelSpaceId() && entity->getGeomExtents(box) == Acad::eOk)
+    if (surveying_ && entity->ownerId() == db_->modelSpaceId() &&
+        entity->getGeomExtents(box) == Acad::eOk)
       extents_.addExt(box);
     sequence(entity);
   }
   return true;
+}
+
+// The objects a module's record owns; a record that does not file is still gone through, so
+// that the survey never notes less than the writing finds.
+Acad::ErrorStatus DxfDrawingWriter::surveyRecord(const AcDbObject* object) {
+  if (!*object->isA()->appName()) return Acad::eOk;
+  AcDbItemCounter items(db_);
+  object->dwgOutFields(&items);
+  for (AcDbObjectId id : items.owned()) out_.noteOwned(id);
+  return Acad::eOk;
 }
 
 void DxfDrawingWriter::noteObjectsNeeded(const AcDbObject* object,
@@ -377,33 +421,42 @@ void DxfDrawingWriter::endSequence(const AcDbEntity* entity) {
 
 namespace {
 
-Acad::ErrorStatus writeDxfPieces(AcDbDatabase* db, std::vector<std::string>& pieces,
-                                 DxfWriteReport& report) {
+Acad::ErrorStatus writeDxfText(AcDbDatabase* db, const DxfWriterFiler::Sink& sink,
+                               DxfWriteReport& report) {
   report = DxfWriteReport{};
   if (!db) return Acad::eNullObjectPointer;
-  return DxfDrawingWriter(db, report).run(pieces);
+  return DxfDrawingWriter(db, report).run(sink);
 }
 
 }  // namespace
 
 Acad::ErrorStatus acdbWriteDxf(AcDbDatabase* db, std::string& bytes, DxfWriteReport& report) {
-  std::vector<std::string> pieces;
-  Acad::ErrorStatus es = writeDxfPieces(db, pieces, report);
-  if (es == Acad::eOk) bytes = dxfJoinPieces(std::move(pieces));
+  std::string text;
+  Acad::ErrorStatus es = writeDxfText(
+      db,
+      [&text](std::string_view piece) {
+        text += piece;
+        return true;
+      },
+      report);
+  if (es == Acad::eOk) bytes = std::move(text);
   return es;
 }
 
 Acad::ErrorStatus acdbWriteDxfFile(AcDbDatabase* db, const std::wstring& path,
                                    DxfWriteReport& report) {
-  std::vector<std::string> pieces;
-  if (Acad::ErrorStatus es = writeDxfPieces(db, pieces, report); es != Acad::eOk) return es;
+  report = DxfWriteReport{};
   FileReplacement file(path.c_str());
-  bool written = file.ok();
-  for (std::size_t i = 0; written && i < pieces.size(); ++i)
-    written = file.write(pieces[i].data(), pieces[i].size());
-  if (!written || !file.commit()) {
+  auto cannotWrite = [&] {
     report.message = L"The DXF file could not be written to " + path + L": " + file.error();
     return Acad::eFileAccessErr;
-  }
+  };
+  if (!file.ok()) return cannotWrite();
+  const Acad::ErrorStatus es = writeDxfText(
+      db, [&file](std::string_view piece) { return file.write(piece.data(), piece.size()); },
+      report);
+  if (!file.error().empty()) return cannotWrite();
+  if (es != Acad::eOk) return es;
+  if (!file.commit()) return cannotWrite();
   return Acad::eOk;
 }

@@ -376,8 +376,9 @@ Acad::ErrorStatus AcDbItemCounter::putSizedItem(AcDbDwgItemType, const void*, st
 Acad::ErrorStatus AcDbItemCounter::getSizedItem(AcDbDwgItemType, std::vector<unsigned char>&) {
   return fail(Acad::eIsWriting);
 }
-Acad::ErrorStatus AcDbItemCounter::putId(AcDbDwgItemType, AcDbObjectId) {
+Acad::ErrorStatus AcDbItemCounter::putId(AcDbDwgItemType type, AcDbObjectId id) {
   ++count_;
+  if (type == AcDbDwgItemType::kHardOwnershipId && !id.isNull()) owned_.push_back(id);
   return Acad::eOk;
 }
 Acad::ErrorStatus AcDbItemCounter::getId(AcDbDwgItemType, AcDbObjectId*) {

@@ -32,13 +32,14 @@
 
 class AcDbDxfFiler;
 
-// Counts the items a record writes, and keeps nothing of them.
+// Counts the items a record writes and keeps of them only the objects it owns (hard ownership).
 class AcDbItemCounter : public AcDbDwgFiler {
  public:
   explicit AcDbItemCounter(AcDbDatabase* db) : db_(db) {}
   AcDb::FilerType filerType() const override { return AcDb::kFileFiler; }
   AcDbDatabase* database() const override { return db_; }
   std::size_t count() const { return count_; }
+  const std::vector<AcDbObjectId>& owned() const { return owned_; }
 
  protected:
   Acad::ErrorStatus putItem(AcDbDwgItemType, const void*, std::size_t) override;
@@ -51,6 +52,7 @@ class AcDbItemCounter : public AcDbDwgFiler {
  private:
   AcDbDatabase* db_;
   std::size_t count_ = 0;
+  std::vector<AcDbObjectId> owned_;
 };
 
 // Writes the items that `write` files after its first `skip` as groups of the DXF filer, as a

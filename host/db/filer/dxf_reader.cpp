@@ -144,8 +144,8 @@ class DxfReader {
   // is read through (a group of its named an object further on); `again` reads them so.
   Acad::ErrorStatus readFields(AcDbObject* object, const DxfRecord& record,
                                bool* deferred = nullptr, bool again = false);
-  // Keeps the record of an object that reads its groups again at the end.
-  void readLater(AcDbObjectId id, const DxfRecord& record) { readAgain_.emplace_back(id, record); }
+  // Keeps the record of an object that reads its groups again at the end, packed.
+  void readLater(AcDbObjectId id, const DxfRecord& record);
   // Reads the groups of those objects again, now that every object of the file is made.
   void readAgain();
   // Gives a block read its handle of the BLOCK_RECORD table, so that the entities after it find
@@ -218,7 +218,12 @@ class DxfReader {
   std::vector<std::pair<AcDbObjectId, std::uint64_t>> viewportClips_;  // viewport, clip handle
   std::vector<std::pair<AcDbObjectId, std::uint64_t>> materials_;      // entity, material handle
   std::vector<std::pair<AcDbObjectId, std::uint64_t>> skySuns_;        // background, sun handle
-  std::vector<std::pair<AcDbObjectId, DxfRecord>> readAgain_;          // read again at the end
+  struct Later {
+    AcDbObjectId id;
+    std::string name;
+    std::string packed;  // its groups
+  };
+  std::vector<Later> readAgain_;  // read again at the end
   std::unordered_map<std::wstring, std::uint64_t> blockHandles_;       // of blockRecords_, by name
   std::unordered_map<std::string, AcDbDxfClassRecord> classRecords_;   // by DXF name
 };
@@ -800,11 +805,22 @@ Acad::ErrorStatus DxfReader::readFields(AcDbObject* object, const DxfRecord& rec
   return es;
 }
 
+void DxfReader::readLater(AcDbObjectId id, const DxfRecord& record) {
+  Later later{id, record.name, {}};
+  dxfPackGroups(record.groups.data(), record.groups.size(), later.packed);
+  readAgain_.push_back(std::move(later));
+}
+
 void DxfReader::readAgain() {
-  for (auto& [id, record] : readAgain_) {
-    Opened<AcDbObject> object(id, AcDb::kForWrite);
+  DxfRecord record;
+  for (Later& later : readAgain_) {
+    record.name = std::move(later.name);
+    const Acad::ErrorStatus es = dxfUnpackGroups(later.packed, record.groups);
+    std::string().swap(later.packed);
+    Opened<AcDbObject> object(later.id, AcDb::kForWrite);
     bool deferred = false;
-    if (!object || readFields(object.get(), record, &deferred, true) != Acad::eOk)
+    if (es != Acad::eOk || !object ||
+        readFields(object.get(), record, &deferred, true) != Acad::eOk)
       refused(record.name);
   }
   readAgain_.clear();

@@ -235,3 +235,65 @@ Acad::ErrorStatus DxfTokenizer::nextBinary(DxfGroup& group) {
   }
   return Acad::eOk;
 }
+
+namespace {
+
+template <class T>
+void putRaw(std::string& out, T value) {
+  out.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+template <class T>
+bool takeRaw(std::string_view& in, T& value) {
+  if (in.size() < sizeof value) return false;
+  std::memcpy(&value, in.data(), sizeof value);
+  in.remove_prefix(sizeof value);
+  return true;
+}
+
+}  // namespace
+
+void dxfPackGroups(const DxfGroup* groups, std::size_t count, std::string& packed) {
+  std::size_t size = 0;
+  for (std::size_t i = 0; i < count; ++i) size += groups[i].text.size() + 12;
+  packed.clear();
+  packed.reserve(size);
+  for (std::size_t i = 0; i < count; ++i) {
+    const DxfGroup& group = groups[i];
+    putRaw(packed, static_cast<std::int16_t>(group.code));
+    switch (valueKindOf(group.code)) {
+      case ValueKind::Text:
+      case ValueKind::Binary:
+        putRaw(packed, static_cast<std::uint32_t>(group.text.size()));
+        packed += group.text;
+        break;
+      case ValueKind::Real: putRaw(packed, group.real); break;
+      default: putRaw(packed, group.integer); break;
+    }
+  }
+}
+
+Acad::ErrorStatus dxfUnpackGroups(std::string_view packed, std::vector<DxfGroup>& groups) {
+  groups.clear();
+  while (!packed.empty()) {
+    DxfGroup& group = groups.emplace_back();
+    std::int16_t code = 0;
+    if (!takeRaw(packed, code)) return Acad::eInvalidInput;
+    group.code = code;
+    bool whole = true;
+    switch (valueKindOf(group.code)) {
+      case ValueKind::Text:
+      case ValueKind::Binary: {
+        std::uint32_t size = 0;
+        whole = takeRaw(packed, size) && size <= packed.size();
+        if (whole) group.text.assign(packed.substr(0, size));
+        if (whole) packed.remove_prefix(size);
+        break;
+      }
+      case ValueKind::Real: whole = takeRaw(packed, group.real); break;
+      default: whole = takeRaw(packed, group.integer); break;
+    }
+    if (!whole) return Acad::eInvalidInput;
+  }
+  return Acad::eOk;
+}

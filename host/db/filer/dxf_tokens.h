@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/base/status.h"
 
@@ -21,6 +22,12 @@ struct DxfGroup {
 // The binary form starts with this magic, then 2-byte little-endian group codes (one byte in
 // R12, with 255 leading a 2-byte code).
 inline constexpr std::string_view kDxfBinarySentinel{"AutoCAD Binary DXF\r\n\x1a\0", 22};
+
+// Groups packed into bytes, a fraction of the memory the groups take. Numbers keep their values
+// and not the text they were read from.
+void dxfPackGroups(const DxfGroup* groups, std::size_t count, std::string& packed);
+// The groups of packed bytes, as they were packed.
+Acad::ErrorStatus dxfUnpackGroups(std::string_view packed, std::vector<DxfGroup>& groups);
 
 class DxfTokenizer {
  public:

@@ -35,9 +35,23 @@ constexpr std::size_t kLargePiece = 4u << 20;
 
 void DxfWriterFiler::closeLargePiece() {
   if (text_.size() < kLargePiece) return;
+  if (sink_) {
+    flush();
+    return;
+  }
   closed_.push_back(std::move(text_));
   text_ = std::string();
   text_.reserve(kLargePiece + kLargePiece / 4);
+}
+
+bool DxfWriterFiler::flush() {
+  if (filerStatus() != Acad::eOk) return false;
+  if (!text_.empty() && !sink_(text_)) {
+    fail(Acad::eFileAccessErr);
+    return false;
+  }
+  text_.clear();
+  return true;
 }
 
 std::vector<std::string> DxfWriterFiler::takePieces() {

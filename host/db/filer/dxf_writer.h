@@ -1,6 +1,7 @@
 // The DXF filer objects write their groups through: ASCII groups, text in code page 936.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,13 @@ class DxfWriterFiler : public AcDbDxfFiler {
   // Closes the open piece once it is large, so that a long text grows piece by piece instead of
   // copying itself as it grows. Called between objects: rewind reaches into the open piece only.
   void closeLargePiece();
+  // Where closed pieces go instead of being kept: each is handed on and its memory written
+  // again, so a long text is never held whole. A sink that answers false fails the filer
+  // (eFileAccessErr) and is not called again.
+  using Sink = std::function<bool(std::string_view)>;
+  void setSink(Sink sink) { sink_ = std::move(sink); }
+  // Hands the open piece to the sink; false when the sink failed now or before.
+  bool flush();
   // Takes the text written so far, in pieces, leaving the filer empty.
   std::vector<std::string> takePieces();
   // Takes the text written so far as one string, leaving the filer empty.
@@ -54,6 +62,7 @@ class DxfWriterFiler : public AcDbDxfFiler {
   AcDbDatabase* db_;
   std::vector<std::string> closed_;
   std::string text_;
+  Sink sink_;
 };
 
 // The pieces as one string.

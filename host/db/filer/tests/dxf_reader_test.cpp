@@ -91,6 +91,44 @@ TEST(DxfTokenizer, BinaryGroupsAndTruncation) {
   }
 }
 
+// A record kept to be read again is packed and comes back group for group, whether its file was
+// ASCII (numbers with their text) or binary (numbers without one, texts with any byte).
+TEST(DxfTokenizer, PackedGroupsComeBackAsTheyWere) {
+  auto group = [](int code, std::string text, double real = 0, std::int64_t integer = 0) {
+    return DxfGroup{code, std::move(text), real, integer};
+  };
+  const std::vector<DxfGroup> groups = {
+      group(100, "AcdbPxaLand"),
+      group(40, "2.1333333333333337", 2.1333333333333337),
+      group(40, "", -1e-300),
+      group(70, " -7", 0, -7),
+      group(90, "", 0, 2147483647),
+      group(160, "", 0, -9000000000000000000),
+      group(290, "", 0, 1),
+      group(1, "  leading blanks, trailing too  "),
+      group(1, ""),
+      group(1, std::string("two\nlines,\r a ") + '\0' + " too"),
+      group(310, "ABCD01"),
+  };
+  std::string packed;
+  dxfPackGroups(groups.data(), groups.size(), packed);
+  std::vector<DxfGroup> back;
+  ASSERT_EQ(dxfUnpackGroups(packed, back), Acad::eOk);
+  ASSERT_EQ(back.size(), groups.size());
+  for (std::size_t i = 0; i < groups.size(); ++i) {
+    EXPECT_EQ(back[i].code, groups[i].code) << i;
+    EXPECT_EQ(back[i].real, groups[i].real) << i;
+    EXPECT_EQ(back[i].integer, groups[i].integer) << i;
+    const bool number = groups[i].code >= 10 && groups[i].code < 300;
+    if (!number) EXPECT_EQ(back[i].text, groups[i].text) << i;
+  }
+  // Cut short, the bytes never pass for the whole record.
+  for (std::size_t cut = 1; cut < packed.size(); ++cut) {
+    const Acad::ErrorStatus es = dxfUnpackGroups(std::string_view(packed).substr(0, cut), back);
+    EXPECT_TRUE(es != Acad::eOk || back.size() < groups.size()) << cut;
+  }
+}
+
 TEST(DxfText, CodePagesAndEscapes) {
   DxfTextCodec codec;
   codec.setVersion("AC1015");
@@ -315,21 +353,31 @@ namespace {
 
 // A long text closed into pieces between objects, with an object that failed half-way taken back,
 // is the same text as one written whole.
+// The same text handed to a sink piece by piece.
 TEST(DxfWriterFiler, PiecesJoinToTheTextWrittenWhole) {
-  DxfWriterFiler inPieces, whole;
+  DxfWriterFiler inPieces, whole, streamed;
+  std::string sunk;
+  int handedOn = 0;
+  streamed.setSink([&](std::string_view piece) {
+    sunk += piece;
+    ++handedOn;
+    return true;
+  });
   for (int object = 0; object < 150000; ++object) {
-    inPieces.closeLargePiece();
-    const std::size_t start = inPieces.text().size();
-    for (DxfWriterFiler* out : {&inPieces, &whole}) {
+    for (DxfWriterFiler* out : {&inPieces, &streamed}) {
+      out->closeLargePiece();
+      const std::size_t start = out->text().size();
       out->writeString(AcDb::kDxfLayerName, L"地块");
       out->writePoint3d(AcDb::kDxfXCoord, AcGePoint3d(object, -object, 0.5));
+      if (object % 7 == 0) {
+        out->writeString(AcDb::kDxfLayerName, L"failed half-way");
+        out->rewind(start);
+        out->writeString(AcDb::kDxfLayerName, L"地块");
+        out->writePoint3d(AcDb::kDxfXCoord, AcGePoint3d(object, -object, 0.5));
+      }
     }
-    if (object % 7 == 0) {
-      inPieces.writeString(AcDb::kDxfLayerName, L"failed half-way");
-      inPieces.rewind(start);
-      inPieces.writeString(AcDb::kDxfLayerName, L"地块");
-      inPieces.writePoint3d(AcDb::kDxfXCoord, AcGePoint3d(object, -object, 0.5));
-    }
+    whole.writeString(AcDb::kDxfLayerName, L"地块");
+    whole.writePoint3d(AcDb::kDxfXCoord, AcGePoint3d(object, -object, 0.5));
   }
   const std::string expected = whole.takeText();
   ASSERT_GT(expected.size(), std::size_t{5} << 20);  // more than one piece
@@ -337,6 +385,25 @@ TEST(DxfWriterFiler, PiecesJoinToTheTextWrittenWhole) {
   EXPECT_GT(pieces.size(), 1u);
   EXPECT_EQ(dxfJoinPieces(std::move(pieces)), expected);
   EXPECT_TRUE(inPieces.text().empty());
+  ASSERT_TRUE(streamed.flush());
+  EXPECT_GT(handedOn, 1);
+  EXPECT_EQ(sunk, expected);
+}
+
+// A sink that cannot take a piece fails the filer, and is not asked again.
+TEST(DxfWriterFiler, ASinkThatFailsStopsTheWriting) {
+  DxfWriterFiler out;
+  int asked = 0;
+  out.setSink([&](std::string_view) {
+    ++asked;
+    return false;
+  });
+  out.writeString(AcDb::kDxfLayerName, L"0");
+  EXPECT_FALSE(out.flush());
+  EXPECT_EQ(out.filerStatus(), Acad::eFileAccessErr);
+  out.writeString(AcDb::kDxfLayerName, L"0");
+  EXPECT_FALSE(out.flush());
+  EXPECT_EQ(asked, 1);
 }
 
 // Each code stands right-aligned in three places on its own line, wider codes in full.
