@@ -40,7 +40,8 @@ foreach(module ${MODULES})
   list(APPEND arguments -l ${module})
 endforeach()
 execute_process(
-  COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY PXA_REGISTRY=${WORK}/registry.reg
+  COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=XDG_RUNTIME_DIR
+          PXA_REGISTRY=${WORK}/registry.reg
           PXA_DIST=${DIST} XDG_CONFIG_HOME=${WORK}/config HOME=${WORK} TMPDIR=${WORK}/tmp
           ${CADHOST} ${arguments} -s ${SCRIPT}
   WORKING_DIRECTORY ${WORK}

@@ -21,11 +21,14 @@
 #include "object/road/widening/widening_commands.h"
 #include "object/road/widths/widths_commands.h"
 #include "object/tools/annotations/annotations_commands.h"
+#include "object/tools/attributes/attributes_commands.h"
 #include "object/tools/blocks/blocks_commands.h"
 #include "object/tools/boundaries/boundaries_commands.h"
 #include "object/tools/clipboard/clipboard_commands.h"
 #include "object/tools/coordinates/coordinates_commands.h"
+#include "object/tools/copy_paste/copy_paste_commands.h"
 #include "object/tools/curves/curves_commands.h"
+#include "object/tools/cut_out/cut_out_commands.h"
 #include "object/tools/exchange/exchange_commands.h"
 #include "object/tools/file_browser/file_browser_commands.h"
 #include "object/tools/floors/floors_commands.h"
@@ -50,10 +53,10 @@ constexpr PxaCommandRow kCommands[] = {
     {L"dwgview", &dwgview, ACRX_CMD_MODAL, L"Opens the drawing file browser with its previews and title-block data."},
     {L"myscale", &myscale, ACRX_CMD_MODAL, L"Scales texts, blocks with their attributes, circles and ellipses about their own base points."},
     {L"addtxt", &addtxt, ACRX_CMD_MODAL, L"Adds, subtracts, multiplies or divides number texts, or gives their percentages, as a new text."},
-    {L"mkunblk", nullptr, ACRX_CMD_MODAL, L"Turns selected entities into an anonymous block at a picked point."},
-    {L"cvtunblk", nullptr, ACRX_CMD_MODAL, L"Turns references of named blocks into anonymous blocks."},
-    {L"CpyEnt", nullptr, ACRX_CMD_USEPICKSET, L"Copies selected entities to the module's temporary drawing."},
-    {L"PstEnt", nullptr, ACRX_CMD_MODAL, L"Pastes the entities of the module's temporary drawing."},
+    {L"mkunblk", &mkunblk, ACRX_CMD_MODAL, L"Turns selected entities into an anonymous block at a picked point."},
+    {L"cvtunblk", &cvtunblk, ACRX_CMD_MODAL, L"Turns references of named blocks into anonymous blocks."},
+    {L"CpyEnt", &CpyEnt, ACRX_CMD_USEPICKSET, L"Copies selected entities to the module's temporary drawing."},
+    {L"PstEnt", &PstEnt, ACRX_CMD_MODAL, L"Pastes the entities of the module's temporary drawing."},
     {L"SelEnt", &SelEnt, ACRX_CMD_MODAL, L"Selects entities like a picked one: same layer, kind, both, colour or colour on its layer."},
     {L"EaseEnt", &EaseEnt, ACRX_CMD_MODAL, L"Erases every entity of the picked entity's kind on its layer."},
     {L"selpln", &selpln, ACRX_CMD_MODAL, L"Selects every polyline of the drawing."},
@@ -72,7 +75,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"hideall", &hideall, ACRX_CMD_MODAL, L"Hides every entity of model space, also on locked layers."},
     {L"showent", &showent, ACRX_CMD_MODAL, L"Shows only the selected entities."},
     {L"undelall", &undelall, ACRX_CMD_MODAL, L"Brings back every erased entity of model space."},
-    {L"savedel", nullptr, ACRX_CMD_MODAL, L"Saves the erased entities to a drawing file."},
+    {L"savedel", &savedel, ACRX_CMD_MODAL, L"Saves the erased entities to a drawing file."},
     {L"diminbg", &diminbg, ACRX_CMD_MODAL, L"Places indoor elevation marks at picked points, heights from the terrain, Z or typed."},
     {L"dimoutbg", &dimoutbg, ACRX_CMD_MODAL, L"Places outdoor elevation marks at picked points, heights from the terrain, Z or typed."},
     {L"chgbg", &chgbg, ACRX_CMD_MODAL, L"Rescales elevation marks by a factor or to a text height."},
@@ -125,8 +128,8 @@ constexpr PxaCommandRow kCommands[] = {
     {L"setbudtyp", &setbudtyp, ACRX_CMD_MODAL, L"Gives floor blocks a building kind."},
     {L"offsetbud", &offsetbud, ACRX_CMD_MODAL, L"Offsets the outline of the closed area around a picked point inwards as a building outline."},
     {L"singtodub", &singtodub, ACRX_CMD_MODAL, L"Turns centre lines into double lines of a width, open where they meet."},
-    {L"explodatt", nullptr, ACRX_CMD_MODAL, L"Explodes block references, keeping their attributes as texts."},
-    {L"att2txt", nullptr, ACRX_CMD_MODAL, L"Turns attributes into texts."},
+    {L"explodatt", &explodatt, ACRX_CMD_MODAL, L"Explodes block references, keeping their attributes as texts."},
+    {L"att2txt", &att2txt, ACRX_CMD_MODAL, L"Turns attributes into texts."},
     {L"schoolmj", nullptr, ACRX_CMD_MODAL, L"Tells the land area of public facilities from their standards."},
     {L"cvthline", &cvthline, ACRX_CMD_MODAL, L"Turns land-use hatches into line hatches."},
     {L"cvtsolid", &cvtsolid, ACRX_CMD_MODAL, L"Turns land-use hatches into solid hatches."},
@@ -153,8 +156,8 @@ constexpr PxaCommandRow kCommands[] = {
     {L"parkln", &parkln, ACRX_CMD_MODAL, L"Draws the divider lines of a row of parking stalls along picked curves."},
     {L"mkgrnln", &mkgrnln, ACRX_CMD_MODAL, L"Draws the divider belts and outer green lines of picked roads, cut back at junctions."},
     {L"rdgrnbk", &rdgrnbk, ACRX_CMD_MODAL, L"Cuts openings into the green belts that a drawn line crosses, closing them with arcs."},
-    {L"cvtblack", nullptr, ACRX_CMD_MODAL, L"Turns the drawing black and white, keeping the colours to turn back."},
-    {L"unblack", nullptr, ACRX_CMD_MODAL, L"Gives a black-and-white drawing its colours back."},
+    {L"cvtblack", &cvtblack, ACRX_CMD_MODAL, L"Turns the drawing black and white, keeping the colours to turn back."},
+    {L"unblack", &unblack, ACRX_CMD_MODAL, L"Gives a black-and-white drawing its colours back."},
     {L"pxazb", &pxazb, ACRX_CMD_MODAL, L"Places coordinate marks at picked intersections, their labels dragged into place."},
     {L"chgzb", &chgzb, ACRX_CMD_MODAL, L"Changes one setting of selected coordinate marks, or of every mark."},
     {L"CalBG", &CalBG, ACRX_CMD_MODAL, L"Marks heights at picked points from a start height and a slope, or along two heights."},
@@ -168,7 +171,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"DimArcRad", &DimArcRad, ACRX_CMD_MODAL, L"Dimensions the radius of selected arcs on any layer."},
     {L"CodeScale", &CodeScale, ACRX_CMD_MODAL, L"Sets the height of land-use code texts and the size of their circles."},
     {L"MirArrow", &MirArrow, ACRX_CMD_MODAL, L"Turns selected slope arrows about their insertion points."},
-    {L"CutObjOut", nullptr, ACRX_CMD_MODAL, L"Cuts a drawing region out to a file or moves it."},
+    {L"CutObjOut", &CutObjOut, ACRX_CMD_MODAL, L"Cuts a drawing region out to a file or moves it."},
     {L"DrawYDHX", &DrawYDHX, ACRX_CMD_MODAL, L"Draws closed land-use red lines, traced or from curves picked in order."},
     {L"DrawGHJX", &DrawGHJX, ACRX_CMD_MODAL, L"Draws closed planning boundary lines, traced or from curves picked in order."},
     {L"DrawXZJX", &DrawXZJX, ACRX_CMD_MODAL, L"Draws closed building lines, traced or from curves picked in order."},

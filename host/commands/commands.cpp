@@ -78,6 +78,9 @@ constexpr PxaCommandRow kDrawingCommands[] = {
     {L"INSERT", &insertCommand, ACRX_CMD_MODAL,
      L"Inserts a block: \"Enter block name: \", \"Specify insertion point or "
      L"[Basepoint/Scale/X/Y/Rotate]: \", scales, rotation."},
+    {L"MINSERT", &minsertCommand, ACRX_CMD_MODAL,
+     L"Inserts a block in rows and columns: as INSERT, then \"Enter number of rows (---) <1>: \", "
+     L"\"Enter number of columns (|||) <1>: \" and the distances between them."},
     {L"BLOCKICON", &blockiconCommand, ACRX_CMD_MODAL,
      L"Makes the 32 x 32 preview icons of blocks, kept with each block definition: \"Enter block "
      L"names <*>: \", \"*\" for every block (model and paper space included) or one name."},

@@ -17,6 +17,7 @@
 #include "host/db/leader.h"
 #include "host/db/line.h"
 #include "host/db/material.h"
+#include "host/db/minsert_block.h"
 #include "host/db/mleader.h"
 #include "host/db/mleaderstyle.h"
 #include "host/db/mpolygon.h"
@@ -139,6 +140,7 @@ void registerDatabaseClasses() {
       &AcDbViewport::rxInit,
       &AcDbSpatialFilter::rxInit,
       &AcDbTable::rxInit,
+      &AcDbMInsertBlock::rxInit,
       &AcDbXline::rxInit,
       &AcDbRay::rxInit,
       &AcDbTrace::rxInit,

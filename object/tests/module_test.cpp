@@ -50,9 +50,7 @@ const std::vector<std::wstring> kAllCommands = {
 // The rows that wait for the handlers of later work, in table order: registered only once they
 // have one.
 const std::vector<std::wstring> kWaiting = {
-    L"mkunblk", L"cvtunblk", L"CpyEnt", L"PstEnt", L"savedel",
-    L"viewarea", L"explodatt", L"att2txt", L"schoolmj", L"cvtblack",
-    L"unblack", L"CutObjOut"};
+    L"viewarea", L"schoolmj"};
 
 std::vector<std::wstring> namesOf(std::span<const PxaCommandRow> rows) {
   std::vector<std::wstring> names;

@@ -1,8 +1,9 @@
-// Block commands run by name: BLOCK (define from selected objects) and INSERT (a block, or a
-// drawing file, with scale and rotation).
+// Block commands run by name: BLOCK (define from selected objects), INSERT (a block, or a
+// drawing file, with scale and rotation) and MINSERT (the same in rows and columns).
 #include <cmath>
 #include <cwchar>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "host/db/blockwalk.h"
 #include "host/db/database.h"
 #include "host/db/hostappservices.h"
+#include "host/db/minsert_block.h"
 #include "host/db/opened.h"
 #include "host/ed/cmdline.h"
 #include "host/ed/cmdutil.h"
@@ -153,6 +155,69 @@ bool addAttributes(AcDbBlockReference* ref, AcDbObjectId block) {
   return true;
 }
 
+
+// The block INSERT and MINSERT ask for, by name (the last one offered) or as a drawing file;
+// null when cancelled or not found.
+AcDbObjectId askBlockToInsert() {
+  if (!working()) return AcDbObjectId();
+  wchar_t prompt[600];
+  std::swprintf(prompt, 600,
+                lastInserted.empty() ? L"\nEnter block name: " : L"\nEnter block name <%ls>: ",
+                lastInserted.c_str());
+  std::wstring name;
+  if (!askName(prompt, name)) return AcDbObjectId();
+  if (name.empty()) name = lastInserted;
+  if (name.empty()) return AcDbObjectId();
+  AcDbObjectId block = blockToInsert(name);
+  if (block.isNull()) pxaFailCommand();
+  return block;
+}
+
+// Gives the new reference its attributes and adds it to the current space; the block becomes
+// the next default name. A cancelled attribute question deletes the reference.
+void addReference(AcDbBlockReference* ref, AcDbObjectId block) {
+  if (!addAttributes(ref, block)) {
+    delete ref;
+    return;
+  }
+  if (pxaAppendToCurrentSpace(ref).isNull()) return;
+  Opened<AcDbBlockTableRecord> record(block, AcDb::kForRead);
+  const wchar_t* blockName = nullptr;
+  if (record && record->getName(blockName) == Acad::eOk && blockName) lastInserted = blockName;
+}
+
+// The rows and columns of MINSERT with their spacings.
+struct Places {
+  int rows = 1, columns = 1;
+  double rowSpacing = 0, columnSpacing = 0;
+};
+
+// A count from 1 to 32767 (Enter keeps 1); false when cancelled.
+bool askCount(const wchar_t* prompt, int& count) {
+  for (;;) {
+    int answer = 1;
+    const int rc = acedGetInt(prompt, &answer);
+    if (rc == RTNONE) return true;
+    if (rc != RTNORM) return false;
+    if (answer >= 1 && answer <= 32767) {
+      count = answer;
+      return true;
+    }
+    acutPrintf(L"\nRequires an integer between 1 and 32767.");
+  }
+}
+
+bool askPlaces(Places& places) {
+  if (!askCount(L"\nEnter number of rows (---) <1>: ", places.rows) ||
+      !askCount(L"\nEnter number of columns (|||) <1>: ", places.columns))
+    return false;
+  if (places.rows > 1 && acedGetDist(nullptr, L"\nEnter distance between rows: ",
+                                     &places.rowSpacing) != RTNORM)
+    return false;
+  return places.columns == 1 || acedGetDist(nullptr, L"\nSpecify distance between columns: ",
+                                            &places.columnSpacing) == RTNORM;
+}
+
 }  // namespace
 
 namespace hostcmd {
@@ -211,31 +276,26 @@ void blockCommand() {
 }
 
 void insertCommand() {
-  if (!working()) return;
-  wchar_t prompt[600];
-  std::swprintf(prompt, 600,
-                lastInserted.empty() ? L"\nEnter block name: " : L"\nEnter block name <%ls>: ",
-                lastInserted.c_str());
-  std::wstring name;
-  if (!askName(prompt, name)) return;
-  if (name.empty()) name = lastInserted;
-  if (name.empty()) return;
-  AcDbObjectId block = blockToInsert(name);
-  if (block.isNull()) {
-    pxaFailCommand();
-    return;
-  }
-  AcDbBlockReference* ref = pxaAskPlacedReference(block);
-  if (!ref) return;
-  if (!addAttributes(ref, block)) {
-    delete ref;
-    return;
-  }
-  if (!pxaAppendToCurrentSpace(ref).isNull()) {
-    Opened<AcDbBlockTableRecord> record(block, AcDb::kForRead);
-    const wchar_t* blockName = nullptr;
-    if (record && record->getName(blockName) == Acad::eOk && blockName) lastInserted = blockName;
-  }
+  const AcDbObjectId block = askBlockToInsert();
+  if (block.isNull()) return;
+  if (AcDbBlockReference* ref = pxaAskPlacedReference(block)) addReference(ref, block);
+}
+
+void minsertCommand() {
+  const AcDbObjectId block = askBlockToInsert();
+  if (block.isNull()) return;
+  std::unique_ptr<AcDbBlockReference> placed(pxaAskPlacedReference(block));
+  Places places;
+  if (!placed || !askPlaces(places)) return;
+  auto* ref = new AcDbMInsertBlock(placed->position(), block,
+                                   static_cast<Adesk::UInt16>(places.columns),
+                                   static_cast<Adesk::UInt16>(places.rows), places.columnSpacing,
+                                   places.rowSpacing);
+  ref->setDatabaseDefaults();
+  ref->setScaleFactors(placed->scaleFactors());
+  ref->setRotation(placed->rotation());
+  ref->setNormal(placed->normal());
+  addReference(ref, block);
 }
 
 }  // namespace hostcmd

@@ -16,6 +16,7 @@ void hatchCommand();
 void boundaryCommand();
 void blockCommand();
 void insertCommand();
+void minsertCommand();
 void blockiconCommand();
 void xrefCommand();
 void wipeoutCommand();

@@ -29,6 +29,7 @@
 #include "host/db/filer/dxf_groupfiler.h"
 #include "host/db/filer/dxf_header.h"
 #include "host/db/layout.h"
+#include "host/db/minsert_block.h"
 #include "host/db/ocs.h"
 #include "host/db/opened.h"
 #include "host/db/polyline2d.h"
@@ -116,8 +117,6 @@ class DxfReader {
   Acad::ErrorStatus entity(const DxfRecord& record, AcDbObjectId owner);
   // The VERTEX or ATTRIB records after a POLYLINE or INSERT, up to their SEQEND.
   Acad::ErrorStatus readSequence(const char* memberName, std::vector<DxfRecord>& members);
-  void insertArray(const DxfRecord& record, const std::vector<DxfRecord>& members,
-                   AcDbObjectId owner);
   // Reads one entity of the record with its vertices or attributes, moved by `offset`, into
   // the block; false when refused.
   bool addEntity(const DxfRecord& record, const std::vector<DxfRecord>& members, AcDbObjectId owner,
@@ -621,11 +620,7 @@ Acad::ErrorStatus DxfReader::entity(const DxfRecord& record, AcDbObjectId owner)
     ++report_.refused[L"VIEWPORT outside a paper layout"];
     return Acad::eOk;
   }
-  if (record.name == "INSERT") {
-    insertArray(record, members, owner);
-  } else {
-    addEntity(record, members, owner, AcGeVector3d());
-  }
+  addEntity(record, members, owner, AcGeVector3d());
   return Acad::eOk;
 }
 
@@ -647,33 +642,64 @@ Acad::ErrorStatus DxfReader::readSequence(const char* memberName, std::vector<Dx
   }
 }
 
-// An INSERT with columns and rows (70, 71, spaced by 44 and 45 along its rotation) becomes one
-// block reference per place, as other readers show it.
-void DxfReader::insertArray(const DxfRecord& record, const std::vector<DxfRecord>& members,
-                            AcDbObjectId owner) {
-  auto value = [&record](int code, double otherwise) {
-    const DxfGroup* g = record.find(code);
-    return g ? (code < 60 ? g->real : static_cast<double>(g->integer)) : otherwise;
-  };
-  constexpr double kMostPlaces = 10000;  // a damaged count must not fill the drawing
-  double columns = value(70, 1), rows = value(71, 1);
-  if (columns < 1 || rows < 1 || columns * rows > kMostPlaces) columns = rows = 1;
-  double angle = acdbDxfRadians(value(50, 0));
-  AcGeVector3d normal(value(210, 0), value(220, 0), value(230, 1));
-  AcDbOcsFrame frame(normal.isZeroLength() ? AcGeVector3d::kZAxis : normal);
-  const AcGeVector3d along = frame.x * std::cos(angle) + frame.y * std::sin(angle);
-  const AcGeVector3d columnStep = along * value(44, 0),
-                     rowStep = frame.z.crossProduct(along) * value(45, 0);
-  for (int row = 0; row < static_cast<int>(rows); ++row)
-    for (int column = 0; column < static_cast<int>(columns); ++column)
-      if (!addEntity(record, members, owner, columnStep * column + rowStep * row)) return;
+namespace {
+
+// The columns and rows of an INSERT (70 and 71) with their spacings (44 and 45).
+struct InsertPlaces {
+  std::int64_t columns = 1, rows = 1;
+  double columnSpacing = 0, rowSpacing = 0;
+};
+
+// Its places; a damaged count, or one that would fill the drawing, leaves one place.
+InsertPlaces insertPlacesOf(const DxfRecord& record) {
+  constexpr int kMostPlaces = 10000;
+  InsertPlaces places;
+  if (record.name != "INSERT") return places;
+  const DxfGroup* columns = record.find(70);
+  const DxfGroup* rows = record.find(71);
+  if (columns) places.columns = columns->integer;
+  if (rows) places.rows = rows->integer;
+  if (places.columns < 1 || places.rows < 1 || places.columns > kMostPlaces ||
+      places.rows > kMostPlaces || places.columns * places.rows > kMostPlaces)
+    places.columns = places.rows = 1;
+  if (const DxfGroup* g = record.find(44)) places.columnSpacing = g->real;
+  if (const DxfGroup* g = record.find(45)) places.rowSpacing = g->real;
+  return places;
 }
+
+bool isMultipleInsert(const InsertPlaces& places) { return places.columns * places.rows > 1; }
+
+// The record of a multiple insert as a block reference reads it: its own subclass marker, which
+// files put before or after the reference's groups, read as the reference's.
+DxfRecord asBlockReferenceFields(const DxfRecord& record) {
+  DxfRecord fields = record;
+  for (DxfGroup& group : fields.groups)
+    if (group.code == 100 && group.text == "AcDbMInsertBlock") group.text = "AcDbBlockReference";
+  return fields;
+}
+
+// A multiple insert's places as the record gives them, its subclass marker or not.
+void takePlaces(AcDbEntity* entity, const InsertPlaces& places) {
+  auto* multiple = AcDbMInsertBlock::cast(entity);
+  if (!multiple) return;
+  multiple->setColumns(static_cast<Adesk::UInt16>(places.columns));
+  multiple->setRows(static_cast<Adesk::UInt16>(places.rows));
+  multiple->setColumnSpacing(places.columnSpacing);
+  multiple->setRowSpacing(places.rowSpacing);
+}
+
+}  // namespace
 
 bool DxfReader::addEntity(const DxfRecord& record, const std::vector<DxfRecord>& members,
                           AcDbObjectId owner, const AcGeVector3d& offset) {
+  const InsertPlaces places = insertPlacesOf(record);
+  const DxfRecord fields =
+      isMultipleInsert(places) ? asBlockReferenceFields(record) : DxfRecord();
+  const DxfRecord& read = isMultipleInsert(places) ? fields : record;
   std::unique_ptr<AcDbObject> made(
       record.name == "POLYLINE"    ? newObjectOf(acdbPolylineClassOfDxfFlags(flagsOf(record)))
       : record.name == "DIMENSION" ? newObjectOf(acdbDimensionClassOfDxfFlags(flagsOf(record)))
+      : isMultipleInsert(places)   ? newObjectOf(AcDbMInsertBlock::desc())
                                    : newEntityOf(record));
   if (!made) {
     if (record.name == "DIMENSION") refused(record.name);  // a kind no dimension has
@@ -687,7 +713,8 @@ bool DxfReader::addEntity(const DxfRecord& record, const std::vector<DxfRecord>&
   AcDbBlockTableRecord* block = ownerBlock(owner);
   std::vector<AcDbObject*> taken;
   bool deferred = false;
-  const bool added = block && readFields(entity, record, &deferred) == Acad::eOk &&
+  const bool added = block && readFields(entity, read, &deferred) == Acad::eOk &&
+                     (takePlaces(entity, places), true) &&
                      readMembers(entity, flagsOf(record), members, taken) == Acad::eOk &&
                      (offset.isZeroLength() ||
                       entity->transformBy(AcGeMatrix3d::translation(offset)) == Acad::eOk) &&
@@ -699,7 +726,7 @@ bool DxfReader::addEntity(const DxfRecord& record, const std::vector<DxfRecord>&
   made.release();
   setXdata(entity, record);
   noteMade(entity->objectId(), record);
-  if (deferred) readLater(entity->objectId(), record);
+  if (deferred) readLater(entity->objectId(), read);
   if (AcDbDimension::cast(entity)) dimensions_.push_back(entity->objectId());
   if (const DxfGroup* clip = record.name == "VIEWPORT" ? record.find(340) : nullptr)
     viewportClips_.emplace_back(entity->objectId(), dxfHandleValue(clip->text));

@@ -9,6 +9,7 @@
 #include "host/db/blockreference.h"
 #include "host/db/circularcurve.h"
 #include "host/db/line.h"
+#include "host/db/minsert_block.h"
 #include "host/db/objectiterator.h"
 #include "host/db/symbolrecords.h"
 #include "host/db/text.h"
@@ -237,6 +238,37 @@ TEST_F(BlockCommands, InsertAsksTheAttributeValuesOfTheBlock) {
   }
   EXPECT_NE(out.text().find(L"Enter attribute values\n输入地块编号 <A-1>: B-2"), std::wstring::npos)
       << out.text();
+}
+
+// MINSERT: one multiple insert with its attributes; Enter keeps one row or column, a count of 0
+// is asked again, a spacing is asked only for more than one; a cancel leaves nothing.
+TEST_F(BlockCommands, MinsertMakesOneMultipleInsertOfRowsAndColumnsWithItsAttributes) {
+  add(db.get(), new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)));
+  add(db.get(),
+      new AcDbAttributeDefinition(AcGePoint3d(0, 1, 0), L"A-1", L"地块编号", L"输入地块编号"));
+  ASSERT_TRUE(run(L"BLOCK", {L"KZB", L"0,0", L"all", L""}));
+  const struct {
+    std::initializer_list<std::wstring> answers;
+    int rows, columns;
+    double rowSpacing, columnSpacing;
+  } cases[] = {
+      {{L"KZB", L"10,0", L"", L"", L"", L"2", L"3", L"20", L"30", L"B-2"}, 2, 3, 20, 30},
+      {{L"KZB", L"10,0", L"", L"", L"", L"", L"4", L"5", L""}, 1, 4, 0, 5},
+      {{L"KZB", L"10,0", L"", L"", L"", L"0", L"1", L"", L""}, 1, 1, 0, 0},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(run(L"MINSERT", c.answers));
+    AcDbObjectIdArray refs = all(L"INSERT");
+    Opened<AcDbMInsertBlock> multiple(refs[refs.length() - 1], AcDb::kForRead);
+    ASSERT_TRUE(multiple);
+    EXPECT_EQ(multiple->rows(), c.rows);
+    EXPECT_EQ(multiple->columns(), c.columns);
+    EXPECT_DOUBLE_EQ(multiple->rowSpacing(), c.rowSpacing);
+    EXPECT_DOUBLE_EQ(multiple->columnSpacing(), c.columnSpacing);
+    EXPECT_TRUE(multiple->hasAttributes());
+  }
+  run(L"MINSERT", {L"KZB", L"10,0", L"", L"", L"", L"*cancel*"});
+  EXPECT_EQ(all(L"INSERT").length(), 3);
 }
 
 }  // namespace

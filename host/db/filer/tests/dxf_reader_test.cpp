@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "host/db/blockreference.h"
+#include "host/db/minsert_block.h"
 #include "host/db/blocktable.h"
 #include "host/db/circularcurve.h"
 #include "host/db/database.h"
@@ -303,8 +304,25 @@ int total(const std::map<std::wstring, int>& counts) {
   return sum;
 }
 
+// The places beyond the first of the multiple inserts of model space: GDAL counts each place.
+int morePlaces(AcDbDatabase& db) {
+  AcDbBlockTableRecord* model = nullptr;
+  if (acdbOpenObject(model, db.modelSpaceId(), AcDb::kForRead) != Acad::eOk) return 0;
+  const std::vector<AcDbObjectId> ids = model->entityIds();
+  model->close();
+  int more = 0;
+  for (AcDbObjectId id : ids) {
+    AcDbMInsertBlock* multiple = nullptr;
+    if (acdbOpenObject(multiple, id, AcDb::kForRead) != Acad::eOk) continue;
+    more += multiple->columns() * multiple->rows() - 1;
+    multiple->close();
+  }
+  return more;
+}
+
 // Every file of the shared test data is read or refused with a message, and none crashes or
-// hangs; a file that is read gives at least the entities GDAL finds in it.
+// hangs; a file that is read gives at least the entities GDAL finds in it (a multiple insert
+// counted once a place).
 TEST(DxfReader, RealFilesAreReadWithTheEntitiesGdalFinds) {
   std::filesystem::path folder = std::filesystem::path(PXA_TESTDATA_DIR) / "dxf";
   if (!std::filesystem::is_directory(folder)) GTEST_SKIP() << "no test data";
@@ -335,12 +353,13 @@ TEST(DxfReader, RealFilesAreReadWithTheEntitiesGdalFinds) {
     }
     ++read;
     // Every entity GDAL finds is read, or told as refused or of a kind not supported.
+    const int ours = total(report.read) + morePlaces(db);
     if (ogr) {
-      EXPECT_GE(total(report.read) + total(report.refused) + total(report.skipped), theirs)
+      EXPECT_GE(ours + total(report.refused) + total(report.skipped), theirs)
           << entry.path().filename();
     }
     if (ogr && report.skipped.empty()) {
-      EXPECT_GE(total(report.read) + total(report.refused), theirs) << entry.path().filename();
+      EXPECT_GE(ours + total(report.refused), theirs) << entry.path().filename();
     }
   }
   EXPECT_GT(files, 0);
@@ -478,37 +497,52 @@ TEST(DxfEntityFields, CommonGroupsStopAtTheDerivedClassMarker) {
 
 namespace {
 
-// An INSERT with columns and rows is read as one block reference per place; a count too large
-// for any drawing is read as one.
-TEST(DxfReader, InsertArraysBecomeOneReferencePerPlace) {
+// An INSERT with columns and rows is read as one multiple insert whose places follow its
+// rotation; a count too large for any drawing is read as a single reference.
+TEST(DxfReader, InsertArraysBecomeMultipleInserts) {
   struct Case {
+    const char* marker;  // the subclass marker some files put before the reference's groups
     const char* counts;
-    std::vector<AcGePoint3d> places;
+    int columns, rows;
+    std::vector<AcGePoint3d> places;  // row by row
   };
   const Case cases[] = {
-      {"70\n2\n71\n2\n44\n10\n45\n5\n50\n90\n", {{1, 2, 0}, {1, 12, 0}, {-4, 2, 0}, {-4, 12, 0}}},
-      {"70\n30000\n71\n30000\n44\n1\n45\n1\n", {{1, 2, 0}}},
+      {"", "70\n2\n71\n2\n44\n10\n45\n5\n50\n90\n", 2, 2,
+       {{1, 2, 0}, {1, 12, 0}, {-4, 2, 0}, {-4, 12, 0}}},
+      {"100\nAcDbMInsertBlock\n", "70\n3\n44\n2\n", 3, 1, {{1, 2, 0}, {3, 2, 0}, {5, 2, 0}}},
+      {"", "70\n30000\n71\n30000\n44\n1\n45\n1\n", 1, 1, {{1, 2, 0}}},
   };
   for (const Case& c : cases) {
     std::string text =
         "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nB\n10\n0\n20\n0\n30\n0\n0\nPOINT\n10\n0\n20\n0\n30\n0"
         "\n0\nENDBLK\n0\nENDSEC\n"
-        "0\nSECTION\n2\nENTITIES\n0\nINSERT\n2\nB\n10\n1\n20\n2\n30\n0\n" +
-        std::string(c.counts) + "0\nENDSEC\n0\nEOF\n";
+        "0\nSECTION\n2\nENTITIES\n0\nINSERT\n" + std::string(c.marker) +
+        "2\nB\n10\n1\n20\n2\n30\n0\n" + std::string(c.counts) + "0\nENDSEC\n0\nEOF\n";
     AcDbDatabase db;
     DxfReadReport report;
     ASSERT_EQ(acdbReadDxf(&db, text, report), Acad::eOk);
+    EXPECT_TRUE(report.refused.empty()) << c.counts;
     AcDbBlockTableRecord* model = nullptr;
     ASSERT_EQ(acdbOpenObject(model, db.modelSpaceId(), AcDb::kForRead), Acad::eOk);
     std::vector<AcDbObjectId> ids = model->entityIds();
     model->close();
-    ASSERT_EQ(ids.size(), c.places.size()) << c.counts;
-    for (std::size_t i = 0; i < ids.size(); ++i) {
-      AcDbBlockReference* reference = nullptr;
-      ASSERT_EQ(acdbOpenObject(reference, ids[i], AcDb::kForRead), Acad::eOk);
-      EXPECT_TRUE(reference->position().isEqualTo(c.places[i])) << i;
-      reference->close();
+    ASSERT_EQ(ids.size(), 1u) << c.counts;
+    AcDbBlockReference* reference = nullptr;
+    ASSERT_EQ(acdbOpenObject(reference, ids[0], AcDb::kForRead), Acad::eOk);
+    auto* multiple = AcDbMInsertBlock::cast(reference);
+    EXPECT_EQ(multiple != nullptr, c.columns * c.rows > 1) << c.counts;
+    for (int row = 0; row < c.rows && multiple; ++row)
+      for (int column = 0; column < c.columns; ++column)
+        EXPECT_TRUE((reference->position() + multiple->placeOffset(row, column))
+                        .isEqualTo(c.places[row * c.columns + column]))
+            << row << "," << column;
+    if (multiple) {
+      EXPECT_EQ(multiple->columns(), c.columns);
+      EXPECT_EQ(multiple->rows(), c.rows);
+    } else {
+      EXPECT_TRUE(reference->position().isEqualTo(c.places[0]));
     }
+    reference->close();
   }
 }
 

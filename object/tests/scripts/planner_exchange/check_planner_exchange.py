@@ -3,6 +3,8 @@
 
   check_planner_exchange.py WORK   (WORK/day/received.dxf the receiving drawing as DXF,
                                     WORK/receiver.txt and WORK/sender.txt what each printed,
+                                    WORK/day/black.dxf and colours.dxf the same pasted, black
+                                    and white and back, WORK/day/cut.dwg the region cut out,
                                     WORK/files.txt and WORK/restore.txt what the browser and the
                                     clipboard's run and the new start printed, WORK/saved.dump
                                     and WORK/restored.dump the clipboard's dump after each)
@@ -80,6 +82,27 @@ def check_files_and_clipboard(work):
     check("一期总平面" in restore, "setxd did not show the stored information after a new start")
 
 
+def colours(found):
+    """The colour (group 62) of each entity; None for one that follows its layer."""
+    return [next((int(v) for c, v in pairs if c.strip() == "62"), None) for _, pairs in found]
+
+
+def check_black_and_back(day, received):
+    """black.dxf: every entity colour 7 with the pasted block; colours.dxf: the colours back."""
+    black, back = day / "black.dxf", day / "colours.dxf"
+    if not (check(black.exists(), f"{black} was not written")
+            and check(back.exists(), f"{back} was not written")):
+        return
+    pasted = entities(back)
+    inserts = [v.strip() for kind, pairs in pasted if kind == "INSERT" for c, v in pairs
+               if c.strip() == "2"]
+    check(len(inserts) == 1 and all(ch in "0123456789ABCDEF" for ch in inserts[0]),
+          f"the paste is not one block named by hex digits: {inserts}")
+    check(set(colours(entities(black))) == {7}, f"black.dxf colours {colours(entities(black))}")
+    check(colours(pasted) == colours(received) + [None],
+          f"colours.dxf colours {colours(pasted)} against {colours(received)}")
+
+
 def main():
     work = pathlib.Path(sys.argv[1])
     dxf = work / "day" / "received.dxf"
@@ -89,11 +112,16 @@ def main():
         check(kinds == ["LINE", "LINE", "LINE", "TEXT"], f"received entities {kinds}")
         texts = [v for kind, pairs in found if kind == "TEXT" for c, v in pairs if c == "1"]
         check(texts == ["交换图"], f"received texts {texts}")
+        check_black_and_back(work / "day", found)
+    cut = work / "day" / "cut.dwg"
+    check(cut.exists() and cut.stat().st_size > 0, f"{cut} was not written")
     sender = (work / "sender.txt").read_text(encoding="utf-8", errors="replace")
     receiver = (work / "receiver.txt").read_text(encoding="utf-8", errors="replace")
     check("已选中4个实体!" in sender, "the sender did not tell the four entities chosen")
     check("发送成功!" in sender, "the sender did not tell a successful send")
     check("2026-12-17 09:30:00" in receiver, "the receiver's row has not the fixed time")
+    for words in ("复制成功!", "数据处理完成!", "输出成功!"):
+        check(words in receiver, f"the receiver did not print {words}")
     for words in ("Opens the dialog that sends selected entities to another workstation.",
                   "Opens the dialog that receives drawings from other workstations."):
         check(words in sender, f"HELP did not print: {words}")

@@ -1,0 +1,8 @@
+// The region cut-out command.
+#pragma once
+
+namespace object {
+
+void CutObjOut();
+
+}  // namespace object
