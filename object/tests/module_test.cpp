@@ -51,7 +51,7 @@ const std::vector<std::wstring> kAllCommands = {
 // have one.
 const std::vector<std::wstring> kWaiting = {
     L"dwgview", L"mkunblk", L"cvtunblk", L"CpyEnt", L"PstEnt", L"savedel",
-    L"setxd", L"viewarea", L"explodatt", L"att2txt", L"schoolmj", L"cvtblack",
+    L"setxd", L"explodatt", L"att2txt", L"cvtblack",
     L"unblack", L"SaveClip", L"LoadClip", L"CutObjOut"};
 
 std::vector<std::wstring> namesOf(std::span<const PxaCommandRow> rows) {
