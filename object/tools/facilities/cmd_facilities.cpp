@@ -15,7 +15,7 @@
 namespace object {
 namespace {
 
-// The area the planner confirmed in the dialog; 0 when cancelled.
+// The area of the row shown when the planner confirmed the dialog; false when cancelled.
 bool askArea(double& area) {
   ModuleResources resources;
   school dialog;
