@@ -30,6 +30,7 @@
 #include "object/tools/curves/curves_commands.h"
 #include "object/tools/cut_out/cut_out_commands.h"
 #include "object/tools/exchange/exchange_commands.h"
+#include "object/tools/facilities/facilities_commands.h"
 #include "object/tools/file_browser/file_browser_commands.h"
 #include "object/tools/floors/floors_commands.h"
 #include "object/tools/hatch_drawing/hatch_drawing_commands.h"
@@ -124,13 +125,13 @@ constexpr PxaCommandRow kCommands[] = {
     {L"laydim", &laydim, ACRX_CMD_MODAL, L"Places floor blocks: a dot a floor, or the count above eight floors."},
     {L"setzmj", &setzmj, ACRX_CMD_MODAL, L"Stores the total site area of the drawing."},
     {L"areatj", &areatj, ACRX_CMD_MODAL, L"Prints the base and building areas of floor blocks by building kind, and their totals."},
-    {L"viewarea", nullptr, ACRX_CMD_MODAL, L"Shows the areas of floor blocks."},
+    {L"viewarea", &viewarea, ACRX_CMD_MODAL, L"Shows the areas of floor blocks."},
     {L"setbudtyp", &setbudtyp, ACRX_CMD_MODAL, L"Gives floor blocks a building kind."},
     {L"offsetbud", &offsetbud, ACRX_CMD_MODAL, L"Offsets the outline of the closed area around a picked point inwards as a building outline."},
     {L"singtodub", &singtodub, ACRX_CMD_MODAL, L"Turns centre lines into double lines of a width, open where they meet."},
     {L"explodatt", &explodatt, ACRX_CMD_MODAL, L"Explodes block references, keeping their attributes as texts."},
     {L"att2txt", &att2txt, ACRX_CMD_MODAL, L"Turns attributes into texts."},
-    {L"schoolmj", nullptr, ACRX_CMD_MODAL, L"Tells the land area of public facilities from their standards."},
+    {L"schoolmj", &schoolmj, ACRX_CMD_MODAL, L"Tells the land area of public facilities from their standards."},
     {L"cvthline", &cvthline, ACRX_CMD_MODAL, L"Turns land-use hatches into line hatches."},
     {L"cvtsolid", &cvtsolid, ACRX_CMD_MODAL, L"Turns land-use hatches into solid hatches."},
     {L"addhtchtxt", &addhtchtxt, ACRX_CMD_MODAL, L"Gives hatches a facility character that their labels show in place of the code."},

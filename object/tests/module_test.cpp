@@ -49,8 +49,7 @@ const std::vector<std::wstring> kAllCommands = {
 
 // The rows that wait for the handlers of later work, in table order: registered only once they
 // have one.
-const std::vector<std::wstring> kWaiting = {
-    L"viewarea", L"schoolmj"};
+const std::vector<std::wstring> kWaiting = {};
 
 std::vector<std::wstring> namesOf(std::span<const PxaCommandRow> rows) {
   std::vector<std::wstring> names;

@@ -1,10 +1,12 @@
-// laydim, setbudtyp, setzmj and areatj: floor blocks placed, given a kind and tallied, and the
-// drawing's total site area.
+// laydim, setbudtyp, setzmj, areatj and viewarea: floor blocks placed, given a kind, tallied
+// and listed, and the drawing's total site area.
 #include <vector>
 
 #include "host/ed/prompts.h"
 #include "host/ed/ssget.h"
 #include "host/rx/print.h"
+#include "object/tools/dialog_commands/dialog_commands.h"
+#include "object/tools/floors/dialogs/area_dlg.h"
 #include "object/tools/floors/floor_blocks.h"
 #include "object/tools/floors/floors_commands.h"
 #include "object/tools/floors/floors_memory.h"
@@ -88,5 +90,7 @@ void areatj() {
   for (AcDbObjectId id : pxaSelectionSetIds(blocks.name())) data.push_back(readFloorBlock(id));
   acutPrintf(L"%s", tallyText(tallyAreas(data)).GetString());
 }
+
+void viewarea() { M_RunDialogCommand<CAreaTj>(); }
 
 }  // namespace object

@@ -78,9 +78,11 @@ FloorBlockData readFloorBlock(AcDbObjectId id) {
   FloorBlockData data;
   Opened<AcDbEntity> block(id, AcDb::kForRead);
   if (!block) return data;
-  CString text;
-  if (M_GetXdata(block.get(), L"floor", text)) data.floors = std::wcstol(text, nullptr, 10);
-  if (M_GetXdata(block.get(), L"m_area", text)) data.area = std::wcstod(text, nullptr);
+  data.opened = true;
+  if (M_GetXdata(block.get(), L"floor", data.floorText))
+    data.floors = std::wcstol(data.floorText, nullptr, 10);
+  if (M_GetXdata(block.get(), L"m_area", data.areaText))
+    data.area = std::wcstod(data.areaText, nullptr);
   M_GetXdata(block.get(), L"kind", data.kind);
   return data;
 }
@@ -111,6 +113,21 @@ CString tallyText(const AreaTally& tally) {
   }
   line.Format(L"\n总基底面积:%.2f, 总建筑面积:%.2f", tally.base, tally.building);
   return text + line;
+}
+
+FloorRows floorRows(const std::vector<AcDbObjectId>& blocks) {
+  FloorRows listed;
+  for (AcDbObjectId id : blocks) {
+    const FloorBlockData b = readFloorBlock(id);
+    if (!b.opened) continue;
+    const double building = b.floors * b.area;
+    CString shown;
+    shown.Format(L"%.2f", building);
+    listed.rows.push_back({b.kind, b.areaText, b.floorText, shown, id.handle().text().c_str()});
+    listed.base += b.area;
+    listed.building += building;
+  }
+  return listed;
 }
 
 resbuf* floorBlockFilter() {

@@ -2,6 +2,7 @@
 // the layer of XG-FLR, with the xdata floor, kind and m_area; and the tally of their areas.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "host/base/cstring.h"
@@ -29,6 +30,8 @@ struct FloorBlockData {
   CString kind;
   int floors = 0;
   double area = 0;
+  CString floorText, areaText;  // floor and m_area as stored, empty when missing
+  bool opened = false;          // false: the block could not be read
 };
 // The xdata of a floor block.
 FloorBlockData readFloorBlock(AcDbObjectId id);
@@ -49,6 +52,17 @@ struct AreaTally {
 AreaTally tallyAreas(const std::vector<FloorBlockData>& blocks);
 // The lines areatj prints.
 CString tallyText(const AreaTally& tally);
+
+// The rows of the area dialog, a block a row in the given order (blocks that cannot be read left
+// out): kind, base area and floors as stored, the building area ("%.2f") and the handle; and the
+// two totals.
+using FloorRow = std::array<CString, 5>;
+struct FloorRows {
+  std::vector<FloorRow> rows;
+  double base = 0;
+  double building = 0;
+};
+FloorRows floorRows(const std::vector<AcDbObjectId>& blocks);
 
 // The filter of the floor blocks: references on the layer of XG-FLR. The caller frees it.
 resbuf* floorBlockFilter();

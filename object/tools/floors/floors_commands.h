@@ -7,5 +7,6 @@ void laydim();
 void setbudtyp();
 void setzmj();
 void areatj();
+void viewarea();
 
 }  // namespace object

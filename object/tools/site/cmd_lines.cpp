@@ -6,6 +6,7 @@
 
 #include "host/db/curve.h"
 #include "host/db/database.h"
+#include "host/db/extents.h"
 #include "host/db/hostappservices.h"
 #include "host/db/opened.h"
 #include "host/ed/command.h"
@@ -73,13 +74,37 @@ std::vector<AcDbObjectId> doubleLine(AcDbObjectId centre, double w, const CStrin
   return ids;
 }
 
+// An entity's box; empty when it has none.
+AcDbExtents boxOf(AcDbObjectId id) {
+  AcDbExtents box;
+  Opened<AcDbEntity> entity(id, AcDb::kForRead);
+  if (!entity || entity->getGeomExtents(box) != Acad::eOk) return {};
+  return box;
+}
+
+std::vector<AcDbExtents> boxesOf(const std::vector<AcDbObjectId>& ids) {
+  std::vector<AcDbExtents> boxes;
+  for (AcDbObjectId id : ids) boxes.push_back(boxOf(id));
+  return boxes;
+}
+
+// False only when both boxes are known and lie apart in plan: then the curves cannot cross.
+bool mayCross(const AcDbExtents& a, const AcDbExtents& b) {
+  constexpr double kTouch = 1e-6;
+  if (a.isEmpty() || b.isEmpty()) return true;
+  return a.minPoint().x <= b.maxPoint().x + kTouch && b.minPoint().x <= a.maxPoint().x + kTouch &&
+         a.minPoint().y <= b.maxPoint().y + kTouch && b.minPoint().y <= a.maxPoint().y + kTouch;
+}
+
 // The offset curve broken where the other offsets cross it, or a copy of it whole; the new ids
 // join the pieces.
-void breakAtOthers(AcDbObjectId id, const std::vector<AcDbObjectId>& offsets, const CString& layer,
+void breakAtOthers(size_t at, const std::vector<AcDbObjectId>& offsets,
+                   const std::vector<AcDbExtents>& boxes, const CString& layer,
                    std::vector<AcDbObjectId>& pieces) {
+  const AcDbObjectId id = offsets[at];
   AcGePoint3dArray points;
-  for (AcDbObjectId other : offsets)
-    if (other != id) M_InterPtsOfIds(id, other, points);
+  for (size_t i = 0; i < offsets.size(); ++i)
+    if (offsets[i] != id && mayCross(boxes[at], boxes[i])) M_InterPtsOfIds(id, offsets[i], points);
   Opened<AcDbCurve> curve(id, AcDb::kForRead);
   if (!curve) return;
   std::vector<AcDbObjectId> made = appendPieces(curve.get(), points, layer);
@@ -156,6 +181,7 @@ void singtodub() {
     offsets.insert(offsets.end(), both.begin(), both.end());
   }
   std::vector<AcDbObjectId> pieces;
+  const std::vector<AcDbExtents> offsetBoxes = boxesOf(offsets);
   acedSetStatusBarProgressMeter(L"正在处理", 0, static_cast<int>(offsets.size()));
   for (size_t i = 0; i < offsets.size(); ++i) {
     acedSetStatusBarProgressMeterPos(static_cast<int>(i));
@@ -163,18 +189,21 @@ void singtodub() {
       acedRestoreStatusBar();
       return;
     }
-    breakAtOthers(offsets[i], offsets, layer, pieces);
+    breakAtOthers(i, offsets, offsetBoxes, layer, pieces);
   }
   acedRestoreStatusBar();
   std::vector<AcDbObjectId> marked = offsets;
-  for (AcDbObjectId piece : pieces)
-    for (AcDbObjectId centre : centres) {
+  const std::vector<AcDbExtents> centreBoxes = boxesOf({centres.begin(), centres.end()});
+  for (AcDbObjectId piece : pieces) {
+    const AcDbExtents pieceBox = boxOf(piece);
+    for (size_t c = 0; c < centreBoxes.size(); ++c) {
       AcGePoint3dArray crossing;
-      if (M_InterPtsOfIds(piece, centre, crossing)) {
+      if (mayCross(pieceBox, centreBoxes[c]) && M_InterPtsOfIds(piece, centres[c], crossing)) {
         marked.push_back(piece);
         break;
       }
     }
+  }
   marked.insert(marked.end(), doubled.begin(), doubled.end());
   eraseAll(marked);
 }

@@ -1,11 +1,13 @@
 // Floor blocks: the dots and the count text, counts of 0 and below, the remembered count, kinds
-// and their colour, the total site area, and the tally by kind.
+// and their colour, the total site area, the tally by kind, and the area dialog's rows.
 #include <gtest/gtest.h>
 
 #include "host/db/blockreference.h"
 #include "host/db/polyline.h"
 #include "host/db/text.h"
 #include "object/tests/support/editing_fixture.h"
+#include "host/ed/sysvars.h"
+#include "object/tools/floors/dialogs/area_dlg.h"
 #include "object/tools/floors/floor_blocks.h"
 #include "object/tools/floors/floors_commands.h"
 #include "plandb/helpers/drawing_settings.h"
@@ -36,8 +38,9 @@ class Floors : public Editing {
     }
     return dots;
   }
-  static AcDbObjectId floorBlock(const wchar_t* floors, const wchar_t* area, const wchar_t* kind) {
-    run(&object::laydim, {floors, L"0,0", L"*cancel*"});
+  static AcDbObjectId floorBlock(const wchar_t* floors, const wchar_t* area, const wchar_t* kind,
+                                 const wchar_t* at = L"0,0") {
+    run(&object::laydim, {floors, at, L"*cancel*"});
     const AcDbObjectId id = blocks().back();
     Opened<AcDbEntity> block(id, AcDb::kForWrite);
     if (area) M_AddXdata(block.get(), L"m_area", area);
@@ -118,6 +121,44 @@ TEST_F(Floors, AreatjTalliesKindsInTheOrderTheyComeWithTheirTotals) {
                      L"\n总基底面积:160.50, 总建筑面积:411.00"),
             std::wstring::npos)
       << wideToUtf8(out);
+}
+
+TEST_F(Floors, TheDialogListsEachBlocksStoredTextsAndTheTotals) {
+  const AcDbObjectId a = floorBlock(L"4", L"120", nullptr, L"30,40");
+  const AcDbObjectId b = floorBlock(L"2", L"50.5", L"住宅", L"-10,5");
+  floorBlock(L"3", nullptr, L"公建");
+  const object::FloorRows listed = object::floorRows(blocks());
+  const std::vector<object::FloorRow> expected = {
+      {L"", L"120", L"4", L"480.00", Opened<AcDbEntity>(a, AcDb::kForRead)->handle().text().c_str()},
+      {L"住宅", L"50.5", L"2", L"101.00",
+       Opened<AcDbEntity>(b, AcDb::kForRead)->handle().text().c_str()}};
+  ASSERT_EQ(listed.rows.size(), 3u);
+  EXPECT_EQ(listed.rows[0], expected[0]);
+  EXPECT_EQ(listed.rows[1], expected[1]);
+  EXPECT_EQ(listed.rows[2][0], L"公建");
+  EXPECT_EQ(listed.rows[2][1], L"") << "no m_area: an empty cell";
+  EXPECT_EQ(listed.rows[2][3], L"0.00");
+  EXPECT_DOUBLE_EQ(listed.base, 170.5);
+  EXPECT_DOUBLE_EQ(listed.building, 581);
+}
+
+TEST_F(Floors, TheDialogShowsTheTotalsAndADoubleClickPansTheBlockToTheMiddle) {
+  play({L"show", L"click ok"});
+  object::viewarea();
+  EXPECT_EQ(transcript().find("0.00"), std::string::npos) << "no block: the totals stay empty";
+  actions = {};
+  floorBlock(L"4", L"120", nullptr, L"30,40");
+  floorBlock(L"2", L"50.5", L"住宅", L"-10,5");
+  play({L"show", L"dblclick 170 #1", L"click cancel"});
+  object::viewarea();
+  EXPECT_EQ(actions.answered(), actions.lines.size()) << transcript();
+  const std::string shown = transcript();
+  for (const char* text : {"480.00", "101.00", "170.50", "581.00", "类型", "ID号"})
+    EXPECT_NE(shown.find(text), std::string::npos) << text << "\n" << shown;
+  resbuf centre;
+  ASSERT_EQ(acedGetVar(L"VIEWCTR", &centre), RTNORM);
+  EXPECT_NEAR(centre.resval.rpoint[0], -10, 1e-9);
+  EXPECT_NEAR(centre.resval.rpoint[1], 5, 1e-9);
 }
 
 TEST(AreaTally, KindsPastTheTwentiethCountInTheTotalsOnly) {

@@ -86,7 +86,7 @@ BOOL CSetSchool::OnInitDialog() {
   list_.SetExtendedStyle(list_.GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_HEADERDRAGDROP);
   CString path;
   std::vector<SchoolRow> rows;
-  if (M_GetDataFilePath(kSchoolList, path)) read_ = readSchoolList(path, rows);
+  if (M_GetDataFilePath(plandb::kSchoolList, path)) read_ = plandb::readSchoolList(path, rows);
   plandb::tellDamage(read_);
   for (const SchoolRow& row : rows) appendRow(row);
   return CDialog::OnInitDialog();
@@ -152,9 +152,10 @@ void CSetSchool::OnOK() {
   if (!plandb::confirmReplacing(read_, this)) return;
   std::vector<SchoolRow> rows;
   for (int row = 0; row < list_.GetItemCount(); ++row) rows.push_back(rowAt(row));
-  CString path, why = M_NoDataFolderReason(kSchoolList);
+  CString path, why = M_NoDataFolderReason(plandb::kSchoolList);
   std::wstring reason;
-  const bool written = M_GetDataFilePath(kSchoolList, path) && writeSchoolList(path, rows, &reason);
+  const bool written = M_GetDataFilePath(plandb::kSchoolList, path) &&
+                       plandb::writeSchoolList(path, rows, &reason);
   if (!written) {
     if (!path.IsEmpty()) why = M_FileReason(path, reason.c_str());
     M_ReportFailureBox(L"无法保存公建查询参数文件" + path + L"!", why, L"设置公建查询参数", MB_OK,

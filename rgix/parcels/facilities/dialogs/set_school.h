@@ -4,9 +4,11 @@
 
 #include "host/win/controls_report.h"
 #include "host/win/dialog.h"
-#include "rgix/parcels/facilities/school_list.h"
+#include "plandb/helpers/school_list.h"
 
 namespace rgix {
+
+using plandb::SchoolRow;
 
 class ADDSCHOOL : public CDialog {
  public:

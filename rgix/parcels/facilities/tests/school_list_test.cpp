@@ -1,5 +1,5 @@
 // school.dat and the dialogs that keep its rows.
-#include "rgix/parcels/facilities/school_list.h"
+#include "plandb/helpers/school_list.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 
 namespace {
 
-using rgix::SchoolRow;
+using plandb::SchoolRow;
 
 class SchoolList : public RunnerTest {
  protected:
@@ -22,7 +22,7 @@ class SchoolList : public RunnerTest {
 
   std::vector<SchoolRow> rows() {
     std::vector<SchoolRow> read;
-    EXPECT_TRUE(rgix::readSchoolList(file, read).complete());
+    EXPECT_TRUE(plandb::readSchoolList(file, read).complete());
     return read;
   }
   void writeBytes(const ArchiveBytes& bytes) {
@@ -41,10 +41,10 @@ TEST_F(SchoolList, ReadsRowsOfFourStringsAndKeepsTheWholeRowsOfAFileCutShort) {
   bytes.text(L"初中").text(L"18");
   writeBytes(bytes);
   std::vector<SchoolRow> read;
-  EXPECT_TRUE(rgix::readSchoolList(file, read).damaged());
+  EXPECT_TRUE(plandb::readSchoolList(file, read).damaged());
   EXPECT_EQ(read, (std::vector<SchoolRow>{{L"小学", L"12", L"17900", L"每班45人"}}));
   std::vector<SchoolRow> none;
-  EXPECT_TRUE(rgix::readSchoolList(file + L"x", none).missing());
+  EXPECT_TRUE(plandb::readSchoolList(file + L"x", none).missing());
 }
 
 TEST_F(SchoolList, WithoutAFileTheDialogOpensEmptyAndOkWritesCountZero) {
@@ -106,7 +106,7 @@ TEST_F(SchoolList, AFailedWriteTellsTheFileAndTheReasonAndLeavesTheOldFile) {
   ASSERT_TRUE(removeFile(file));
   ASSERT_TRUE(makeFolders(file));
   std::wstring why;
-  EXPECT_FALSE(rgix::writeSchoolList(file, {{L"b", L"1", L"2", L"3"}}, &why));
+  EXPECT_FALSE(plandb::writeSchoolList(file, {{L"b", L"1", L"2", L"3"}}, &why));
   EXPECT_FALSE(why.empty());
   EXPECT_TRUE(folderExists(file));
 }
@@ -119,7 +119,7 @@ TEST(ShippedSchoolList, EveryDataFolderHoldsTheStandardsRows) {
   for (const wchar_t* folder : {L"Code2011", L"Code1990", L"Village"}) {
     SCOPED_TRACE(testing::Message() << CString(folder));
     std::vector<SchoolRow> rows;
-    ASSERT_TRUE(rgix::readSchoolList(
+    ASSERT_TRUE(plandb::readSchoolList(
         joinPath(CString(PXA_SOURCE_DIR "/dist/data"), folder) + L"/school.dat", rows)
                     .complete());
     ASSERT_EQ(rows.size(), 83u);

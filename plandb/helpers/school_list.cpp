@@ -1,8 +1,8 @@
-#include "rgix/parcels/facilities/school_list.h"
+#include "plandb/helpers/school_list.h"
 
 #include "host/base/archive.h"
 
-namespace rgix {
+namespace plandb {
 
 bool loadSchoolRows(CArchive& ar, std::vector<SchoolRow>& rows) {
   int count = 0;
@@ -15,9 +15,9 @@ bool loadSchoolRows(CArchive& ar, std::vector<SchoolRow>& rows) {
   return count >= 0;
 }
 
-plandb::ParameterFileRead readSchoolList(const CString& path, std::vector<SchoolRow>& rows) {
+ParameterFileRead readSchoolList(const CString& path, std::vector<SchoolRow>& rows) {
   rows.clear();
-  return plandb::readParameterFile(path, [&](CArchive& ar) { return loadSchoolRows(ar, rows); });
+  return readParameterFile(path, [&](CArchive& ar) { return loadSchoolRows(ar, rows); });
 }
 
 std::vector<BYTE> schoolListBytes(const std::vector<SchoolRow>& rows) {
@@ -34,9 +34,9 @@ std::vector<BYTE> schoolListBytes(const std::vector<SchoolRow>& rows) {
 
 bool writeSchoolList(const CString& path, const std::vector<SchoolRow>& rows, std::wstring* why) {
   CString reason;
-  if (plandb::writeParameterFile(path, schoolListBytes(rows), reason)) return true;
+  if (writeParameterFile(path, schoolListBytes(rows), reason)) return true;
   if (why) *why = reason.GetString();
   return false;
 }
 
-}  // namespace rgix
+}  // namespace plandb
