@@ -13,6 +13,7 @@
 #include "object/tools/attributes/text_copies.h"
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/entity_creation.h"
+#include "plandb/helpers/working_database.h"
 
 namespace object {
 namespace {
@@ -46,8 +47,6 @@ void convertText(AcDbObjectId id, int choice) {
   if (made) replaceWith(id, std::move(made));
 }
 
-AcDbDatabase* working() { return acdbHostApplicationServices()->workingDatabase(); }
-
 }  // namespace
 
 void att2txt() {
@@ -71,7 +70,7 @@ void explodatt() {
 }
 
 void cvtblack() {
-  AcDbDatabase* db = working();
+  AcDbDatabase* db = plandb::workingDatabase();
   if (!db) return;
   const wchar_t* prompt = isBlack()
                               ? L"\n再次处理会删除以前信息，是否继续[是(Y)/否(N)]<N>:"
@@ -83,7 +82,7 @@ void cvtblack() {
 }
 
 void unblack() {
-  AcDbDatabase* db = working();
+  AcDbDatabase* db = plandb::workingDatabase();
   if (!db) return;
   if (!isBlack()) {
     acutPrintf(L"\n无恢复信息!");

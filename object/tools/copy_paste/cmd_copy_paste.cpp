@@ -17,6 +17,7 @@
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/entity_creation.h"
 #include "plandb/helpers/failures.h"
+#include "plandb/helpers/working_database.h"
 
 namespace object {
 namespace {
@@ -24,8 +25,6 @@ namespace {
 constexpr PxaFileChoice kErasedFileChoice = {
     FALSE, L"DWG文件(*.DWG)|*.dwg||", L"dwg", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
     L"drawing file", L"选择文件名"};
-
-AcDbDatabase* working() { return acdbHostApplicationServices()->workingDatabase(); }
 
 // The pickfirst set, else the entities asked for with the prompt: false when none came.
 bool pickfirstOrAsk(const wchar_t* prompt, SelectionSetGuard& set) {
@@ -75,7 +74,7 @@ void pasteAsBlock(AcDbDatabase* into, AcDbDatabase* source, const CString& name)
 void CpyEnt() {
   SelectionSetGuard set;
   if (!pickfirstOrAsk(L"\n选择需复制的实体:", set)) return;
-  AcDbDatabase* db = working();
+  AcDbDatabase* db = plandb::workingDatabase();
   if (!db) return;
   CString path, why;
   if (!M_GetTmpDwgPath(path, &why)) return M_ReportFailure(L"", why);
@@ -91,7 +90,7 @@ void PstEnt() {
   CString path;
   if (!M_GetTmpDwgPath(path)) return;
   const CString name = pasteBlockName(fileTimeNow());
-  AcDbDatabase* db = working();
+  AcDbDatabase* db = plandb::workingDatabase();
   if (!db) return;
   AcDbXrefLoadingOff noReferences;
   AcDbDatabase copied(false, true);
@@ -105,7 +104,7 @@ void PstEnt() {
 void savedel() {
   CString path;
   if (!pxaChooseFile(kErasedFileChoice, path)) return;
-  AcDbDatabase* db = working();
+  AcDbDatabase* db = plandb::workingDatabase();
   if (!db) return;
   ErasedBroughtBack erased(db);
   CString why;

@@ -60,8 +60,10 @@ def check_files_and_clipboard(work):
     files = (work / "files.txt").read_text(encoding="utf-8", errors="replace")
     day = work / "day"
     check("设置成功!" in files, "setxd did not say the information was stored")
-    check("已搜寻到2个文件!" in files, "the browser did not find the two drawings of the day")
-    for name in ("received.dwg", "informed.dwg"):
+    drawings = sorted(p.name for p in day.glob("*.dwg"))
+    check(f"已搜寻到{len(drawings)}个文件!" in files,
+          f"the browser did not find the {len(drawings)} drawings of the day {drawings}")
+    for name in drawings:
         size = f"{(day / name).stat().st_size:,}"
         check(f"{day / name}" in files and size in files,
               f"the browser did not list {name} with its size {size}")

@@ -2,7 +2,8 @@
 """Reads back what a planner's first day with the drafting tools left and says what is wrong.
 
   check_planner_drafting.py WORK   (WORK/output.txt what cadhost printed; WORK/day/locked.dxf the
-                                    drawing with its watermark, WORK/day/drafting.dxf at the end)
+                                    drawing with its watermark, WORK/day/drafting.dxf at the end,
+                                    WORK/day/tools.dxf the layer, sheet and facility tools)
 """
 import pathlib
 import sys
@@ -40,6 +41,11 @@ PRINTED = (
     "at point X=   70.0000  Y= -100.0000",
     "SetEntData: Shows the entity-data panel.",
     "TriPln: Draws the triangulation of closed polylines.",
+    'open 121 "清除图层"',
+    'message "cadhost" "已成功删除!" ok',
+    "1(R:255,G:0,B:0)",
+    "输入被索引的图号(-表示在本图内)<2>:-",
+    'open 115 "插入管线设施"',
 )
 
 
@@ -139,11 +145,61 @@ def check_day(ents):
           % [e["10"] for e in reversed_])
 
 
+def layers(path):
+    """The names of the LAYER table's records."""
+    lines = path.read_text(encoding="gbk").split("\n")
+    pairs = [(lines[i].strip(), lines[i + 1].strip()) for i in range(0, len(lines) - 1, 2)]
+    names, kind = [], None
+    for code, value in pairs:
+        if code == "0":
+            kind = value
+        elif code == "2" and kind == "LAYER":
+            names.append(value)
+        elif code == "2" and value == "BLOCK_RECORD":
+            break
+    return names
+
+
+def check_tools(path):
+    check("旧图层" not in layers(path), "tools.dxf: the deleted layer 旧图层 is still there")
+    ents = entities(path)
+    hatches = [e for e in ents if e["kind"] == "HATCH"]
+    outlines = [e for e in ents if e["kind"] == "LWPOLYLINE" and first(e, "8") == "YD-用地边框"]
+    if check(len(hatches) == 1 and len(outlines) == 1, "tools.dxf: the hatch has no outline"):
+        check(outlines[0]["xdata"].get("M_ID") == [first(hatches[0], "5")],
+              "tools.dxf: the outline's M_ID is not the hatch's handle: %s" % outlines[0]["xdata"])
+    marks = [i for i, e in enumerate(ents) if e["kind"] == "INSERT" and first(e, "2") == "索引图"]
+    if check(len(marks) == 1, "tools.dxf: %d index marks, not 1" % len(marks)):
+        tags = {}
+        for e in ents[marks[0] + 1:]:
+            if e["kind"] != "ATTRIB":
+                break
+            tags[first(e, "2")] = first(e, "1")
+        # the index number is cut to the sheet number's length: "12" under "-" is "1"
+        check(tags.get("编号") == "1" and tags.get("图号") == "-",
+              "tools.dxf: the index mark's attributes are %s" % tags)
+    vertices = [e["10"] for e in ents if e["kind"] == "LWPOLYLINE" and "200.0" in e.get("10", [])]
+    check(len(vertices) == 1 and vertices[0][:3] == ["200.0", "210.0", "220.0"],
+          "tools.dxf: no vertex added at 210,0: %s" % vertices)
+    ticks = [e for e in ents if e["kind"] == "LINE" and first(e, "8") == "DX-HPX"]
+    check(len(ticks) > 0, "tools.dxf: no curve ticks on DX-HPX")
+    facilities = [e for e in ents if e["kind"] == "INSERT" and first(e, "2") == "变电站"]
+    if check(len(facilities) == 1, "tools.dxf: %d facilities 变电站, not 1" % len(facilities)):
+        xdata = facilities[0]["xdata"]
+        check(first(facilities[0], "8") == "KZ-ZBF", "tools.dxf: the facility is not on KZ-ZBF")
+        check(all(a in xdata for a in ("YDArea", "GXName", "Owner", "GXSize", "GXType", "Remark"))
+              and xdata.get("GXSize") == ["10kV"],
+              "tools.dxf: the facility's data are %s" % xdata)
+    check(any(e["kind"] == "TEXT" and first(e, "1") == "10kV" and first(e, "8") == "TX-TXT"
+              for e in ents), "tools.dxf: no label 10kV on TX-TXT")
+
+
 def main():
     work = pathlib.Path(sys.argv[1])
     check_printed((work / "output.txt").read_text(encoding="utf-8"))
     check_locked(entities(work / "day" / "locked.dxf"))
     check_day(entities(work / "day" / "drafting.dxf"))
+    check_tools(work / "day" / "tools.dxf")
     for fault in FAULTS:
         print("planner drafting:", fault)
     sys.exit(1 if FAULTS else 0)
