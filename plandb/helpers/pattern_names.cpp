@@ -39,7 +39,7 @@ std::vector<CString> patternNamesIn(std::string_view bytes) {
   return names;
 }
 
-int ReadPatternNames(std::vector<CString>& names) {
+int ReadAcadPatNames(std::vector<CString>& names) {
   names.clear();
   wchar_t found[1024] = {};
   if (acedFindFile(L"acad.pat", found) != RTNORM) return 0;

@@ -15,6 +15,6 @@ namespace plandb {
 PLANDB_API std::vector<CString> patternNamesIn(std::string_view bytes);
 
 // Empties `names` and fills it from "acad.pat" found on the search path: 1 when a name was found.
-PLANDB_API int ReadPatternNames(std::vector<CString>& names);
+PLANDB_API int ReadAcadPatNames(std::vector<CString>& names);
 
 }  // namespace plandb

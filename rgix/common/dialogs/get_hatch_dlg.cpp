@@ -28,7 +28,7 @@ BOOL CGetHatchDlg::OnInitDialog() {
   CDataExchange bind(this, FALSE);
   DDX_Control(&bind, kPattern, combo);
   std::vector<CString> names;
-  plandb::ReadPatternNames(names);
+  plandb::ReadAcadPatNames(names);
   for (const CString& name : names) combo.AddString(name);
   combo.SetWindowText(m_pattern);
   combo.detach();

@@ -54,7 +54,7 @@ const DialogTemplate CSetYdParm::kTemplate{
 BOOL CSetYdParm::OnInitDialog() {
   SetIcon(M_GetPxaIcon(), FALSE);
   std::vector<CString> names;
-  plandb::ReadPatternNames(names);
+  plandb::ReadAcadPatNames(names);
   if (auto* patterns = dynamic_cast<CComboBox*>(GetDlgItem(kPattern)))
     for (const CString& name : names) patterns->AddString(name);
   return CDialog::OnInitDialog();

@@ -214,7 +214,7 @@ void CSetCodeDlg::OnRightClick() {
 void CSetCodeDlg::OnAdd() {
   if (!m_selected) return;
   CAddCodeDlg add(this);
-  plandb::ReadPatternNames(add.m_patterns);
+  plandb::ReadAcadPatNames(add.m_patterns);
   if (add.DoModal() != IDOK || add.m_columns.size() != size_t(kColumns)) return;
   insertNode(add.m_columns, m_selected, false);
   m_tree.SetItemHasChildren(m_selected, TRUE);
@@ -225,7 +225,7 @@ void CSetCodeDlg::OnModify() {
   CAddCodeDlg modify(this);
   modify.m_modify = true;
   modify.m_columns = columnsOf(m_selected);
-  plandb::ReadPatternNames(modify.m_patterns);
+  plandb::ReadAcadPatNames(modify.m_patterns);
   if (modify.DoModal() != IDOK || modify.m_columns.size() != size_t(kColumns)) return;
   m_tree.SetItemText(m_selected, itemText(modify.m_columns));
   std::copy(modify.m_columns.begin(), modify.m_columns.end(),
