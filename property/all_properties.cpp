@@ -1,0 +1,65 @@
+#include "property/all_properties.h"
+
+#include <array>
+#include <ranges>
+
+#include "property/sets/land_set.h"
+#include "property/sets/street_block_set.h"
+
+namespace property {
+namespace {
+
+const std::array<PropertySetRow, 32> kPropertySetRows{{
+    {L"AcDbPxaBuild", nullptr, nullptr, 40},
+    {L"AcdbPxaZb", nullptr, nullptr, 13},
+    {L"AcdbPxaLine", nullptr, nullptr, 14},
+    {L"AcdbPxaGreenReg", nullptr, nullptr, 10},
+    {L"AcdbPxaLand", &AddPxaLandProperties, &RemovePxaLandProperties, 79},
+    {L"AcdbPxaMLand", &AddPxaMLandProperties, &RemovePxaMLandProperties, 24},
+    {L"AcdbPxaLeader", nullptr, nullptr, 6},
+    {L"AcdbPxaxgBuild", nullptr, nullptr, 40},
+    {L"AcdbPxaxgGreen", nullptr, nullptr, 21},
+    {L"AcdbPxaxgWater", nullptr, nullptr, 22},
+    {L"AcdbPxaxgGround", nullptr, nullptr, 17},
+    {L"AcdbPxaxgTree", nullptr, nullptr, 24},
+    {L"AcdbPxaxgShrub", nullptr, nullptr, 22},
+    {L"AcdbPxaxgMesh", nullptr, nullptr, 3},
+    {L"AcdbPxaxgWay", nullptr, nullptr, 20},
+    {L"AcdbPxaxgPark", nullptr, nullptr, 7},
+    {L"AcdbPxaxgDixin", nullptr, nullptr, 4},
+    {L"AcdbPxaxgForm", nullptr, nullptr, 5},
+    {L"AcdbPxaxgFrame", nullptr, nullptr, 15},
+    {L"AcdbPxaxgStep", nullptr, nullptr, 11},
+    {L"AcdbPxaxgBdBall", nullptr, nullptr, 13},
+    {L"AcdbPxaxgBkBall", nullptr, nullptr, 16},
+    {L"AcdbPxaxgFtBall", nullptr, nullptr, 20},
+    {L"AcdbPxaxgTnBall", nullptr, nullptr, 13},
+    {L"AcdbPxaxgVlBall", nullptr, nullptr, 11},
+    {L"AcdbPxaxgPower", nullptr, nullptr, 20},
+    {L"AcdbPxaxgRain", nullptr, nullptr, 18},
+    {L"AcdbPxaxgTelec", nullptr, nullptr, 20},
+    {L"AcdbPxaxgSewage", nullptr, nullptr, 18},
+    {L"AcdbPxaxgSupwt", nullptr, nullptr, 18},
+    {L"AcdbPxaxgDrain", nullptr, nullptr, 18},
+    {L"AcdbPxaxgRoad", nullptr, nullptr, 39},
+}};
+
+}  // namespace
+
+std::span<const PropertySetRow> propertySetRows() { return kPropertySetRows; }
+
+void AddPropertySets(std::span<const PropertySetRow> rows) {
+  for (const PropertySetRow& row : rows)
+    if (row.add) row.add();
+}
+
+void RemovePropertySets(std::span<const PropertySetRow> rows) {
+  for (const PropertySetRow& row : std::views::reverse(rows))
+    if (row.remove) row.remove();
+}
+
+void AddAllProperties() { AddPropertySets(propertySetRows()); }
+
+void RemoveAllProperties() { RemovePropertySets(propertySetRows()); }
+
+}  // namespace property

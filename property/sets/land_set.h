@@ -1,0 +1,49 @@
+// The land-parcel set: 79 properties of AcdbPxaLand in five categories.
+#pragma once
+
+#include <span>
+
+#include "plandb/entities/land/land.h"
+#include "property/framework/pro_desc.h"
+#include "property/framework/property_set.h"
+#include "property/framework/record_lists.h"
+#include "property/framework/value_rows.h"
+
+namespace property {
+
+struct LandSet {
+  using Entity = AcdbPxaLand;
+  // The land-code list (1 and 2), the text-style list (53) and the block list (54).
+  struct Lists {
+    NameList codes;
+    NameList styles;
+    NameList blocks;
+  };
+  using Row = ValueRow<Entity, Lists>;
+
+  static std::span<const wchar_t* const> categories();
+  static std::span<const ProDesc> descriptors();
+  static const Row& row(int index);
+  static bool readOnly(int index);
+  static OPMDIALOGPROC dialogProc(int index);
+  static const NameList* choiceList(int index, Lists& lists);
+  static void buildChoices(int index, Lists& lists);
+};
+
+// The display theme the per-theme switches of a parcel in `database` are read and written in:
+// the theme named like the active paper layout, 0 in model space or for any other name.
+int currentLandTheme(AcDbDatabase* database);
+
+// The land-use codes offered for 1 and 2: "" first, then the current code table's codes in file
+// order.
+NameList landCodeChoices();
+
+using CPxaLandProSim = ProSim<LandSet>;
+using CPxaLandProCat = ProCat<LandSet>;
+using CPxaLandProEnm = ProEnm<LandSet>;
+using CPxaLandProDlg = ProDlg<LandSet>;
+
+void AddPxaLandProperties();
+void RemovePxaLandProperties();
+
+}  // namespace property

@@ -1,0 +1,68 @@
+// write_property_sample FILE: the drawing of the properties palette's first day, made through
+// the entities' setters: two parcels side by side (A-01, code R2, plot ratio 1.8, hatch NET; A-02,
+// code B1), a street block around both (J-01, fill colour 255) and a line.
+#include "host/base/codepage.h"
+#include "host/db/blocktable.h"
+#include "host/db/database.h"
+#include "host/db/hostappservices.h"
+#include "host/db/line.h"
+#include "host/db/opened.h"
+#include "plandb/entities/land/land.h"
+#include "plandb/entities/street_block/street_block.h"
+#include "plandb/helpers/tests/registered_classes.h"
+
+namespace {
+
+AcGePoint2dArray rectangle(double x0, double y0, double x1, double y1) {
+  AcGePoint2dArray points;
+  points.append(AcGePoint2d(x0, y0));
+  points.append(AcGePoint2d(x1, y0));
+  points.append(AcGePoint2d(x1, y1));
+  points.append(AcGePoint2d(x0, y1));
+  return points;
+}
+
+AcGeDoubleArray flat(int n) {
+  AcGeDoubleArray bulges;
+  for (int i = 0; i < n; ++i) bulges.append(0.0);
+  return bulges;
+}
+
+void append(AcDbDatabase& db, AcDbEntity* entity) {
+  entity->setDatabaseDefaults(&db);
+  Opened<AcDbBlockTableRecord> space(db.modelSpaceId(), AcDb::kForWrite);
+  space->appendAcDbEntity(entity);
+  entity->close();
+}
+
+AcdbPxaLand* parcel(double x, const wchar_t* number, const wchar_t* code, double ratio) {
+  auto* land = new AcdbPxaLand;
+  land->setOutpts(rectangle(x, 0, x + 100, 80), flat(4));
+  land->setLandIndex(number);
+  land->setLandCode(code);
+  land->setCaseRate(ratio);
+  land->setHtchPatnm(L"NET");
+  land->M_CalBasePt();
+  return land;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) return 2;
+  plandb::registerClassesOnce();
+  AcDbDatabase db;
+  acdbHostApplicationServices()->setWorkingDatabase(&db);
+  append(db, parcel(0, L"A-01", L"R2", 1.8));
+  append(db, parcel(120, L"A-02", L"B1", 2.5));
+  auto* block = new AcdbPxaMLand;
+  block->setOutpts(rectangle(-10, -10, 230, 90), flat(4));
+  block->setLandIndex(L"J-01");
+  block->setLandCode(L"R");
+  block->setLandColor(255);
+  append(db, block);
+  append(db, new AcDbLine(AcGePoint3d(0, 120, 0), AcGePoint3d(220, 120, 0)));
+  const bool saved = db.saveAs(utf8ToWideLenient(argv[1]).c_str()) == Acad::eOk;
+  acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+  return saved ? 0 : 1;
+}
