@@ -1,13 +1,14 @@
-// Fuzzes the slide library's directory reader with the slide renderer: whatever the bytes, every
-// slide listed lies inside them, and each is drawn (or refused) without reading past it.
+// Fuzzes the slide library's directory reader with the square renderer: whatever the bytes, the
+// directory is read within them, and each slide that lies inside is drawn (or refused) under
+// both fill markers without reading past it.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "fuzz_support.h"
+#include "host/gi/slide_library.h"
 #include "host/gi/slide_records.h"
-#include "vexo/furniture/slides/slide_directory.h"
-#include "vexo/furniture/slides/slide_render.h"
+#include "host/win/slide_bitmap.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ void putWord(std::string& bytes, int w) {
   bytes += static_cast<char>((w >> 8) & 0xFF);
 }
 
-// A library of two small slides.
+// A library of two small slides, the second with a fill.
 std::string seed() {
   std::string slide(kAcGiSlideIdentification);
   slide.resize(17, '\0');
@@ -24,7 +25,9 @@ std::string seed() {
   putWord(slide, 100);
   putWord(slide, 50);
   slide.resize(kAcGiSlideHeaderSize, '\0');
-  for (int w : {0xFF01, 10, 10, 90, 40, 0xFE05, 0xFC00}) putWord(slide, w);
+  for (int w : {0xFF01, 10, 10, 90, 40, 0xFE05, 0xFD00, 3, 0x7FFF, 0xFD00, 5, 5, 0xFD00, 9, 40,
+                0xFD00, 0, 0x8000, 0xFC00})
+    putWord(slide, w);
   std::string library("AutoCAD Slide Library 1.0\r\n\x1a", 28);
   library.resize(32, '\0');
   for (std::uint32_t offset : {104u, std::uint32_t(104 + slide.size())}) {
@@ -48,14 +51,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::vector<std::uint8_t> bytes(data, data + size);  // reads past the end are caught
   const std::string_view library(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  for (const vexo::SlideEntry& entry : vexo::ReadSlideDirectory(library, L"fuzz.slb")) {
-    if (entry.offset < 0 || entry.length <= 0 ||
-        std::size_t(entry.offset) + std::size_t(entry.length) > size)
-      __builtin_trap();
+  for (const AcGiSlideLibraryEntry& entry : acgiReadSlideDirectory(library)) {
+    if (!entry.inside(size)) continue;
     // Each slide on its own copy, so that a read past its end is caught too.
     const std::vector<std::uint8_t> slide(bytes.begin() + entry.offset,
-                                          bytes.begin() + entry.offset + entry.length);
-    vexo::RenderSlide(slide, 32);
+                                          bytes.begin() + entry.end);
+    for (AcGiSlideFillMarker marker :
+         {AcGiSlideFillMarker::kTopBit, AcGiSlideFillMarker::kFrom32767})
+      pxaRenderSlideBitmap(slide, 32, marker);
   }
   return 0;
 }

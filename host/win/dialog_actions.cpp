@@ -290,6 +290,20 @@ WindowState* ownOkButton(const CDialog& dialog) {
   return found;
 }
 
+// A click on a list's empty space: each selected row is deselected and says so; the focus stays.
+bool clickListSpace(Play& p, ReportState* r) {
+  for (int i = 0; i < int(r->rows.size()); ++i) {
+    if (!(r->rows[i].state & LVIS_SELECTED)) continue;
+    Notification n{Event::ItemChanged};
+    n.item = i;
+    n.oldState = r->rows[i].state;
+    r->rows[i].state &= ~UINT(LVIS_SELECTED);
+    n.newState = r->rows[i].state;
+    p.send(r, n);
+  }
+  return true;
+}
+
 bool click(Play& p) {
   if (!p.needWords(1, L"a control")) return false;
   int id = 0;
@@ -309,7 +323,9 @@ bool click(Play& p) {
     return true;
   }
   WindowState* s = p.control(0, {ControlKind::Button, ControlKind::CheckBox,
-                                 ControlKind::RadioButton, ControlKind::ColorButton});
+                                 ControlKind::RadioButton, ControlKind::ColorButton,
+                                 ControlKind::ListCtrl});
+  if (s && s->kind == ControlKind::ListCtrl) return clickListSpace(p, static_cast<ReportState*>(s));
   return s && pressButton(p, s, -1);
 }
 

@@ -14,7 +14,8 @@
 //   check ID [0|1|2]       set a check box (1 when left out) or pick a radio button
 //   click ID               press a button (check boxes and radio buttons toggle or pick as well);
 //                          in a dialog without buttons 1 or 2, click 1 and click 2 are Enter and
-//                          Escape
+//                          Escape; on a report list or icon view, click its empty space (every
+//                          row deselected)
 //   choose ID ITEM         pick a combo or list box item, a report-list row or a tree node
 //   choose ID ROW COL      put the focus on a grid cell
 //   dblclick ID [ITEM]     double click (in a grid: dblclick ID ROW COL); a tree node the handler

@@ -1,7 +1,7 @@
 // Writes the pattern slide libraries of an installation, one slide per pattern of its own pattern
-// file support/acad.pat, drawn from the pattern's hatch evaluated over a square: the paving
-// chooser's "sys64/cad2012/pxa.slb" of the paving patterns ("PXA_" names), and the host's
-// "support/acad.slb" of the others:
+// file support/acad.pat, drawn from the pattern's hatch evaluated over a square: the system's
+// "sys64/cad2012/pxa.slb" of every pattern (the paving chooser lists the paving patterns, "PXA_"
+// names, the hatch-pattern picker all), and the host's "support/acad.slb" of the others:
 //   vexo_paving_slides <data folder> <installation folder>
 #include <algorithm>
 #include <cstdio>
@@ -65,13 +65,15 @@ std::string patternSlide(const std::wstring& pattern) {
 
 bool isPaving(const std::wstring& name) { return name.rfind(L"PXA_", 0) == 0; }
 
-// Writes the slides of the patterns that are (or are not) paving patterns as the library; the
-// slides are written one a file in the work folder, then packed. False, told on stderr, when a
-// pattern does not draw or the library cannot be written.
-bool writeLibrary(const std::filesystem::path& work, bool paving, const CString& library) {
+enum class Patterns { kAll, kNotPaving };
+
+// Writes the slides of the patterns as the library; the slides are written one a file in the work
+// folder, then packed. False, told on stderr, when a pattern does not draw or the library cannot
+// be written.
+bool writeLibrary(const std::filesystem::path& work, Patterns which, const CString& library) {
   std::vector<vexo::SlideEntry> entries;
   for (const std::wstring& name : acdbHatchPatternNames()) {
-    if (isPaving(name) != paving) continue;
+    if (which == Patterns::kNotPaving && isPaving(name)) continue;
     const std::string slide = patternSlide(name);
     const std::filesystem::path path = work / (wideToUtf8(name) + ".sld");
     std::ofstream(path, std::ios::binary) << slide;
@@ -105,8 +107,9 @@ int main(int argc, char** argv) {
   const std::filesystem::path work = std::filesystem::temp_directory_path() /
                                      ("vexo_paving_slides_" + std::to_string(::getpid()));
   std::filesystem::create_directories(work);
-  const bool written = writeLibrary(work, true, joinPath(dist, L"sys64/cad2012/pxa.slb")) &&
-                       writeLibrary(work, false, joinPath(dist, L"support/acad.slb"));
+  const bool written =
+      writeLibrary(work, Patterns::kAll, joinPath(dist, L"sys64/cad2012/pxa.slb")) &&
+      writeLibrary(work, Patterns::kNotPaving, joinPath(dist, L"support/acad.slb"));
   std::filesystem::remove_all(work);
   return written ? 0 : 1;
 }

@@ -67,6 +67,7 @@ class IconDialog : public CDialog {
     static const MessageMap map = {
         onEvent(Event::EndLabelEdit, kIcons, &IconDialog::OnEndLabelEdit),
         onEvent(Event::BeginDrag, kIcons, &IconDialog::OnBeginDrag),
+        onEvent(Event::ItemChanged, kIcons, &IconDialog::OnItemChanged),
         onClicked(kRename, &IconDialog::OnEditSecond)};
     return map;
   }
@@ -75,6 +76,12 @@ class IconDialog : public CDialog {
     editing = m_icons.editedLabel();
   }
   int editing = -1;
+  std::vector<CString> changes;  // "item: old state -> new state"
+  void OnItemChanged(Notification& n) {
+    CString change;
+    change.Format(L"%d: %u -> %u", n.item, n.oldState, n.newState);
+    changes.push_back(change);
+  }
   void OnEndLabelEdit(Notification& n) {
     edits.push_back(n.text);
     n.result = acceptEdits;
@@ -155,6 +162,18 @@ TEST_F(IconViewTest, ADraggedItemCarriesItsLabelToTheDropTarget) {
   dlg.DoModal();
   EXPECT_FALSE(runner.failed()) << transcript();
   EXPECT_EQ(dlg.target.dropped, L"门");
+}
+
+TEST_F(IconViewTest, AClickOnEmptySpaceDeselectsTheChosenItemAndKeepsItsFocus) {
+  play({L"choose 100 b", L"click 100", L"click 100", L"click ok"});
+  dlg.DoModal();
+  EXPECT_FALSE(runner.failed()) << transcript();
+  const UINT both = LVIS_SELECTED | LVIS_FOCUSED;
+  CString chosen, cleared;
+  chosen.Format(L"2: 0 -> %u", both);
+  cleared.Format(L"2: %u -> %u", both, UINT(LVIS_FOCUSED));
+  EXPECT_EQ(dlg.changes, (std::vector<CString>{chosen, cleared})) << "a second click changes nothing";
+  EXPECT_EQ(dlg.m_icons.GetSelectedCount(), 0u);
 }
 
 }  // namespace

@@ -1,6 +1,4 @@
-// The directory of a slide library: a 32-byte header, then 36-byte entries (the name in the
-// system code page, the slide's offset) ended by a zero entry; each slide runs to the next one's
-// offset, the last to the end of the file.
+// The slides of a library's directory as the slide windows hold them.
 #pragma once
 
 #include <cstddef>
@@ -12,9 +10,6 @@
 
 namespace vexo {
 
-inline constexpr std::size_t kSlideLibraryHeaderSize = 32;
-inline constexpr std::size_t kSlideDirectoryEntrySize = 36;
-inline constexpr std::size_t kSlideNameField = 32;
 inline constexpr int kSlideNameLimit = 31;
 
 // One slide a window lists: where its bytes lie.

@@ -7,6 +7,7 @@
 #include "host/base/file.h"
 #include "host/base/mapped_file.h"
 #include "host/base/mapped_writer.h"
+#include "host/gi/slide_library.h"
 #include "plandb/helpers/utilities.h"
 
 namespace vexo {
@@ -42,7 +43,7 @@ int LoadSlideLibrary(const CString& path, std::vector<SlideEntry>& entries, int 
 }
 
 std::string SlideNameBytes(const CString& name) {
-  char field[kSlideNameField];
+  char field[kAcGiSlideNameField];
   for (int characters = name.GetLength(); characters > 0; --characters)
     if (M_T2A(name.Left(characters), field, sizeof field)) return field;
   return {};
@@ -51,7 +52,7 @@ std::string SlideNameBytes(const CString& name) {
 bool SaveSlideLibrary(const CString& target, const std::vector<const SlideEntry*>& slides,
                       std::wstring* why) {
   const std::size_t directoryEnd =
-      kSlideLibraryHeaderSize + kSlideDirectoryEntrySize * (slides.size() + 1);
+      kAcGiSlideLibraryHeaderSize + kAcGiSlideDirectoryEntrySize * (slides.size() + 1);
   std::size_t size = directoryEnd;
   for (const SlideEntry* slide : slides) size += lengthOf(*slide);
   if (size > 0xFFFFFFFFu) {
@@ -65,15 +66,15 @@ bool SaveSlideLibrary(const CString& target, const std::vector<const SlideEntry*
   }
   std::span<char> out = writer.bytes();
   std::memcpy(out.data(), kLibraryHeader.data(), kLibraryHeader.size());
-  std::size_t entry = kSlideLibraryHeaderSize;
+  std::size_t entry = kAcGiSlideLibraryHeaderSize;
   std::size_t data = directoryEnd;
   for (const SlideEntry* slide : slides) {
     const std::string name = SlideNameBytes(slide->name);
     std::memcpy(out.data() + entry, name.data(), name.size());
     const std::size_t length = lengthOf(*slide);
     ReadSlideBytes(out.subspan(data, length), slide->source, slide->offset, slide->length);
-    writeOffset(out, entry + kSlideNameField, static_cast<std::uint32_t>(data));
-    entry += kSlideDirectoryEntrySize;
+    writeOffset(out, entry + kAcGiSlideNameField, static_cast<std::uint32_t>(data));
+    entry += kAcGiSlideDirectoryEntrySize;
     data += length;
   }
   if (writer.finish(data)) return true;

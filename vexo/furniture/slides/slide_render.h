@@ -6,21 +6,15 @@
 #include <memory>
 #include <span>
 
-#include "host/win/paint.h"
+#include "host/win/slide_bitmap.h"
 
 namespace vexo {
 
-// Pen moves of DrawSlideVector.
-enum SlideVectorMode : int { kSlideMoveOnly = 0, kSlideLineOnly = 1, kSlideMoveAndLine = 2 };
-
-// Draws one vector of slide units into a bitmap of `size` pixels: mode 0 moves the pen to the
-// from point, 1 draws a line to the to point, 2 does both. Colour number 0 draws black.
-void DrawSlideVector(CDC& dc, int colour, int fromX, int fromY, int toX, int toY, double scale,
-                     int xOffset, int yOffset, int size, int mode);
-
 // The slide drawn on white in a memory context of size × size pixels; null when the bytes are
 // not a level-2 slide or are shorter than its header. A record cut off by the end of the bytes
-// ends the drawing.
-std::unique_ptr<CDC> RenderSlide(std::span<const std::uint8_t> bytes, int size);
+// ends the drawing; a fill vertex whose y has its top bit set starts or ends a fill.
+inline std::unique_ptr<CDC> RenderSlide(std::span<const std::uint8_t> bytes, int size) {
+  return pxaRenderSlideBitmap(bytes, size, AcGiSlideFillMarker::kTopBit);
+}
 
 }  // namespace vexo

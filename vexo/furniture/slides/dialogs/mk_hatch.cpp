@@ -44,7 +44,7 @@ BOOL CMkHatch::OnInitDialog() {
     DDX_Control(&bind, kList, m_list);
     DDX_Control(&bind, kPreview, m_preview);
   }
-  InitSlideList(m_list, m_images, L"图案名", L"备注");
+  pxaInitSlideList(m_list, m_images, L"图案名", L"备注");
   CRect client;
   m_preview.GetClientRect(&client);
   if (client.Width() == 0) pxaResizeClientArea(m_preview, kPreviewWidth, kPreviewHeight);

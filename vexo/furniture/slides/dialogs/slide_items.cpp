@@ -10,9 +10,6 @@
 namespace vexo {
 namespace {
 
-// Room for a thousand icons at the start, growing by a thousand.
-constexpr int kIconRoom = 1000;
-
 // An icon of the slide at the image list's size; white when the slide does not draw.
 PxaIconImage slideIcon(const SlideEntry& slide, int size) {
   PxaIconImage icon{size, size, std::vector<std::uint32_t>(std::size_t(size) * size, 0xFFFFFFFF)};
@@ -34,18 +31,6 @@ int freeImagePosition(const CListCtrl& list, const CImageList& icons) {
 }
 
 }  // namespace
-
-void InitSlideList(CListCtrl& list, CImageList& icons, const wchar_t* nameColumn,
-                   const wchar_t* otherColumn) {
-  icons.DeleteImageList();
-  icons.Create(kSlideIconSize, kSlideIconSize, ILC_COLOR8, kIconRoom, kIconRoom);
-  list.SetImageList(&icons, LVSIL_NORMAL);
-  list.DeleteAllItems();
-  while (list.DeleteColumn(0)) {}
-  const int w = list.GetStringWidth(L"1");
-  list.InsertColumn(0, nameColumn, LVCFMT_LEFT, 10 * w + 15);
-  list.InsertColumn(1, otherColumn, LVCFMT_LEFT, 20 * w + 15);
-}
 
 int AddSlideItem(CListCtrl& list, CImageList& icons, const SlideEntry& slide, int record) {
   PxaIconImage icon = slideIcon(slide, kSlideIconSize);
@@ -81,18 +66,12 @@ std::unique_ptr<CDC> RenderSlideEntry(const SlideEntry& slide, int size) {
                      size);
 }
 
-void PaintSlideBitmap(CStatic& frame, CDC& bitmap) {
-  const AcGiPicture& picture = bitmap.picture();
-  CPaintDC dc(&frame);
-  dc.BitBlt(1, 1, int(picture.width), int(picture.height), &bitmap, 0, 0, SRCCOPY);
-}
-
 bool PreviewSlide(CStatic& frame, const SlideEntry& slide) {
   CRect client;
   frame.GetClientRect(&client);
   std::unique_ptr<CDC> bitmap = RenderSlideEntry(slide, client.Height());
   if (!bitmap) return false;
-  PaintSlideBitmap(frame, *bitmap);
+  pxaPaintSlidePreview(frame, *bitmap);
   return true;
 }
 

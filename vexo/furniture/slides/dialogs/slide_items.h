@@ -10,16 +10,10 @@
 #include "host/win/controls_report.h"
 #include "host/win/image_list.h"
 #include "host/win/paint.h"
+#include "host/win/slide_bitmap.h"
 #include "vexo/furniture/slides/slide_directory.h"
 
 namespace vexo {
-
-inline constexpr int kSlideIconSize = 32;
-
-// Gives the list a new image list of slide icons and, emptied, its two columns: the name column
-// (10 w + 15 pixels) and the other (20 w + 15), w the list's width of "1".
-void InitSlideList(CListCtrl& list, CImageList& icons, const wchar_t* nameColumn,
-                   const wchar_t* otherColumn);
 
 // Lists the record: its icon at an image position no listed item uses (at the end when every
 // position is in use), its name as label (the list sorts it into place), its index as sub-item
@@ -35,9 +29,6 @@ std::vector<int> SelectedSlideRows(const CListCtrl& list);
 
 // The slide read from its source and drawn at size × size pixels; null when it does not draw.
 std::unique_ptr<CDC> RenderSlideEntry(const SlideEntry& slide, int size);
-
-// Copies the bitmap into the preview frame at (1, 1).
-void PaintSlideBitmap(CStatic& frame, CDC& bitmap);
 
 // The slide drawn as high as the preview frame and painted into it; false when it does not draw.
 bool PreviewSlide(CStatic& frame, const SlideEntry& slide);

@@ -75,7 +75,7 @@ BOOL CSlide::OnInitDialog() {
     DDX_Control(&bind, kList, m_list);
     DDX_Control(&bind, kPreview, m_preview);
   }
-  InitSlideList(m_list, m_images, L"幻灯名", L"地址");
+  pxaInitSlideList(m_list, m_images, L"幻灯名", L"地址");
   CRect client;
   m_preview.GetClientRect(&client);
   if (client.Width() == 0) pxaResizeClientArea(m_preview, kSlidePreviewWidth, kSlidePreviewHeight);

@@ -20,7 +20,7 @@
 #include "vexo/commands.h"
 #include "vexo/furniture/slides/slide_library.h"
 #include "vexo/furniture/slides/slides_commands.h"
-#include "vexo/furniture/slides/tests/slide_bytes.h"
+#include "host/gi/tests/slide_bytes.h"
 #include "vexo/module_state.h"
 
 namespace {

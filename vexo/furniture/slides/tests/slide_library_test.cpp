@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "host/base/codepage.h"
-#include "vexo/furniture/slides/tests/slide_bytes.h"
+#include "host/gi/tests/slide_bytes.h"
 
 namespace {
 

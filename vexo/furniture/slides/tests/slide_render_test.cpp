@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "host/gi/color.h"
-#include "vexo/furniture/slides/tests/slide_bytes.h"
+#include "host/gi/tests/slide_bytes.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "plandb/helpers/tests/test_registry.h"
 #include "vexo/furniture/slides/dialogs/slide_items.h"
 #include "vexo/furniture/slides/slide_library.h"
-#include "vexo/furniture/slides/tests/slide_bytes.h"
+#include "host/gi/tests/slide_bytes.h"
 
 namespace {
 
