@@ -5,6 +5,7 @@
 #include "host/rx/resbuf.h"
 #include "host/win/color_chooser.h"
 #include "plandb/helpers/entity_creation.h"
+#include "property/framework/hatch_picker/get_pat_name_dlg.h"
 
 namespace property {
 namespace {
@@ -39,7 +40,10 @@ std::optional<std::uint32_t> chooseColour(std::uint32_t initial, ColourChoice ch
 
 std::optional<CString> pickPattern(const CString& initial) {
   if (replacementPicker) return replacementPicker(initial);
-  return std::nullopt;
+  CGetPatNameDlg picker;
+  picker.m_patName = initial;
+  if (picker.DoModal() != IDOK) return std::nullopt;
+  return picker.m_patName;
 }
 
 void setPatternPicker(PatternPicker picker) { replacementPicker = picker; }
