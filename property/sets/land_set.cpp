@@ -201,8 +201,8 @@ std::vector<LandRow> landRows() {
       LandRows::flag(&L::mainWayW, &L::setMainWayW),            // 23
       LandRows::text(&L::plex1, &L::setPlex1),                  // 24
       LandRows::text(&L::plex2, &L::setPlex2),                  // 25
-      LandRows::real(&L::roadArea, &L::setRoadArea),            // 26
-      LandRows::real(&L::greenArea, &L::setGreenArea),          // 27
+      LandRows::real(&L::roadArea),   // 26 and 27: a write succeeds, the parcel keeps its areas
+      LandRows::real(&L::greenArea),  // 27
       LandRows::text(&L::unitName, &L::setUnitName),            // 28
       LandRows::text(&L::unitType, &L::setUnitType),            // 29
       LandRows::text(&L::unitSize, &L::setUnitSize),            // 30

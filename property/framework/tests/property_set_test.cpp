@@ -82,14 +82,18 @@ TEST_F(PropertyTest, AnAddFailingMidwayIsRolledBack) {
   failing.failAddNumber = 5;
   property::setEntityPropertyManager(&failing);
   PropertySet<StreetBlockSet>::add();
+  property::setEntityPropertyManager(&spy);
   EXPECT_FALSE(PropertySet<StreetBlockSet>::added());
-  ASSERT_EQ(failing.calls.size(), 6u + 5u);  // six adds, then the five added taken out
-  for (int i = 0; i < 6; ++i) EXPECT_TRUE(failing.calls[i].add);
-  for (int i = 6; i < 11; ++i) EXPECT_FALSE(failing.calls[i].add);
+  // Six adds, the last refused, then the six objects made taken out again in the same order.
+  ASSERT_EQ(failing.calls.size(), 12u);
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_TRUE(failing.calls[i].add);
+    EXPECT_FALSE(failing.calls[6 + i].add);
+    EXPECT_EQ(failing.calls[6 + i].property, failing.calls[i].property);
+  }
   EXPECT_TRUE(failing.held.empty());
   for (const auto& slots : PropertySet<StreetBlockSet>::registry())
     for (auto* slot : slots) EXPECT_EQ(slot, nullptr);
-  property::setEntityPropertyManager(&spy);
 }
 
 // The routines of the sets the module adds, with each call written down.

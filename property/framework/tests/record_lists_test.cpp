@@ -81,7 +81,8 @@ TEST_F(PropertyTest, TheRecordChoiceListIsRebuiltAtEveryCountAndKeepsStarNames) 
   NameList list;
   const AcDbObjectId a = addBlock(L"甲");
   EXPECT_EQ(FindRecordIndex(a, kBlocks, list), -1);  // before a count
-  EXPECT_EQ(FillRecordNames(kBlocks, list), int(list.size()));
+  const int count = FillRecordNames(kBlocks, list);
+  EXPECT_EQ(count, int(list.size()));
   EXPECT_EQ(list.front().Left(1), L"*");
   const int position = FindRecordIndex(a, kBlocks, list);
   ASSERT_GE(position, 0);

@@ -228,7 +228,10 @@ TEST_F(LandSetTest, CodesAreChosenFromTheCodeTable) {
   EXPECT_EQ(readInteger(1), 2);
   ASSERT_EQ(write(1, intValue(0)), S_OK);  // the empty entry writes no code
   EXPECT_EQ(stored(&L::landCode), L"R2");
-  ASSERT_EQ(write(2, intValue(3)), S_OK);  // the mixed code shares the main code's list
+  EXPECT_EQ(write(2, intValue(3)), S_OK);  // each property holds its own list: none asked for yet
+  EXPECT_EQ(stored(&L::secondCode), L"");
+  enumOf(land(2))->GetNumPropertyValues(&count);
+  ASSERT_EQ(write(2, intValue(3)), S_OK);
   write(3, realValue(0.4));
   EXPECT_EQ(stored(&L::secondCode), L"B1");
   EXPECT_EQ(readInteger(2), 3);
