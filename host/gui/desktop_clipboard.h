@@ -1,4 +1,6 @@
-// The desktop's clipboard behind the host's clipboard calls while the window runs.
+// The desktop's clipboard behind the host's clipboard calls while the window runs: each format
+// as MIME data of its own, so that other programs paste the text and other running hosts every
+// format.
 #pragma once
 
 #include "host/win/clipboard.h"
@@ -10,8 +12,9 @@ class PxaQtClipboard : public PxaDesktopClipboard {
   PxaQtClipboard(const PxaQtClipboard&) = delete;
   PxaQtClipboard& operator=(const PxaQtClipboard&) = delete;
 
-  void setText(const CString& text) override;
-  bool text(CString& text) override;
+  void setItems(const std::vector<PxaMimeItem>& items) override;
+  std::vector<std::string> types() override;
+  bool bytes(const std::string& type, std::string& bytes) override;
 
  private:
   PxaDesktopClipboard* previous_;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "host/win/clipboard_mime.h"
+
 namespace {
 
 struct Block {
@@ -21,7 +23,10 @@ struct Clipboard {
   std::mutex mutex;
   bool open = false;
   WindowState* owner = nullptr;
+  // Without the desktop, the clipboard's data. With it, what was emptied or set since the
+  // clipboard was opened (`changed`), else the blocks of the desktop's data read so far.
   std::map<UINT, HGLOBAL> data;
+  bool changed = false;
   PxaDesktopClipboard* desktop = nullptr;
   // The blocks set last are the clipboard's until the program ends.
   ~Clipboard();
@@ -32,16 +37,24 @@ Clipboard& clipboard() {
   return c;
 }
 
-// The formats now on the clipboard, ascending; the desktop, when installed, holds the text.
-std::vector<UINT> formatsOf(Clipboard& c) {
+// Whether `data` is what the clipboard holds, rather than the desktop.
+bool heldHere(const Clipboard& c) { return !c.desktop || c.changed; }
+
+// The formats on the desktop's clipboard, ascending, once each.
+std::vector<UINT> desktopFormats(PxaDesktopClipboard& desktop) {
   std::vector<UINT> formats;
-  for (const auto& [format, block] : c.data)
-    if (format != CF_UNICODETEXT || !c.desktop) formats.push_back(format);
-  CString text;
-  if (c.desktop && c.desktop->text(text)) {
-    formats.push_back(CF_UNICODETEXT);
-    std::sort(formats.begin(), formats.end());
-  }
+  for (const std::string& type : desktop.types())
+    if (const UINT format = pxaClipboardFormatOfMime(type)) formats.push_back(format);
+  std::sort(formats.begin(), formats.end());
+  formats.erase(std::unique(formats.begin(), formats.end()), formats.end());
+  return formats;
+}
+
+// The formats now on the clipboard, ascending.
+std::vector<UINT> formatsOf(Clipboard& c) {
+  if (!heldHere(c)) return desktopFormats(*c.desktop);
+  std::vector<UINT> formats;
+  for (const auto& [format, block] : c.data) formats.push_back(format);
   return formats;
 }
 
@@ -66,21 +79,42 @@ void freeData(Clipboard& c) {
 
 Clipboard::~Clipboard() { freeData(*this); }
 
-// A block holding the Unicode text and its zero.
-HGLOBAL textBlock(const CString& text) {
-  const std::size_t bytes = (std::size_t(text.GetLength()) + 1) * sizeof(wchar_t);
-  HGLOBAL block = GlobalAlloc(GHND, bytes);
-  std::memcpy(GlobalLock(block), text.GetString(), bytes);
-  GlobalUnlock(block);
+void putData(Clipboard& c, UINT format, HGLOBAL block) {
+  if (auto old = c.data.find(format); old != c.data.end() && old->second != block)
+    GlobalFree(old->second);
+  c.data[format] = block;
+}
+
+// The block of the desktop's data of the format, the one read before while the bytes are the
+// same; null when the desktop holds no such data.
+HGLOBAL desktopBlock(Clipboard& c, UINT format) {
+  const std::string type = pxaClipboardMimeType(format);
+  std::string bytes;
+  if (type.empty() || !c.desktop->bytes(type, bytes)) return nullptr;
+  auto found = c.data.find(format);
+  if (found != c.data.end() && pxaClipboardMimeBytes(format, found->second) == bytes)
+    return found->second;
+  HGLOBAL block = pxaClipboardBlockOfMime(format, bytes);
+  if (block) putData(c, format, block);
   return block;
 }
 
-CString textOf(HGLOBAL block) {
-  const auto* chars = static_cast<const wchar_t*>(GlobalLock(block));
-  const std::size_t count = GlobalSize(block) / sizeof(wchar_t);
-  CString text(std::wstring(chars, wcsnlen(chars, count)).c_str());
-  GlobalUnlock(block);
-  return text;
+// Takes every format the desktop holds, so that a format set without emptying joins them.
+void takeDesktopData(Clipboard& c) {
+  std::map<UINT, HGLOBAL> kept;
+  for (UINT format : desktopFormats(*c.desktop))
+    if (desktopBlock(c, format)) kept[format] = c.data.extract(format).mapped();
+  freeData(c);
+  c.data = std::move(kept);
+}
+
+// Puts every format held here on the desktop's clipboard.
+void giveDesktopData(Clipboard& c) {
+  std::vector<PxaMimeItem> items;
+  for (const auto& [format, block] : c.data)
+    if (std::string type = pxaClipboardMimeType(format); !type.empty())
+      items.push_back({std::move(type), pxaClipboardMimeBytes(format, block)});
+  c.desktop->setItems(items);
 }
 
 }  // namespace
@@ -126,7 +160,7 @@ BOOL EmptyClipboard() {
   std::lock_guard lock(c.mutex);
   if (!c.open) return FALSE;
   freeData(c);
-  if (c.desktop) c.desktop->setText(CString());
+  c.changed = true;
   return TRUE;
 }
 
@@ -134,10 +168,9 @@ HANDLE SetClipboardData(UINT format, HANDLE block) {
   Clipboard& c = clipboard();
   std::lock_guard lock(c.mutex);
   if (!c.open || !block) return nullptr;
-  if (auto old = c.data.find(format); old != c.data.end() && old->second != block)
-    GlobalFree(old->second);
-  c.data[format] = block;
-  if (format == CF_UNICODETEXT && c.desktop) c.desktop->setText(textOf(block));
+  if (!heldHere(c)) takeDesktopData(c);
+  c.changed = true;
+  putData(c, format, block);
   return block;
 }
 
@@ -145,15 +178,7 @@ HANDLE GetClipboardData(UINT format) {
   Clipboard& c = clipboard();
   std::lock_guard lock(c.mutex);
   if (!c.open) return nullptr;
-  if (format == CF_UNICODETEXT && c.desktop) {
-    CString text;
-    if (!c.desktop->text(text)) return nullptr;
-    auto found = c.data.find(format);
-    if (found == c.data.end() || textOf(found->second) != text) {
-      if (found != c.data.end()) GlobalFree(found->second);
-      c.data[format] = textBlock(text);
-    }
-  }
+  if (!heldHere(c)) return desktopBlock(c, format);
   auto found = c.data.find(format);
   return found == c.data.end() ? nullptr : found->second;
 }
@@ -162,6 +187,8 @@ BOOL CloseClipboard() {
   Clipboard& c = clipboard();
   std::lock_guard lock(c.mutex);
   if (!c.open) return FALSE;
+  if (c.desktop && c.changed) giveDesktopData(c);
+  c.changed = false;
   c.open = false;
   c.owner = nullptr;
   return TRUE;

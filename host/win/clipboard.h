@@ -2,6 +2,8 @@
 // window the host keeps the clipboard itself; the window installs the desktop's.
 #pragma once
 #include <cstddef>
+#include <string>
+#include <vector>
 
 #include "host/win/window.h"
 
@@ -34,7 +36,7 @@ HANDLE GetClipboardData(UINT format);                // null when it holds no su
 BOOL CloseClipboard();
 
 // The formats on the clipboard: how many, and (while it is open) the one after `format` in
-// ascending order, 0 to begin and at the end. The desktop's text counts as CF_UNICODETEXT.
+// ascending order, 0 to begin and at the end.
 int CountClipboardFormats();
 UINT EnumClipboardFormats(UINT format);
 // Registered formats are numbered from 0xC000 in the order first asked for, one number a name
@@ -44,12 +46,23 @@ UINT RegisterClipboardFormat(LPCTSTR name);
 // copied, 0 for a predefined or unknown format.
 int GetClipboardFormatName(UINT format, wchar_t* name, int max);
 
-// The desktop's clipboard, installed by the window: Unicode text only.
+// The desktop's clipboard, installed by the window. While it is installed it holds every format
+// the host's clipboard holds, each as MIME data of its own (clipboard_mime.h): what is set between
+// an open and a close goes there whole at the close, and what another program or another running
+// host put there is what the formats and their data are read from.
+struct PxaMimeItem {
+  std::string type;
+  std::string bytes;
+};
 class PxaDesktopClipboard {
  public:
   virtual ~PxaDesktopClipboard() = default;
-  virtual void setText(const CString& text) = 0;
-  virtual bool text(CString& text) = 0;  // false when it holds no text
+  // Puts these items on the desktop's clipboard in place of what it held.
+  virtual void setItems(const std::vector<PxaMimeItem>& items) = 0;
+  // The MIME types it holds now.
+  virtual std::vector<std::string> types() = 0;
+  // The bytes of one type; false when it holds no such type.
+  virtual bool bytes(const std::string& type, std::string& bytes) = 0;
 };
 // Installs the desktop's clipboard (null: the host's own store again); the one before.
 PxaDesktopClipboard* pxaSetDesktopClipboard(PxaDesktopClipboard* desktop);

@@ -2,7 +2,9 @@
 // desktop's clipboard when the window installs one.
 #include "host/win/clipboard.h"
 
+#include <cstring>
 #include <gtest/gtest.h>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -10,13 +12,59 @@
 
 namespace {
 
+// The desktop's clipboard as other programs see it: MIME types and their bytes.
 class DesktopStandIn : public PxaDesktopClipboard {
  public:
-  CString held;
-  bool hasText = true;
-  void setText(const CString& text) override { held = text; }
-  bool text(CString& text) override { return hasText && (text = held, true); }
+  std::map<std::string, std::string> held;
+  int sets = 0;
+  void setItems(const std::vector<PxaMimeItem>& items) override {
+    ++sets;
+    held.clear();
+    for (const PxaMimeItem& item : items) held[item.type] = item.bytes;
+  }
+  std::vector<std::string> types() override {
+    std::vector<std::string> types;
+    for (const auto& [type, bytes] : held) types.push_back(type);
+    return types;
+  }
+  bool bytes(const std::string& type, std::string& bytes) override {
+    auto found = held.find(type);
+    return found != held.end() && (bytes = found->second, true);
+  }
 };
+
+// Installs the stand-in for one test.
+class DesktopInstalled {
+ public:
+  DesktopInstalled() : before_(pxaSetDesktopClipboard(&desktop)) {}
+  ~DesktopInstalled() { pxaSetDesktopClipboard(before_); }
+  DesktopInstalled(const DesktopInstalled&) = delete;
+  DesktopInstalled& operator=(const DesktopInstalled&) = delete;
+  DesktopStandIn desktop;
+
+ private:
+  PxaDesktopClipboard* before_;
+};
+
+HGLOBAL blockOfBytes(const std::string& bytes) {
+  HGLOBAL block = GlobalAlloc(GHND, bytes.size());
+  std::memcpy(GlobalLock(block), bytes.data(), bytes.size());
+  GlobalUnlock(block);
+  return block;
+}
+
+// The bytes of a format on the clipboard; "<none>" when it holds none.
+std::string clipboardBytes(UINT format) {
+  EXPECT_TRUE(OpenClipboard(nullptr));
+  HANDLE block = GetClipboardData(format);
+  std::string bytes = "<none>";
+  if (block) {
+    bytes.assign(static_cast<const char*>(GlobalLock(block)), GlobalSize(block));
+    GlobalUnlock(block);
+  }
+  CloseClipboard();
+  return bytes;
+}
 
 TEST(Clipboard, TextSetFromABlockIsReadBackAndEmptyingDropsIt) {
   ASSERT_TRUE(putClipboardText(L"1.0000000000000002"));
@@ -51,16 +99,15 @@ TEST(Clipboard, BlocksAreZeroFilledAndSized) {
   EXPECT_EQ(GlobalLock(nullptr), nullptr);
 }
 
-TEST(Clipboard, TheDesktopsClipboardTakesAndGivesTheText) {
-  DesktopStandIn desktop;
-  PxaDesktopClipboard* before = pxaSetDesktopClipboard(&desktop);
-  ASSERT_TRUE(putClipboardText(L"0.125"));
-  EXPECT_EQ(desktop.held, L"0.125");
-  desktop.held = L"粘贴自桌面";  // copied by another program
+TEST(Clipboard, TheDesktopsClipboardTakesAndGivesTheTextAsUtf8) {
+  DesktopInstalled installed;
+  DesktopStandIn& desktop = installed.desktop;
+  ASSERT_TRUE(putClipboardText(L"0.125 米"));
+  EXPECT_EQ(desktop.held, (std::map<std::string, std::string>{{"text/plain", "0.125 米"}}));
+  desktop.held = {{"text/plain", "粘贴自桌面"}, {"text/html", "<b>x</b>"}};  // another program
   EXPECT_EQ(clipboardText(), L"粘贴自桌面");
-  desktop.hasText = false;
+  desktop.held.clear();
   EXPECT_EQ(clipboardText(), L"<none>");
-  EXPECT_EQ(pxaSetDesktopClipboard(before), &desktop);
 }
 
 // The formats on the clipboard as enumerated while it is open.
@@ -72,7 +119,7 @@ std::vector<UINT> enumerated() {
   return formats;
 }
 
-TEST(Clipboard, FormatsAreCountedAndEnumeratedTheDesktopsTextAmongThem) {
+TEST(Clipboard, FormatsAreCountedAndEnumerated) {
   const UINT own = RegisterClipboardFormat(L"PXA counted format");
   ASSERT_TRUE(OpenClipboard(nullptr));
   EmptyClipboard();
@@ -83,18 +130,57 @@ TEST(Clipboard, FormatsAreCountedAndEnumeratedTheDesktopsTextAmongThem) {
   EXPECT_EQ(EnumClipboardFormats(0), 0u) << "closed";
   EXPECT_EQ(CountClipboardFormats(), 2);
   EXPECT_EQ(enumerated(), (std::vector<UINT>{CF_TEXT, own}));
-
-  DesktopStandIn desktop;
-  desktop.held = L"桌面";
-  PxaDesktopClipboard* before = pxaSetDesktopClipboard(&desktop);
-  EXPECT_EQ(CountClipboardFormats(), 3);
-  EXPECT_EQ(enumerated(), (std::vector<UINT>{CF_TEXT, CF_UNICODETEXT, own}));
-  desktop.hasText = false;
-  EXPECT_EQ(CountClipboardFormats(), 2);
-  pxaSetDesktopClipboard(before);
   ASSERT_TRUE(OpenClipboard(nullptr));
   EmptyClipboard();
   CloseClipboard();
+}
+
+TEST(Clipboard, EveryFormatGoesToTheDesktopWholeWhenTheClipboardIsClosed) {
+  DesktopInstalled installed;
+  DesktopStandIn& desktop = installed.desktop;
+  const UINT copy = RegisterClipboardFormat(L"PXA Drawing Copy");
+  const std::string drawing("\x01\0\xFF" "drawing", 10);
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EmptyClipboard();
+  SetClipboardData(copy, blockOfBytes(drawing));
+  SetClipboardData(CF_UNICODETEXT, clipboardTextBlock(L"三条道路"));
+  SetClipboardData(CF_TEXT, blockOfBytes(std::string("abc\0", 4)));
+  EXPECT_EQ(desktop.sets, 0) << "nothing goes while the clipboard is open";
+  EXPECT_EQ(CountClipboardFormats(), 3) << "what was set counts while it is open";
+  CloseClipboard();
+  EXPECT_EQ(desktop.sets, 1);
+  EXPECT_EQ(desktop.held, (std::map<std::string, std::string>{
+                              {"application/x-pxa-#1", std::string("abc\0", 4)},
+                              {"application/x-pxa-PXA%20Drawing%20Copy", drawing},
+                              {"text/plain", "三条道路"}}));
+  EXPECT_EQ(enumerated(), (std::vector<UINT>{CF_TEXT, CF_UNICODETEXT, copy}));
+  EXPECT_EQ(clipboardBytes(copy), drawing);
+
+  // Another running host copies a drawing alone, with a format this one has not met yet.
+  desktop.held = {{"application/x-pxa-PXA%20Plan%20Objects", "plan"}, {"image/png", "png"}};
+  const UINT plan = RegisterClipboardFormat(L"PXA Plan Objects");
+  EXPECT_EQ(CountClipboardFormats(), 1);
+  EXPECT_EQ(enumerated(), (std::vector<UINT>{plan}));
+  EXPECT_EQ(clipboardBytes(plan), "plan");
+  EXPECT_EQ(clipboardBytes(copy), "<none>");
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EmptyClipboard();
+  CloseClipboard();
+  EXPECT_TRUE(desktop.held.empty());
+}
+
+TEST(Clipboard, AFormatSetWithoutEmptyingJoinsWhatTheDesktopHolds) {
+  DesktopInstalled installed;
+  DesktopStandIn& desktop = installed.desktop;
+  desktop.held = {{"text/plain", "桌面"}, {"application/x-pxa-#1", "t"}, {"text/html", "h"}};
+  const UINT own = RegisterClipboardFormat(L"PXA joined format");
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  SetClipboardData(own, blockOfBytes("own"));
+  CloseClipboard();
+  EXPECT_EQ(desktop.held, (std::map<std::string, std::string>{
+                              {"application/x-pxa-#1", "t"},
+                              {"application/x-pxa-PXA%20joined%20format", "own"},
+                              {"text/plain", "桌面"}}));
 }
 
 TEST(Clipboard, ARegisteredNameKeepsItsNumberAndIsGivenBackCutToTheBuffer) {
