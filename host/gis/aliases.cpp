@@ -67,14 +67,19 @@ bool writeGeoPackageAliases(const CString& path, const CString& table, const Gis
       SQLITE_OK)
     return error = file.reason(), false;
   sqlite3_busy_timeout(file.db, 2000);
+  // One transaction: one write to the disk for all the aliases of the table.
+  if (sqlite3_exec(file.db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+    return error = file.reason(), false;
+  bool written = true;
   for (const char* statement : kDataColumnsSchema)
-    if (sqlite3_exec(file.db, statement, nullptr, nullptr, nullptr) != SQLITE_OK)
-      return error = file.reason(), false;
+    written = written && sqlite3_exec(file.db, statement, nullptr, nullptr, nullptr) == SQLITE_OK;
   const std::string name = gisUtf8(table);
   for (const GisField& field : fields)
-    if (!field.aliasName.IsEmpty() && !writeGeoPackageAlias(file, name, field))
-      return error = file.reason(), false;
-  return true;
+    written = written && (field.aliasName.IsEmpty() || writeGeoPackageAlias(file, name, field));
+  if (written && sqlite3_exec(file.db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+  error = file.reason();
+  sqlite3_exec(file.db, "ROLLBACK", nullptr, nullptr, nullptr);
+  return false;
 }
 
 std::string postgresIdentifier(const std::string& name) {

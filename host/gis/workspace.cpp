@@ -94,6 +94,10 @@ std::unique_ptr<GisWorkspace> GisWorkspace::OpenFromFile(GisWorkspaceKind kind,
       return nullptr;
   }
   QuietGdalErrors quiet;
+  // GeoPackages write ahead in a log, so that a commit costs one write to the disk, not a
+  // dozen; the log goes back into the file when the workspace closes.
+  CPLConfigOptionSetter journal("OGR_SQLITE_JOURNAL", "WAL", true);
+  CPLConfigOptionSetter synchronous("OGR_SQLITE_SYNCHRONOUS", "NORMAL", true);
   const char* const drivers[] = {driver, nullptr};
   auto* dataset = GDALDataset::FromHandle(GDALOpenEx(nativePath(path).c_str(),
                                                      GDAL_OF_VECTOR | GDAL_OF_UPDATE, drivers,

@@ -297,28 +297,26 @@ TEST(GisWorkspaces, PortsComeFromTheInstancesLeadingDigits) {
 }
 
 TEST(GisWorkspaces, AFailedCommitIsAFailure) {
-  TemporaryFolder folder{L"pxa-gis"};
   CString error;
-  ASSERT_TRUE(GisWorkspace::CreateGeoPackage(folder.path(), L"plan.gpkg", error));
-  const CString path = joinPath(folder.path(), L"plan.gpkg");
-  auto workspace = GisWorkspace::OpenFromFile(GisWorkspaceKind::kGeoPackage, path, error);
-  ASSERT_TRUE(workspace);
-  auto roads = workspace->CreateFeatureClass(L"roads", roadFields(), L"Shape", error);
-  ASSERT_TRUE(roads);
+  auto workspace = GisWorkspace::OpenFromProperties(gis_test::postgisProperties(), error);
+  ASSERT_TRUE(workspace) << wideToUtf8(error.GetString());
+  auto roads = workspace->CreateFeatureClass(L"RefusedAtCommit", roadFields(), L"Shape", error);
+  ASSERT_TRUE(roads) << wideToUtf8(error.GetString());
+  // A check the server makes only when the transaction commits.
+  const std::string source = ogrSource(*workspace);
+  ogrinfo(source + " -sql \"CREATE FUNCTION refuse_at_commit() RETURNS trigger LANGUAGE plpgsql "
+                   "AS 'BEGIN RAISE EXCEPTION ''refused''; END'\"");
+  ogrinfo(source + " -sql \"CREATE CONSTRAINT TRIGGER refused AFTER INSERT ON \\\"RefusedAtCommit\\\" "
+                   "DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION refuse_at_commit()\"");
   auto cursor = roads->Insert(true);
   ASSERT_TRUE(cursor);
   GisFeatureBuffer feature = roads->CreateFeatureBuffer();
   feature.shape.parts = {{{0, 0, 0}, {1, 1, 0}}};
   ASSERT_TRUE(cursor->InsertFeature(feature));
-  // A reader in the middle of a read keeps the writer from committing.
-  sqlite3* reader = nullptr;
-  sqlite3_open_v2(nativePath(path).c_str(), &reader, SQLITE_OPEN_READONLY, nullptr);
-  sqlite3_exec(reader, "BEGIN", nullptr, nullptr, nullptr);
-  sqlite3_exec(reader, "SELECT count(*) FROM gpkg_contents", nullptr, nullptr, nullptr);
   EXPECT_FALSE(cursor->Flush());
+  EXPECT_FALSE(cursor->InsertFeature(feature)) << "a cursor whose commit failed takes nothing more";
   EXPECT_FALSE(cursor->Release());
-  sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
-  sqlite3_close(reader);
+  EXPECT_EQ(roads->FeatureCount(), 0);
 }
 
 }  // namespace
