@@ -73,7 +73,9 @@ TEST_P(TargetWorkspace, TheSchemaReadsBackWithItsTypesInOrder) {
   // The workspace is released, as a table creation releases it, before another program looks.
   roads.reset();
   const std::string source = ogrSource(*workspace);
+  const CString path = workspace->PathName();
   workspace.reset();
+  EXPECT_FALSE(fileExists(path + L"-wal")) << "the log goes back into the file at the close";
   const std::string listing = ogrinfo("-ro -so " + source + " '" +
                                       wideToUtf8(name.GetString()) + "'");
   // Shapefiles of lines with Z are read back as lines with Z and measures.
