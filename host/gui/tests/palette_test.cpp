@@ -42,43 +42,9 @@ void chooseInCombo(QComboBox* combo, const QString& text) {
 }
 
 // A property a module adds to lines: the line's length, written by moving its end point.
-class LengthProperty : public IDynamicProperty, public ICategorizeProperties {
+class LengthProperty : public FakeProperty {
  public:
-  HRESULT QueryInterface(REFIID iid, void** object) override {
-    if (!object) return E_POINTER;
-    if (iid == IID_IUnknown || iid == IID_IDynamicProperty)
-      *object = static_cast<IDynamicProperty*>(this);
-    else if (iid == IID_ICategorizeProperties)
-      *object = static_cast<ICategorizeProperties*>(this);
-    else
-      return E_NOINTERFACE;
-    ++references;
-    return S_OK;
-  }
-  ULONG AddRef() override { return ++references; }
-  ULONG Release() override { return --references; }
-  HRESULT GetGUID(GUID*) override { return E_NOTIMPL; }
-  HRESULT GetDisplayName(BSTR* name) override {
-    *name = SysAllocString(L"长度");
-    return S_OK;
-  }
-  HRESULT IsPropertyEnabled(AcDbObjectId id, BOOL* enabled) override {
-    *enabled = Opened<AcDbLine>(id, AcDb::kForRead) ? TRUE : FALSE;
-    return S_OK;
-  }
-  HRESULT IsPropertyReadOnly(BOOL* readOnly) override {
-    *readOnly = FALSE;
-    return S_OK;
-  }
-  HRESULT GetDescription(BSTR* text) override {
-    *text = SysAllocString(L"");
-    return S_OK;
-  }
-  HRESULT GetCurrentValueName(BSTR*) override { return E_NOTIMPL; }
-  HRESULT GetCurrentValueType(VARTYPE* type) override {
-    *type = VT_R8;
-    return S_OK;
-  }
+  LengthProperty() : FakeProperty({L"规划", L"长度", VT_R8}, AcDbLine::desc()) {}
   HRESULT GetCurrentValueData(AcDbObjectId id, VARIANT* value) override {
     Opened<AcDbLine> line(id, AcDb::kForRead);
     if (!line) return S_OK;
@@ -93,18 +59,6 @@ class LengthProperty : public IDynamicProperty, public ICategorizeProperties {
     line->setEndPoint(line->startPoint() + along * value.dblVal);
     return S_OK;
   }
-  HRESULT Connect(IDynamicPropertyNotify*) override { return S_OK; }
-  HRESULT Disconnect() override { return S_OK; }
-  HRESULT MapPropertyToCategory(DISPID, PROPCAT* category) override {
-    *category = 1;
-    return S_OK;
-  }
-  HRESULT GetCategoryName(PROPCAT category, LCID, BSTR* name) override {
-    if (category != 1) return E_FAIL;
-    *name = SysAllocString(L"规划");
-    return S_OK;
-  }
-  int references = 0;
 };
 
 }  // namespace
