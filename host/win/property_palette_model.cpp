@@ -7,6 +7,7 @@
 #include <cwctype>
 
 #include "host/base/format.h"
+#include "host/db/database.h"
 #include "host/db/entity.h"
 #include "host/db/opened.h"
 #include "host/ed/pickfirst.h"
@@ -163,9 +164,15 @@ void PxaPaletteModel::show(const std::vector<AcDbObjectId>& ids) {
   rows_.clear();
   sources_.clear();
   ids_ = std::move(live);
+  drawing_ = ids_.empty() ? 0 : acdbSerialOfDatabase(ids_.front().database());
   if (ids_.empty()) return;
   addHostRows();
   addModuleRows();
+}
+
+void PxaPaletteModel::refresh() {
+  if (!ids_.empty() && !acdbDatabaseOfSerial(drawing_)) ids_.clear();
+  show(ids_);
 }
 
 void PxaPaletteModel::release() {

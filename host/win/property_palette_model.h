@@ -4,6 +4,7 @@
 // PROPERTIES commands are views of it.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -49,8 +50,8 @@ class PxaPaletteModel : public IDynamicPropertyNotify {
 
   // Shows the properties of the entities (erased ones left out); none clears the rows.
   void show(const std::vector<AcDbObjectId>& ids);
-  // Reads the rows of the same selection again.
-  void refresh() { show(ids_); }
+  // Reads the rows of the same selection again (none when its drawing has closed).
+  void refresh();
   // Called once after the rows were read again because a value changed.
   void setChangeListener(std::function<void()> listener) { changed_ = std::move(listener); }
 
@@ -91,6 +92,7 @@ class PxaPaletteModel : public IDynamicPropertyNotify {
   void written();
 
   std::vector<AcDbObjectId> ids_;
+  std::uint64_t drawing_ = 0;  // the serial of the selection's drawing
   std::vector<PxaPaletteRow> rows_;
   std::vector<Source> sources_;
   std::function<void()> changed_;

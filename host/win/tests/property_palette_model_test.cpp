@@ -6,8 +6,8 @@
 
 #include "host/db/line.h"
 #include "host/ed/pickfirst.h"
-#include "host/rx/rxapp.h"
 #include "host/ed/tests/ssget_fixture.h"
+#include "host/rx/rxapp.h"
 #include "host/win/property_rows.h"
 #include "host/win/tests/fake_property_set.h"
 
@@ -228,6 +228,15 @@ TEST_F(PaletteModel, TheSinkIsConnectedAndAWriteReadsTheRowsAgainOnce) {
     EXPECT_EQ((*fakes)[i].sink, nullptr) << i;
     EXPECT_EQ((*fakes)[i].references, 1) << i;
   }
+}
+
+TEST_F(PaletteModel, ASelectionWhoseDrawingClosedIsNotReadAgain) {
+  model.show({a});
+  acdbHostApplicationServices()->setWorkingDatabase(previous_);
+  db.reset();
+  model.refresh();
+  EXPECT_TRUE(model.selection().empty());
+  EXPECT_TRUE(model.rows().empty());
 }
 
 TEST_F(PaletteModel, AModulesPropertiesAreLetGoBeforeItUnloads) {
