@@ -154,7 +154,7 @@ namespace {
 
 // A module's properties of lines, one of each kind.
 enum LineFake { kWidth, kGrade, kShown, kTotal, kFill };
-const std::vector<FakeSpec> kLineFakes = {
+const std::vector<FakeDescription> kLineFakes = {
     {L"规划", L"宽度", VT_R8},
     {L"规划", L"等级", VT_I4, FakeKind::enumerated, false, {L"主干", L"次干", L"次干"}},
     {L"显示", L"显示标注", VT_BOOL},

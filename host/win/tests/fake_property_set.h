@@ -14,7 +14,7 @@
 
 enum class FakeKind { plain, enumerated, dialog };
 
-struct FakeSpec {
+struct FakeDescription {
   const wchar_t* category;
   const wchar_t* name;
   VARTYPE type;
@@ -28,7 +28,8 @@ class FakeProperty : public IDynamicProperty,
                      public IDynamicEnumProperty,
                      public IDynamicDialogProperty {
  public:
-  FakeProperty(FakeSpec spec, AcRxClass* of) : spec_(std::move(spec)), of_(of) {}
+  FakeProperty(FakeDescription description, AcRxClass* of)
+      : description_(std::move(description)), of_(of) {}
   ~FakeProperty() {
     for (auto& [id, v] : values) VariantClear(&v);
   }
@@ -40,9 +41,9 @@ class FakeProperty : public IDynamicProperty,
       *object = static_cast<IDynamicProperty*>(this);
     else if (iid == IID_ICategorizeProperties)
       *object = static_cast<ICategorizeProperties*>(this);
-    else if (iid == IID_IDynamicEnumProperty && spec_.kind == FakeKind::enumerated)
+    else if (iid == IID_IDynamicEnumProperty && description_.kind == FakeKind::enumerated)
       *object = static_cast<IDynamicEnumProperty*>(this);
-    else if (iid == IID_IDynamicDialogProperty && spec_.kind == FakeKind::dialog)
+    else if (iid == IID_IDynamicDialogProperty && description_.kind == FakeKind::dialog)
       *object = static_cast<IDynamicDialogProperty*>(this);
     else
       return E_NOINTERFACE;
@@ -54,7 +55,7 @@ class FakeProperty : public IDynamicProperty,
 
   HRESULT GetGUID(GUID*) override { return E_NOTIMPL; }
   HRESULT GetDisplayName(BSTR* name) override {
-    *name = SysAllocString(spec_.name);
+    *name = SysAllocString(description_.name);
     return S_OK;
   }
   HRESULT IsPropertyEnabled(AcDbObjectId id, BOOL* enabled) override {
@@ -63,7 +64,7 @@ class FakeProperty : public IDynamicProperty,
     return S_OK;
   }
   HRESULT IsPropertyReadOnly(BOOL* readOnly) override {
-    *readOnly = spec_.readOnly;
+    *readOnly = description_.readOnly;
     return S_OK;
   }
   HRESULT GetDescription(BSTR* text) override {
@@ -72,7 +73,7 @@ class FakeProperty : public IDynamicProperty,
   }
   HRESULT GetCurrentValueName(BSTR*) override { return E_NOTIMPL; }
   HRESULT GetCurrentValueType(VARTYPE* type) override {
-    *type = spec_.type;
+    *type = description_.type;
     return S_OK;
   }
   HRESULT GetCurrentValueData(AcDbObjectId id, VARIANT* value) override {
@@ -106,18 +107,18 @@ class FakeProperty : public IDynamicProperty,
   }
   HRESULT GetCategoryName(PROPCAT category, LCID, BSTR* name) override {
     if (category != 1) return E_FAIL;
-    *name = SysAllocString(spec_.category);
+    *name = SysAllocString(description_.category);
     return S_OK;
   }
 
   HRESULT GetNumPropertyValues(std::int32_t* count) override {
     asked.push_back(L"count");
-    *count = static_cast<std::int32_t>(spec_.choices.size());
+    *count = static_cast<std::int32_t>(description_.choices.size());
     return S_OK;
   }
   HRESULT GetPropValueName(std::int32_t position, BSTR* name) override {
-    if (position >= 0 && position < std::int32_t(spec_.choices.size()))
-      *name = SysAllocString(spec_.choices[position].c_str());
+    if (position >= 0 && position < std::int32_t(description_.choices.size()))
+      *name = SysAllocString(description_.choices[position].c_str());
     return S_OK;
   }
   HRESULT GetPropValueData(std::int32_t position, VARIANT* value) override {
@@ -155,7 +156,7 @@ class FakeProperty : public IDynamicProperty,
   OPMDIALOGPROC dialogProcedure = nullptr;
 
  private:
-  FakeSpec spec_;
+  FakeDescription description_;
   AcRxClass* of_;
 };
 
@@ -163,9 +164,9 @@ class FakeProperty : public IDynamicProperty,
 // end.
 class FakePropertySet {
  public:
-  FakePropertySet(const std::vector<FakeSpec>& specs, AcRxClass* of) {
-    for (const FakeSpec& spec : specs) {
-      properties_.push_back(std::make_unique<FakeProperty>(spec, of));
+  FakePropertySet(const std::vector<FakeDescription>& descriptions, AcRxClass* of) {
+    for (const FakeDescription& description : descriptions) {
+      properties_.push_back(std::make_unique<FakeProperty>(description, of));
       manager()->AddProperty(properties_.back().get());
     }
   }

@@ -16,7 +16,7 @@ namespace {
 enum Fake { kNumber, kCodeOfUse, kCodeOfPlan, kSwitch, kTotal, kColour, kRemark, kCount, kLevel };
 
 // Two categories hold a "用地代码"; the total is read-only, the colour a dialog.
-const std::vector<FakeSpec> kFakeSpecs = {
+const std::vector<FakeDescription> kFakeDescriptions = {
     {L"基本", L"编号", VT_I4},
     {L"基本", L"用地代码", VT_BSTR, FakeKind::enumerated, false, {L"", L"R1", L"R2", L"R2"}},
     {L"规划", L"用地代码", VT_BSTR, FakeKind::enumerated, false, {L"A", L"B"}},
@@ -39,7 +39,7 @@ class PaletteModel : public SelectionDrawing {
  protected:
   void SetUp() override {
     SelectionDrawing::SetUp();
-    fakes = std::make_unique<FakePropertySet>(kFakeSpecs, TestSegment::desc());
+    fakes = std::make_unique<FakePropertySet>(kFakeDescriptions, TestSegment::desc());
     a = addSegment(0, 0, 10, 0);
     b = addSegment(0, 5, 10, 5);
     (*fakes)[kColour].dialogProcedure = &fakeDialog;
@@ -63,12 +63,12 @@ class PaletteModel : public SelectionDrawing {
 TEST_F(PaletteModel, HostRowsComeFirstThenTheModulePropertiesEnabledForEveryEntity) {
   model.show({a});
   const std::vector<PxaPaletteRow>& rows = model.rows();
-  ASSERT_EQ(rows.size(), 4 + kFakeSpecs.size());  // colour, layer, linetype, lineweight
+  ASSERT_EQ(rows.size(), 4 + kFakeDescriptions.size());  // colour, layer, linetype, lineweight
   EXPECT_EQ(rows[0].name, L"颜色");
   EXPECT_EQ(rows[0].category, L"常规");
-  for (size_t i = 0; i < kFakeSpecs.size(); ++i) {
-    EXPECT_EQ(rows[4 + i].category, kFakeSpecs[i].category) << i;
-    EXPECT_EQ(rows[4 + i].name, kFakeSpecs[i].name) << i;
+  for (size_t i = 0; i < kFakeDescriptions.size(); ++i) {
+    EXPECT_EQ(rows[4 + i].category, kFakeDescriptions[i].category) << i;
+    EXPECT_EQ(rows[4 + i].name, kFakeDescriptions[i].name) << i;
   }
   // A line in the selection: the segments' properties are not enabled for it.
   AcDbObjectId line;

@@ -13,7 +13,7 @@ namespace {
 
 enum Fake { kNumber, kCodeOfUse, kCodeOfPlan, kSwitch, kTotal, kColour };
 
-const std::vector<FakeSpec> kFakeSpecs = {
+const std::vector<FakeDescription> kFakeDescriptions = {
     {L"基本", L"容 积 率", VT_R8},
     {L"基本", L"用地代码", VT_BSTR, FakeKind::enumerated, false, {L"", L"R1", L"R2"}},
     {L"规划", L"用地代码", VT_BSTR, FakeKind::enumerated, false, {L"A", L"B"}},
@@ -32,7 +32,7 @@ class DashProperties : public SelectionDrawing {
  protected:
   void SetUp() override {
     SelectionDrawing::SetUp();
-    fakes = std::make_unique<FakePropertySet>(kFakeSpecs, TestSegment::desc());
+    fakes = std::make_unique<FakePropertySet>(kFakeDescriptions, TestSegment::desc());
     a = addSegment(0, 0, 10, 0);
     b = addSegment(0, 5, 10, 5, L"道路");
     (*fakes)[kColour].dialogProcedure = &countedDialog;
