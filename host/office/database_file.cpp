@@ -7,9 +7,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include <sqlite3.h>
-
 #include "host/base/codepage.h"
+#include "host/office/sqlite_connection.h"
 
 namespace {
 
@@ -58,18 +57,6 @@ DatabaseValue valueOf(sqlite3_stmt* statement, int column) {
   }
 }
 
-// An identifier of the catalog quoted for SQLite: its double quotes doubled.
-std::string quotedName(const std::string& name) {
-  std::string quoted = "\"";
-  for (char c : name) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-  return quoted + "\"";
-}
-
-struct Statement {
-  sqlite3_stmt* handle = nullptr;
-  ~Statement() { sqlite3_finalize(handle); }
-};
-
 }  // namespace
 
 DatabaseKind databaseKindOf(const wchar_t* path) {
@@ -101,10 +88,7 @@ int sqliteTypeCode(const std::string& declaredType) {
   return 2;
 }
 
-struct DatabaseFile::Connection {
-  sqlite3* db = nullptr;
-  ~Connection() { sqlite3_close(db); }
-};
+struct DatabaseFile::Connection : SqliteConnection {};
 
 DatabaseFile::DatabaseFile() = default;
 DatabaseFile::~DatabaseFile() = default;
@@ -121,24 +105,19 @@ bool DatabaseFile::open(const wchar_t* path) {
     case DatabaseKind::kSqlite: break;
   }
   auto connection = std::make_unique<Connection>();
-  if (sqlite3_open_v2(wideToUtf8(path).c_str(), &connection->db, SQLITE_OPEN_READONLY, nullptr) !=
-      SQLITE_OK) {
-    error_ = utf8ToWideLenient(sqlite3_errmsg(connection->db));
-    return false;
-  }
-  Statement catalog;
-  if (sqlite3_prepare_v2(connection->db,
-                         "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
-                         "'sqlite\\_%' ESCAPE '\\' ORDER BY rowid",
-                         -1, &catalog.handle, nullptr) != SQLITE_OK) {
-    error_ = L"damaged: " + utf8ToWideLenient(sqlite3_errmsg(connection->db));
+  if (!connection->open(path, SqliteConnection::Access::kReadOnly, error_)) return false;
+  SqliteStatement catalog;
+  if (!catalog.prepare(*connection,
+                       "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
+                       "'sqlite\\_%' ESCAPE '\\' ORDER BY rowid")) {
+    error_ = L"damaged: " + connection->lastError();
     return false;
   }
   int step = SQLITE_ROW;
-  while ((step = sqlite3_step(catalog.handle)) == SQLITE_ROW)
-    tables_.push_back(valueOf(catalog.handle, 0).text);
+  while ((step = sqlite3_step(catalog.handle())) == SQLITE_ROW)
+    tables_.push_back(valueOf(catalog.handle(), 0).text);
   if (step != SQLITE_DONE) {
-    error_ = L"damaged: " + utf8ToWideLenient(sqlite3_errmsg(connection->db));
+    error_ = L"damaged: " + connection->lastError();
     tables_.clear();
     return false;
   }
@@ -151,27 +130,26 @@ bool DatabaseFile::read(const std::wstring& name, DatabaseTable& table) {
     error_ = L"no table \"" + name + L"\"";
     return false;
   }
-  Statement rows;
-  const std::string select = "SELECT * FROM " + quotedName(wideToUtf8(name));
-  if (sqlite3_prepare_v2(connection_->db, select.c_str(), -1, &rows.handle, nullptr) != SQLITE_OK) {
-    error_ = L"damaged: " + utf8ToWideLenient(sqlite3_errmsg(connection_->db));
+  SqliteStatement rows;
+  if (!rows.prepare(*connection_, "SELECT * FROM " + sqliteQuotedName(wideToUtf8(name)))) {
+    error_ = L"damaged: " + connection_->lastError();
     return false;
   }
   DatabaseTable read{name, {}, {}};
-  const int columns = sqlite3_column_count(rows.handle);
+  const int columns = sqlite3_column_count(rows.handle());
   for (int c = 0; c < columns; ++c) {
-    const char* type = sqlite3_column_decltype(rows.handle, c);
+    const char* type = sqlite3_column_decltype(rows.handle(), c);
     read.columns.push_back(
-        {utf8ToWideLenient(sqlite3_column_name(rows.handle, c)), sqliteTypeCode(type ? type : "")});
+        {utf8ToWideLenient(sqlite3_column_name(rows.handle(), c)), sqliteTypeCode(type ? type : "")});
   }
   int step = SQLITE_ROW;
-  while ((step = sqlite3_step(rows.handle)) == SQLITE_ROW) {
+  while ((step = sqlite3_step(rows.handle())) == SQLITE_ROW) {
     auto& row = read.rows.emplace_back();
     row.reserve(std::size_t(columns));
-    for (int c = 0; c < columns; ++c) row.push_back(valueOf(rows.handle, c));
+    for (int c = 0; c < columns; ++c) row.push_back(valueOf(rows.handle(), c));
   }
   if (step != SQLITE_DONE) {
-    error_ = L"damaged: " + utf8ToWideLenient(sqlite3_errmsg(connection_->db));
+    error_ = L"damaged: " + connection_->lastError();
     return false;
   }
   table = std::move(read);

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 
 #include "host/base/codepage.h"
+#include "host/base/paths.h"
 #include "host/rx/print.h"
 
 extern char** environ;
@@ -37,19 +38,12 @@ void reapEnded() {
 }
 
 bool start(const CString& program, const CString& argument) {
-  if (state().recording || !hasDesktop()) {
-    state().requests.push_back({program, argument});
+  if (pxaShellRequestsRecorded()) {
+    state().requests.push_back({program, argument, {}, {}});
     acutPrintf(L"\nNo desktop: %ls would open \"%ls\".", program.GetString(), argument.GetString());
     return true;
   }
-  reapEnded();
-  std::string name = wideToUtf8(program.GetString());
-  std::string value = wideToUtf8(argument.GetString());
-  char* argv[] = {name.data(), value.data(), nullptr};
-  pid_t child = 0;
-  if (::posix_spawnp(&child, name.c_str(), nullptr, nullptr, argv, environ) != 0) return false;
-  state().children.push_back(child);
-  return true;
+  return pxaStartProgram(program, {argument}, CString());
 }
 
 }  // namespace
@@ -68,6 +62,28 @@ bool pxaOpenInBrowser(const CString& address) {
   return start(utf8ToWideLenient(program).c_str(), address);
 }
 
+bool pxaStartProgram(const CString& program, const std::vector<CString>& arguments,
+                     const CString& folder) {
+  reapEnded();
+  std::vector<std::string> texts{wideToUtf8(program.GetString())};
+  for (const CString& argument : arguments) texts.push_back(wideToUtf8(argument.GetString()));
+  std::vector<char*> argv;
+  for (std::string& text : texts) argv.push_back(text.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  const std::string where = nativePath(folder.GetString());
+  if (!folder.IsEmpty()) posix_spawn_file_actions_addchdir_np(&actions, where.c_str());
+  pid_t child = 0;
+  const int failed = ::posix_spawnp(&child, texts[0].c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (failed != 0) return false;
+  state().children.push_back(child);
+  return true;
+}
+
 const std::vector<PxaShellRequest>& pxaShellRequests() { return state().requests; }
 void pxaClearShellRequests() { state().requests.clear(); }
 void pxaRecordShellRequests(bool record) { state().recording = record; }
+bool pxaShellRequestsRecorded() { return state().recording || !hasDesktop(); }
+void pxaAddShellRequest(PxaShellRequest request) { state().requests.push_back(std::move(request)); }
