@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "gisexport/common/common_commands.h"
+#include "gisexport/mapped/mapped_commands.h"
 
 namespace gisexport {
 namespace {
@@ -17,9 +19,9 @@ constexpr PxaCommandRow kCommands[] = {
      L"Exports the drawing's planning kinds into a GIS workspace."},
     {L"SetGisPrm", nullptr, kFlags,
      L"Edits the GIS mapping database gisdata.mdb."},
-    {L"DataOutGis", nullptr, kFlags,
+    {L"DataOutGis", &DataOutGis, kFlags,
      L"Exports the entities of mapped CAD layers into a GIS workspace."},
-    {L"GisViewDlg", nullptr, kFlags,
+    {L"GisViewDlg", &GisViewDlg, kFlags,
      L"Starts the map desk program."},
 };
 // clang-format on
