@@ -65,7 +65,7 @@ endfunction()
 # starts with the host's own commands added, and registers its tests with CTest. OWN_PCH: the
 # program's libraries change how it compiles (Qt's), so it precompiles the headers itself.
 function(pxa_add_tests target)
-  cmake_parse_arguments(ARG "OWN_PCH" "DIR" "LIBS;SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "OWN_PCH" "DIR" "LIBS;SOURCES;PROPERTIES" ${ARGN})
   if(NOT PXA_BUILD_TESTS OR NOT PXA_UNIT_TESTS)
     return()
   endif()
@@ -86,7 +86,7 @@ function(pxa_add_tests target)
   # A registry of the program's own, so that no test writes the user's settings.
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${ARG_DIR}
-    PROPERTIES ENVIRONMENT
+    PROPERTIES ${ARG_PROPERTIES} ENVIRONMENT
       "PXA_DIST=${PROJECT_SOURCE_DIR}/dist;PXA_REGISTRY=${PROJECT_BINARY_DIR}/test-registry/${target}.reg")
 endfunction()
 

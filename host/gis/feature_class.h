@@ -1,0 +1,91 @@
+// A feature class of a GIS workspace: its fields as the target holds them (the object id, the
+// shape, the attributes), feature buffers, and insert cursors. A buffered cursor writes in a
+// transaction committed at each flush and at its release; a failed commit is a failure.
+#pragma once
+
+#include <memory>
+
+#include "host/base/cstring.h"
+#include "host/gis/gis_types.h"
+
+class GisWorkspace;
+class OGRLayer;
+
+struct GisFeatureBuffer {
+  GisGeometry shape;
+  std::vector<GisValue> values;  // one per field of the class; the id and shape are not read
+};
+
+class GisInsertCursor;
+
+class GisFeatureClass {
+ public:
+  GisFeatureClass(GisWorkspace& workspace, OGRLayer* layer);
+  virtual ~GisFeatureClass();
+  GisFeatureClass(const GisFeatureClass&) = delete;
+  GisFeatureClass& operator=(const GisFeatureClass&) = delete;
+
+  const CString& Name() const { return name_; }
+  const GisFields& Fields() const { return fields_; }
+  int FindField(const wchar_t* name) const { return findGisField(fields_, name); }
+  const CString& OIDFieldName() const { return oidName_; }
+  const CString& ShapeFieldName() const { return shapeName_; }
+  GisGeometryType ShapeType() const { return shapeType_; }
+  bool HasZ() const { return hasZ_; }
+  long long FeatureCount() const;
+
+  GisFeatureBuffer CreateFeatureBuffer() const;
+  // Null when the workspace cannot write now (another cursor's transaction is open).
+  std::unique_ptr<GisInsertCursor> Insert(bool useBuffering);
+
+ private:
+  friend class GisInsertCursor;
+  GisWorkspace& workspace_;
+  OGRLayer* layer_;
+  CString name_;
+  GisFields fields_;
+  CString oidName_;
+  CString shapeName_;
+  GisGeometryType shapeType_ = esriGeometryNull;
+  bool hasZ_ = false;
+  bool oidIsField_ = false;    // shapefiles: the id is a field the cursor numbers
+  std::vector<int> ogrIndex_;  // per field: its attribute index, -1 for the id and the shape
+};
+
+class GisInsertCursor {
+ public:
+  ~GisInsertCursor();  // releases
+  GisInsertCursor(const GisInsertCursor&) = delete;
+  GisInsertCursor& operator=(const GisInsertCursor&) = delete;
+
+  // The new feature's object id in `oid` when given. False when the class refuses the feature.
+  bool InsertFeature(const GisFeatureBuffer& buffer, long long* oid = nullptr);
+  // Commits what is buffered; false when the commit fails, after which the cursor takes nothing
+  // more and what it buffered is given up.
+  bool Flush();
+  // Commits and ends the cursor; false when the commit fails now or failed before.
+  bool Release();
+
+ private:
+  friend class GisFeatureClass;
+  GisInsertCursor(GisFeatureClass& featureClass, bool buffered);
+  bool begin();
+  bool commit();
+  GisFeatureClass& class_;
+  bool buffered_;
+  bool inTransaction_ = false;
+  bool released_ = false;
+  bool failed_ = false;
+  long long nextOid_ = 1;
+};
+
+// A raster catalog: a feature class whose items carry a footprint and an image.
+class GisRasterCatalog : public GisFeatureClass {
+ public:
+  GisRasterCatalog(GisWorkspace& workspace, OGRLayer* layer, const CString& rasterFieldName);
+  const CString& RasterFieldName() const { return rasterName_; }
+  int RasterFieldIndex() const { return FindField(rasterName_); }
+
+ private:
+  CString rasterName_;
+};
