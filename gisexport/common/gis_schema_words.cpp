@@ -9,11 +9,11 @@ struct FieldTypeWord {
 };
 
 constexpr FieldTypeWord kFieldTypeWords[] = {
-    {L"整型", GisFieldType::kSmallInteger}, {L"长整型", GisFieldType::kInteger},
-    {L"单精度型", GisFieldType::kSingle},   {L"双精度型", GisFieldType::kDouble},
-    {L"文本", GisFieldType::kString},       {L"日期时间", GisFieldType::kDate},
-    {L"OID对象", GisFieldType::kObjectId},  {L"几何", GisFieldType::kGeometry},
-    {L"字节", GisFieldType::kBlob},         {L"光栅图像", GisFieldType::kRaster},
+    {L"整型", esriFieldTypeSmallInteger}, {L"长整型", esriFieldTypeInteger},
+    {L"单精度型", esriFieldTypeSingle},   {L"双精度型", esriFieldTypeDouble},
+    {L"文本", esriFieldTypeString},       {L"日期时间", esriFieldTypeDate},
+    {L"OID对象", esriFieldTypeOID},  {L"几何", esriFieldTypeGeometry},
+    {L"字节", esriFieldTypeBlob},         {L"光栅图像", esriFieldTypeRaster},
 };
 
 struct LayerTypeWord {
@@ -22,10 +22,10 @@ struct LayerTypeWord {
 };
 
 constexpr LayerTypeWord kLayerTypeWords[] = {
-    {L"点", GisGeometryType::kPoint},
-    {L"注记", GisGeometryType::kPoint},
-    {L"线", GisGeometryType::kPolyline},
-    {L"面", GisGeometryType::kPolygon},
+    {L"点", esriGeometryPoint},
+    {L"注记", esriGeometryPoint},
+    {L"线", esriGeometryPolyline},
+    {L"面", esriGeometryPolygon},
 };
 
 constexpr const wchar_t* kFieldProblemMessages[] = {

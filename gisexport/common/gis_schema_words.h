@@ -4,25 +4,9 @@
 #pragma once
 
 #include "host/base/cstring.h"
+#include "host/gis/gis_types.h"
 
 namespace gisexport {
-
-// GIS field types by the platform's numbers.
-enum class GisFieldType {
-  kSmallInteger = 0,
-  kInteger = 1,
-  kSingle = 2,
-  kDouble = 3,
-  kString = 4,
-  kDate = 5,
-  kObjectId = 6,
-  kGeometry = 7,
-  kBlob = 8,
-  kRaster = 9,
-};
-
-// GIS geometry types by the platform's numbers.
-enum class GisGeometryType { kPoint = 1, kPolyline = 3, kPolygon = 4 };
 
 // The field type of a type word; false for a word outside the table (the field is left out).
 bool FieldTypeOfWord(const CString& word, GisFieldType& type);

@@ -16,21 +16,21 @@ TEST(FieldTypeWords, EachWordGivesItsTypeAndAnyOtherTextNone) {
     GisFieldType type;
   };
   for (const Case& c : std::initializer_list<Case>{
-           {L"整型", true, GisFieldType::kSmallInteger},
-           {L"长整型", true, GisFieldType::kInteger},
-           {L"单精度型", true, GisFieldType::kSingle},
-           {L"双精度型", true, GisFieldType::kDouble},
-           {L"文本", true, GisFieldType::kString},
-           {L"日期时间", true, GisFieldType::kDate},
-           {L"oid对象", true, GisFieldType::kObjectId},
-           {L"几何", true, GisFieldType::kGeometry},
-           {L"字节", true, GisFieldType::kBlob},
-           {L"光栅图像", true, GisFieldType::kRaster},
+           {L"整型", true, esriFieldTypeSmallInteger},
+           {L"长整型", true, esriFieldTypeInteger},
+           {L"单精度型", true, esriFieldTypeSingle},
+           {L"双精度型", true, esriFieldTypeDouble},
+           {L"文本", true, esriFieldTypeString},
+           {L"日期时间", true, esriFieldTypeDate},
+           {L"oid对象", true, esriFieldTypeOID},
+           {L"几何", true, esriFieldTypeGeometry},
+           {L"字节", true, esriFieldTypeBlob},
+           {L"光栅图像", true, esriFieldTypeRaster},
            {L"货币", false, {}},
            {L"文本 ", false, {}},
            {L"", false, {}},
        }) {
-    GisFieldType type = GisFieldType::kBlob;
+    GisFieldType type = esriFieldTypeBlob;
     EXPECT_EQ(FieldTypeOfWord(c.word, type), c.known) << wideToUtf8(c.word);
     if (c.known) EXPECT_EQ(type, c.type) << wideToUtf8(c.word);
   }
@@ -44,10 +44,10 @@ TEST(LayerTypeWords, AnnotationIsAPointAndTheImageKindGetsNoFeatureClass) {
     bool image;
   };
   for (const Case& c : std::initializer_list<Case>{
-           {L"点", true, GisGeometryType::kPoint, false},
-           {L"注记", true, GisGeometryType::kPoint, false},
-           {L"线", true, GisGeometryType::kPolyline, false},
-           {L"面", true, GisGeometryType::kPolygon, false},
+           {L"点", true, esriGeometryPoint, false},
+           {L"注记", true, esriGeometryPoint, false},
+           {L"线", true, esriGeometryPolyline, false},
+           {L"面", true, esriGeometryPolygon, false},
            {L"图像", false, {}, true},
            {L"体", false, {}, false},
        }) {
