@@ -85,6 +85,8 @@ const MessageMap& CDataOutGisDlg::GetMessageMap() const {
       onCommand(kUncheckSelected, &CDataOutGisDlg::OnUncheckSelected),
       onEvent(Event::RightClick, kLayerList, &CDataOutGisDlg::OnListRClick),
       onEvent(Event::DblClick, kLayerList, &CDataOutGisDlg::OnListDblClk),
+      onCommand(kNewAccessFile, &CDataOutGisDlg::OnNewAccessFile),
+      onCommand(kCreateTables, &CDataOutGisDlg::OnCreateTables),
   };
   return map;
 }

@@ -3,15 +3,26 @@
 // GeoPackage file and creates the ticked rows' feature classes.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "gisexport/common/mapping_recordsets.h"
 #include "host/win/controls_basic.h"
 #include "host/win/controls_list.h"
 #include "host/win/controls_report.h"
+#include "host/gis/feature_class.h"
+#include "host/gis/workspace.h"
 #include "host/win/dialog.h"
 
 namespace gisexport {
+
+// The file filter of the workspace files: a GeoPackage stands for the personal geodatabase.
+inline constexpr const wchar_t* kGeoPackageFilter =
+    L"GeoPackage文件(*.gpkg)|*.gpkg|所有文件(*.*)|*.*||";
+
+// Makes a new empty GeoPackage at the full path; false for an empty path, one without a folder,
+// or a file the workspace cannot create.
+bool CreateAccessFile(const CString& path);
 
 class CDataOutGisDlg : public CDialog {
  public:
@@ -56,6 +67,15 @@ class CDataOutGisDlg : public CDialog {
   void OnUncheckSelected();
   void OnListRClick(Notification& notification);
   void OnListDblClk(Notification& notification);
+  void OnNewAccessFile();
+  void OnCreateTables();
+
+  // The workspace of the kind, asked from the user and opened; its kind's name and location go
+  // to the registry values gistype and gisfile. 1, or 0 when cancelled or refused.
+  int ConnectWorkspace(std::unique_ptr<GisWorkspace>& workspace, int kind);
+  int BrowseFolder(CString& path);
+  // True when the row's feature class was created now; an existing class is left as it is.
+  bool CreateLayerTable(GisWorkspace& workspace, int layerId);
 
   CString m_outputType;
   CComboBox m_outputTypeBox;
