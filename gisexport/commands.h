@@ -1,0 +1,18 @@
+// The GIS export module's command table.
+#pragma once
+
+#include <span>
+
+#include "host/ed/command_tables.h"
+
+namespace gisexport {
+
+// The command group every row is added to.
+inline constexpr const wchar_t* kCommandGroup = L"OUTGIS_CMD";
+
+// The module's whole table in registration order, rows still without a handler included.
+std::span<const PxaCommandRow> fullCommandTable();
+// The rows that are registered: those of the whole table that have a handler, in its order.
+std::span<const PxaCommandRow> commandTable();
+
+}  // namespace gisexport

@@ -1,0 +1,76 @@
+// CSdeConnect: the login dialog and the connection property set it fills.
+#include "gisexport/common/dialogs/sde_connect.h"
+
+#include "host/win/data_exchange.h"
+#include "host/win/registry.h"
+#include "plandb/helpers/registration.h"
+
+namespace gisexport {
+namespace {
+
+constexpr const wchar_t* kSettingsKey = L"Software\\PxaWare\\pxa6\\gisexport";
+constexpr const wchar_t* kDefaultPassword = L"tandrim";
+
+}  // namespace
+
+const DialogTemplate CSdeConnect::kTemplate{
+    143,
+    L"用户登录",
+    {
+        {IDC_STATIC, ControlKind::GroupBox, L""},
+        {IDC_STATIC, ControlKind::Static, L"用户名:", 0, {}, {LayoutHint::kNewRow}},
+        {kUser, ControlKind::Edit, L"", 0, {}, {LayoutHint::kSameRow, 16}},
+        {IDC_STATIC, ControlKind::Static, L"密　码:", 0, {}, {LayoutHint::kNewRow}},
+        {kPassword, ControlKind::Edit, L"", ES_PASSWORD, {}, {LayoutHint::kSameRow, 16}},
+        {IDC_STATIC, ControlKind::Static, L"服务器:", 0, {}, {LayoutHint::kNewRow}},
+        {kServer, ControlKind::Edit, L"", 0, {}, {LayoutHint::kSameRow, 16}},
+        {IDC_STATIC, ControlKind::Static, L"服　务:", 0, {}, {LayoutHint::kNewRow}},
+        {kInstance, ControlKind::Edit, L"", 0, {}, {LayoutHint::kSameRow, 16}},
+        {IDC_STATIC, ControlKind::Static, L"数据库:", 0, {}, {LayoutHint::kNewRow}},
+        {kDatabase, ControlKind::Edit, L"", 0, {}, {LayoutHint::kSameRow, 16}},
+        {IDC_STATIC, ControlKind::Static, L"版本号:", 0, {}, {LayoutHint::kNewRow}},
+        {kVersion, ControlKind::Edit, L"", 0, {}, {LayoutHint::kSameRow, 16}},
+        {IDOK, ControlKind::Button, L"确认", BS_DEFPUSHBUTTON, {}, {LayoutHint::kNewRow}},
+        {IDCANCEL, ControlKind::Button, L"取消"},
+    }};
+
+CString SdePresetPassword() {
+  RegistryKey key;
+  CString value;
+  if (key.open(HKEY_CURRENT_USER, kSettingsKey) && key.queryString(L"SdePassword", value))
+    return value;
+  return kDefaultPassword;
+}
+
+CSdeConnect::CSdeConnect(CWnd* parent)
+    : CDialog(kTemplate, parent), m_password(SdePresetPassword()) {}
+
+BOOL CSdeConnect::OnInitDialog() {
+  CDialog::OnInitDialog();
+  SetIcon(M_GetPxaIcon(), FALSE);
+  return TRUE;
+}
+
+void CSdeConnect::DoDataExchange(CDataExchange* pDX) {
+  CDialog::DoDataExchange(pDX);
+  DDX_Text(pDX, kDatabase, m_database);
+  DDX_Text(pDX, kPassword, m_password);
+  DDX_Text(pDX, kInstance, m_instance);
+  DDX_Text(pDX, kServer, m_server);
+  DDX_Text(pDX, kUser, m_user);
+  DDX_Text(pDX, kVersion, m_version);
+}
+
+void CSdeConnect::OnOK() {
+  if (!UpdateData(TRUE)) return;
+  m_propertySet = std::make_unique<ConnectionProperties>();
+  m_propertySet->set(L"SERVER", m_server);
+  m_propertySet->set(L"INSTANCE", m_instance);
+  m_propertySet->set(L"DATABASE", m_database);
+  m_propertySet->set(L"USER", m_user);
+  m_propertySet->set(L"PASSWORD", m_password);
+  m_propertySet->set(L"VERSION", m_version);
+  EndDialog(IDOK);
+}
+
+}  // namespace gisexport

@@ -1,0 +1,53 @@
+// CSdeConnect (dialog 143 "用户登录"): the login to a GIS database server. OK fills a connection
+// property set with the six values; nothing is checked, empty values pass as empty texts.
+#pragma once
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "host/win/dialog.h"
+
+namespace gisexport {
+
+// The connection values in the order they are set: SERVER, INSTANCE, DATABASE, USER, PASSWORD,
+// VERSION.
+struct ConnectionProperties {
+  std::vector<std::pair<CString, CString>> values;
+  void set(const wchar_t* name, const CString& value) { values.emplace_back(name, value); }
+};
+
+class CSdeConnect : public CDialog {
+ public:
+  enum : int {
+    kServer = 210,
+    kDatabase = 212,
+    kUser = 214,
+    kPassword = 215,
+    kVersion = 216,
+    kInstance = 217,
+  };
+  static const DialogTemplate kTemplate;
+
+  // The password starts from the setting "SdePassword" of the product key's subkey "gisexport";
+  // every caller empties it before showing the dialog.
+  explicit CSdeConnect(CWnd* parent = nullptr);
+
+  BOOL OnInitDialog() override;
+  void DoDataExchange(CDataExchange* pDX) override;
+  void OnOK() override;
+
+  // Empty until OK.
+  std::unique_ptr<ConnectionProperties> m_propertySet;
+  CString m_database;
+  CString m_password;
+  CString m_instance;
+  CString m_server;
+  CString m_user;
+  CString m_version;
+};
+
+// The preset password of the login: the setting, else its default.
+CString SdePresetPassword();
+
+}  // namespace gisexport

@@ -1,0 +1,17 @@
+// The four kinds of GIS workspace by number and name: 0 "Microsoft Access" (here a GeoPackage
+// file), 1 "ShapeFiles" (a folder), 2 "ArcInfo" (a folder of coverages, which nothing here can
+// write), 3 "ArcSDE" (a PostgreSQL database with PostGIS).
+#pragma once
+
+#include "host/base/cstring.h"
+
+namespace gisexport {
+
+enum WorkspaceKind : int { kAccessKind = 0, kShapeFilesKind = 1, kArcInfoKind = 2, kSdeKind = 3 };
+
+// The kind's name; false for a number outside 0 to 3.
+bool WorkspaceKindName(int kind, CString& name);
+// The kind an output-type text names, without regard to case; false for none.
+bool WorkspaceKindOf(const CString& name, int& kind);
+
+}  // namespace gisexport

@@ -1,0 +1,76 @@
+// write_gis_sample FILE: a small plan on the layers the shipped mappings name: two road centre
+// lines (DL-ZX) with their red lines (DL-HX), two parcel outlines (HX-DKX) with their land-use
+// codes (YD-CODE), a building outline (XG-XZB), a note (TX-TXT) and, on no mapped layer, a line
+// that no mapping takes.
+#include <utility>
+
+#include "host/base/codepage.h"
+#include "host/db/blocktable.h"
+#include "host/db/database.h"
+#include "host/db/hostappservices.h"
+#include "host/db/line.h"
+#include "host/db/opened.h"
+#include "host/db/polyline.h"
+#include "host/db/symbolrecords.h"
+#include "host/db/symboltable.h"
+#include "host/db/text.h"
+
+namespace {
+
+void appendOn(AcDbDatabase& db, AcDbEntity* entity, const wchar_t* layer) {
+  entity->setDatabaseDefaults(&db);
+  entity->setLayer(layer);
+  Opened<AcDbBlockTableRecord> space(db.modelSpaceId(), AcDb::kForWrite);
+  space->appendAcDbEntity(entity);
+  entity->close();
+}
+
+void addLayer(AcDbDatabase& db, const wchar_t* name) {
+  Opened<AcDbLayerTable> layers(db.layerTableId(), AcDb::kForWrite);
+  auto* layer = new AcDbLayerTableRecord;
+  layer->setName(name);
+  layers->add(layer);
+  layer->close();
+}
+
+void addLine(AcDbDatabase& db, const wchar_t* layer, double x1, double y1, double x2, double y2) {
+  appendOn(db, new AcDbLine(AcGePoint3d(x1, y1, 0), AcGePoint3d(x2, y2, 0)), layer);
+}
+
+void addRectangle(AcDbDatabase& db, const wchar_t* layer, double x, double y, double w, double h) {
+  auto* outline = new AcDbPolyline;
+  const std::pair<double, double> corners[] = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
+  unsigned int index = 0;
+  for (auto [px, py] : corners) outline->addVertexAt(index++, AcGePoint2d(px, py));
+  outline->setClosed(true);
+  appendOn(db, outline, layer);
+}
+
+void addText(AcDbDatabase& db, const wchar_t* layer, double x, double y, const wchar_t* text) {
+  appendOn(db, new AcDbText(AcGePoint3d(x, y, 0), text, AcDbObjectId::kNull, 3.5, 0), layer);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) return 2;
+  AcDbDatabase db;
+  acdbHostApplicationServices()->setWorkingDatabase(&db);
+  for (const wchar_t* layer : {L"DL-ZX", L"DL-HX", L"HX-DKX", L"YD-CODE", L"XG-XZB", L"TX-TXT",
+                               L"DX-DGX"})
+    addLayer(db, layer);
+  addLine(db, L"DL-ZX", 0, 0, 300, 0);
+  addLine(db, L"DL-ZX", 150, -100, 150, 200);
+  for (double y : {-12.0, 12.0}) addLine(db, L"DL-HX", 0, y, 300, y);
+  for (double x : {138.0, 162.0}) addLine(db, L"DL-HX", x, -100, x, 200);
+  addRectangle(db, L"HX-DKX", 20, 20, 100, 80);
+  addRectangle(db, L"HX-DKX", 180, 20, 100, 80);
+  addText(db, L"YD-CODE", 60, 60, L"R2");
+  addText(db, L"YD-CODE", 220, 60, L"B1");
+  addRectangle(db, L"XG-XZB", 40, 40, 30, 15);
+  addText(db, L"TX-TXT", 20, 150, L"规划示意");
+  addLine(db, L"DX-DGX", 0, 180, 100, 190);
+  const bool saved = db.saveAs(utf8ToWideLenient(argv[1]).c_str()) == Acad::eOk;
+  acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+  return saved ? 0 : 1;
+}
