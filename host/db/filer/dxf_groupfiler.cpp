@@ -98,6 +98,17 @@ Acad::ErrorStatus DxfGroupFiler::readResBuf(resbuf* item) {
   return Acad::eOk;
 }
 
+bool DxfGroupFiler::namesObjectNotMade() const {
+  if (!handles_) return false;
+  for (std::size_t at = at_; at < groups_.size(); ++at) {
+    const DxfGroup& group = groups_[at];
+    if (group.code < 320 || group.code > 369) continue;
+    const std::uint64_t named = dxfHandleValue(group.text);
+    if (named != 0 && handles_->find(named).isNull()) return true;
+  }
+  return false;
+}
+
 Acad::ErrorStatus DxfGroupFiler::pushBackItem() {
   at_ = last_;
   return Acad::eOk;

@@ -34,6 +34,8 @@ class DxfGroupFiler : public AcDbDxfFiler {
   bool atEndOfObject() const override { return at_ >= groups_.size(); }
   bool lastHandleNamedNothing() const override { return namedNothing_; }
   bool readsAgainLater() const override { return readsAgainLater_; }
+  // True when a group still to be read names by handle an object that the reader has not made.
+  bool namesObjectNotMade() const;
   int lastPointDimension() const override { return static_cast<int>(at_ - last_); }
 
  private:

@@ -7,6 +7,7 @@
 #include "host/base/codepage.h"
 #include "host/db/database.h"
 #include "host/db/filer/bufferfiler.h"
+#include "host/db/filer/dxf_groupfiler.h"
 #include "host/db/filer/dxf_text.h"
 #include "host/db/filer/dxffiler.h"
 #include "host/db/handle.h"
@@ -396,5 +397,12 @@ Acad::ErrorStatus acdbDxfOutItems(AcDbDxfFiler* filer,
 
 AcDbDxfItemsRead acdbDxfInItems(AcDbDxfFiler* filer, std::vector<unsigned char>& items,
                                 std::wstring& why) {
+  // Items read now would be dropped at the group that names an object further on: the record
+  // waits whole for the reading again.
+  const auto* groups = dynamic_cast<const DxfGroupFiler*>(filer);
+  if (groups && groups->readsAgainLater() && groups->namesObjectNotMade()) {
+    filer->deferRead();
+    return AcDbDxfItemsRead::kDeferred;
+  }
   return ItemReader(filer, items).run(why);
 }

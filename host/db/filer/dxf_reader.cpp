@@ -247,32 +247,41 @@ Acad::ErrorStatus DxfReader::nextRecord(DxfRecord& record) {
     hasPendingRecord_ = false;
     return Acad::eOk;
   }
-  record.groups.clear();
   DxfGroup group;
   if (hasPending_) {
     group = std::move(pending_);
     hasPending_ = false;
   } else if (Acad::ErrorStatus es = nextGroup(group); es != Acad::eOk) {
+    record.groups.clear();
     return es == Acad::eEndOfFile ? es : refuse(es, tokens_.message());
   }
-  if (group.code != 0)
+  if (group.code != 0) {
+    record.groups.clear();
     return refuse(Acad::eBadDxfSequence,
                   "group " + std::to_string(group.code) + " where an object should start");
+  }
   record.name = group.text;
   while (!record.name.empty() && record.name.back() == ' ') record.name.pop_back();
-  if (record.name == "EOF") return Acad::eOk;  // whatever follows is not read
+  std::size_t count = 0;
+  // The record's groups are read into those of the record before, whose texts keep their memory.
+  auto end = [&](Acad::ErrorStatus es) {
+    record.groups.resize(count);
+    return es;
+  };
+  if (record.name == "EOF") return end(Acad::eOk);  // whatever follows is not read
   for (;;) {
-    DxfGroup next;
+    if (count == record.groups.size()) record.groups.emplace_back();
+    DxfGroup& next = record.groups[count];
     Acad::ErrorStatus es = nextGroup(next);
-    if (es == Acad::eEndOfFile) return Acad::eOk;
-    if (es != Acad::eOk) return refuse(es, tokens_.message());
+    if (es == Acad::eEndOfFile) return end(Acad::eOk);
+    if (es != Acad::eOk) return end(refuse(es, tokens_.message()));
     // ENDSEC has no groups: a 9 after it starts header variables out of place.
     if (next.code == 0 || (next.code == 9 && record.name == "ENDSEC")) {
       pending_ = std::move(next);
       hasPending_ = true;
-      return Acad::eOk;
+      return end(Acad::eOk);
     }
-    record.groups.push_back(std::move(next));
+    ++count;
   }
 }
 

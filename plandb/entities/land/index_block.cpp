@@ -33,6 +33,19 @@ void setContextColour(AcGiWorldDraw* draw, const AcDbEntity& entity, const Index
   draw->subEntityTraits().setColor(static_cast<std::uint16_t>(own));
 }
 
+// True when the text of a field placed by a transform is the text of the field transformed
+// (the text takes neither a normal nor a height or width factor the field may hold outside the
+// text's own bounds), so that the field need not be cloned to be placed.
+bool placesAsText(const AcDbAttributeDefinition& field) {
+  const AcGeVector3d n = field.normal();
+  return n.x == 0 && n.y == 0 && n.z == 1 && field.height() >= 0 && field.widthFactor() > 0;
+}
+
+// The field as a text of its value, placed by `place` when given, drawn; 0 when invisible.
+int drawFieldText(AcGiWorldDraw* draw, const AcDbAttributeDefinition* definition,
+                  const AcGeMatrix3d* place, const AttributeValue& valueOf,
+                  const IndexColours& colour);
+
 // The attribute an exploded block shows for one definition, placed by the reference.
 AcDbAttribute* newAttribute(const AcDbAttributeDefinition& definition, const CString& value,
                             const AcGePoint3d& at, double scale) {
@@ -115,6 +128,10 @@ bool drawIndexBlock(AcGiWorldDraw* draw, AcDbObjectId definition, const AcGePoin
 int drawIndexEntity(AcGiWorldDraw* draw, const AcDbEntity* entity, const AcGePoint3d& at,
                     double scale, const AttributeValue& valueOf, const IndexColours& colour) {
   if (!draw || !entity) return 0;
+  if (const auto* field = AcDbAttributeDefinition::cast(entity); field && placesAsText(*field)) {
+    const AcGeMatrix3d place = indexBlockTransform(at, scale);
+    return drawFieldText(draw, field, &place, valueOf, colour), 1;
+  }
   std::unique_ptr<AcDbEntity> clone = entityClone(entity);
   if (!clone) return 1;
   clone->transformBy(indexBlockTransform(at, scale));
@@ -128,6 +145,14 @@ int drawIndexEntity(AcGiWorldDraw* draw, const AcDbEntity* entity, const AcGePoi
 
 int drawIndexAttribute(AcGiWorldDraw* draw, const AcDbAttributeDefinition* definition,
                        const AttributeValue& valueOf, const IndexColours& colour) {
+  return drawFieldText(draw, definition, nullptr, valueOf, colour);
+}
+
+namespace {
+
+int drawFieldText(AcGiWorldDraw* draw, const AcDbAttributeDefinition* definition,
+                  const AcGeMatrix3d* place, const AttributeValue& valueOf,
+                  const IndexColours& colour) {
   if (!draw || !definition || definition->isInvisible()) return 0;
   const CString value = valueOf(definition->tagConst(), definition->textStringConst());
   AcDbText text(definition->position(), value.GetString(), definition->textStyle(),
@@ -139,11 +164,14 @@ int drawIndexAttribute(AcGiWorldDraw* draw, const AcDbAttributeDefinition* defin
   text.setHorizontalMode(definition->horizontalMode());
   text.setVerticalMode(definition->verticalMode());
   text.setAlignmentPoint(definition->alignmentPoint());
+  if (place) text.transformBy(*place);
   text.setDatabaseDefaults();
   setContextColour(draw, *definition, colour);
   text.worldDraw(draw);
   return 1;
 }
+
+}  // namespace
 
 int addIndexAttributes(const AttributeValue& valueOf, AcDbBlockReference*& reference,
                        AcDbObjectId definition, double scale) {
