@@ -1,5 +1,5 @@
 // PNGOUT of a planning drawing's extents (lines, polylines with arcs, circles, Chinese texts,
-// hatches, inserts) at 2000 x 1500, over 200,000 and 1,000,000 entities. Aims: 0.6 s and 2 s.
+// hatches, inserts) at 2000 x 1500, over 200,000 and 1,000,000 entities. Aims: 0.6 s and 1.5 s.
 // The drawing is made once per size. PngoutExtents writes the picture afresh each iteration;
 // PngoutInCadhost saves the drawing and times the whole program as a person runs it: cadhost
 // opens the drawing, zooms to its extents and writes the picture with PNGOUT; the same for a

@@ -200,6 +200,12 @@ bool AcDbBlockTableRecord::windowHoldsAll(const AcGePoint2d& lower,
                         std::max(lower.x, upper.x), std::max(lower.y, upper.y));
 }
 
+Acad::ErrorStatus AcDbBlockTableRecord::outermostEntities(std::vector<AcDbObjectId>& ids) const {
+  if (Acad::ErrorStatus es = readyForQueries(); es != Acad::eOk) return es;
+  index_->outermost(ids);
+  return Acad::eOk;
+}
+
 bool AcDbBlockTableRecord::indexedExtents(const AcDbEntity* entity, AcDbExtents& box) const {
   return entity && index_->boxOf(entity, box);
 }

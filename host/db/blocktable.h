@@ -56,6 +56,9 @@ class AcDbBlockTableRecord : public AcDbSymbolTableRecord {
   // Whether every entity lies inside the window (x and y): then entitiesInWindow would find them
   // all. Entities erased since the index was made may still count: false then tells nothing.
   bool windowHoldsAll(const AcGePoint2d& lower, const AcGePoint2d& upper) const;
+  // Ids of the live entities that may lie outermost each way (x and y): the extents of these are
+  // those of every entity with extents, found without opening them all.
+  Acad::ErrorStatus outermostEntities(std::vector<AcDbObjectId>& ids) const;
   // The box (x and y, rounded outwards) the index keeps of an entity of the block; false for an
   // entity without extents or of another block.
   bool indexedExtents(const AcDbEntity* entity, AcDbExtents& box) const;

@@ -250,6 +250,29 @@ void AcDbSpatialIndex::query(double minX, double minY, double maxX, double maxY,
   ids.erase(std::unique(ids.begin() + first, ids.end()), ids.end());
 }
 
+void AcDbSpatialIndex::outermost(std::vector<AcDbObjectId>& ids) const {
+  // An entity's own extents lie less than a float step inside its box: only the boxes on the
+  // outermost floats can hold the extremes.
+  constexpr float kFar = std::numeric_limits<float>::infinity();
+  float minX = kFar, minY = kFar, maxX = -kFar, maxY = -kFar;
+  const auto live = [](const Entry& e) {
+    return e.stub && isBounded(e) && !AcDbObjectId(e.stub).isErased();
+  };
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    const Entry& e = entries_[static_cast<std::uint32_t>(i)];
+    if (!live(e)) continue;
+    minX = std::min(minX, e.minX);
+    minY = std::min(minY, e.minY);
+    maxX = std::max(maxX, e.maxX);
+    maxY = std::max(maxY, e.maxY);
+  }
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    const Entry& e = entries_[static_cast<std::uint32_t>(i)];
+    if (live(e) && (e.minX == minX || e.minY == minY || e.maxX == maxX || e.maxY == maxY))
+      ids.push_back(AcDbObjectId(e.stub));
+  }
+}
+
 bool AcDbSpatialIndex::within(double minX, double minY, double maxX, double maxY) const {
   if (!isBounded(bounds_)) return true;
   return bounds_.minX >= minX && bounds_.minY >= minY && bounds_.maxX <= maxX &&

@@ -23,6 +23,9 @@ class AcDbSpatialIndex {
   // Appends the ids of entities whose boxes overlap the window (x and y only).
   void query(double minX, double minY, double maxX, double maxY,
              std::vector<AcDbObjectId>& ids) const;
+  // Appends the ids of the live entities whose boxes reach out furthest each way (x and y). Boxes
+  // are rounded outwards, so the extents of these are the extents of all.
+  void outermost(std::vector<AcDbObjectId>& ids) const;
   // Whether every box lies inside the window (boxes of entities since removed may still count).
   bool within(double minX, double minY, double maxX, double maxY) const;
   // The box the index keeps of one of its entities (x and y, rounded outwards); false when it

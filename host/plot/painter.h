@@ -50,8 +50,8 @@ class AcPlPainter {
   void setDeviceWindow(double left, double top, double right, double bottom);
 
   // On raster surfaces a text of fewer pixels than this from baseline to cap is not drawn through
-  // its font but as its box.
-  static constexpr double kLegibleTextPixels = 4;
+  // its font but as its box: its glyphs would only tint the pixels they cross.
+  static constexpr double kGlyphTextPixels = 1;
 
   // How a primitive is drawn once its traits are resolved.
   struct Look {
@@ -100,7 +100,7 @@ class AcPlPainter {
   void markDotsWritten();
   // The font matrix of a text in device pixels; false for a text seen edge-on.
   bool textMatrix(const AcGiTextPrimitive& text, cairo_matrix_t& matrix) const;
-  // A text too small to read, on a raster surface: its box, lightly filled.
+  // A text under a pixel high, on a raster surface: its box, lightly filled.
   void paintTextBox(const AcGiTextPrimitive& text);
   Look lookOf(const AcGiCapturedTraits& traits) const;
   // Looks are kept for the traits of one set at a time: that of the list.

@@ -157,7 +157,7 @@ AcPlPainter::Waiting AcPlPainter::waitingAfter(const AcGiPrimitive& primitive,
                                                const DeviceBox* box) const {
   if (box && drawnAsDot(primitive, *box)) return Waiting::kDot;
   if (const AcGiTextPrimitive* text = list_->textOf(primitive))
-    return raster_ && text->height * scale_ < kLegibleTextPixels ? Waiting::kTextBox
+    return raster_ && text->height * scale_ < kGlyphTextPixels ? Waiting::kTextBox
                                                                  : Waiting::kNothing;
   const AcGiLinetype* linetype = look_.linetype;
   const bool plainLine = !linetype || linetype->isContinuous() ||

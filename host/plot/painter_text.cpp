@@ -62,7 +62,7 @@ void AcPlPainter::paintText(const AcGiTextPrimitive& text) {
     return;
   }
   const double em = text.height * scale_;
-  if (raster_ && em < kLegibleTextPixels) {
+  if (raster_ && em < kGlyphTextPixels) {
     paintTextBox(text);
     return;
   }

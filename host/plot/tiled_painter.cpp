@@ -65,10 +65,12 @@ AcPlTiledPainter::AcPlTiledPainter(cairo_surface_t* image, const AcPlPixelRect& 
   next_.assign(bands_.size(), 0);
   if (bands_.size() < 2) return;
   measuringPixel_.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1));
-  measuring_ =
-      std::make_unique<Band>(measuringPixel_.get(), AcPlPixelRect{0, 0, 1, 1}, 0, 1, view, options);
-  measuring_->painter->setDeviceWindow(rect.left, rect.top, rect.left + rect.width,
-                                       rect.top + rect.height);
+  for (std::size_t i = 0; i < bands_.size(); ++i) {
+    measuring_.push_back(std::make_unique<Band>(measuringPixel_.get(), AcPlPixelRect{0, 0, 1, 1},
+                                                0, 1, view, options));
+    measuring_.back()->painter->setDeviceWindow(rect.left, rect.top, rect.left + rect.width,
+                                                rect.top + rect.height);
+  }
   for (std::size_t i = 0; i < bands_.size(); ++i) threads_.emplace_back([this, i] { work(i); });
 }
 
@@ -79,16 +81,19 @@ AcPlTiledPainter::~AcPlTiledPainter() {
 
 void AcPlTiledPainter::work(std::size_t band) {
   AcPlPainter& painter = *bands_[band]->painter;
+  std::vector<std::uint32_t> only;
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
     handed_.wait(lock, [&] { return next_[band] < firstJob_ + jobs_.size(); });
     std::shared_ptr<const Job> job = jobs_[next_[band] - firstJob_];
     const bool end = !job;
     lock.unlock();
-    if (end)
+    if (end) {
       painter.finish();
-    else
-      painter.paint(job->list, job->bands[band]);
+    } else {
+      pickForBand(job->list, band, only);
+      painter.paint(job->list, only);
+    }
     lock.lock();
     job.reset();
     ++next_[band];
@@ -123,7 +128,6 @@ std::shared_ptr<AcPlTiledPainter::Job> AcPlTiledPainter::emptyJob() {
     spare_.pop_back();
     if (job.use_count() != 1) continue;
     job->list.clear();
-    for (std::vector<std::uint32_t>& band : job->bands) band.clear();
     return job;
   }
   return std::make_shared<Job>();
@@ -145,7 +149,6 @@ void AcPlTiledPainter::take(AcGiDisplayList& list) {
     job->list.clips.swap(part.clips);
     primitives = std::max(primitives, job->list.primitives.size());
     texts = std::max(texts, job->list.texts.size());
-    sortIntoBands(*job);
     hand(std::move(job));
   });
   list.clear();
@@ -154,34 +157,28 @@ void AcPlTiledPainter::take(AcGiDisplayList& list) {
   list.texts.reserve(texts);
 }
 
-void AcPlTiledPainter::sortIntoBands(Job& job) {
-  job.bands.resize(bands_.size());
-  AcPlPainter& measure = *measuring_->painter;
-  const int before = measure.skipped();
-  const auto& primitives = job.list.primitives;
-  // The path each band strokes last: a primitive of another starts a new one.
-  std::vector<std::uint64_t> lastStroke(bands_.size(), ~std::uint64_t{0});
-  for (std::uint32_t i = 0; i < primitives.size(); ++i) {
+void AcPlTiledPainter::pickForBand(const AcGiDisplayList& list, std::size_t band,
+                                   std::vector<std::uint32_t>& only) {
+  only.clear();
+  AcPlPainter& measure = *measuring_[band]->painter;
+  const double top = bandTops_[band], bottom = bandTops_[band + 1];
+  // The path the band strokes last: a primitive of another starts a new one.
+  std::uint64_t lastStroke = ~std::uint64_t{0};
+  for (std::uint32_t i = 0; i < list.primitives.size(); ++i) {
     AcPlPainter::DeviceBox box;
     std::uint64_t stroke = 0;
-    std::size_t first = 0, last = bands_.size() - 1;
-    switch (measure.landingOf(job.list, primitives[i], box, stroke)) {
+    switch (measure.landingOf(list, list.primitives[i], box, stroke)) {
       case AcPlPainter::Landing::kNowhere: continue;
       case AcPlPainter::Landing::kAnywhere: break;
       case AcPlPainter::Landing::kInBox:
-        // The bands whose rows the box reaches.
-        first = std::upper_bound(bandTops_.begin(), bandTops_.end(), box.top) - bandTops_.begin();
-        last = std::upper_bound(bandTops_.begin(), bandTops_.end(), box.bottom) - bandTops_.begin();
-        first = std::clamp<std::size_t>(first, 1, bands_.size()) - 1;
-        last = std::clamp<std::size_t>(last, 1, bands_.size()) - 1;
+        // The rows the box reaches; the first and last bands take what reaches past the rect.
+        if ((band > 0 && box.bottom < top) || (band + 1 < bands_.size() && box.top >= bottom))
+          continue;
         break;
     }
-    for (std::size_t b = first; b <= last; ++b) {
-      job.bands[b].push_back(lastStroke[b] == stroke ? i : i | AcPlPainter::kNewStroke);
-      lastStroke[b] = stroke;
-    }
+    only.push_back(lastStroke == stroke ? i : i | AcPlPainter::kNewStroke);
+    lastStroke = stroke;
   }
-  skipped_ += measure.skipped() - before;
 }
 
 void AcPlTiledPainter::finish() {
@@ -200,8 +197,9 @@ void AcPlTiledPainter::finish() {
 }
 
 int AcPlTiledPainter::skipped() const {
-  // Bands count what they cannot draw of what they paint (texts of linetypes).
-  int skipped = skipped_;
+  // Bands count what they cannot draw of what they paint (texts of linetypes); every measuring
+  // painter meets each text seen edge-on, counted once.
+  int skipped = measuring_.empty() ? 0 : measuring_.front()->painter->skipped();
   for (const std::unique_ptr<Band>& band : bands_) skipped += band->painter->skipped();
   return skipped;
 }

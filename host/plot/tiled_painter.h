@@ -29,9 +29,9 @@ class AcPlTiledPainter {
   AcPlTiledPainter(const AcPlTiledPainter&) = delete;
   AcPlTiledPainter& operator=(const AcPlTiledPainter&) = delete;
 
-  // Takes what the list holds (leaving it empty, with its traits set) and hands each band the
-  // primitives that land in it, which it paints when it has painted those before; waits only
-  // while too many lists wait.
+  // Takes what the list holds (leaving it empty, with its traits set) and hands it to every band,
+  // which picks the primitives that land in it and paints them when it has painted the lists
+  // before; waits only while too many lists wait.
   void take(AcGiDisplayList& list);
   // Paints the faces that wait (AcPlPainter::finish) in every band and waits until all bands
   // have painted everything.
@@ -42,23 +42,23 @@ class AcPlTiledPainter {
 
  private:
   struct Band;
-  // A list to paint and the primitives of each band, or (null) the end: finish and stop.
+  // A list to paint, or (null) the end: finish and stop.
   struct Job {
     AcGiDisplayList list;
-    std::vector<std::vector<std::uint32_t>> bands;
   };
   void hand(std::shared_ptr<const Job> job);
   // A job to fill: one done before, emptied with its storage kept, or a new one.
   std::shared_ptr<Job> emptyJob();
   void work(std::size_t band);
-  // The bands a primitive of the list lands in, by the measuring painter.
-  void sortIntoBands(Job& job);
+  // The primitives of the list that land in a band, by the band's measuring painter; each band
+  // measures every list, so that paths are numbered as for the whole picture.
+  void pickForBand(const AcGiDisplayList& list, std::size_t band, std::vector<std::uint32_t>& only);
 
   std::vector<std::unique_ptr<Band>> bands_;
   std::vector<int> bandTops_;  // each band's first row, then the row past the last
   AcPlSurface measuringPixel_{nullptr, &cairo_surface_destroy};
-  std::unique_ptr<Band> measuring_;   // a painter on a pixel of its own that only measures
-  int skipped_ = 0;                   // texts seen edge-on, counted as they are sorted
+  // Painters on a pixel of their own that only measure, one a band.
+  std::vector<std::unique_ptr<Band>> measuring_;
   std::vector<std::thread> threads_;  // one for each band
   std::mutex mutex_;
   std::condition_variable handed_, taken_;

@@ -28,15 +28,14 @@
 
 namespace {
 
-// The extents of the live entities of the current space; false when there are none.
+// The extents (x and y) of the live entities of the current space; false when there are none.
 bool drawingExtents(AcDbExtents& all) {
   AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
   if (!db) return false;
   std::vector<AcDbObjectId> ids;
   {
     Opened<AcDbBlockTableRecord> space(db->currentSpaceId(), AcDb::kForRead);
-    if (!space) return false;
-    ids = space->entityIds();
+    if (!space || space->outermostEntities(ids) != Acad::eOk) return false;
   }
   bool any = false;
   for (const AcDbObjectId& id : ids) {

@@ -397,6 +397,39 @@ TEST(BlockWindow, TheIndexGivesEachEntitysBoxAndTellsAWindowThatHoldsThemAll) {
   EXPECT_FALSE(space->windowHoldsAll({1, -1}, {60, 12}));
 }
 
+// Far from the origin a float step is 4 units: the outermost boxes keep every entity that may
+// bound the drawing, so their own extents are those of all; an erased one no longer counts.
+TEST(BlockWindow, TheOutermostEntitiesBoundTheDrawingExactly) {
+  AcDbDatabase db;
+  const double x0 = 40500000.3, y0 = 3400000.6;
+  std::vector<AcDbObjectId> lines;
+  for (int i = 0; i < 40; ++i)  // 1.1 apart, several to a float step
+    lines.push_back(addLine(db.modelSpaceId(), x0 + i * 1.1, y0 + i * 0.7));
+  auto outermostExtents = [&](AcDbExtents& extents) {
+    std::vector<AcDbObjectId> ids;
+    ASSERT_EQ(Opened<AcDbBlockTableRecord>(db.modelSpaceId(), AcDb::kForRead)
+                  ->outermostEntities(ids),
+              Acad::eOk);
+    EXPECT_LT(ids.size(), lines.size());
+    extents = AcDbExtents();
+    for (AcDbObjectId id : ids) {
+      AcDbExtents box;
+      ASSERT_EQ(Opened<AcDbEntity>(id, AcDb::kForRead)->getGeomExtents(box), Acad::eOk);
+      extents.addExt(box);
+    }
+  };
+  AcDbExtents extents;
+  outermostExtents(extents);
+  EXPECT_EQ(extents.minPoint().x, x0);
+  EXPECT_EQ(extents.minPoint().y, y0);
+  EXPECT_EQ(extents.maxPoint().x, x0 + 39 * 1.1 + 1);
+  EXPECT_EQ(extents.maxPoint().y, y0 + 39 * 0.7 + 1);
+  Opened<AcDbEntity>(lines.front(), AcDb::kForWrite)->erase();
+  outermostExtents(extents);
+  EXPECT_EQ(extents.minPoint().x, x0 + 1.1);
+  EXPECT_EQ(extents.minPoint().y, y0 + 0.7);
+}
+
 // The lines a reference of a block of `count` lines (one a unit along x) draws when the capture
 // shows the window x 1000..1050 of the drawing; the reference stands at (1000, 0), twice the
 // size, and is tilted out of the plane when asked.

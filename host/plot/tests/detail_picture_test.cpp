@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <map>
-#include <variant>
 #include <vector>
 
 #include <cairo.h>
@@ -327,27 +325,33 @@ TEST_F(DetailPicture, ReadableTextsAreTheSameWithAndWithoutDetail) {
   EXPECT_TRUE(circlesDiffer);
 }
 
-TEST_F(DetailPicture, ATextUnderFourPixelsHighIsItsBoxLightlyFilled) {
-  auto* text = new AcDbText(AcGePoint3d(10, 10, 0), L"居住用地", AcDbObjectId::kNull, 3);
-  text->setColorIndex(5);  // blue
-  add(text);
-  // 1 unit a pixel: the text is 3 pixels high on whole pixels, some 12 wide.
-  const AcPlPictureView view = AcPlPictureView::fromWindow({0, 0}, {40, 20}, 40, 20);
-  for (bool fullDetail : {false, true}) {
-    const Pixels pixels = picture(view, fullDetail, "text.png");
-    std::map<std::uint32_t, int> tints;
-    for (std::uint32_t c : pixels.rgb)
-      if (c != 0xFFFFFF) ++tints[c];
-    ASSERT_FALSE(tints.empty());
-    const auto most = std::max_element(tints.begin(), tints.end(),
-                                       [](auto& a, auto& b) { return a.second < b.second; });
-    // The box's inner pixels all take one light blue; glyphs give many tones.
-    const std::uint32_t tint = most->first;
-    const bool oneLightBlue = most->second >= 20 && (tint & 0xFF) == 0xFF &&
-                              ((tint >> 16) & 0xFF) == ((tint >> 8) & 0xFF) &&
-                              ((tint >> 8) & 0xFF) > 180 && ((tint >> 8) & 0xFF) < 200;
-    EXPECT_EQ(oneLightBlue, !fullDetail) << std::hex << tint << " " << std::dec << most->second;
+// Texts 2 to 7 pixels high fill the picture, a colour to each row: the small ones keep their
+// colour and shape, so the picture differs from the full-detail one only here and there.
+TEST_F(DetailPicture, SmallTextsKeepTheirColour) {
+  const wchar_t* const kWords[] = {L"R2居住用地", L"地块编号 A-07", L"容积率 2.5"};
+  double y = 2;
+  for (int row = 0; y < 190; ++row) {
+    const double height = 2 + row % 6;  // a unit a pixel
+    for (int column = 0; 2 + column * height * 7 < 390; ++column) {
+      auto* text = new AcDbText(AcGePoint3d(2 + column * height * 7, y, 0),
+                                kWords[(row + column) % 3], AcDbObjectId::kNull, height);
+      text->setColorIndex(static_cast<Adesk::UInt16>(1 + row % 6));
+      add(text);
+    }
+    y += height * 1.5;
   }
+  const AcPlPictureView view = AcPlPictureView::fromWindow({0, 0}, {400, 200}, 400, 200);
+  const Pixels detail = picture(view, false, "detail.png");
+  const Pixels full = picture(view, true, "full.png");
+  ASSERT_EQ(detail.rgb.size(), full.rgb.size());
+  ASSERT_FALSE(detail.rgb.empty());
+  std::size_t inked = 0, differing = 0;
+  for (std::size_t i = 0; i < full.rgb.size(); ++i) {
+    inked += full.rgb[i] != 0xFFFFFF;
+    differing += channelDifference(detail.rgb[i], full.rgb[i]) > 32;
+  }
+  EXPECT_GT(inked, full.rgb.size() / 4);
+  EXPECT_LE(differing, full.rgb.size() / 40) << inked;
 }
 
 TEST_F(DetailPicture, AHatchWhoseLinesAreCloserThanAPixelFillsInItsColour) {
