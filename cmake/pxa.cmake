@@ -83,11 +83,15 @@ function(pxa_add_tests target)
   else()
     target_precompile_headers(${target} REUSE_FROM pxa_test_pch)
   endif()
-  # A registry of the program's own, so that no test writes the user's settings.
+  # A registry of the program's own, so that no test writes the user's settings. Each variable
+  # goes in a property of its own: the discovered tests' properties are lists, and a ";" inside
+  # one value would split it.
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${ARG_DIR}
-    PROPERTIES ${ARG_PROPERTIES} ENVIRONMENT
-      "PXA_DIST=${PROJECT_SOURCE_DIR}/dist;PXA_REGISTRY=${PROJECT_BINARY_DIR}/test-registry/${target}.reg")
+    PROPERTIES ${ARG_PROPERTIES}
+      ENVIRONMENT "PXA_DIST=${PROJECT_SOURCE_DIR}/dist"
+      ENVIRONMENT_MODIFICATION
+        "PXA_REGISTRY=set:${PROJECT_BINARY_DIR}/test-registry/${target}.reg")
 endfunction()
 
 # pxa_add_module(<name> [ENTRY <entry source>] [SOURCES <sources...>] [AREAS <folders...>]

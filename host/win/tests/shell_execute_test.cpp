@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "host/base/codepage.h"
 #include "host/base/paths.h"
 #include "host/win/computer_name.h"
 #include "host/win/shell_open.h"
