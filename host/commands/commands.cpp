@@ -166,6 +166,15 @@ constexpr PxaCommandRow kEditingCommands[] = {
     {L"CHPROP", &chpropCommand, ACRX_CMD_MODAL,
      L"Changes properties: \"Select objects: \", \"Enter property to change "
      L"[Color/LAyer/LType/LWeight]: \"."},
+    {L"PROPERTIES", &propertiesCommand,
+     ACRX_CMD_MODAL | ACRX_CMD_USEPICKSET | ACRX_CMD_NOUNDOMARKER,
+     L"Shows the Properties palette of the selection; without a window it works as -PROPERTIES."},
+    {L"-PROPERTIES", &dashPropertiesCommand,
+     ACRX_CMD_MODAL | ACRX_CMD_USEPICKSET | ACRX_CMD_NOUNDOMARKER,
+     L"Lists the properties of the selection (the pickfirst selection when there is one) as "
+     L"\"category / name = value\", then sets them: \"Enter property to change <done>: \" (a "
+     L"name or category/name), then its value (a number, a text, Yes/No, a choice by name or #N; "
+     L"a dialog property opens its dialog), each change one undo step, until Enter."},
     {L"LIST", &listCommand, ACRX_CMD_MODAL, L"Lists the data of objects: \"Select objects: \"."},
     {L"OFFSET", &offsetCommand, ACRX_CMD_MODAL,
      L"Makes parallel copies: \"Specify offset distance or [Through/Erase/Layer] <current>: \", "

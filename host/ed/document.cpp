@@ -94,6 +94,14 @@ AcApDocument* AcApDocManager::curDocument() const {
   return open.back().get();
 }
 
+AcApDocument* AcApDocManager::document(const AcDbDatabase* database) const {
+  if (!database) return nullptr;
+  curDocument();
+  for (const auto& document : documents().open)
+    if (document->database() == database) return document.get();
+  return nullptr;
+}
+
 int AcApDocManager::documentCount() const {
   curDocument();
   return static_cast<int>(documents().open.size());

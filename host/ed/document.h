@@ -87,6 +87,8 @@ class AcApDocManager {
  public:
   // The document commands work on.
   AcApDocument* curDocument() const;
+  // The open document whose drawing the database is, or null (a drawing read aside has none).
+  AcApDocument* document(const AcDbDatabase* database) const;
   // The document shown in front; the same as the current one in this host.
   AcApDocument* mdiActiveDocument() const { return curDocument(); }
   // Number of open documents.

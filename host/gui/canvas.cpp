@@ -26,7 +26,7 @@
 #include "host/ed/sysvars.h"
 #include "host/ed/view.h"
 #include "host/gui/image_cairo.h"
-#include "host/gui/pickfirst.h"
+#include "host/ed/pickfirst.h"
 #include "host/gui/snap_markers.h"
 #include "host/plot/drawingpicture.h"
 #include "host/plot/painter.h"

@@ -24,13 +24,13 @@
 #include "host/ed/cmdline.h"
 #include "host/ed/event_queue.h"
 #include "host/ed/message_filter.h"
+#include "host/ed/pickfirst.h"
 #include "host/ed/prompt_state.h"
 #include "host/ed/sysvars.h"
 #include "host/gui/canvas.h"
 #include "host/gui/command_line.h"
 #include "host/gui/frame_bars.h"
 #include "host/gui/menu_items.h"
-#include "host/gui/pickfirst.h"
 #include "host/gui/properties_palette.h"
 #include "host/gui/sysvar_toggle.h"
 #include "host/gui/tool_bar.h"
@@ -293,6 +293,15 @@ void PxaMainWindow::refresh() {
     savePending_ = false;
   }
   runner_->syncModeless();
+}
+
+void PxaMainWindow::showPalette() {
+  if (auto* dock = findChild<QDockWidget*>(QStringLiteral("properties"))) {
+    dock->show();
+    dock->raise();
+  }
+  shownChanges_ = -1;  // the values are read again
+  showSelection();
 }
 
 void PxaMainWindow::showSelection() {

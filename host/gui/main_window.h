@@ -43,6 +43,8 @@ class PxaMainWindow : public QMainWindow {
   PxaCanvas* canvas() const { return canvas_; }
   PxaCommandLine* commandLine() const { return commandLine_; }
   PxaPropertiesPalette* palette() const { return palette_; }
+  // Shows the palette's dock in front, with the pickfirst selection's properties.
+  void showPalette();
   PxaWindowRunner* runner() const { return runner_; }
   QTabBar* layoutTabs() const { return tabs_; }
   QToolButton* toggle(const wchar_t* sysVar) const;

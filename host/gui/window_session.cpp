@@ -19,6 +19,7 @@
 #include "host/gui/main_window.h"
 #include "host/gui/window_runner.h"
 #include "host/win/command_post.h"
+#include "host/win/property_palette_model.h"
 
 namespace {
 
@@ -38,6 +39,13 @@ void postToWindow(const wchar_t* text) {
     gSession->queue().push(all.substr(start, end - start));
     start = end + 1;
   }
+}
+
+// PROPERTIES shows the palette.
+bool showPaletteNow() {
+  if (!gSession) return false;
+  gSession->window().showPalette();
+  return true;
 }
 
 void updateDisplayNow() {
@@ -67,11 +75,13 @@ PxaWindowSession::PxaWindowSession(const std::string& menuFolder) {
       pxaSetOutputSink([this](const std::wstring& text) { window_->commandLine()->print(text); });
   previousDisplayUpdate_ = pxaSetDisplayUpdate(&updateDisplayNow);
   previousPoster_ = setCommandLinePoster(&postToWindow);
+  previousPaletteShower_ = pxaSetPaletteShower(&showPaletteNow);
   gSession = this;
 }
 
 PxaWindowSession::~PxaWindowSession() {
   gSession = nullptr;
+  pxaSetPaletteShower(previousPaletteShower_);
   setCommandLinePoster(previousPoster_);
   pxaSetDisplayUpdate(previousDisplayUpdate_);
   pxaSetOutputSink(previousSink_);

@@ -50,6 +50,7 @@ class PxaWindowSession {
   PxaOutputSink previousSink_;
   void (*previousDisplayUpdate_)() = nullptr;
   void (*previousPoster_)(const wchar_t*) = nullptr;
+  bool (*previousPaletteShower_)() = nullptr;
   QEventLoop* waiting_ = nullptr;
   std::deque<std::function<void()>> steps_;
   bool stepped_ = false;

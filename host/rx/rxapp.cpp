@@ -41,10 +41,17 @@ std::vector<std::unique_ptr<Application>> gApps;
 std::vector<PxaModulesWatch*> gWatches;
 
 // A watch that a call ends (its owner unloaded, say) is not called after.
-void tellModulesChanged() {
+template <class Tell>
+void tellWatches(Tell tell) {
   const std::vector<PxaModulesWatch*> watches = gWatches;
   for (PxaModulesWatch* watch : watches)
-    if (std::find(gWatches.begin(), gWatches.end(), watch) != gWatches.end()) watch->tell();
+    if (std::find(gWatches.begin(), gWatches.end(), watch) != gWatches.end()) tell(watch);
+}
+void tellModulesChanged() {
+  tellWatches([](PxaModulesWatch* watch) { watch->tell(); });
+}
+void tellModuleUnloading() {
+  tellWatches([](PxaModulesWatch* watch) { watch->tellUnloading(); });
 }
 std::vector<Application*> gCurrent;  // applications whose entry point is running
 bool gDrawingOpen = false;
@@ -215,14 +222,18 @@ bool acrxUnloadModule(const wchar_t* moduleName, bool) {
   Application* app = moduleName ? findLoaded(moduleName) : nullptr;
   if (!app) return fail(false, std::wstring(moduleName ? moduleName : L"") + L" is not loaded.");
   if (app->locked) return fail(false, app->name + L" is locked and cannot be unloaded.");
-  if (app->entry && acrxCallApp(app, AcRx::kUnloadAppMsg) != AcRx::kRetOK)
+  tellModuleUnloading();
+  if (app->entry && acrxCallApp(app, AcRx::kUnloadAppMsg) != AcRx::kRetOK) {
+    tellModulesChanged();  // what let go of the module's objects takes them again
     return fail(false, app->name + L" refused to unload.");
+  }
   forget(app);
   tellModulesChanged();
   return true;
 }
 
-PxaModulesWatch::PxaModulesWatch(std::function<void()> changed) : changed_(std::move(changed)) {
+PxaModulesWatch::PxaModulesWatch(std::function<void()> changed, std::function<void()> unloading)
+    : changed_(std::move(changed)), unloading_(std::move(unloading)) {
   gWatches.push_back(this);
 }
 
@@ -286,7 +297,10 @@ void acrxSetDrawingOpen(bool open) {
 void acrxUnloadAll() {
   while (!gApps.empty()) {
     Application* app = gApps.back().get();
-    if (app->entry) acrxCallApp(app, AcRx::kUnloadAppMsg);
+    if (app->entry) {
+      tellModuleUnloading();
+      acrxCallApp(app, AcRx::kUnloadAppMsg);
+    }
     forget(app);
   }
 }

@@ -62,17 +62,23 @@ bool acrxIsAppMDIAware(const wchar_t* moduleName);
 std::vector<std::wstring> acrxLoadedApps();
 
 // While it lives, calls `changed` after each module that acrxLoadModule loaded or
-// acrxUnloadModule unloaded (the commands that run have changed); not at host exit.
+// acrxUnloadModule unloaded (the commands that run have changed); not at host exit. `unloading`,
+// when given, is called before a module gets its unload message (at host exit too), so that what
+// holds the module's objects lets them go while the module is there to take them; when the module
+// then refuses, `changed` follows.
 class PxaModulesWatch {
  public:
-  explicit PxaModulesWatch(std::function<void()> changed);
+  explicit PxaModulesWatch(std::function<void()> changed, std::function<void()> unloading = {});
   ~PxaModulesWatch();
   PxaModulesWatch(const PxaModulesWatch&) = delete;
   PxaModulesWatch& operator=(const PxaModulesWatch&) = delete;
   void tell() const { changed_(); }
+  void tellUnloading() const {
+    if (unloading_) unloading_();
+  }
 
  private:
-  std::function<void()> changed_;
+  std::function<void()> changed_, unloading_;
 };
 // The host's own registry key below the current user (its profiles are under "\Profiles").
 const wchar_t* acrxProductKey();

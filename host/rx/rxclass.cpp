@@ -59,6 +59,32 @@ bool AcRxClass::isDerivedFrom(const AcRxClass* other) const {
   return false;
 }
 
+AcRxObject* AcRxClass::addX(AcRxClass* protocolClass, AcRxObject* object) {
+  if (!protocolClass) return nullptr;
+  AcRxObject* replaced = delX(protocolClass);
+  if (object) extensions_.emplace_back(protocolClass, object);
+  return replaced;
+}
+
+AcRxObject* AcRxClass::delX(AcRxClass* protocolClass) {
+  for (auto it = extensions_.begin(); it != extensions_.end(); ++it)
+    if (it->first == protocolClass) {
+      AcRxObject* removed = it->second;
+      extensions_.erase(it);
+      return removed;
+    }
+  return nullptr;
+}
+
+AcRxObject* AcRxClass::queryX(const AcRxClass* protocolClass) const {
+  if (!protocolClass) return nullptr;
+  int depth = 0;
+  for (const AcRxClass* cls = this; cls && depth < 1000; cls = cls->myParent(), ++depth)
+    for (const auto& [protocol, object] : cls->extensions_)
+      if (protocol == protocolClass) return object;
+  return nullptr;
+}
+
 AcRxClass* newAcRxClass(const wchar_t* className, const wchar_t* parentClassName, int dwgVersion,
                         int maintenanceVersion, int proxyFlags,
                         AcRxPseudoConstructor pseudoConstructor, const wchar_t* dxfName,

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/rx/rxobject.h"
@@ -59,6 +60,15 @@ class AcRxClass : public AcRxObject {
   // True when this class is the other one or derives from it.
   bool isDerivedFrom(const AcRxClass* other) const;
 
+  // Protocol extensions: an object that serves a protocol class for this class and those that
+  // derive from it. The class does not own the objects.
+  // Attaches the object for the protocol; the object it replaces, or null.
+  AcRxObject* addX(AcRxClass* protocolClass, AcRxObject* object);
+  // Takes the protocol's object off this class (not its parents'); the object, or null.
+  AcRxObject* delX(AcRxClass* protocolClass);
+  // The protocol's object of this class, else of the nearest parent that has one; else null.
+  AcRxObject* queryX(const AcRxClass* protocolClass) const;
+
  private:
   friend void acrxBuildClassHierarchy();
   friend void pxaRxInitClass(AcRxClass**, const wchar_t*, const wchar_t*, int, int, int,
@@ -72,6 +82,7 @@ class AcRxClass : public AcRxObject {
   mutable AcRxClass* parent_ = nullptr;
   AcRxClass** descSlot_ = nullptr;   // the class's gpDesc, cleared when the descriptor goes
   unsigned long long registration_;  // rises with each descriptor made
+  std::vector<std::pair<const AcRxClass*, AcRxObject*>> extensions_;
   friend std::vector<AcRxClass*> acrxClassesInRegistrationOrder();
 };
 

@@ -19,6 +19,11 @@ bool AcRxObject::isKindOf(const AcRxClass* cls) const {
   return mine && cls && mine->isDerivedFrom(cls);
 }
 
+AcRxObject* AcRxObject::x(const AcRxClass* protocolClass) const {
+  const AcRxClass* mine = isA();
+  return mine ? mine->queryX(protocolClass) : nullptr;
+}
+
 AcRxObject* AcRxObject::clone() const {
   const AcRxClass* cls = isA();
   AcRxObject* copy = cls ? cls->create() : nullptr;

@@ -21,6 +21,8 @@ class AcRxObject {
   virtual AcRxClass* isA() const;
   // True when the object's class is the class or derives from it.
   bool isKindOf(const AcRxClass* cls) const;
+  // The object serving the protocol for this object's class (its class's queryX).
+  AcRxObject* x(const AcRxClass* protocolClass) const;
 
   // A new object of the same class with this one's contents (create, then copyFrom); null when
   // the class has no pseudo-constructor or the copy failed.

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cwchar>
 
+#include "host/db/database.h"
 #include "host/db/object.h"
 #include "host/db/opened.h"
 #include "host/rx/rxclass.h"
+#include "host/rx/rxdict.h"
 
 // Interface numbers of our own.
 const IID IID_IUnknown{0x50584100, 0, 0, {0, 0, 0, 0, 0, 0, 0, 0x46}};
@@ -13,6 +15,7 @@ const IID IID_IDynamicProperty{0x50584101, 0x2701, 0, {0, 0, 0, 0, 0, 0, 0, 1}};
 const IID IID_ICategorizeProperties{0x50584102, 0x2701, 0, {0, 0, 0, 0, 0, 0, 0, 2}};
 const IID IID_IDynamicEnumProperty{0x50584103, 0x2701, 0, {0, 0, 0, 0, 0, 0, 0, 3}};
 const IID IID_IDynamicDialogProperty{0x50584104, 0x2701, 0, {0, 0, 0, 0, 0, 0, 0, 4}};
+const IID IID_IDynamicPropertyNotify{0x50584105, 0x2701, 0, {0, 0, 0, 0, 0, 0, 0, 5}};
 
 BSTR SysAllocString(const wchar_t* text) {
   if (!text) return nullptr;
@@ -80,9 +83,29 @@ OPMPropertyExtension* OPMPropertyExtensionFactory::GetPropertyExtension(AcRxClas
   return nullptr;
 }
 
+PXA_RX_DEFINE_MEMBERS(OPMPropertyExtensionFactory, AcRxObject, 0, 0, 0, nullptr, nullptr)
+
+namespace {
+
+// Lives for the whole process, as the class descriptors that point at it do.
+OPMPropertyExtensionFactory* theFactory() {
+  static auto* factory = new OPMPropertyExtensionFactory;
+  return factory;
+}
+
+void registerPropertyExtensionFactory() {
+  OPMPropertyExtensionFactory::rxInit();
+  if (!AcDbDatabase::desc()) AcDbDatabase::rxInit();  // whichever static initialiser runs first
+  AcDbDatabase::desc()->addX(OPMPropertyExtensionFactory::desc(), theFactory());
+}
+
+const bool gPropertyFactoryRegistered = acrxAddHostClassInit(&registerPropertyExtensionFactory);
+
+}  // namespace
+
 OPMPropertyExtensionFactory* pxaPropertyExtensionFactory() {
-  static OPMPropertyExtensionFactory factory;
-  return &factory;
+  acrxSystemRegistry();  // registers the factory
+  return theFactory();
 }
 
 std::vector<IDynamicProperty*> pxaDynamicPropertiesOf(AcDbObjectId object) {

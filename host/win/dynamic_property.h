@@ -11,8 +11,7 @@
 
 #include "host/base/wintypes.h"
 #include "host/db/objectid.h"
-
-class AcRxClass;
+#include "host/rx/rxobject.h"
 
 using HRESULT = std::int32_t;
 constexpr HRESULT S_OK = 0;
@@ -68,6 +67,7 @@ extern const IID IID_IDynamicProperty;
 extern const IID IID_ICategorizeProperties;
 extern const IID IID_IDynamicEnumProperty;
 extern const IID IID_IDynamicDialogProperty;
+extern const IID IID_IDynamicPropertyNotify;
 
 class IUnknown {
  public:
@@ -140,15 +140,19 @@ class IDynamicDialogProperty : public IUnknown {
 };
 
 // The properties added to one class, in the order they were added; it holds a reference on each.
+// Its extension owns it: AddRef and Release only count who uses it.
 class OPMPropertyManager {
  public:
   ~OPMPropertyManager();
+  ULONG AddRef() { return ++references_; }
+  ULONG Release() { return references_ ? --references_ : 0; }
   HRESULT AddProperty(IDynamicProperty* property);     // E_POINTER for null; S_FALSE when there
   HRESULT RemoveProperty(IDynamicProperty* property);  // E_FAIL when it is not there
   const std::vector<IDynamicProperty*>& properties() const { return properties_; }
 
  private:
   std::vector<IDynamicProperty*> properties_;
+  ULONG references_ = 0;
 };
 
 // A class's palette extension: its property manager.
@@ -163,9 +167,14 @@ class OPMPropertyExtension {
   OPMPropertyManager manager_;
 };
 
-// Makes and keeps the extension of each class.
-class OPMPropertyExtensionFactory {
+// Makes and keeps the extension of each class. The host's factory is the protocol extension of
+// this class on the database class:
+//   OPMPropertyExtensionFactory::cast(AcDbDatabase::desc()->queryX(
+//       OPMPropertyExtensionFactory::desc()))
+class OPMPropertyExtensionFactory : public AcRxObject {
  public:
+  PXA_RX_DECLARE_MEMBERS(OPMPropertyExtensionFactory);
+
   // The extension of the class, made on first asking; null for a null class.
   OPMPropertyExtension* CreateOPMObjectProtocol(AcRxClass* rxClass);
   // The extension of the class when one was made, else null.
@@ -175,7 +184,7 @@ class OPMPropertyExtensionFactory {
   std::vector<std::unique_ptr<OPMPropertyExtension>> extensions_;
 };
 
-// The host's factory of palette extensions (the database class's).
+// The host's factory of palette extensions (the one registered on the database class).
 OPMPropertyExtensionFactory* pxaPropertyExtensionFactory();
 
 // The added properties that apply to the object: those of its class and its parents' managers

@@ -19,6 +19,8 @@ void draworderCommand();
 void selectCommand();
 void changeCommand();
 void chpropCommand();
+void propertiesCommand();
+void dashPropertiesCommand();
 void listCommand();
 void offsetCommand();
 void extendCommand();

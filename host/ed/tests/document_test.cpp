@@ -198,6 +198,48 @@ TEST_F(SeveralDocuments, EachKeepsItsDrawingAndViewAndActivatingSwitchesBoth) {
   EXPECT_EQ(pxaCurrentView().centreX(), 50);
 }
 
+// A line added to the model space of a drawing.
+AcDbObjectId addLineTo(AcDbDatabase* drawing) {
+  Opened<AcDbBlockTableRecord> model(drawing->modelSpaceId(), AcDb::kForWrite);
+  AcDbObjectId id;
+  model->appendAcDbEntity(id, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0)));
+  return id;
+}
+
+TEST_F(SeveralDocuments, AnObjectsLockTakesTheDocumentOfItsOwnDrawing) {
+  const AcDbObjectId inFirst = addLineTo(first->database());
+  ASSERT_EQ(openDocument(savedDrawing("locked.dwg", 2.5)), Acad::eOk);
+  AcApDocument* second = acDocManager->curDocument();
+  EXPECT_EQ(acDocManager->document(first->database()), first);
+  EXPECT_EQ(acDocManager->document(second->database()), second);
+  {
+    AcAxDocLock lock(inFirst);  // not the current document
+    EXPECT_EQ(lock.lockStatus(), Acad::eOk);
+    EXPECT_EQ(lock.document(), first);
+    EXPECT_EQ(first->lockMode(), AcAp::kWrite);
+    EXPECT_EQ(second->lockMode(), AcAp::kNotLocked);
+  }
+  EXPECT_EQ(first->lockMode(), AcAp::kNotLocked);
+  {
+    AcAxDocLock current;
+    EXPECT_EQ(current.document(), second);
+    EXPECT_EQ(second->lockMode(), AcAp::kWrite);
+  }
+  // Refused: another holds the document exclusively; a drawing open in no document; no drawing.
+  ASSERT_EQ(acDocManager->lockDocument(first, AcAp::kXWrite), Acad::eOk);
+  {
+    AcAxDocLock refused(inFirst);
+    EXPECT_EQ(refused.lockStatus(), Acad::eLockViolation);
+    EXPECT_EQ(refused.document(), nullptr);
+  }
+  EXPECT_EQ(first->lockMode(), AcAp::kXWrite);  // the holder's lock stays
+  ASSERT_EQ(acDocManager->unlockDocument(first), Acad::eOk);
+  AcDbDatabase aside;
+  EXPECT_EQ(acDocManager->document(&aside), nullptr);
+  EXPECT_EQ(AcAxDocLock(addLineTo(&aside)).lockStatus(), Acad::eNotApplicable);
+  EXPECT_EQ(AcAxDocLock(AcDbObjectId::kNull).lockStatus(), Acad::eNoDatabase);
+}
+
 // The previous selection and pickfirst set stay with the document they were made in.
 TEST_F(SeveralDocuments, ThePreviousSelectionFollowsTheDocument) {
   {

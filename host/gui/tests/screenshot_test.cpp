@@ -9,9 +9,9 @@
 #include <string>
 
 #include "host/ed/input.h"
+#include "host/ed/pickfirst.h"
 #include "host/ed/view.h"
 #include "host/gui/main_window.h"
-#include "host/gui/pickfirst.h"
 #include "host/gui/properties_palette.h"
 #include "host/gui/tests/window_fixture.h"
 
@@ -51,7 +51,7 @@ TEST_F(WindowTest, TheDemoDrawingIsShownWithTheCommandLineAndThePalette) {
   pxaSetPickfirst({all[1]});
   const std::string path = (folder / "demo_window.png").string();
   ASSERT_TRUE(session->screenshot(path));
-  EXPECT_EQ(session->window().palette()->valueOf(QStringLiteral("图层")),
+  EXPECT_EQ(session->window().palette()->valueOf(QStringLiteral("常规"), QStringLiteral("图层")),
             QStringLiteral("DL-BIAN"));
   QImage shot(QString::fromStdString(path));
   ASSERT_FALSE(shot.isNull());

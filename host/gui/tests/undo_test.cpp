@@ -52,8 +52,8 @@ TEST_F(WindowTest, EditUndoTakesBackWhatWasDoneInTheWindow) {
          first = addLine(10, 10, 40, 10);
          return std::vector<Step>{
              click(20, 10), [this] {
-               auto* combo = dynamic_cast<QComboBox*>(
-                   session->window().palette()->editorOf(QStringLiteral("图层")));
+               auto* combo = dynamic_cast<QComboBox*>(session->window().palette()->editorOf(
+                   QStringLiteral("常规"), QStringLiteral("图层")));
                ASSERT_NE(combo, nullptr);
                combo->setCurrentText(QStringLiteral("道路"));
                emit combo->activated(combo->currentIndex());

@@ -22,7 +22,7 @@
 #include "host/gui/canvas.h"
 #include "host/gui/command_line.h"
 #include "host/gui/main_window.h"
-#include "host/gui/pickfirst.h"
+#include "host/ed/pickfirst.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "host/gui/canvas.h"
 #include "host/gui/command_line.h"
 #include "host/gui/main_window.h"
-#include "host/gui/pickfirst.h"
+#include "host/ed/pickfirst.h"
 #include "host/gui/tests/window_fixture.h"
 
 namespace {

@@ -70,6 +70,19 @@ TEST_F(AppLoading, AWatchHearsEachModuleThatLoadsOrUnloads) {
   EXPECT_EQ(told.size(), 2u);
 }
 
+// What holds a module's objects hears of the unload while the module is still all there.
+TEST_F(AppLoading, AWatchHearsOfAnUnloadBeforeTheModuleIsToldToUnload) {
+  std::vector<std::wstring> heard;
+  PxaModulesWatch watch(
+      [&heard] { heard.push_back(L"changed"); },
+      [&heard] {
+        heard.push_back(acedRegCmds->lookupCmd(L"TESTHELLO") ? L"unloading" : L"too late");
+      });
+  ASSERT_TRUE(acrxLoadModule(L"rxtestapp", false));
+  ASSERT_TRUE(acrxUnloadModule(L"rxtestapp"));
+  EXPECT_EQ(heard, (std::vector<std::wstring>{L"changed", L"unloading", L"changed"}));
+}
+
 TEST_F(AppLoading, LoadingTheSameFileTwiceRegistersOnce) {
   CapturedOutput out;
   ASSERT_TRUE(acrxLoadModule(L"rxtestapp", false));

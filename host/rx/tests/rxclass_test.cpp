@@ -103,6 +103,27 @@ TEST_F(RxClassTest, IsAIsKindOfAndCastFollowTheHierarchy) {
   EXPECT_EQ(AcRxClass::cast(TestShape::desc()), TestShape::desc());
 }
 
+TEST_F(RxClassTest, ProtocolExtensionsAreFoundThroughTheParents) {
+  TestBase served;  // stands for the object serving the protocol
+  TestBase other;
+  AcRxClass* protocol = TestAbstract::desc();
+  EXPECT_EQ(TestBase::desc()->addX(protocol, &served), nullptr);
+  TestShape shape;
+  EXPECT_EQ(TestShape::desc()->queryX(protocol), &served);  // the parent's
+  EXPECT_EQ(shape.x(protocol), &served);
+  EXPECT_EQ(AcRxObject::desc()->queryX(protocol), nullptr);  // a parent does not see its children's
+  // The class's own wins over its parent's; taking it off shows the parent's again.
+  EXPECT_EQ(TestShape::desc()->addX(protocol, &other), nullptr);
+  EXPECT_EQ(shape.x(protocol), &other);
+  EXPECT_EQ(TestShape::desc()->addX(protocol, &other), &other);  // replaces itself
+  EXPECT_EQ(TestShape::desc()->delX(protocol), &other);
+  EXPECT_EQ(TestShape::desc()->delX(protocol), nullptr);
+  EXPECT_EQ(shape.x(protocol), &served);
+  EXPECT_EQ(shape.x(TestShape::desc()), nullptr);  // another protocol
+  EXPECT_EQ(TestBase::desc()->delX(protocol), &served);
+  EXPECT_EQ(shape.x(protocol), nullptr);
+}
+
 TEST_F(RxClassTest, PseudoConstructorMakesConcreteClassesOnly) {
   std::unique_ptr<AcRxObject> made(TestShape::desc()->create());
   ASSERT_NE(made, nullptr);

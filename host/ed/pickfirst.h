@@ -1,4 +1,5 @@
-// The pickfirst selection as the window keeps it: entities picked at the command prompt.
+// The pickfirst selection as the window and the commands keep it: entities picked at the command
+// prompt.
 #pragma once
 
 #include <vector>

@@ -1,4 +1,4 @@
-#include "host/gui/pickfirst.h"
+#include "host/ed/pickfirst.h"
 
 #include "host/ed/ssget.h"
 #include "host/rx/resbuf.h"

@@ -1,4 +1,4 @@
-#include "host/gui/property_rows.h"
+#include "host/win/property_rows.h"
 
 #include <cmath>
 #include <cwchar>
