@@ -33,7 +33,7 @@ void setPatternPicker(PatternPicker picker);
 // document; TRUE when one was changed.
 template <class Entity, class Apply>
 BOOL applyToEach(const AcDbObjectIdArray& ids, Apply apply) {
-  PxaDocumentLock lock;
+  AcAxDocLock lock;
   bool changed = false;
   for (int i = 0; i < ids.length(); ++i) {
     Opened<Entity> entity(ids[i], AcDb::kForWrite);

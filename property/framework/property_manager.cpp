@@ -1,6 +1,8 @@
 #include "property/framework/property_manager.h"
 
+#include "host/db/database.h"
 #include "host/db/entity.h"
+#include "host/rx/rxclass.h"
 
 namespace property {
 namespace {
@@ -26,7 +28,8 @@ PropertyManagerPort* replacementManager = nullptr;
 
 PropertyManagerPort* entityPropertyManager() {
   if (replacementManager) return replacementManager;
-  OPMPropertyExtensionFactory* factory = pxaPropertyExtensionFactory();
+  OPMPropertyExtensionFactory* factory = OPMPropertyExtensionFactory::cast(
+      AcDbDatabase::desc()->queryX(OPMPropertyExtensionFactory::desc()));
   OPMPropertyExtension* extension =
       factory ? factory->CreateOPMObjectProtocol(AcDbEntity::desc()) : nullptr;
   OPMPropertyManager* manager = extension ? extension->GetPropertyManager() : nullptr;

@@ -14,8 +14,8 @@
 
 #include "host/base/cstring.h"
 #include "host/db/opened.h"
+#include "host/ed/document_lock.h"
 #include "host/win/dynamic_property.h"
-#include "property/framework/document_lock.h"
 #include "property/framework/pro_desc.h"
 
 namespace property {
@@ -90,8 +90,8 @@ class ProSim : public IDynamicProperty {
   HRESULT SetCurrentValueData(AcDbObjectId object, const VARIANT value) override {
     const auto& row = Set::row(index_);
     if (!row.takes(value)) return E_FAIL;
-    EntityDocumentLock lock(object);
-    if (!lock.locked()) return E_FAIL;
+    AcAxDocLock lock(object);
+    if (lock.lockStatus() != Acad::eOk) return E_FAIL;
     {
       Opened<Entity> entity(object, AcDb::kForWrite);
       if (!entity) return E_FAIL;

@@ -46,78 +46,54 @@ struct Rows {
   using IntSet = Acad::ErrorStatus (Entity::*)(int);
 
   static Row text(TextGet get, TextSet set = nullptr) {
-    Row row{Accepts::kAnything, [get](const Entity& e, Lists&, VARIANT& out) {
-              CString value;
-              (e.*get)(value);
-              putText(out, value);
-            }, nullptr};
-    if (!set) return row;
-    row.accepts = Accepts::kText;
-    row.write = [set](Entity& e, Lists&, const VARIANT& in) { (e.*set)(textOf(in)); };
-    return row;
+    return row(Accepts::kText, reader(get, &putText), set, &textOf);
   }
-
   static Row real(RealGet get, RealSet set = nullptr) {
-    Row row{Accepts::kAnything, [get](const Entity& e, Lists&, VARIANT& out) {
-              double value = 0;
-              (e.*get)(value);
-              putReal(out, value);
-            }, nullptr};
-    if (!set) return row;
-    row.accepts = Accepts::kNumber;
-    row.write = [set](Entity& e, Lists&, const VARIANT& in) { (e.*set)(realOf(in)); };
-    return row;
+    return row(Accepts::kNumber, reader(get, &putReal), set, &realOf);
   }
-
   // An angle kept in radians, shown in degrees.
   static Row degrees(RealGet get, RealSet set) {
-    return {Accepts::kNumber,
-            [get](const Entity& e, Lists&, VARIANT& out) {
-              double value = 0;
-              (e.*get)(value);
-              putReal(out, value * kDegreesPerRadian);
-            },
-            [set](Entity& e, Lists&, const VARIANT& in) {
-              (e.*set)(realOf(in) * kRadiansPerDegree);
-            }};
+    auto shown = [](VARIANT& out, double radians) { putReal(out, radians * kDegreesPerRadian); };
+    auto kept = [](const VARIANT& in) { return realOf(in) * kRadiansPerDegree; };
+    return row(Accepts::kNumber, reader(get, shown), set, kept);
   }
-
   static Row u16(U16Get get, U16Set set = nullptr) {
-    Row row{Accepts::kAnything, [get](const Entity& e, Lists&, VARIANT& out) {
-              Adesk::UInt16 value = 0;
-              (e.*get)(value);
-              putInteger(out, value);
-            }, nullptr};
-    if (!set) return row;
-    row.accepts = Accepts::kNumber;
-    row.write = [set](Entity& e, Lists&, const VARIANT& in) { (e.*set)(low16Of(in)); };
-    return row;
+    return row(Accepts::kNumber, reader(get, &putWord), set, &low16Of);
   }
-
   // An integer flag: read as it is, written as the low byte.
   static Row flag(IntGet get, IntSet set) {
-    return {Accepts::kNumber,
-            [get](const Entity& e, Lists&, VARIANT& out) {
-              int value = 0;
-              (e.*get)(value);
-              putInteger(out, value);
-            },
-            [set](Entity& e, Lists&, const VARIANT& in) { (e.*set)(lowByteOf(in)); }};
+    return row(Accepts::kNumber, reader(get, &putInteger), set, &lowByteOf);
   }
-
   // A 32-bit integer that cannot be written.
   static Row integer(IntGet get) {
-    return {Accepts::kAnything,
-            [get](const Entity& e, Lists&, VARIANT& out) {
-              int value = 0;
-              (e.*get)(value);
-              putInteger(out, value);
-            },
-            nullptr};
+    return row(Accepts::kNumber, reader(get, &putInteger), IntSet(nullptr), &integerOf);
   }
 
   // Neither read nor written here (a dialog property's write, for instance).
   static Row none() { return {}; }
+
+ private:
+  static void putWord(VARIANT& out, Adesk::UInt16 value) { putInteger(out, value); }
+
+  // Reads the getter's value into the palette's form.
+  template <class T, class Put>
+  static auto reader(Acad::ErrorStatus (Entity::*get)(T&) const, Put put) {
+    return [get, put](const Entity& entity, Lists&, VARIANT& out) {
+      T value{};
+      (entity.*get)(value);
+      put(out, value);
+    };
+  }
+
+  // A row that writes through the setter with the incoming value converted; without a setter it
+  // writes nothing and takes any value.
+  template <class Read, class Set, class Convert>
+  static Row row(Accepts accepts, Read read, Set set, Convert convert) {
+    if (!set) return {Accepts::kAnything, read, nullptr};
+    return {accepts, read, [set, convert](Entity& entity, Lists&, const VARIANT& in) {
+              (entity.*set)(convert(in));
+            }};
+  }
 };
 
 }  // namespace property

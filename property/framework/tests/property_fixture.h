@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <memory>
+#include <span>
 #include <vector>
 
+#include "host/db/blocktable.h"
 #include "host/db/current_drawing.h"
 #include "host/db/database.h"
+#include "host/db/hostappservices.h"
 #include "host/db/line.h"
 #include "host/db/opened.h"
 #include "host/ed/ssget.h"
@@ -96,6 +99,36 @@ inline AcDbObjectId addStreetBlock(double x = 0) {
 
 inline AcDbObjectId addLine() {
   return appendEntity(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0)));
+}
+
+// A new block definition of the working drawing.
+inline AcDbObjectId addBlock(const wchar_t* name) {
+  AcDbBlockTable* table = nullptr;
+  acdbHostApplicationServices()->workingDatabase()->getBlockTable(table, AcDb::kForWrite);
+  Opened<AcDbBlockTable> opened(table);
+  auto* record = new AcDbBlockTableRecord;
+  record->setName(name);
+  AcDbObjectId id;
+  table->add(id, record);
+  record->close();
+  return id;
+}
+
+// Rows of a descriptor table as the palette must show them.
+struct DescriptorRow {
+  int index;
+  property::ProDesc desc;
+};
+inline void expectDescriptors(std::span<const property::ProDesc> table,
+                              std::initializer_list<DescriptorRow> rows) {
+  for (const DescriptorRow& row : rows) {
+    const property::ProDesc& d = table[row.index];
+    EXPECT_EQ(d.category, row.desc.category) << row.index;
+    EXPECT_STREQ(d.name, row.desc.name) << row.index;
+    EXPECT_STREQ(d.description, row.desc.description) << row.index;
+    EXPECT_EQ(d.type, row.desc.type) << row.index;
+    EXPECT_EQ(d.kind, row.desc.kind) << row.index;
+  }
 }
 
 // Makes the ids the pickfirst selection.

@@ -17,18 +17,6 @@ using namespace property;
 
 AcDbDatabase* drawing() { return acdbHostApplicationServices()->workingDatabase(); }
 
-AcDbObjectId addBlock(const wchar_t* name) {
-  AcDbBlockTable* table = nullptr;
-  drawing()->getBlockTable(table, AcDb::kForWrite);
-  Opened<AcDbBlockTable> opened(table);
-  auto* record = new AcDbBlockTableRecord;
-  record->setName(name);
-  AcDbObjectId id;
-  table->add(id, record);
-  record->close();
-  return id;
-}
-
 void renameRecord(AcDbObjectId id, const wchar_t* name) {
   Opened<AcDbSymbolTableRecord> record(id, AcDb::kForWrite);
   record->setName(name);

@@ -21,11 +21,7 @@ TEST(LandSetTable, DescriptorsAsThePaletteShowsThem) {
   ASSERT_EQ(categories.size(), 5u);
   EXPECT_STREQ(categories[0], L"地块指标");
   EXPECT_STREQ(categories[4], L"数据查询");
-  struct Case {
-    int index;
-    ProDesc desc;
-  };
-  for (const Case& c : std::initializer_list<Case>{
+  expectDescriptors(table, {
            {0, {0, L"地块编号", L"修改地块编号", VT_BSTR, kPlain}},
            {1, {0, L"用地代码", L"修改用地性质代码", VT_I4, kEnumerated}},
            {6, {0, L"容 积 率", L"修改容积率", VT_R8, kPlain}},
@@ -42,14 +38,7 @@ TEST(LandSetTable, DescriptorsAsThePaletteShowsThem) {
            {71, {4, L"总 户 数", L"总户数(户)", VT_R8, kPlain}},
            {76, {4, L"用 气 量", L"用气容量万(m³/a)", VT_R8, kPlain}},
            {78, {4, L"总 地 价", L"总地价(万元)", VT_R8, kPlain}},
-       }) {
-    const ProDesc& d = table[c.index];
-    EXPECT_EQ(d.category, c.desc.category) << c.index;
-    EXPECT_STREQ(d.name, c.desc.name) << c.index;
-    EXPECT_STREQ(d.description, c.desc.description) << c.index;
-    EXPECT_EQ(d.type, c.desc.type) << c.index;
-    EXPECT_EQ(d.kind, c.desc.kind) << c.index;
-  }
+                            });
   std::vector<int> enumerated, dialogs, perCategory(5);
   for (int i = 0; i < 79; ++i) {
     if (table[i].kind == kEnumerated) enumerated.push_back(i);

@@ -18,11 +18,7 @@ TEST(StreetBlockSetTable, DescriptorsAsThePaletteShowsThem) {
   const auto categories = StreetBlockSet::categories();
   ASSERT_EQ(categories.size(), 3u);
   EXPECT_STREQ(categories[2], L"地块显示");
-  struct Case {
-    int index;
-    ProDesc desc;
-  };
-  for (const Case& c : std::initializer_list<Case>{
+  expectDescriptors(table, {
            {0, {0, L"地块编号", L"修改街区地块编号", VT_BSTR, kPlain}},
            {2, {0, L"地块颜色", L"修改街区地块颜色", VT_BSTR, kDialog}},
            {11, {0, L"最小总建面", L"修改街区地块的最小总建筑面积(万㎡)", VT_R8, kPlain}},
@@ -30,14 +26,7 @@ TEST(StreetBlockSetTable, DescriptorsAsThePaletteShowsThem) {
            {17, {1, L"图案名称", L"修改街区地块图案名称", VT_BSTR, kDialog}},
            {18, {1, L"图案角度", L"修改街区地块图案角度(°)", VT_R8, kPlain}},
            {23, {2, L"显示指标块", L"修改街区地块是否显示指标块", VT_BOOL, kPlain}},
-       }) {
-    const ProDesc& d = table[c.index];
-    EXPECT_EQ(d.category, c.desc.category) << c.index;
-    EXPECT_STREQ(d.name, c.desc.name) << c.index;
-    EXPECT_STREQ(d.description, c.desc.description) << c.index;
-    EXPECT_EQ(d.type, c.desc.type) << c.index;
-    EXPECT_EQ(d.kind, c.desc.kind) << c.index;
-  }
+                            });
 }
 
 class StreetBlockSetTest : public PropertyTest {
@@ -100,19 +89,8 @@ TEST_F(StreetBlockSetTest, TheColourDialogKeepsTheHostsPackedValueForStreetBlock
 }
 
 TEST_F(StreetBlockSetTest, TheBlockListIsTheDrawingsBlocksAsFirstAskedFor) {
-  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
   std::vector<AcDbObjectId> blocks;
-  for (const wchar_t* name : {L"甲", L"乙", L"丙"}) {
-    AcDbBlockTable* table = nullptr;
-    db->getBlockTable(table, AcDb::kForWrite);
-    Opened<AcDbBlockTable> opened(table);
-    auto* record = new AcDbBlockTableRecord;
-    record->setName(name);
-    AcDbObjectId id;
-    table->add(id, record);
-    record->close();
-    blocks.push_back(id);
-  }
+  for (const wchar_t* name : {L"甲", L"乙", L"丙"}) blocks.push_back(addBlock(name));
   {
     Opened<M> opened(block, AcDb::kForWrite);
     opened->setRgixBlockId(blocks[2]);
@@ -134,14 +112,7 @@ TEST_F(StreetBlockSetTest, TheBlockListIsTheDrawingsBlocksAsFirstAskedFor) {
     Opened<M> opened(block, AcDb::kForRead);
     EXPECT_EQ(opened->rgixBlockId(), blocks[1]);
   }
-  AcDbBlockTable* table = nullptr;
-  db->getBlockTable(table, AcDb::kForWrite);
-  Opened<AcDbBlockTable> opened(table);
-  auto* record = new AcDbBlockTableRecord;
-  record->setName(L"丁");
-  table->add(record);
-  record->close();
-  opened.close();
+  addBlock(L"丁");
   list->GetNumPropertyValues(&count);
   EXPECT_EQ(count, 3);  // a block added later is not offered
 }
