@@ -1,5 +1,6 @@
 #include "host/gis/workspace.h"
 
+#include <memory>
 #include <mutex>
 
 #include <gdal_priv.h>
@@ -36,6 +37,17 @@ CPLStringList tableOptions(GisWorkspaceKind kind, const CString& oidName, const 
     case GisWorkspaceKind::kCoverageFolder: break;
   }
   return options;
+}
+
+// A spatial reference without a coordinate system: the plan's coordinates are metres on the
+// drawing's own grid. A GeoPackage records it as its undefined Cartesian system (srs_id -1);
+// left out, it would record the undefined geographic one and readers would take the metres for
+// degrees. The other targets record none.
+std::unique_ptr<OGRSpatialReference> tableSpatialReference(GisWorkspaceKind kind) {
+  if (kind != GisWorkspaceKind::kGeoPackage) return nullptr;
+  auto srs = std::make_unique<OGRSpatialReference>();
+  srs->importFromWkt(R"(LOCAL_CS["Undefined cartesian SRS",UNIT["metre",1]])");
+  return srs;
 }
 
 int layerIndexOf(GDALDataset& dataset, OGRLayer* layer) {
@@ -198,7 +210,8 @@ bool GisWorkspace::createTable(const CString& name, const GisFields& fields, CSt
     }
   }
   CPLStringList options = tableOptions(kind_, oidName, shapeName);
-  OGRLayer* layer = dataset_->CreateLayer(gisUtf8(name).c_str(), nullptr,
+  const auto srs = geometry ? tableSpatialReference(kind_) : nullptr;
+  OGRLayer* layer = dataset_->CreateLayer(gisUtf8(name).c_str(), srs.get(),
                                           geometry ? ogrGeometryTypeOf(*geometry) : wkbNone,
                                           options.List());
   if (!layer) return error = QuietGdalErrors::lastMessage(L"cannot create ") + name, false;

@@ -98,6 +98,12 @@ TEST_P(TargetWorkspace, TheSchemaReadsBackWithItsTypesInOrder) {
   if (GetParam().kind == GisWorkspaceKind::kPostgis) {
     EXPECT_TRUE(inOrder(listing, {"MJ: Real (15.3)", "RJL: Real (15.3)"})) << listing;
   }
+  // The plan's metres on no coordinate system: a GeoPackage's undefined Cartesian system, never
+  // its undefined geographic one, which readers would take for degrees.
+  if (GetParam().kind == GisWorkspaceKind::kGeoPackage) {
+    EXPECT_NE(listing.find("Undefined Cartesian SRS"), std::string::npos) << listing;
+    EXPECT_EQ(listing.find("GEOGCRS"), std::string::npos) << listing;
+  }
 }
 
 TEST_P(TargetWorkspace, AliasesGoWhereTheTargetHoldsThem) {
