@@ -15,8 +15,10 @@ constexpr long kSetTag = -2;  // entity names carry a database serial, never neg
 
 using Entities = std::vector<PxaSelectedEntity>;
 
-// The previous selection and the pickfirst set belong to the document they were made in.
+// The previous selection and the pickfirst set belong to the document they were made in, and to
+// its drawing: a drawing opened into the document takes the place of the one they name.
 struct DocumentSets {
+  std::uint64_t database = 0;  // the serial of the drawing the sets name
   Entities previous;
   Entities pickfirst;
   bool gripped = false;  // the pickfirst set is shown with grips
@@ -32,15 +34,24 @@ Sets& sets() {
   return s;
 }
 
-DocumentSets& current() { return sets().byDocument[acDocManager->curDocument()]; }
+AcDbDatabase* working() { return acdbHostApplicationServices()->workingDatabase(); }
+
+// The sets of the current document, emptied when its drawing is no longer the one they name
+// (their ids would point into the freed drawing).
+DocumentSets& current() {
+  AcApDocument* document = acDocManager->curDocument();
+  DocumentSets& documentSets = sets().byDocument[document];
+  const std::uint64_t database =
+      acdbSerialOfDatabase(document && document->database() ? document->database() : working());
+  if (documentSets.database != database) documentSets = DocumentSets{database, {}, {}, false};
+  return documentSets;
+}
 
 Entities* find(const ads_name ss) {
   if (!ss || ss[0] != kSetTag) return nullptr;
   auto it = sets().byNumber.find(ss[1]);
   return it == sets().byNumber.end() ? nullptr : &it->second;
 }
-
-AcDbDatabase* working() { return acdbHostApplicationServices()->workingDatabase(); }
 
 void keepFiltered(const Entities& from, const resbuf* filter, Entities& out) {
   Entities kept = pxaKeepPassing(from, filter);

@@ -265,6 +265,23 @@ TEST_F(SeveralDocuments, ThePreviousSelectionFollowsTheDocument) {
   acedSSSetFirst(nullptr, nullptr);
 }
 
+// A drawing opened into the same document frees the one the sets name: they empty with it.
+TEST_F(SeveralDocuments, TheSelectionsEmptyWhenTheDocumentsDrawingIsReplaced) {
+  {
+    Opened<AcDbBlockTableRecord> model(pxaCurrentDrawing()->modelSpaceId(), AcDb::kForWrite);
+    auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0));
+    ASSERT_EQ(model->appendAcDbEntity(line), Acad::eOk);
+    line->close();
+  }
+  ads_name all, left;
+  ASSERT_EQ(acedSSGet(L"X", nullptr, nullptr, nullptr, all), RTNORM);
+  ASSERT_EQ(acedSSSetFirst(all, nullptr), RTNORM);
+  acedSSFree(all);
+  pxaReplaceCurrentDrawing(std::make_unique<AcDbDatabase>());
+  EXPECT_EQ(acedSSGet(L"I", nullptr, nullptr, nullptr, left), RTERROR);
+  EXPECT_EQ(acedSSGet(L"P", nullptr, nullptr, nullptr, left), RTERROR);
+}
+
 TEST_F(SeveralDocuments, OpeningIsRefusedOutsideApplicationContextUnderSdiAndForAFileThatFails) {
   const std::wstring path = savedDrawing("refused.dwg", 1);
   EXPECT_FALSE(acDocManager->isApplicationContext());
