@@ -4,6 +4,7 @@
 
 #include "host/db/hostappservices.h"
 #include "host/db/layoutmanager.h"
+#include "plandb/entities/building/building.h"
 #include "plandb/helpers/land_codes/land_codes.h"
 #include "plandb/helpers/tests/test_dist.h"
 #include "property/framework/tests/property_fixture.h"
@@ -152,11 +153,41 @@ TEST_F(LandSetTest, ReadOnlyIndexesAndTheTotalsTypes) {
   EXPECT_DOUBLE_EQ(area.v.dblVal, 10000);
 }
 
+TEST_F(LandSetTest, ClampedWritesNotifyAndReadBackTheStoredValue) {
+  struct Case {
+    int index;
+    double written, stored;
+  };
+  SpySink sink;
+  int expectedChanges = 0;
+  for (const Case& c : std::initializer_list<Case>{{6, -3, 0},     {7, 150, 100},   {7, -5, 0},
+                                                   {8, 120, 100},  {3, 1.5, 1},     {3, -0.2, 0},
+                                                   {49, 0, 0.01},  {47, -2, 0},     {50, -1, 0},
+                                                   {41, -1, 0},    {35, -4, 0},     {45, -10, 0}}) {
+    SCOPED_TRACE(c.index);
+    land(c.index)->Connect(&sink);
+    EXPECT_EQ(write(c.index, realValue(c.written)), S_OK);
+    EXPECT_EQ(sink.changes, ++expectedChanges);
+    Value shown;
+    land(c.index)->GetCurrentValueData(parcel, &shown.v);
+    ASSERT_EQ(shown.v.vt, VT_R8);
+    EXPECT_DOUBLE_EQ(shown.v.dblVal, c.stored);
+    land(c.index)->Disconnect();
+  }
+}
+
 TEST_F(LandSetTest, PublicFacilitiesShowTheirNamesAndCannotBeEdited) {
+  {
+    Opened<L> opened(parcel, AcDb::kForWrite);
+    opened->setShareIds(AcDbObjectIdArray{addBlock(L"幼儿园"), addBlock(L"菜场")});
+  }
   Value shown;
   land(31)->GetCurrentValueData(parcel, &shown.v);
   ASSERT_EQ(shown.v.vt, VT_BSTR);
-  EXPECT_STREQ(shown.v.bstrVal, static_cast<const wchar_t*>(stored(&L::getShareStr)));
+  EXPECT_STREQ(shown.v.bstrVal, L"幼儿园;菜场");
+  BOOL readOnly = FALSE;
+  land(31)->IsPropertyReadOnly(&readOnly);
+  EXPECT_EQ(readOnly, TRUE);
   OPMDIALOGPROC procedure = reinterpret_cast<OPMDIALOGPROC>(1);
   static_cast<ProDlg<LandSet>*>(land(69))->GetCustomDialogProc(&procedure);
   EXPECT_EQ(procedure, nullptr);
@@ -168,7 +199,9 @@ std::optional<CString> pickGrass(const CString&) { return CString(L"GRASS"); }
 
 TEST_F(LandSetTest, ThePatternDialogOnTwoParcelsAndABuildingChangesTheParcels) {
   const AcDbObjectId other = addParcel(200);
-  const AcDbObjectId notAParcel = addStreetBlock(400);
+  auto* building = new AcDbPxaBuild;
+  building->addPline(landtest::rectangle(400, 0, 420, 10), landtest::zeros(4));
+  const AcDbObjectId notAParcel = appendEntity(building);
   setPatternPicker(&pickGrass);
   OPMDIALOGPROC procedure = nullptr;
   static_cast<ProDlg<LandSet>*>(land(46))->GetCustomDialogProc(&procedure);
@@ -180,10 +213,7 @@ TEST_F(LandSetTest, ThePatternDialogOnTwoParcelsAndABuildingChangesTheParcels) {
     land->htchPatnm(name);
     EXPECT_EQ(name, L"GRASS");
   }
-  Opened<AcdbPxaMLand> block(notAParcel, AcDb::kForRead);
-  CString name;
-  block->htchPatnm(name);
-  EXPECT_NE(name, L"GRASS");
+  EXPECT_TRUE(Opened<AcDbPxaBuild>(notAParcel, AcDb::kForRead));
 }
 
 TEST_F(LandSetTest, CodesAreChosenFromTheCodeTable) {

@@ -90,7 +90,12 @@ TEST_F(StreetBlockSetTest, TheColourDialogKeepsTheHostsPackedValueForStreetBlock
 
 TEST_F(StreetBlockSetTest, TheBlockListIsTheDrawingsBlocksAsFirstAskedFor) {
   std::vector<AcDbObjectId> blocks;
-  for (const wchar_t* name : {L"甲", L"乙", L"丙"}) blocks.push_back(addBlock(name));
+  for (const wchar_t* name : {L"甲", L"乙"}) blocks.push_back(addBlock(name));
+  {
+    Opened<AcDbBlockTableRecord> erased(addBlock(L"废"), AcDb::kForWrite);
+    erased->erase();
+  }
+  blocks.push_back(addBlock(L"丙"));  // the third of the names offered
   {
     Opened<M> opened(block, AcDb::kForWrite);
     opened->setRgixBlockId(blocks[2]);
