@@ -27,7 +27,14 @@ std::wstring shownCaption(const CString& caption) {
   const std::wstring text = caption.str();
   for (size_t i = 0; i < text.size() && text[i] != L'\t'; ++i) {
     if (text[i] == L'&') {
-      ++i;  // the marked letter is the accelerator
+      // The marked letter is the accelerator; one in brackets after the caption, "(&M)", goes
+      // with its brackets.
+      if (!out.empty() && out.back() == L'(' && i + 2 < text.size() && text[i + 2] == L')') {
+        out.pop_back();
+        i += 2;
+      } else {
+        ++i;
+      }
       continue;
     }
     out += text[i];

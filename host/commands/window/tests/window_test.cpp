@@ -71,7 +71,7 @@ TEST(WindowCommands, MenuPickWithoutABarTitlePicksFromTheWindowsOwnMenuBar) {
   const std::filesystem::path file =
       std::filesystem::temp_directory_path() / "pxa_window_test_quick.mnu";
   std::ofstream(file) << "***MENUGROUP=Quick\n***POP1\n[快速&F]\n[图框]^C^Ctukuan\n"
-                         "[--]\n[网格]^C^Chzbw;1\n";
+                         "[--]\n[网格]^C^Chzbw;1\n[底图(&B)]^C^Cditu\n";
   CString group;
   std::wstring error;
   ASSERT_EQ(pxaHostMenus().loadGroup(file.wstring().c_str(), group, error), Acad::eOk) << error;
@@ -86,7 +86,8 @@ TEST(WindowCommands, MenuPickWithoutABarTitlePicksFromTheWindowsOwnMenuBar) {
   } cases[] = {
       {L"快速/网格", true, {L"hzbw", L"1"}, nullptr},
       {L"快速/图框", true, {L"tukuan"}, nullptr},
-      {L"快速", true, {}, L"\n快速: 图框 | 网格"},
+      {L"快速/底图", true, {L"ditu"}, nullptr},
+      {L"快速", true, {}, L"\n快速: 图框 | 网格 | 底图"},
       {L"快速/没有", false, {}, L"No menu item \"快速/没有\"."},
       {L"没有", false, {}, L"No menu item \"没有\"."},
   };
