@@ -1,6 +1,7 @@
 // write_property_sample FILE: the drawing of the properties palette's first day, made through
-// the entities' setters: two parcels side by side (A-01, code R2, plot ratio 1.8, hatch NET; A-02,
-// code B1), a street block around both (J-01, fill colour 255) and a line.
+// the entities' setters: two parcels side by side (A-01, code R2, yellow, plot ratio 1.8, hatch NET;
+// A-02, code B1, red), a street block around both (J-01, fill colour 255) and a line, each
+// coloured after its database defaults.
 #include "host/base/codepage.h"
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
@@ -28,8 +29,9 @@ AcGeDoubleArray flat(int n) {
   return bulges;
 }
 
-void append(AcDbDatabase& db, AcDbEntity* entity) {
+void append(AcDbDatabase& db, AcDbEntity* entity, Adesk::UInt16 colour = 256) {
   entity->setDatabaseDefaults(&db);
+  entity->setColorIndex(colour);
   Opened<AcDbBlockTableRecord> space(db.modelSpaceId(), AcDb::kForWrite);
   space->appendAcDbEntity(entity);
   entity->close();
@@ -53,8 +55,8 @@ int main(int argc, char** argv) {
   plandb::registerClassesOnce();
   AcDbDatabase db;
   acdbHostApplicationServices()->setWorkingDatabase(&db);
-  append(db, parcel(0, L"A-01", L"R2", 1.8));
-  append(db, parcel(120, L"A-02", L"B1", 2.5));
+  append(db, parcel(0, L"A-01", L"R2", 1.8), 2);
+  append(db, parcel(120, L"A-02", L"B1", 2.5), 1);
   auto* block = new AcdbPxaMLand;
   block->setOutpts(rectangle(-10, -10, 230, 90), flat(4));
   block->setLandIndex(L"J-01");
