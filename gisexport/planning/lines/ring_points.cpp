@@ -1,11 +1,27 @@
 #include "gisexport/planning/lines/ring_points.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "plandb/helpers/points.h"
 
 namespace gisexport::planning {
+namespace {
+
+// Segments whose plan extents lie apart cannot meet; the margin is far above the geometry
+// tolerance, so no crossing the full test would find is passed over.
+bool ringSegmentExtentsMeet(const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d& c,
+                            const AcGePoint3d& d) {
+  constexpr double kMargin = 1e-6;
+  auto apart = [](double a1, double a2, double b1, double b2) {
+    return std::max(std::min(a1, a2), std::min(b1, b2)) >
+           std::min(std::max(a1, a2), std::max(b1, b2)) + kMargin;
+  };
+  return !apart(a.x, b.x, c.x, d.x) && !apart(a.y, b.y, c.y, d.y);
+}
+
+}  // namespace
 
 int CleanRingPoints(const AcGePoint3dArray& points, AcGePoint3dArray& cleaned) {
   AcGePoint3dArray q;
@@ -23,6 +39,7 @@ int CleanRingPoints(const AcGePoint3dArray& points, AcGePoint3dArray& cleaned) {
     const int lastK = j == 0 ? n - 3 : n - 2;
     for (int k = j + 2; k <= lastK; ++k) {
       AcGePoint3d crossing;
+      if (!ringSegmentExtentsMeet(q[j], q[j + 1], q[k], q[k + 1])) continue;
       if (!M_Inters(q[j], q[j + 1], q[k], q[k + 1], 1, crossing)) continue;
       cleaned.append(crossing);
       j = k;  // the loop from q[j+1] to q[k] is dropped; q[k+1] follows
