@@ -1,6 +1,7 @@
 // The planning export dialog: its list and menu, the checks before any chooser, the workspace
 // choice with the remembered login, and export runs with their status and failure lines.
 #include "gisexport/common/dialogs/sde_connect.h"
+#include "gisexport/common/workspace_kinds.h"
 #include "gisexport/module_state.h"
 #include "gisexport/planning/dialog/dwg_to_arc_gis_dlg.h"
 #include "gisexport/planning/tests/planning_target.h"
@@ -66,6 +67,23 @@ class PlanningDialog : public PlanningTarget {
     add(p, L"HX-DKX");
   }
 };
+
+TEST(PlanningWorkspaceTypes, NamesWithoutRegardToCase) {
+  struct Case {
+    const wchar_t* text;
+    bool known;
+    int type;
+  };
+  for (const Case& c : {Case{L"shapefiles", true, 1}, Case{L"MICROSOFT ACCESS", true, 0},
+                        Case{L"ArcSDE", true, 3}, Case{L"arcinfo", true, 2},
+                        Case{L"Microsoft Access ", false, 0}, Case{L"", false, 0}}) {
+    int type = -1;
+    EXPECT_EQ(gisexport::WorkspaceKindOf(c.text, type), c.known) << wideToUtf8(c.text);
+    if (c.known) {
+      EXPECT_EQ(type, c.type) << wideToUtf8(c.text);
+    }
+  }
+}
 
 TEST_F(PlanningDialog, SixtyOneRowsInFiveColumns) {
   std::vector<ReportColumn> columns;

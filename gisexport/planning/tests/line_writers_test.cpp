@@ -10,6 +10,7 @@
 #include "host/db/line.h"
 #include "host/db/polyline.h"
 #include "host/db/polyline3d.h"
+#include "plandb/helpers/curve_sampling.h"
 #include "plandb/helpers/xdata.h"
 
 namespace {
@@ -114,6 +115,32 @@ TEST_F(LineWriters, ThreeDPolylinesWithoutControlVertices) {
   auto* p = new AcDb3dPolyline(AcDb::k3dSimplePoly, points, true);
   const std::string out = write(45, L"FZLINE", {{add(p, L"0"), true}});
   EXPECT_NE(out.find("((0 0 1,10 0 2,10 10 3,0 0 1))"), std::string::npos) << out;
+}
+
+}  // namespace
+
+namespace {
+
+// The sampling the writers take from the enabler: a sample per drawing unit, 10 to 50 for arcs
+// and circles, a circle closed.
+TEST(CurveSamplesForWriters, ArcsAndCirclesTakeTenToFiftySamples) {
+  struct Case {
+    const char* what;
+    double radius, sweep;
+    int points;
+  };
+  for (const Case& c : {Case{"an arc 5 long", 10, 0.5, 10}, Case{"an arc 15.7 long", 10, 1.5708, 15},
+                        Case{"an arc 200 long", 100, 2, 50}}) {
+    AcDbArc arc(AcGePoint3d(0, 0, 0), c.radius, 0, c.sweep);
+    AcGePoint3dArray points;
+    ASSERT_EQ(M_GetCurvePts(&arc, points), 1) << c.what;
+    EXPECT_EQ(points.length(), c.points) << c.what;
+  }
+  AcDbCircle circle(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, 30 / (2 * std::numbers::pi));
+  AcGePoint3dArray points;
+  ASSERT_EQ(M_GetCurvePts(&circle, points), 1);
+  EXPECT_EQ(points.length(), 30) << "30 samples from start to end, the last closing it";
+  EXPECT_TRUE(points.last().isEqualTo(points.first()));
 }
 
 }  // namespace
