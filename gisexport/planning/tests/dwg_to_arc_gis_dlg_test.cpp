@@ -4,6 +4,8 @@
 #include "gisexport/common/workspace_kinds.h"
 #include "gisexport/module_state.h"
 #include "gisexport/planning/dialog/dwg_to_arc_gis_dlg.h"
+#include "gisexport/planning/dialog/dwg_to_arc_gis_memory.h"
+#include "gisexport/planning/planning_commands.h"
 #include "gisexport/planning/tests/planning_target.h"
 #include "gisexport/planning/workspace/workspace_choice.h"
 #include "host/db/polyline.h"
@@ -187,6 +189,23 @@ TEST_F(PlanningDialog, TwoRunsReportTheirOwnFailures) {
   workspace.reset();
   shapefiles = true;
   EXPECT_NE(listing("DKLINE").find("GHCODE (String) = KG001"), std::string::npos);
+}
+
+TEST_F(PlanningDialog, TheCommandKeepsWhatTheLastRunLeftUntilTheModuleUnloads) {
+  DwgToArcGisMemory& memory = dwgToArcGisMemory();
+  EXPECT_STREQ(memory.workspaceType, L"ShapeFiles");
+  EXPECT_STREQ(memory.planningNumber, L"KG001");
+  play({L"set 250 KG009", L"close"});
+  gisexport::DwgToArcGis();
+  EXPECT_STREQ(memory.planningNumber, L"KG001") << "closing takes nothing from the controls";
+  CapturedOutput printed;
+  play({L"set 250 KG009", L"set 200 arcinfo", L"click ok", L"close"});
+  gisexport::DwgToArcGis();
+  EXPECT_STREQ(memory.planningNumber, L"KG009");
+  EXPECT_STREQ(memory.workspaceType, L"arcinfo");
+  EXPECT_EQ(printed.text(), L"\n不能写入覆盖数据：没有可用的写入程序!") << "coverages are refused";
+  resetModuleState();
+  EXPECT_STREQ(dwgToArcGisMemory().planningNumber, L"KG001");
 }
 
 TEST_F(PlanningDialog, TheLoginShowsTheValuesLastConfirmedNeverThePassword) {
