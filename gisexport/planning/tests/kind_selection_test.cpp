@@ -8,16 +8,13 @@
 
 #include "gisexport/planning/kinds/planning_kinds.h"
 #include "gisexport/planning/selection/kind_selection.h"
+#include "gisexport/planning/tests/planning_target.h"
 #include "host/base/codepage.h"
-#include "host/db/blocktable.h"
 #include "host/db/circularcurve.h"
 #include "host/db/hatch.h"
 #include "host/db/line.h"
-#include "host/db/opened.h"
 #include "host/db/polyline.h"
 #include "plandb/helpers/tests/test_dist.h"
-#include "plandb/helpers/tests/test_drawing.h"
-#include "plandb/helpers/tests/test_layers.h"
 
 namespace {
 
@@ -48,10 +45,9 @@ void appendPart(Items& items, int code, const std::vector<std::wstring>& words) 
   if (words.size() > 1) items.emplace_back(-4, L"OR>");
 }
 
-class KindSelection : public ::testing::Test {
+class KindSelection : public PlanningTarget {
  protected:
   TestDist dist;
-  TestDrawing drawing;
 
   void SetUp() override {
     // Two keys of the standard layer table; the others name layers of their own.
@@ -60,15 +56,6 @@ class KindSelection : public ::testing::Test {
                                                    .row(L"DL-ZX", L"道路中线", L"CENTER", 1)
                                                    .row(L"HX-DKX", L"地块线", L"CONTINUOUS", 3)
                                                    .bytes());
-  }
-  AcDbObjectId add(AcDbEntity* entity, const wchar_t* layer) {
-    colouredLayer(drawing.db, layer);
-    entity->setLayer(layer);
-    Opened<AcDbBlockTableRecord> space(drawing.db.modelSpaceId(), AcDb::kForWrite);
-    AcDbObjectId id;
-    EXPECT_EQ(space->appendAcDbEntity(id, entity), Acad::eOk);
-    entity->close();
-    return id;
   }
   AcDbObjectId polyline(const wchar_t* layer) {
     auto* p = new AcDbPolyline;
