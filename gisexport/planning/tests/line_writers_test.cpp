@@ -9,6 +9,7 @@
 #include "host/db/circularcurve.h"
 #include "host/db/line.h"
 #include "host/db/polyline.h"
+#include "host/db/polyline2d.h"
 #include "host/db/polyline3d.h"
 #include "plandb/helpers/curve_sampling.h"
 #include "plandb/helpers/xdata.h"
@@ -115,6 +116,19 @@ TEST_F(LineWriters, ThreeDPolylinesWithoutControlVertices) {
   auto* p = new AcDb3dPolyline(AcDb::k3dSimplePoly, points, true);
   const std::string out = write(45, L"FZLINE", {{add(p, L"0"), true}});
   EXPECT_NE(out.find("((0 0 1,10 0 2,10 10 3,0 0 1))"), std::string::npos) << out;
+}
+
+TEST_F(LineWriters, TwoDPolylinesAtTheirElevationWithoutControlVertices) {
+  AcGePoint3dArray corners{AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0), AcGePoint3d(10, 10, 0)};
+  auto* simple = new AcDb2dPolyline(AcDb::k2dSimplePoly, corners, 2, true);
+  AcGePoint3dArray controls{AcGePoint3d(0, 0, 0), AcGePoint3d(10, 30, 0), AcGePoint3d(20, 0, 0),
+                            AcGePoint3d(30, 30, 0)};
+  auto* fitted = new AcDb2dPolyline(AcDb::k2dQuadSplinePoly, controls);
+  const std::string out =
+      write(45, L"FZLINE", {{add(simple, L"0"), true}, {add(fitted, L"0"), true}});
+  EXPECT_NE(out.find("((0 0 2,10 0 2,10 10 2,0 0 2))"), std::string::npos) << out;
+  EXPECT_EQ(occurrences(out, "OGRFeature(FZLINE)"), 2) << out;
+  EXPECT_EQ(out.find("10 30 0"), std::string::npos) << "a control vertex was written\n" << out;
 }
 
 }  // namespace
