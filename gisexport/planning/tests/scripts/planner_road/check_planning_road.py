@@ -8,6 +8,7 @@ import sys
 from pathlib import Path
 
 work = Path(sys.argv[1])
+number = sys.argv[2]  # the planning number of the PostGIS export
 failures = []
 
 
@@ -33,22 +34,26 @@ for needed in ["DwgToArcGis", '找不到指定实体，输出"BRIDGE"失败!', '
 # Segment by segment: two straight centre lines and a quarter circle, four red lines, a pipe
 # of two segments, a rain pipe; the planning boundary whole.
 first_run = {"ROADZX": 3, "RDOTHR": 4, "GSLINE": 2, "PSLINE": 1, "HXLINE": 1}
-for file, doubled in [("shapefiles.txt", {"ROADZX", "RDOTHR"}), ("geopackage.txt", set())]:
+targets = [("shapefiles.txt", "", "KG001", first_run, {"ROADZX", "RDOTHR"}),
+           ("geopackage.txt", "", "KG001", first_run, set()),
+           ("postgis.txt", "SDE.", number, {"ROADZX": 3, "RDOTHR": 4}, set())]
+for file, owner, code, kinds, doubled in targets:
     listing = (work / file).read_text(encoding="utf-8")
-    found = classes(listing)
-    for name, count in first_run.items():
+    found = {name[len(owner):]: section for name, section in classes(listing).items()
+             if name.startswith(owner)}
+    for name, count in kinds.items():
         if name not in found:
             fail(file, f"has no class {name}")
             continue
         section = found[name]
         expected = count * 2 if name in doubled else count
-        features = section.count(f"OGRFeature({name}):")
+        features = section.count(f"OGRFeature({owner}{name}):")
         if features != expected:
             fail(file, f"{name} holds {features} features, not {expected}")
         for field in ["GHCODE", "LAYNAME", "ENTCOLOR"]:
             if not re.search(rf"^{field}: String", section, re.M):
                 fail(file, f"{name} has no text field {field}")
-        if set(values(section, "GHCODE")) != {"KG001"}:
+        if set(values(section, "GHCODE")) != {code}:
             fail(file, f"{name} holds planning numbers {set(values(section, 'GHCODE'))}")
     roads = found.get("ROADZX", "")
     if "人民路" not in values(roads, "RD-NAM"):
@@ -60,10 +65,10 @@ for file, doubled in [("shapefiles.txt", {"ROADZX", "RDOTHR"}), ("geopackage.txt
     # Colour by layer: the sample's DL-ZX layer is white.
     if set(values(roads, "ENTCOLOR")) != {"7"}:
         fail(file, f"ROADZX takes colours {set(values(roads, 'ENTCOLOR'))}, not its layer's 7")
-    if "GHLAND" in found and found["GHLAND"].count("OGRFeature(GHLAND):"):
+    if "GHLAND" in found and found["GHLAND"].count(f"OGRFeature({owner}GHLAND):"):
         fail(file, "parcel hatches were written, though their writer is not here")
 
 if failures:
     print("\n".join(failures))
     sys.exit(1)
-print("planning road: shapefiles and GeoPackage hold the planning kinds")
+print("planning road: shapefiles, GeoPackage and PostGIS hold the planning kinds")
