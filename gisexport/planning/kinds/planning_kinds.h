@@ -29,8 +29,6 @@ struct PlanningKind {
 };
 
 inline constexpr int kPlanningKindCount = 61;
-// The id of the image kind, which goes to a raster catalog.
-inline constexpr int kImageKind = 61;
 
 // The 61 kinds in list order.
 std::span<const PlanningKind> PlanningKinds();

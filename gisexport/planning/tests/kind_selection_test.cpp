@@ -84,6 +84,7 @@ TEST_F(KindSelection, EveryKindsFilterAsPublished) {
   ASSERT_TRUE(in) << "tests/data/kind_filters.txt";
   int kinds = 0;
   for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#') continue;
     std::vector<std::wstring> cells;
     std::stringstream cellsIn(line);
     for (std::string cell; std::getline(cellsIn, cell, '\t');)
