@@ -6,6 +6,7 @@
 
 #include "gisexport/common/common_commands.h"
 #include "gisexport/mapped/mapped_commands.h"
+#include "gisexport/planning/planning_commands.h"
 
 namespace gisexport {
 namespace {
@@ -15,7 +16,7 @@ constexpr int kFlags = ACRX_CMD_TRANSPARENT | ACRX_CMD_USEPICKSET;
 
 // clang-format off
 constexpr PxaCommandRow kCommands[] = {
-    {L"DwgToArcGis", nullptr, kFlags,
+    {L"DwgToArcGis", &DwgToArcGis, kFlags,
      L"Exports the drawing's planning kinds into a GIS workspace."},
     {L"SetGisPrm", nullptr, kFlags,
      L"Edits the GIS mapping database gisdata.mdb."},

@@ -6,29 +6,6 @@
 namespace gisexport {
 namespace {
 
-GisField objectIdField() {
-  GisField field;
-  field.name = L"OBJECTID";
-  field.aliasName = L"标识码";
-  field.type = esriFieldTypeOID;
-  return field;
-}
-
-GisField shapeField(const wchar_t* name, GisGeometryType geometry) {
-  GisField field;
-  field.name = name;
-  field.aliasName = L"图形数据";
-  field.type = esriFieldTypeGeometry;
-  field.isNullable = true;
-  field.required = true;
-  GisGeometryDef definition;
-  definition.geometryType = geometry;
-  definition.spatialReference = DefaultSpatialReference();
-  definition.gridSizes = {1000};
-  field.geometryDef = definition;
-  return field;
-}
-
 bool mappedField(const CFieldListSet& row, GisField& field) {
   GisFieldType type;
   if (!FieldTypeOfWord(row.m_gistype, type)) return false;
@@ -47,6 +24,29 @@ bool mappedField(const CFieldListSet& row, GisField& field) {
 }
 
 }  // namespace
+
+GisField ObjectIdField() {
+  GisField field;
+  field.name = L"OBJECTID";
+  field.aliasName = L"标识码";
+  field.type = esriFieldTypeOID;
+  return field;
+}
+
+GisField ShapeField(const wchar_t* name, GisGeometryType geometry) {
+  GisField field;
+  field.name = name;
+  field.aliasName = L"图形数据";
+  field.type = esriFieldTypeGeometry;
+  field.isNullable = true;
+  field.required = true;
+  GisGeometryDef definition;
+  definition.geometryType = geometry;
+  definition.spatialReference = DefaultSpatialReference();
+  definition.gridSizes = {1000};
+  field.geometryDef = definition;
+  return field;
+}
 
 GisSpatialReference DefaultSpatialReference() {
   GisSpatialReference reference;
@@ -82,8 +82,8 @@ int CreateLayerFeatureClass(GisWorkspace& workspace, CFieldListSet& fields, CStr
   if (!fields.IsOpen() || fields.GetRecordCount() <= 0) return 0;
   GisGeometryType geometry;
   if (!GeometryOfLayerType(layerType, geometry)) return 0;
-  GisFields all{objectIdField()};
-  GisField shape = shapeField(L"Shape", geometry);
+  GisFields all{ObjectIdField()};
+  GisField shape = ShapeField(L"Shape", geometry);
   shape.geometryDef->hasZ = true;
   shape.geometryDef->hasM = false;
   all.push_back(shape);
@@ -109,11 +109,11 @@ int CreateLayerRasterCatalog(GisWorkspace& workspace, CString name,
   rasterDef.isManaged = true;
   rasterDef.spatialReference = DefaultSpatialReference();
   raster.rasterDef = rasterDef;
-  GisField shape = shapeField(L"SHAPE", esriGeometryPolygon);
+  GisField shape = ShapeField(L"SHAPE", esriGeometryPolygon);
   shape.isNullable = true;
   shape.required = false;
   shape.geometryDef->avgNumPoints = 4;
-  const GisFields fields{objectIdField(), nameField, raster, shape};
+  const GisFields fields{ObjectIdField(), nameField, raster, shape};
   CString error;
   created = workspace.CreateRasterCatalog(name, fields, L"Shape", L"RASTER", error);
   return created ? 1 : 0;

@@ -16,6 +16,12 @@ namespace gisexport {
 // false origin (0, 0) with 100000 units per map unit.
 GisSpatialReference DefaultSpatialReference();
 
+// The object id field "OBJECTID" (alias "标识码").
+GisField ObjectIdField();
+// A required geometry field of the type (alias "图形数据") with the default spatial reference and
+// one index grid of 1000; without Z or M until the caller says so.
+GisField ShapeField(const wchar_t* name, GisGeometryType geometry);
+
 // The mapping's fields as the field recordset holds them (filtered to the mapping, in sort
 // order), each of a known type word; rows of another word are left out.
 GisFields MappedFields(CFieldListSet& fields);

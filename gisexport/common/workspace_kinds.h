@@ -7,6 +7,14 @@
 
 namespace gisexport {
 
+// The file filter and default extension of a workspace file: a GeoPackage stands for the
+// personal geodatabase.
+inline constexpr const wchar_t* kWorkspaceFileFilter =
+    L"GeoPackage文件(*.gpkg)|*.gpkg|所有文件(*.*)|*.*||";
+inline constexpr const wchar_t* kWorkspaceFileExtension = L"*.gpkg";
+// Printed when a coverage folder is chosen: nothing here writes coverages.
+inline constexpr const wchar_t* kCoverageRefusal = L"\n不能写入覆盖数据：没有可用的写入程序!";
+
 enum WorkspaceKind : int { kAccessKind = 0, kShapeFilesKind = 1, kArcInfoKind = 2, kSdeKind = 3 };
 
 // The kind's name; false for a number outside 0 to 3.

@@ -143,13 +143,80 @@ bool GisInsertCursor::commit() {
 
 bool GisInsertCursor::Flush() {
   if (released_) return false;
-  return commit() && begin();
+  if (!commit()) return false;
+  ++flushes_;
+  return begin();
 }
 
 bool GisInsertCursor::Release() {
   if (released_) return !failed_;
   released_ = true;
   return commit();
+}
+
+std::unique_ptr<GisUpdateCursor> GisFeatureClass::Search(const CString& whereClause) {
+  return matching(whereClause, false);
+}
+
+std::unique_ptr<GisUpdateCursor> GisFeatureClass::Update(const CString& whereClause) {
+  return matching(whereClause, true);
+}
+
+std::unique_ptr<GisUpdateCursor> GisFeatureClass::matching(const CString& whereClause,
+                                                           bool updating) {
+  QuietGdalErrors quiet;
+  // The ids are taken before any deletion, so that deleting never disturbs the reading.
+  if (layer_->SetAttributeFilter(gisUtf8(whereClause).c_str()) != OGRERR_NONE) {
+    layer_->SetAttributeFilter(nullptr);
+    return nullptr;
+  }
+  std::vector<long long> fids;
+  layer_->ResetReading();
+  CPLErrorReset();
+  bool readFailed = false;
+  while (true) {
+    std::unique_ptr<OGRFeature> feature(layer_->GetNextFeature());
+    if (!feature) {
+      readFailed = CPLGetLastErrorType() >= CE_Failure;
+      break;
+    }
+    fids.push_back(feature->GetFID());
+  }
+  layer_->SetAttributeFilter(nullptr);
+  layer_->ResetReading();
+  if (readFailed) return nullptr;
+  return std::unique_ptr<GisUpdateCursor>(new GisUpdateCursor(*this, updating, std::move(fids)));
+}
+
+GisUpdateCursor::GisUpdateCursor(GisFeatureClass& featureClass, bool updating,
+                                 std::vector<long long> fids)
+    : class_(featureClass), updating_(updating), fids_(std::move(fids)) {}
+
+bool GisUpdateCursor::NextFeature(long long* oid) {
+  if (next_ >= fids_.size()) {
+    next_ = fids_.size() + 1;
+    return false;
+  }
+  if (oid) *oid = fids_[next_];
+  ++next_;
+  return true;
+}
+
+GisUpdateCursor::~GisUpdateCursor() {
+  if (!deleted_ || class_.workspace_.kind() != GisWorkspaceKind::kShapefileFolder) return;
+  QuietGdalErrors quiet;
+  // The driver takes the rest of the statement as the layer's name, unquoted.
+  const std::string repack = "REPACK " + gisUtf8(class_.name_);
+  class_.workspace_.dataset()->ReleaseResultSet(
+      class_.workspace_.dataset()->ExecuteSQL(repack.c_str(), nullptr, nullptr));
+}
+
+bool GisUpdateCursor::DeleteFeature() {
+  if (!updating_ || next_ == 0 || next_ > fids_.size()) return false;
+  QuietGdalErrors quiet;
+  if (class_.layer_->DeleteFeature(fids_[next_ - 1]) != OGRERR_NONE) return false;
+  deleted_ = true;
+  return true;
 }
 
 GisRasterCatalog::GisRasterCatalog(GisWorkspace& workspace, OGRLayer* layer,

@@ -17,6 +17,7 @@ struct GisFeatureBuffer {
 };
 
 class GisInsertCursor;
+class GisUpdateCursor;
 
 class GisFeatureClass {
  public:
@@ -37,9 +38,15 @@ class GisFeatureClass {
   GisFeatureBuffer CreateFeatureBuffer() const;
   // Null when the workspace cannot write now (another cursor's transaction is open).
   std::unique_ptr<GisInsertCursor> Insert(bool useBuffering);
+  // The features whose attributes pass the where clause, written in the target's SQL; null when
+  // the target refuses the clause. A search cursor only reads, an updating one also deletes.
+  std::unique_ptr<GisUpdateCursor> Search(const CString& whereClause);
+  std::unique_ptr<GisUpdateCursor> Update(const CString& whereClause);
 
  private:
   friend class GisInsertCursor;
+  friend class GisUpdateCursor;
+  std::unique_ptr<GisUpdateCursor> matching(const CString& whereClause, bool updating);
   GisWorkspace& workspace_;
   OGRLayer* layer_;
   CString name_;
@@ -65,6 +72,8 @@ class GisInsertCursor {
   bool Flush();
   // Commits and ends the cursor; false when the commit fails now or failed before.
   bool Release();
+  // The commits made by Flush so far.
+  int FlushCount() const { return flushes_; }
 
  private:
   friend class GisFeatureClass;
@@ -77,6 +86,30 @@ class GisInsertCursor {
   bool released_ = false;
   bool failed_ = false;
   long long nextOid_ = 1;
+  int flushes_ = 0;
+};
+
+// The features that matched a where clause when the cursor was made, fetched one after the other.
+class GisUpdateCursor {
+ public:
+  ~GisUpdateCursor();  // a shapefile drops its deleted records here
+  GisUpdateCursor(const GisUpdateCursor&) = delete;
+  GisUpdateCursor& operator=(const GisUpdateCursor&) = delete;
+
+  // Moves to the next feature and gives its id in the target in `oid`; false after the last.
+  bool NextFeature(long long* oid = nullptr);
+  // Deletes the current feature; false for a search cursor, before the first fetch, or when the
+  // target refuses.
+  bool DeleteFeature();
+
+ private:
+  friend class GisFeatureClass;
+  GisUpdateCursor(GisFeatureClass& featureClass, bool updating, std::vector<long long> fids);
+  GisFeatureClass& class_;
+  bool updating_;
+  std::vector<long long> fids_;
+  std::size_t next_ = 0;
+  bool deleted_ = false;
 };
 
 // A raster catalog: a feature class whose items carry a footprint and an image.

@@ -14,6 +14,19 @@
 
 namespace {
 
+// A dotted owner prefix names a PostGIS schema, made when the database has none of that name.
+void makeOwnerSchema(GDALDataset& dataset, const CString& name) {
+  const int dot = name.Find(L'.');
+  if (dot <= 0) return;
+  std::string schema;
+  for (char c : gisUtf8(name.Left(dot))) {
+    schema += c;
+    if (c == '"') schema += c;  // doubled inside the quoted name
+  }
+  const std::string statement = "CREATE SCHEMA IF NOT EXISTS \"" + schema + "\"";
+  dataset.ReleaseResultSet(dataset.ExecuteSQL(statement.c_str(), nullptr, nullptr));
+}
+
 void registerGdalDrivers() {
   static std::once_flag once;
   std::call_once(once, [] { GDALAllRegister(); });
@@ -209,6 +222,7 @@ bool GisWorkspace::createTable(const CString& name, const GisFields& fields, CSt
       shapeName = field.name;
     }
   }
+  if (kind_ == GisWorkspaceKind::kPostgis) makeOwnerSchema(*dataset_, name);
   CPLStringList options = tableOptions(kind_, oidName, shapeName);
   const auto srs = geometry ? tableSpatialReference(kind_) : nullptr;
   OGRLayer* layer = dataset_->CreateLayer(gisUtf8(name).c_str(), srs.get(),

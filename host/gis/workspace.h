@@ -2,7 +2,8 @@
 // PostgreSQL database with PostGIS (kind 3), opened for writing; coverage folders (kind 2) have
 // no writer and are refused. Feature classes and raster catalogs are opened and created here;
 // a name holding a path separator or ".." is refused, so nothing is written outside the
-// workspace. In PostGIS a dotted owner prefix names the schema and names keep their case.
+// workspace. In PostGIS a dotted owner prefix names the schema, made when missing, and names keep
+// their case.
 #pragma once
 
 #include <memory>

@@ -34,6 +34,14 @@ int sampleCurve(const AcGeCurve3d& curve, int count, bool closed, AcGePoint3dArr
   return 1;
 }
 
+// A vertex's position in drawing coordinates: a 2D polyline's lie at its elevation.
+AcGePoint3d drawingPosition(const AcDb3dPolyline*, const AcDb3dPolylineVertex* vertex) {
+  return vertex->position();
+}
+AcGePoint3d drawingPosition(const AcDb2dPolyline* polyline, const AcDb2dVertex* vertex) {
+  return polyline->vertexPosition(*vertex);
+}
+
 // Vertices of a 2D or 3D polyline in order, leaving out spline control vertices.
 template <class Polyline, class Vertex>
 void appendVertices(const Polyline* polyline, int controlType, AcGePoint3dArray& points) {
@@ -41,7 +49,8 @@ void appendVertices(const Polyline* polyline, int controlType, AcGePoint3dArray&
   for (; it && !it->done(); it->step()) {
     Vertex* vertex = nullptr;
     if (polyline->openVertex(vertex, it->objectId(), AcDb::kForRead) != Acad::eOk) continue;
-    if (static_cast<int>(vertex->vertexType()) != controlType) points.append(vertex->position());
+    if (static_cast<int>(vertex->vertexType()) != controlType)
+      points.append(drawingPosition(polyline, vertex));
     vertex->close();
   }
   AcGePoint3d start;

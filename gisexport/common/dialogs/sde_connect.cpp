@@ -73,4 +73,17 @@ void CSdeConnect::OnOK() {
   EndDialog(IDOK);
 }
 
+GisConnectionProperties GisConnectionOf(const ConnectionProperties& set) {
+  GisConnectionProperties properties;
+  for (const auto& [name, value] : set.values) {
+    if (name == L"SERVER") properties.server = value;
+    if (name == L"INSTANCE") properties.instance = value;
+    if (name == L"DATABASE") properties.database = value;
+    if (name == L"USER") properties.user = value;
+    if (name == L"PASSWORD") properties.password = value;
+    if (name == L"VERSION") properties.version = value;
+  }
+  return properties;
+}
+
 }  // namespace gisexport

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/gis/workspace.h"
 #include "host/win/dialog.h"
 
 namespace gisexport {
@@ -46,6 +47,9 @@ class CSdeConnect : public CDialog {
   CString m_user;
   CString m_version;
 };
+
+// The connection values of a GIS workspace from the property set.
+GisConnectionProperties GisConnectionOf(const ConnectionProperties& set);
 
 // The preset password of the login: the setting, else its default.
 CString SdePresetPassword();

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "host/db/blocktable.h"
 #include "host/db/circularcurve.h"
 #include "host/db/line.h"
 #include "host/db/opened.h"
+#include "host/db/polyline2d.h"
 #include "host/db/polyline3d.h"
 #include "plandb/helpers/entity_creation.h"
 #include "plandb/helpers/tests/test_drawing.h"
@@ -166,6 +168,27 @@ TEST(CurveSampling, SplineFitPolylineGivesItsFitVerticesOnly) {
     // no control vertex (10, 5) among them
     EXPECT_FALSE(p.isEqualTo(AcGePoint3d(10, 5, 1)));
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CurveSampling, TwoDimensionalPolylineVerticesLieAtItsElevation) {
+  TestDrawing drawing;
+  AcGePoint3dArray corners{AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0), AcGePoint3d(10, 10, 0)};
+  auto* made = new AcDb2dPolyline(AcDb::k2dSimplePoly, corners, 2, true);
+  AcDbObjectId id;
+  {
+    Opened<AcDbBlockTableRecord> space(drawing.db.modelSpaceId(), AcDb::kForWrite);
+    ASSERT_EQ(space->appendAcDbEntity(id, made), Acad::eOk);
+    made->close();
+  }
+  Opened<AcDbCurve> polyline(id, AcDb::kForRead);
+  AcGePoint3dArray points;
+  ASSERT_EQ(M_GetCurvePts(polyline.get(), points), 1);
+  ASSERT_EQ(points.length(), 4) << "the start again at the end";
+  for (const AcGePoint3d& p : points) EXPECT_EQ(p.z, 2);
 }
 
 }  // namespace

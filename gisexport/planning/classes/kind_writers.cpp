@@ -1,0 +1,59 @@
+#include "gisexport/planning/classes/kind_writers.h"
+
+#include <vector>
+
+#include "gisexport/planning/lines/line_writers.h"
+
+namespace gisexport::planning {
+namespace {
+
+int outCurveBySegments(const KindTarget& target, AcDbObjectId entity) {
+  return OutCurve(target, entity, false);
+}
+
+int outCurveWhole(const KindTarget& target, AcDbObjectId entity) {
+  return OutCurve(target, entity, true);
+}
+
+struct WriterRow {
+  std::vector<int> kindIds;
+  KindWriter writer;  // null: nothing is written
+};
+
+// clang-format off
+const std::vector<WriterRow>& writerRows() {
+  static const std::vector<WriterRow> rows = {
+      {{1, 18}, nullptr},                          // parcel hatches
+      {{44, 47, 53, 60}, nullptr},                 // any hatch
+      {{2, 21, 28, 37}, &OutPolyline},
+      {{4, 5, 6, 26, 27, 32, 33, 35, 40, 41}, &outCurveBySegments},
+      {{24, 36, 43, 45, 51, 55, 56, 59}, &outCurveWhole},
+      {{3, 15, 17, 19, 31, 39, 46, 50, 54, 58}, nullptr},  // texts
+      {{7}, nullptr},                              // coordinate-marker lines
+      {{8}, nullptr},                              // coordinate-marker texts
+      {{9}, nullptr},                              // elevation triangles
+      {{10}, nullptr},                             // elevation texts
+      {{11, 13}, nullptr},                         // dimension texts
+      {{12, 14}, nullptr},                         // dimension lines
+      {{16}, nullptr},                             // slope arrows
+      {{20, 25, 30, 34, 38, 42, 48, 52}, nullptr}, // blocks and facilities
+      {{22}, nullptr},                             // control-index block lines
+      {{23}, nullptr},                             // control-index block texts
+      {{29}, nullptr},                             // inspection wells
+      {{57}, nullptr},                             // landscape axes
+      {{49}, nullptr},                             // never written
+  };
+  return rows;
+}
+// clang-format on
+
+}  // namespace
+
+KindWriter WriterOfKind(int kindId) {
+  for (const WriterRow& row : writerRows())
+    for (int id : row.kindIds)
+      if (id == kindId) return row.writer;
+  return nullptr;
+}
+
+}  // namespace gisexport::planning

@@ -1,0 +1,134 @@
+#include "gisexport/planning/classes/planning_classes.h"
+
+#include <span>
+
+#include "gisexport/common/gis_schema_words.h"
+#include "gisexport/common/layer_classes.h"
+#include "gisexport/common/workspace_kinds.h"
+#include "gisexport/planning/classes/kind_writers.h"
+#include "gisexport/planning/classes/planning_memory.h"
+#include "gisexport/planning/kinds/planning_kinds.h"
+#include "host/ed/statusbar.h"
+#include "host/ed/usrbrk.h"
+#include "host/win/message_box.h"
+
+namespace gisexport::planning {
+namespace {
+
+// Inserted entities between two flushes of the buffered cursor.
+constexpr int kEntitiesPerFlush = 200;
+
+GisField planningField(const PlanningField& row) {
+  GisField field;
+  field.name = row.name;
+  field.aliasName = row.caption;
+  field.isNullable = true;
+  field.required = true;
+  field.editable = true;
+  if (row.type == kText) {
+    field.type = esriFieldTypeString;
+    field.length = row.width;
+  } else {
+    field.type = esriFieldTypeDouble;
+    field.precision = kRealPrecision;
+    field.scale = kRealScale;
+  }
+  return field;
+}
+
+// The status bar's progress meter for the scope of a loop.
+class ProgressMeter {
+ public:
+  ProgressMeter(const wchar_t* label, int count) {
+    acedSetStatusBarProgressMeter(label, 0, count);
+  }
+  ~ProgressMeter() { acedRestoreStatusBar(); }
+  ProgressMeter(const ProgressMeter&) = delete;
+  ProgressMeter& operator=(const ProgressMeter&) = delete;
+  void moveTo(int position) { acedSetStatusBarProgressMeterPos(position); }
+};
+
+}  // namespace
+
+std::unique_ptr<GisFeatureClass> CreateKindFeatureClass(GisWorkspace& workspace,
+                                                        const CString& name, int kindId,
+                                                        int geometry) {
+  std::span<const PlanningField> set;
+  if (!GetKindFields(kindId, set)) return nullptr;
+  if (geometry != kPoint && geometry != kLine && geometry != kArea) return nullptr;
+  GisField shape = ShapeField(L"SHAPE", GisGeometryType(geometry));
+  shape.geometryDef->hasZ = true;
+  shape.geometryDef->hasM = false;
+  GisFields fields{ObjectIdField(), shape};
+  for (const PlanningField& row : set) fields.push_back(planningField(row));
+  CString error;
+  return workspace.CreateFeatureClass(name, fields, L"SHAPE", error);
+}
+
+CString PlanningNumberClause(const CString& planningNumber, int workspaceType) {
+  CString literal = planningNumber;
+  literal.Replace(L"'", L"''");
+  if (workspaceType == kAccessKind) return L"[GHCODE]='" + literal + L"'";
+  return L"\"GHCODE\"='" + literal + L"'";
+}
+
+int ConfirmCodeUpdate(GisFeatureClass& featureClass, const CString& planningNumber,
+                      int workspaceType, CWnd* owner) {
+  auto cursor = featureClass.Update(PlanningNumberClause(planningNumber, workspaceType));
+  if (!cursor || !cursor->NextFeature()) return 1;
+  int& answer = codeUpdateMemory().answer;
+  if (answer == kNoAnswer) {
+    const int pressed = MessageBox(owner, L"数据已存在，需要更新吗？", L"警告",
+                                   MB_YESNOCANCEL | MB_ICONWARNING);
+    answer = pressed == IDYES ? kReplace : pressed == IDNO ? kAdd : kNoAnswer;
+  }
+  if (answer == kNoAnswer) return 0;
+  if (answer == kReplace) {
+    do {
+      cursor->DeleteFeature();
+    } while (cursor->NextFeature());
+  }
+  return 1;
+}
+
+int OutKindEntities(int kindId, const AcDbObjectIdArray& ids, GisFeatureClass& featureClass,
+                    const CString& planningNumber, KindWriteCounts* counts) {
+  auto cursor = featureClass.Insert(true);
+  if (!cursor) return 0;
+  const KindWriter writer = WriterOfKind(kindId);
+  const KindTarget target{kindId, featureClass, *cursor, planningNumber};
+  int result = 0;
+  {
+    ProgressMeter meter(L"正在处理", ids.length());
+    int sinceFlush = 0;
+    for (int i = 0; i < ids.length(); ++i) {
+      if (acedUsrBrk()) break;
+      meter.moveTo(i);
+      if (sinceFlush == kEntitiesPerFlush) {
+        cursor->Flush();
+        sinceFlush = 0;
+      }
+      if (writer && writer(target, ids[i])) {
+        result = 1;
+        ++sinceFlush;
+        if (counts) ++counts->written;
+      }
+    }
+  }
+  if (counts) counts->flushes = cursor->FlushCount();
+  // What the cursor could not commit is lost: the kind has failed then.
+  if (!cursor->Release()) return 0;
+  return result;
+}
+
+int ExportKindFeatures(GisWorkspace& workspace, const AcDbObjectIdArray& ids, const CString& name,
+                       int geometry, int kindId, int workspaceType,
+                       const CString& planningNumber, CWnd* owner) {
+  std::unique_ptr<GisFeatureClass> featureClass = workspace.OpenFeatureClass(name);
+  if (!featureClass) featureClass = CreateKindFeatureClass(workspace, name, kindId, geometry);
+  if (!featureClass) return 0;
+  if (!ConfirmCodeUpdate(*featureClass, planningNumber, workspaceType, owner)) return 0;
+  return OutKindEntities(kindId, ids, *featureClass, planningNumber);
+}
+
+}  // namespace gisexport::planning

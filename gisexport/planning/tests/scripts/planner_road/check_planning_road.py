@@ -1,0 +1,74 @@
+#!/usr/bin/env python3
+"""Checks what the planner's road through the planning export left: the printed lines, and the
+feature classes of the shapefile folder and the GeoPackage as ogrinfo lists them (their fields,
+the planning number, the layer, colour and curve values, and how many features each run left).
+Exits non-zero naming the file and the reason."""
+import re
+import sys
+from pathlib import Path
+
+work = Path(sys.argv[1])
+number = sys.argv[2]  # the planning number of the PostGIS export
+failures = []
+
+
+def fail(file, reason):
+    failures.append(f"{file}: {reason}")
+
+
+def classes(listing):
+    """Each layer's section of an ogrinfo -al listing, by name."""
+    parts = re.split(r"^Layer name: (\S+)\n", listing, flags=re.M)
+    return dict(zip(parts[1::2], parts[2::2]))
+
+
+def values(section, field):
+    return re.findall(rf"^  {re.escape(field)} \(\w+\) = (.*)$", section, re.M)
+
+
+output = (work / "output.txt").read_text(encoding="utf-8", errors="replace")
+for needed in ["DwgToArcGis", '找不到指定实体，输出"BRIDGE"失败!', '输出"GHLAND"失败!']:
+    if needed not in output:
+        fail("output.txt", f"does not show {needed}")
+
+# Segment by segment: two straight centre lines and a quarter circle, four red lines, a pipe
+# of two segments, a rain pipe; the planning boundary whole.
+first_run = {"ROADZX": 3, "RDOTHR": 4, "GSLINE": 2, "PSLINE": 1, "HXLINE": 1}
+targets = [("shapefiles.txt", "", "KG001", first_run, {"ROADZX", "RDOTHR"}),
+           ("geopackage.txt", "", "KG001", first_run, set()),
+           ("postgis.txt", "SDE.", number, {"ROADZX": 3, "RDOTHR": 4}, set())]
+for file, owner, code, kinds, doubled in targets:
+    listing = (work / file).read_text(encoding="utf-8")
+    found = {name[len(owner):]: section for name, section in classes(listing).items()
+             if name.startswith(owner)}
+    for name, count in kinds.items():
+        if name not in found:
+            fail(file, f"has no class {name}")
+            continue
+        section = found[name]
+        expected = count * 2 if name in doubled else count
+        features = section.count(f"OGRFeature({owner}{name}):")
+        if features != expected:
+            fail(file, f"{name} holds {features} features, not {expected}")
+        for field in ["GHCODE", "LAYNAME", "ENTCOLOR"]:
+            if not re.search(rf"^{field}: String", section, re.M):
+                fail(file, f"{name} has no text field {field}")
+        if set(values(section, "GHCODE")) != {code}:
+            fail(file, f"{name} holds planning numbers {set(values(section, 'GHCODE'))}")
+    roads = found.get("ROADZX", "")
+    if "人民路" not in values(roads, "RD-NAM"):
+        fail(file, "ROADZX carries no road name from the road data")
+    if not any(abs(float(r) - 100) < 1e-6 for r in values(roads, "CURRADIUS")):
+        fail(file, "the curved centre line has no radius of 100")
+    if set(values(roads, "LAYNAME")) != {"DL-ZX"}:
+        fail(file, f"ROADZX lies on {set(values(roads, 'LAYNAME'))}")
+    # Colour by layer: the sample's DL-ZX layer is white.
+    if set(values(roads, "ENTCOLOR")) != {"7"}:
+        fail(file, f"ROADZX takes colours {set(values(roads, 'ENTCOLOR'))}, not its layer's 7")
+    if "GHLAND" in found and found["GHLAND"].count(f"OGRFeature({owner}GHLAND):"):
+        fail(file, "parcel hatches were written, though their writer is not here")
+
+if failures:
+    print("\n".join(failures))
+    sys.exit(1)
+print("planning road: shapefiles, GeoPackage and PostGIS hold the planning kinds")
