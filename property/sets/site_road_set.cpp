@@ -158,7 +158,8 @@ const NameList* SiteRoadSet::choiceList(int index, Lists& lists) {
 
 int SiteRoadSet::buildChoices(int index, Lists& lists) {
   if (isRoadMaterialIndex(index)) return FillMaterialNames(lists.materials);
-  if (!acdbHostApplicationServices()->workingDatabase()) return 0;
+  const bool drawn = index == 27 || isRoadLayerIndex(index);
+  if (drawn && !acdbHostApplicationServices()->workingDatabase()) return 0;
   if (index == 27) return FillRecordNames(kTextStyles, lists.styles);
   if (isRoadLayerIndex(index)) return FillRecordNames(kLayers, lists.layers);
   return int(choiceList(index, lists)->size());

@@ -28,7 +28,8 @@ struct SiteRoadSet {
   static bool readOnly(int index);
   static OPMDIALOGPROC dialogProc(int index);
   static const NameList* choiceList(int index, Lists& lists);
-  // The count of a list; 0 without a working drawing, whatever the list holds.
+  // The count of a list; for a list of the drawing 0 without a working drawing, whatever the
+  // list holds.
   static int buildChoices(int index, Lists& lists);
 };
 
