@@ -3,6 +3,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+#include "host/ed/document.h"
 #include "property/sets/tests/palette_sets_fixture.h"
 
 namespace {
@@ -275,6 +276,20 @@ TEST_F(PaletteSetsTest, EachBuildingSetLeavesTheOtherClassAlone) {
   EXPECT_EQ(dialogs.colourStarts().at(0), L"0,0,0");
   EXPECT_EQ(stored<AcdbPxaxgBuild>(site, &BuildingEntity::shdwcolor), packedColour(9, 9, 9));
   EXPECT_NE(stored<AcDbPxaBuild>(planning, &BuildingEntity::shdwcolor), packedColour(9, 9, 9));
+}
+
+// The buildings write under a plain lock of the current document, whatever its status; the
+// other sets refuse a write when their entity's document will not lock.
+TEST_F(PaletteSetsTest, BuildingsWriteWhereTheOtherSetsFindTheDocumentLocked) {
+  const AcDbObjectId building = addBuilding<AcDbPxaBuild>(2);
+  const AcDbObjectId leader = appendEntity(new AcdbPxaLeader);
+  AcApDocument* document = acDocManager->curDocument();
+  ASSERT_EQ(acDocManager->lockDocument(document, AcAp::kXWrite), Acad::eOk);
+  EXPECT_EQ(write<PlanningBuildingSet>(0, building, textValue(L"锁")), S_OK);
+  EXPECT_EQ(write<LeaderSet>(0, leader, textValue(L"锁")), E_FAIL);
+  acDocManager->unlockDocument(document);
+  EXPECT_EQ(textRead<PlanningBuildingSet>(0, building), L"锁");
+  EXPECT_EQ(textRead<LeaderSet>(0, leader), L"");
 }
 
 }  // namespace

@@ -21,18 +21,6 @@ namespace proptest {
 
 inline AcDbDatabase* workingDrawing() { return acdbHostApplicationServices()->workingDatabase(); }
 
-inline AcDbObjectId addMaterial(const wchar_t* name) {
-  AcDbDictionary* dictionary = nullptr;
-  workingDrawing()->getMaterialDictionary(dictionary, AcDb::kForWrite);
-  Opened<AcDbDictionary> opened(dictionary);
-  auto* material = new AcDbMaterial;
-  material->setName(name);
-  AcDbObjectId id;
-  dictionary->setAt(name, material, id);
-  material->close();
-  return id;
-}
-
 // A material renamed as the drawing's materials are: its entry and its own name.
 inline void renameMaterial(AcDbObjectId id, const wchar_t* name) {
   Opened<AcDbMaterial> material(id, AcDb::kForWrite);
@@ -41,11 +29,6 @@ inline void renameMaterial(AcDbObjectId id, const wchar_t* name) {
   Opened<AcDbDictionary> opened(dictionary);
   dictionary->setName(material->name(), name);
   material->setName(name);
-}
-
-inline void eraseObject(AcDbObjectId id) {
-  Opened<AcDbObject> object(id, AcDb::kForWrite);
-  object->erase();
 }
 
 // A new record of the working drawing's text-style or layer table.
