@@ -2,8 +2,8 @@
 // and lines to show them, for the property tests.
 #pragma once
 
-#include <algorithm>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <memory>
 #include <span>
 #include <vector>
