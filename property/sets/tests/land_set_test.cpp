@@ -22,23 +22,23 @@ TEST(LandSetTable, DescriptorsAsThePaletteShowsThem) {
   EXPECT_STREQ(categories[0], L"地块指标");
   EXPECT_STREQ(categories[4], L"数据查询");
   expectDescriptors(table, {
-                               {0, {0, L"地块编号", L"修改地块编号", VT_BSTR, kPlain}},
-                               {1, {0, L"用地代码", L"修改用地性质代码", VT_I4, kEnumerated}},
-                               {6, {0, L"容 积 率", L"修改容积率", VT_R8, kPlain}},
-                               {8, {0, L"绿 地 率", L"修改绿地率(%)", VT_R8, kPlain}},
-                               {19, {0, L"是否现状", L"修改是否为现状用地", VT_BOOL, kPlain}},
-                               {26, {0, L"道路面积", L"修改道路面积(m²)", VT_R8, kPlain}},
-                               {35, {1, L"用水指标", L"修改用水指标(万m³/km².d)", VT_R8, kPlain}},
-                               {46, {2, L"图案名称", L"修改用地图案名称", VT_BSTR, kDialog}},
-                               {55, {3, L"图纸显示", L"修改图纸显示显示", VT_I4, kEnumerated}},
-                               {60, {3, L"用地代码", L"修改是否显示用地代码", VT_BOOL, kPlain}},
-                               {65, {3, L"指标连线", L"修改是否显示指标快的连线", VT_BOOL, kPlain}},
-                               {66, {4, L"总 面 积", L"总面积(m²)", VT_R8, kPlain}},
-                               {69, {4, L"自行车位", L"自行车位个数(个)", VT_BSTR, kDialog}},
-                               {71, {4, L"总 户 数", L"总户数(户)", VT_R8, kPlain}},
-                               {76, {4, L"用 气 量", L"用气容量万(m³/a)", VT_R8, kPlain}},
-                               {78, {4, L"总 地 价", L"总地价(万元)", VT_R8, kPlain}},
-                           });
+           {0, {0, L"地块编号", L"修改地块编号", VT_BSTR, kPlain}},
+           {1, {0, L"用地代码", L"修改用地性质代码", VT_I4, kEnumerated}},
+           {6, {0, L"容 积 率", L"修改容积率", VT_R8, kPlain}},
+           {8, {0, L"绿 地 率", L"修改绿地率(%)", VT_R8, kPlain}},
+           {19, {0, L"是否现状", L"修改是否为现状用地", VT_BOOL, kPlain}},
+           {26, {0, L"道路面积", L"修改道路面积(m²)", VT_R8, kPlain}},
+           {35, {1, L"用水指标", L"修改用水指标(万m³/km².d)", VT_R8, kPlain}},
+           {46, {2, L"图案名称", L"修改用地图案名称", VT_BSTR, kDialog}},
+           {55, {3, L"图纸显示", L"修改图纸显示显示", VT_I4, kEnumerated}},
+           {60, {3, L"用地代码", L"修改是否显示用地代码", VT_BOOL, kPlain}},
+           {65, {3, L"指标连线", L"修改是否显示指标快的连线", VT_BOOL, kPlain}},
+           {66, {4, L"总 面 积", L"总面积(m²)", VT_R8, kPlain}},
+           {69, {4, L"自行车位", L"自行车位个数(个)", VT_BSTR, kDialog}},
+           {71, {4, L"总 户 数", L"总户数(户)", VT_R8, kPlain}},
+           {76, {4, L"用 气 量", L"用气容量万(m³/a)", VT_R8, kPlain}},
+           {78, {4, L"总 地 价", L"总地价(万元)", VT_R8, kPlain}},
+                            });
   std::vector<int> enumerated, dialogs, perCategory(5);
   for (int i = 0; i < 79; ++i) {
     if (table[i].kind == kEnumerated) enumerated.push_back(i);
@@ -88,12 +88,10 @@ TEST_F(LandSetTest, PerThemeSwitchesFollowTheActiveLayout) {
     int theme;
   };
   const int otherTheme = storedThemeFlag(5);
-  for (const Case& c :
-       std::initializer_list<Case>{{nullptr, 0}, {L"用地", 2}, {L"三维", 22}, {L"Layout1", 0}}) {
-    if (c.layout)
-      landtest::setLayout(c.layout);
-    else
-      acdbHostApplicationServices()->workingDatabase()->setTilemode(true);
+  for (const Case& c : std::initializer_list<Case>{
+           {nullptr, 0}, {L"用地", 2}, {L"三维", 22}, {L"Layout1", 0}}) {
+    if (c.layout) landtest::setLayout(c.layout);
+    else acdbHostApplicationServices()->workingDatabase()->setTilemode(true);
     SCOPED_TRACE(c.theme);
     EXPECT_EQ(currentLandTheme(acdbHostApplicationServices()->workingDatabase()), c.theme);
     ASSERT_EQ(write(56, intValue(0)), S_OK);

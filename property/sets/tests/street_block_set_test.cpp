@@ -18,16 +18,15 @@ TEST(StreetBlockSetTable, DescriptorsAsThePaletteShowsThem) {
   const auto categories = StreetBlockSet::categories();
   ASSERT_EQ(categories.size(), 3u);
   EXPECT_STREQ(categories[2], L"地块显示");
-  expectDescriptors(
-      table, {
-                 {0, {0, L"地块编号", L"修改街区地块编号", VT_BSTR, kPlain}},
-                 {2, {0, L"地块颜色", L"修改街区地块颜色", VT_BSTR, kDialog}},
-                 {11, {0, L"最小总建面", L"修改街区地块的最小总建筑面积(万㎡)", VT_R8, kPlain}},
-                 {15, {1, L"指标块名", L"修改街区地块指标块名称", VT_I4, kEnumerated}},
-                 {17, {1, L"图案名称", L"修改街区地块图案名称", VT_BSTR, kDialog}},
-                 {18, {1, L"图案角度", L"修改街区地块图案角度(°)", VT_R8, kPlain}},
-                 {23, {2, L"显示指标块", L"修改街区地块是否显示指标块", VT_BOOL, kPlain}},
-             });
+  expectDescriptors(table, {
+           {0, {0, L"地块编号", L"修改街区地块编号", VT_BSTR, kPlain}},
+           {2, {0, L"地块颜色", L"修改街区地块颜色", VT_BSTR, kDialog}},
+           {11, {0, L"最小总建面", L"修改街区地块的最小总建筑面积(万㎡)", VT_R8, kPlain}},
+           {15, {1, L"指标块名", L"修改街区地块指标块名称", VT_I4, kEnumerated}},
+           {17, {1, L"图案名称", L"修改街区地块图案名称", VT_BSTR, kDialog}},
+           {18, {1, L"图案角度", L"修改街区地块图案角度(°)", VT_R8, kPlain}},
+           {23, {2, L"显示指标块", L"修改街区地块是否显示指标块", VT_BOOL, kPlain}},
+                            });
 }
 
 class StreetBlockSetTest : public PropertyTest {
