@@ -72,6 +72,7 @@ template <class Building>
 Building* building(const wchar_t* name, int floors, AcDbObjectId wall) {
   auto* b = new Building;
   b->addPline(rectangle(0, 0, 30, 12), flat(4));
+  b->setTxtpoint(rectangle(0, 0, 30, 12));
   AcGeDoubleArray heights;
   for (int i = 0; i < floors; ++i) heights.append(3.2);
   b->setFloorhgts(heights);
