@@ -59,9 +59,9 @@ const std::array<ProDesc, 40> kBuildingDescriptors{{
     {2, L"单窗贴图", L"修改是否采用单窗贴图", VT_BOOL, kPlain},      // 39
 }};
 
-using Hatch1 = PackedColour<&Bldg::hatchColor1, &Bldg::setHatchColor1>;
-using Hatch2 = PackedColour<&Bldg::hatchColor2, &Bldg::setHatchColor2>;
-using Shadow = PackedColour<&Bldg::shdwcolor, &Bldg::setShdwcolor>;
+using BuildingHatch1 = PackedColour<&Bldg::hatchColor1, &Bldg::setHatchColor1>;
+using BuildingHatch2 = PackedColour<&Bldg::hatchColor2, &Bldg::setHatchColor2>;
+using BuildingShadow = PackedColour<&Bldg::shdwcolor, &Bldg::setShdwcolor>;
 
 // The floor count (18): the length of the floor-height list; a write sets the number of floors.
 template <class E, class Lists>
@@ -108,11 +108,11 @@ std::vector<typename BuildingSet<E>::Row> buildingRows() {
       R::real(&Bldg::linewidth, &Bldg::setLinewidth),            // 5
       R::real(&Bldg::offdist, &Bldg::setOffdist),                // 6
       R::real(&Bldg::txthgt, &Bldg::setTxthgt),                  // 7
-      colourTextRow<Hatch1, E, Lists>(),                         // 8
-      colourTextRow<Hatch2, E, Lists>(),                         // 9
+      colourTextRow<BuildingHatch1, E, Lists>(),                 // 8
+      colourTextRow<BuildingHatch2, E, Lists>(),                 // 9
       R::integer(&Bldg::gradientnm, &Bldg::setGradientnm),       // 10
       R::degrees(&Bldg::colorang, &Bldg::setColorang),           // 11
-      colourTextRow<Shadow, E, Lists>(),                         // 12
+      colourTextRow<BuildingShadow, E, Lists>(),                 // 12
       R::degrees(&Bldg::shdwang, &Bldg::setShdwang),             // 13
       R::real(&Bldg::shdwdist, &Bldg::setShdwdist),              // 14
       R::u16(&Bldg::totalHomes, &Bldg::setTotalHomes),           // 15
@@ -166,9 +166,9 @@ const typename BuildingSet<E>::Row& BuildingSet<E>::row(int index) {
 template <class E>
 OPMDIALOGPROC BuildingSet<E>::dialogProc(int index) {
   switch (index) {
-    case 8: return &colourFormDialogProc<E, Hatch1>;
-    case 9: return &colourFormDialogProc<E, Hatch2>;
-    case 12: return &colourFormDialogProc<E, Shadow>;
+    case 8: return &colourFormDialogProc<E, BuildingHatch1>;
+    case 9: return &colourFormDialogProc<E, BuildingHatch2>;
+    case 12: return &colourFormDialogProc<E, BuildingShadow>;
     default: return nullptr;
   }
 }

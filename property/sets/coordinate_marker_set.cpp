@@ -33,7 +33,7 @@ const NameList kSeparatorNames{L"无", L"空格", L"等于号", L"冒号"};
 constexpr std::array<unsigned char, 4> kSeparatorCharacters{0, ' ', '=', ':'};
 
 // One coordinate of the marked point: 0 x, 1 y, 2 z. The other two stay as they are.
-MarkerRow coordinate(int axis) {
+MarkerRow markerCoordinate(int axis) {
   return {Accepts::kNumber,
           [axis](const Zb& marker, CoordinateMarkerSet::Lists&, VARIANT& out) {
             AcGePoint3d point;
@@ -48,7 +48,7 @@ MarkerRow coordinate(int axis) {
           }};
 }
 
-MarkerRow separator() {
+MarkerRow markerSeparator() {
   return {Accepts::kNumber,
           [](const Zb& marker, CoordinateMarkerSet::Lists&, VARIANT& out) {
             unsigned char character = 0;
@@ -62,14 +62,14 @@ MarkerRow separator() {
 
 // "X坐标值" is the survey x, the drawing's y; "Y坐标值" the drawing's x.
 const std::vector<MarkerRow> kMarkerRows{
-    coordinate(1),                                          // 0
-    coordinate(0),                                          // 1
-    coordinate(2),                                          // 2
+    markerCoordinate(1),                                    // 0
+    markerCoordinate(0),                                    // 1
+    markerCoordinate(2),                                    // 2
     MarkerRows::real(&Zb::hgt, &Zb::setHgt),                // 3
     MarkerRows::u16(&Zb::unit, &Zb::setUnit),               // 4
     MarkerRows::u16(&Zb::bgunit, &Zb::setBgunit),           // 5
     MarkerRows::degrees(&Zb::ang, &Zb::setAng),             // 6
-    separator(),                                            // 7
+    markerSeparator(),                                      // 7
     MarkerRows::flag(&Zb::mmflg, &Zb::setMmflg),            // 8
     MarkerRows::flag(&Zb::xyflg, &Zb::setXyflg),            // 9
     MarkerRows::flag(&Zb::updflg, &Zb::setUpdflg),          // 10

@@ -28,10 +28,12 @@ const std::array<ProDesc, 10> kGreenRegionDescriptors{{
     {1, L"是否显示边界", L"修改是否显示边界", VT_BOOL, kPlain},  // 9
 }};
 
-using StartColour = ComponentColour<&GreenReg::red1, &GreenReg::green1, &GreenReg::blue1,
-                                    &GreenReg::setRed1, &GreenReg::setGreen1, &GreenReg::setBlue1>;
-using EndColour = ComponentColour<&GreenReg::red2, &GreenReg::green2, &GreenReg::blue2,
-                                  &GreenReg::setRed2, &GreenReg::setGreen2, &GreenReg::setBlue2>;
+using RegionStartColour =
+    ComponentColour<&GreenReg::red1, &GreenReg::green1, &GreenReg::blue1, &GreenReg::setRed1,
+                    &GreenReg::setGreen1, &GreenReg::setBlue1>;
+using RegionEndColour =
+    ComponentColour<&GreenReg::red2, &GreenReg::green2, &GreenReg::blue2, &GreenReg::setRed2,
+                    &GreenReg::setGreen2, &GreenReg::setBlue2>;
 
 const std::vector<GreenRegionSet::Row> kGreenRegionRows{
     RegionRows::text(&GreenReg::patnm),                                     // 0
@@ -39,8 +41,8 @@ const std::vector<GreenRegionSet::Row> kGreenRegionRows{
     RegionRows::real(&GreenReg::patscale, &GreenReg::setPatscale),          // 2
     RegionRows::integer(&GreenReg::gradientnm, &GreenReg::setGradientnm),   // 3
     RegionRows::degrees(&GreenReg::colorangle, &GreenReg::setColorangle),   // 4
-    colourTextRow<StartColour, GreenReg, GreenRegionSet::Lists>(),          // 5
-    colourTextRow<EndColour, GreenReg, GreenRegionSet::Lists>(),            // 6
+    colourTextRow<RegionStartColour, GreenReg, GreenRegionSet::Lists>(),    // 5
+    colourTextRow<RegionEndColour, GreenReg, GreenRegionSet::Lists>(),      // 6
     RegionRows::flag(&GreenReg::viewsandflg, &GreenReg::setViewsandflg),    // 7
     RegionRows::flag(&GreenReg::viewsoildflg, &GreenReg::setViewsoildflg),  // 8
     RegionRows::flag(&GreenReg::viewlineflg, &GreenReg::setViewlineflg),    // 9
@@ -57,8 +59,8 @@ const GreenRegionSet::Row& GreenRegionSet::row(int index) { return kGreenRegionR
 OPMDIALOGPROC GreenRegionSet::dialogProc(int index) {
   switch (index) {
     case 0: return &patternDialogProc<GreenReg, &GreenReg::patnm, &GreenReg::setPatnm>;
-    case 5: return &colourFormDialogProc<GreenReg, StartColour>;
-    case 6: return &colourFormDialogProc<GreenReg, EndColour>;
+    case 5: return &colourFormDialogProc<GreenReg, RegionStartColour>;
+    case 6: return &colourFormDialogProc<GreenReg, RegionEndColour>;
     default: return nullptr;
   }
 }

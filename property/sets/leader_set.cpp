@@ -23,7 +23,7 @@ const std::array<ProDesc, 6> kLeaderDescriptors{{
 }};
 
 // The choices of 4, by the stored arrow style.
-const NameList kArrowStyles{L"箭头", L"点", L"十字", L"无"};
+const NameList kLeaderArrowStyles{L"箭头", L"点", L"十字", L"无"};
 
 const std::vector<LeaderSet::Row> kLeaderRows{
     LeaderRows::text(&Ldr::txt1, &Ldr::setTxt1),      // 0
@@ -46,7 +46,7 @@ const LeaderSet::Row& LeaderSet::row(int index) { return kLeaderRows.at(index); 
 const NameList* LeaderSet::choiceList(int index, Lists& lists) {
   switch (index) {
     case 3: return &lists.styles;
-    case 4: return &kArrowStyles;
+    case 4: return &kLeaderArrowStyles;
     default: return nullptr;
   }
 }

@@ -32,8 +32,8 @@ const std::array<ProDesc, 14> kStyledLineDescriptors{{
     {1, L"箭头显示", L"修改箭头显示方式", VT_I4, kEnumerated},  // 13
 }};
 
-using FillColour = EntityColourWord<&SLine::fillcolr, &SLine::setFillcolr>;
-using ShadowColour = EntityColourWord<&SLine::shdwcolor, &SLine::setShdwcolor>;
+using LineFillColour = EntityColourWord<&SLine::fillcolr, &SLine::setFillcolr>;
+using LineShadowColour = EntityColourWord<&SLine::shdwcolor, &SLine::setShdwcolor>;
 
 // "0" to "9": the choices of 0, of which 7 offers the first seven and 13 the first four.
 const NameList kLineDigits{L"0", L"1", L"2", L"3", L"4", L"5", L"6", L"7", L"8", L"9"};
@@ -54,20 +54,20 @@ LineRow lineSwitch(LineRows::U8Get get, LineRows::U8Set set) {
 }
 
 const std::vector<LineRow> kStyledLineRows{
-    LineRows::u8(&SLine::type, &SLine::setType),                 // 0
-    LineRows::real(&SLine::d1, &SLine::setD1),                   // 1
-    LineRows::real(&SLine::d2, &SLine::setD2),                   // 2
-    LineRows::real(&SLine::d3, &SLine::setD3),                   // 3
-    LineRows::real(&SLine::width, &SLine::setWidth),             // 4
-    LineRows::real(&SLine::lnwid, &SLine::setLnwid),             // 5
-    LineRows::real(&SLine::sdwlen, &SLine::setSdwlen),           // 6
-    LineRows::u8(&SLine::arwflg, &SLine::setArwflg),             // 7
-    colourTextRow<FillColour, SLine, StyledLineSet::Lists>(),    // 8
-    colourTextRow<ShadowColour, SLine, StyledLineSet::Lists>(),  // 9
-    lineSwitch(&SLine::sdwflg, &SLine::setSdwflg),               // 10
-    lineSwitch(&SLine::lnflg, &SLine::setLnflg),                 // 11
-    lineSwitch(&SLine::fillflg, &SLine::setFillflg),             // 12
-    LineRows::u8(&SLine::arwtwoflg, &SLine::setArwtwoflg),       // 13
+    LineRows::u8(&SLine::type, &SLine::setType),                     // 0
+    LineRows::real(&SLine::d1, &SLine::setD1),                       // 1
+    LineRows::real(&SLine::d2, &SLine::setD2),                       // 2
+    LineRows::real(&SLine::d3, &SLine::setD3),                       // 3
+    LineRows::real(&SLine::width, &SLine::setWidth),                 // 4
+    LineRows::real(&SLine::lnwid, &SLine::setLnwid),                 // 5
+    LineRows::real(&SLine::sdwlen, &SLine::setSdwlen),               // 6
+    LineRows::u8(&SLine::arwflg, &SLine::setArwflg),                 // 7
+    colourTextRow<LineFillColour, SLine, StyledLineSet::Lists>(),    // 8
+    colourTextRow<LineShadowColour, SLine, StyledLineSet::Lists>(),  // 9
+    lineSwitch(&SLine::sdwflg, &SLine::setSdwflg),                   // 10
+    lineSwitch(&SLine::lnflg, &SLine::setLnflg),                     // 11
+    lineSwitch(&SLine::fillflg, &SLine::setFillflg),                 // 12
+    LineRows::u8(&SLine::arwtwoflg, &SLine::setArwtwoflg),           // 13
 };
 
 }  // namespace
@@ -80,8 +80,8 @@ const StyledLineSet::Row& StyledLineSet::row(int index) { return kStyledLineRows
 
 OPMDIALOGPROC StyledLineSet::dialogProc(int index) {
   switch (index) {
-    case 8: return &colourFormDialogProc<SLine, FillColour>;
-    case 9: return &colourFormDialogProc<SLine, ShadowColour>;
+    case 8: return &colourFormDialogProc<SLine, LineFillColour>;
+    case 9: return &colourFormDialogProc<SLine, LineShadowColour>;
     default: return nullptr;
   }
 }
