@@ -11,8 +11,10 @@
 #include "host/db/blocktable.h"
 #include "host/db/current_drawing.h"
 #include "host/db/database.h"
+#include "host/db/dictionary.h"
 #include "host/db/hostappservices.h"
 #include "host/db/line.h"
+#include "host/db/material.h"
 #include "host/db/opened.h"
 #include "host/ed/ssget.h"
 #include "host/win/dynamic_property.h"
@@ -112,6 +114,25 @@ inline AcDbObjectId addBlock(const wchar_t* name) {
   table->add(id, record);
   record->close();
   return id;
+}
+
+// A new material of the working drawing.
+inline AcDbObjectId addMaterial(const wchar_t* name) {
+  AcDbDictionary* dictionary = nullptr;
+  acdbHostApplicationServices()->workingDatabase()->getMaterialDictionary(dictionary,
+                                                                          AcDb::kForWrite);
+  Opened<AcDbDictionary> opened(dictionary);
+  auto* material = new AcDbMaterial;
+  material->setName(name);
+  AcDbObjectId id;
+  dictionary->setAt(name, material, id);
+  material->close();
+  return id;
+}
+
+inline void eraseObject(AcDbObjectId id) {
+  Opened<AcDbObject> object(id, AcDb::kForWrite);
+  object->erase();
 }
 
 // Rows of a descriptor table as the palette must show them.

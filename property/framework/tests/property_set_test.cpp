@@ -135,13 +135,20 @@ TEST(AllProperties, LoadingAddsTheBuiltSetsAndUnloadingTakesThemOut) {
   landtest::registerLand();
   SpyManager manager;
   property::setEntityPropertyManager(&manager);
+  // Objects added by the built sets, and by those before the last built one.
+  std::size_t built = 0, beforeLast = 0;
+  for (const property::PropertySetRow& row : property::propertySetRows())
+    if (row.add) {
+      beforeLast = built;
+      built += row.properties;
+    }
   property::AddAllProperties();
-  EXPECT_EQ(manager.held.size(), 79u + 24u);
+  EXPECT_EQ(manager.held.size(), built);
   property::RemoveAllProperties();
   EXPECT_TRUE(manager.held.empty());
-  // The street block goes out first, from its index 0.
-  ASSERT_EQ(manager.calls.size(), 2u * (79u + 24u));
-  EXPECT_EQ(manager.calls[103].property, manager.calls[79].property);
+  // The last built set goes out first, from its index 0.
+  ASSERT_EQ(manager.calls.size(), 2 * built);
+  EXPECT_EQ(manager.calls[built].property, manager.calls[beforeLast].property);
   property::setEntityPropertyManager(nullptr);
 }
 

@@ -22,23 +22,6 @@ void renameRecord(AcDbObjectId id, const wchar_t* name) {
   record->setName(name);
 }
 
-void eraseObject(AcDbObjectId id) {
-  Opened<AcDbObject> object(id, AcDb::kForWrite);
-  object->erase();
-}
-
-AcDbObjectId addMaterial(const wchar_t* name) {
-  AcDbDictionary* dictionary = nullptr;
-  drawing()->getMaterialDictionary(dictionary, AcDb::kForWrite);
-  Opened<AcDbDictionary> opened(dictionary);
-  auto* material = new AcDbMaterial;
-  material->setName(name);
-  AcDbObjectId id;
-  dictionary->setAt(name, material, id);
-  material->close();
-  return id;
-}
-
 NameList nameList(std::initializer_list<const wchar_t*> list) { return NameList(list.begin(), list.end()); }
 
 TEST_F(PropertyTest, TheCachedBlockListIsBuiltOnceWithoutStarNamesOrErasedBlocks) {
