@@ -4,6 +4,8 @@
 #include <ranges>
 
 #include "property/sets/land_set.h"
+#include "property/sets/pipe_sets.h"
+#include "property/sets/pole_line_sets.h"
 #include "property/sets/street_block_set.h"
 
 namespace property {
@@ -35,12 +37,12 @@ const std::array<PropertySetRow, 32> kPropertySetRows{{
     {L"AcdbPxaxgFtBall", nullptr, nullptr, 20},
     {L"AcdbPxaxgTnBall", nullptr, nullptr, 13},
     {L"AcdbPxaxgVlBall", nullptr, nullptr, 11},
-    {L"AcdbPxaxgPower", nullptr, nullptr, 20},
-    {L"AcdbPxaxgRain", nullptr, nullptr, 18},
-    {L"AcdbPxaxgTelec", nullptr, nullptr, 20},
-    {L"AcdbPxaxgSewage", nullptr, nullptr, 18},
-    {L"AcdbPxaxgSupwt", nullptr, nullptr, 18},
-    {L"AcdbPxaxgDrain", nullptr, nullptr, 18},
+    {L"AcdbPxaxgPower", &AddPxaxgPowerProperties, &RemovePxaxgPowerProperties, 20},
+    {L"AcdbPxaxgRain", &AddPxaxgRainProperties, &RemovePxaxgRainProperties, 18},
+    {L"AcdbPxaxgTelec", &AddPxaxgTelecProperties, &RemovePxaxgTelecProperties, 20},
+    {L"AcdbPxaxgSewage", &AddPxaxgSewageProperties, &RemovePxaxgSewageProperties, 18},
+    {L"AcdbPxaxgSupwt", &AddPxaxgSupwtProperties, &RemovePxaxgSupwtProperties, 18},
+    {L"AcdbPxaxgDrain", &AddPxaxgDrainProperties, &RemovePxaxgDrainProperties, 18},
     {L"AcdbPxaxgRoad", nullptr, nullptr, 39},
 }};
 
