@@ -133,15 +133,18 @@ TEST(AllProperties, TheSetsAreAddedInTheirOrderAndRemovedInExactlyTheReverse) {
 
 TEST(AllProperties, LoadingAddsTheBuiltSetsAndUnloadingTakesThemOut) {
   landtest::registerLand();
+  std::size_t built = 0, lastBuilt = 0;
+  for (const property::PropertySetRow& row : property::propertySetRows())
+    if (row.add) built += lastBuilt = std::size_t(row.properties);
   SpyManager manager;
   property::setEntityPropertyManager(&manager);
   property::AddAllProperties();
-  EXPECT_EQ(manager.held.size(), 79u + 24u);
+  EXPECT_EQ(manager.held.size(), built);
   property::RemoveAllProperties();
   EXPECT_TRUE(manager.held.empty());
-  // The street block goes out first, from its index 0.
-  ASSERT_EQ(manager.calls.size(), 2u * (79u + 24u));
-  EXPECT_EQ(manager.calls[103].property, manager.calls[79].property);
+  // The last set built goes out first, from its index 0.
+  ASSERT_EQ(manager.calls.size(), 2 * built);
+  EXPECT_EQ(manager.calls[built].property, manager.calls[built - lastBuilt].property);
   property::setEntityPropertyManager(nullptr);
 }
 
