@@ -13,6 +13,7 @@
 #include "host/win/tests/runner_fixture.h"
 #include "property/framework/tests/property_fixture.h"
 #include "property/sets/landscape_sets.h"
+#include "property/sets/tests/palette_queries.h"
 
 namespace {
 
@@ -112,15 +113,11 @@ class LandscapeSetsTest : public PropertyTest {
 
   template <class Set>
   static double number(int index, AcDbObjectId id) {
-    Value value;
-    object<Set>(index)->GetCurrentValueData(id, &value.v);
-    return value.v.vt == VT_R8 ? value.v.dblVal : value.v.vt == VT_I4 ? value.v.lVal : -99;
+    return numberShown(object<Set>(index), id);
   }
   template <class Set>
   static CString text(int index, AcDbObjectId id) {
-    Value value;
-    object<Set>(index)->GetCurrentValueData(id, &value.v);
-    return value.v.vt == VT_BSTR ? CString(value.v.bstrVal) : CString(L"(no text)");
+    return textShown(object<Set>(index), id);
   }
   template <class Set>
   static double writeRead(int index, AcDbObjectId id, VARIANT in) {
@@ -129,17 +126,11 @@ class LandscapeSetsTest : public PropertyTest {
   }
   template <class Set>
   static std::int32_t count(int index) {
-    std::int32_t n = -5;
-    enumOf(object<Set>(index))->GetNumPropertyValues(&n);
-    return n;
+    return valueCount(object<Set>(index));
   }
   template <class Set>
   static CString valueName(int index, std::int32_t position) {
-    BSTR name = nullptr;
-    enumOf(object<Set>(index))->GetPropValueName(position, &name);
-    CString out = name ? CString(name) : CString(L"(none)");
-    SysFreeString(name);
-    return out;
+    return valueNameAt(object<Set>(index), position);
   }
 };
 

@@ -10,6 +10,7 @@
 #include "plandb/helpers/pipe_materials/tests/catalogue_fixture.h"
 #include "property/framework/tests/property_fixture.h"
 #include "property/sets/pipe_sets.h"
+#include "property/sets/tests/palette_queries.h"
 
 namespace {
 
@@ -49,29 +50,19 @@ class PipeSetsTest : public PropertyTest {
   }
   template <class Set>
   static std::int32_t count(int index) {
-    std::int32_t n = -5;
-    enumOf(object<Set>(index))->GetNumPropertyValues(&n);
-    return n;
+    return valueCount(object<Set>(index));
   }
   template <class Set>
   static CString valueName(int index, std::int32_t position) {
-    BSTR name = nullptr;
-    enumOf(object<Set>(index))->GetPropValueName(position, &name);
-    CString text = name ? CString(name) : CString(L"(none)");
-    SysFreeString(name);
-    return text;
+    return valueNameAt(object<Set>(index), position);
   }
   template <class Set>
   static std::int32_t position(int index, AcDbObjectId pipe) {
-    Value value;
-    object<Set>(index)->GetCurrentValueData(pipe, &value.v);
-    return value.v.vt == VT_I4 ? value.v.lVal : -99;
+    return std::int32_t(numberShown(object<Set>(index), pipe));
   }
   template <class Set>
   static double real(int index, AcDbObjectId pipe) {
-    Value value;
-    object<Set>(index)->GetCurrentValueData(pipe, &value.v);
-    return value.v.vt == VT_R8 ? value.v.dblVal : -99;
+    return numberShown(object<Set>(index), pipe);
   }
   template <class Set>
   static HRESULT write(int index, AcDbObjectId pipe, VARIANT value) {

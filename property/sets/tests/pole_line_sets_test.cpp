@@ -7,6 +7,7 @@
 #include "host/db/symboltable.h"
 #include "property/framework/tests/property_fixture.h"
 #include "property/sets/pole_line_sets.h"
+#include "property/sets/tests/palette_queries.h"
 
 namespace {
 
@@ -31,22 +32,13 @@ class PoleLineSetsTest : public PropertyTest {
   template <class Set>
   static double readBack(int index, AcDbObjectId line, VARIANT in) {
     EXPECT_EQ(object<Set>(index)->SetCurrentValueData(line, in), S_OK);
-    Value value;
-    object<Set>(index)->GetCurrentValueData(line, &value.v);
-    return value.v.vt == VT_R8 ? value.v.dblVal : value.v.vt == VT_I4 ? value.v.lVal : -99;
+    return numberShown(object<Set>(index), line);
   }
   template <class Set>
   static std::vector<CString> names(int index) {
-    IDynamicEnumProperty* list = enumOf(object<Set>(index));
-    std::int32_t count = 0;
-    list->GetNumPropertyValues(&count);
     std::vector<CString> out;
-    for (std::int32_t i = 0; i < count; ++i) {
-      BSTR name = nullptr;
-      list->GetPropValueName(i, &name);
-      out.emplace_back(name);
-      SysFreeString(name);
-    }
+    const std::int32_t count = valueCount(object<Set>(index));
+    for (std::int32_t i = 0; i < count; ++i) out.push_back(valueNameAt(object<Set>(index), i));
     return out;
   }
 };
