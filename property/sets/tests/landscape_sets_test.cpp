@@ -51,10 +51,10 @@ class LandscapeSetsTest : public PropertyTest {
     g->setPline(squareAt(100, 100, 100), noBulges());
     green = appendEntity(g);
     auto* p = new AcdbPxaxgGround;
-    p->setPline(0, squareAt(100, 100, 100), noBulges());
+    p->addPline(squareAt(100, 100, 100), noBulges());
     ground = appendEntity(p);
     auto* w = new AcdbPxaxgWater;
-    w->setPline(0, squareAt(100, 100, 100), noBulges());
+    w->addPline(squareAt(100, 100, 100), noBulges());
     water = appendEntity(w);
     auto* t = new AcdbPxaxgTree;
     t->setBasePoint(AcGePoint3d(50, 50, 2));
@@ -66,7 +66,7 @@ class LandscapeSetsTest : public PropertyTest {
     t->setMeshData1(vertices, coords, faces);
     tree = appendEntity(t);
     auto* s = new AcdbPxaxgShrub;
-    s->setPline(0, squareAt(300, 100, 50), noBulges());
+    s->addPline(squareAt(300, 100, 50), noBulges());
     shrub = appendEntity(s);
   }
   void TearDown() override {
