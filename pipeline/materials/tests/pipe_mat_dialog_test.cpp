@@ -5,7 +5,7 @@
 #include "host/win/controls_report.h"
 #include "host/win/tests/runner_fixture.h"
 #include "pipeline/materials/dialogs/pipe_mat_dlg.h"
-#include "plandb/helpers/pipe_materials/tests/catalogue_fixture.h"
+#include "pipeline/materials/tests/pipe_mat_fixture.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "plandb/helpers/pipe_materials/tests/catalogue_fixture.h"
+#include "pipeline/materials/tests/pipe_mat_fixture.h"
 
 namespace {
 

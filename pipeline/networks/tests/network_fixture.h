@@ -10,7 +10,7 @@
 #include "host/db/blocktable.h"
 #include "host/db/opened.h"
 #include "host/win/tests/runner_fixture.h"
-#include "plandb/helpers/pipe_materials/tests/catalogue_fixture.h"
+#include "pipeline/materials/tests/pipe_mat_fixture.h"
 #include "pipeline/module_state.h"
 #include "plandb/entities/pipes/pipes.h"
 #include "plandb/helpers/tests/registered_classes.h"
