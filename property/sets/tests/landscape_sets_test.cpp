@@ -2,6 +2,7 @@
 // keep, colours, coupled switches, elevations, and the image and material lists.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -367,7 +368,7 @@ TEST_F(LandscapeSetsTest, EachPropertyKeepsItsOwnMaterialList) {
   EXPECT_EQ(AcDbObjectId(w->borderId()), stone);
 }
 
-TEST_F(LandscapeSetsTest, TheColourDialogWritesEveryGreenLandOfTheSelection) {
+TEST_F(LandscapeSetsTest, TheColourDialogStartsBlackAfterATreeAndWritesEveryGreenLand) {
   auto* second = new AcdbPxaxgGreen;
   second->setPline(squareAt(400, 100, 20), noBulges());
   const AcDbObjectId other = appendEntity(second);
@@ -379,8 +380,11 @@ TEST_F(LandscapeSetsTest, TheColourDialogWritesEveryGreenLandOfTheSelection) {
   DialogRunner runner{actions, output, RunnerMode::Scripted};
   ScopedDialogRunner installed{runner};
   actions.lines = {L"color 10,20,30"};
+  Opened<AcdbPxaxgGreen>(green, AcDb::kForWrite)->setRed1(200);
   setPickfirst({tree, green, other});
   EXPECT_TRUE(procedure());
+  const auto& shown = runner.transcript();
+  EXPECT_NE(std::find(shown.begin(), shown.end(), CString(L"choose-color 0,0,0")), shown.end());
   EXPECT_EQ(text<GreenSet>(8, green), L"10,20,30");
   EXPECT_EQ(text<GreenSet>(8, other), L"10,20,30");
   EXPECT_EQ(text<TreeSet>(11, tree), L"0,0,0");
