@@ -7,7 +7,10 @@
 #include "property/sets/coordinate_marker_set.h"
 #include "property/sets/green_region_set.h"
 #include "property/sets/land_set.h"
+#include "property/sets/landscape_sets.h"
 #include "property/sets/leader_set.h"
+#include "property/sets/pipe_sets.h"
+#include "property/sets/pole_line_sets.h"
 #include "property/sets/site_road_set.h"
 #include "property/sets/street_block_set.h"
 #include "property/sets/styled_line_set.h"
@@ -24,11 +27,11 @@ const std::array<PropertySetRow, 32> kPropertySetRows{{
     {L"AcdbPxaMLand", &AddPxaMLandProperties, &RemovePxaMLandProperties, 24},
     {L"AcdbPxaLeader", &AddPxaLeaderProperties, &RemovePxaLeaderProperties, 6},
     {L"AcdbPxaxgBuild", &AddPxaxgBuildProperties, &RemovePxaxgBuildProperties, 40},
-    {L"AcdbPxaxgGreen", nullptr, nullptr, 21},
-    {L"AcdbPxaxgWater", nullptr, nullptr, 22},
-    {L"AcdbPxaxgGround", nullptr, nullptr, 17},
-    {L"AcdbPxaxgTree", nullptr, nullptr, 24},
-    {L"AcdbPxaxgShrub", nullptr, nullptr, 22},
+    {L"AcdbPxaxgGreen", &AddPxaxgGreenProperties, &RemovePxaxgGreenProperties, 21},
+    {L"AcdbPxaxgWater", &AddPxaxgWaterProperties, &RemovePxaxgWaterProperties, 22},
+    {L"AcdbPxaxgGround", &AddPxaxgGroundProperties, &RemovePxaxgGroundProperties, 17},
+    {L"AcdbPxaxgTree", &AddPxaxgTreeProperties, &RemovePxaxgTreeProperties, 24},
+    {L"AcdbPxaxgShrub", &AddPxaxgShrubProperties, &RemovePxaxgShrubProperties, 22},
     {L"AcdbPxaxgMesh", nullptr, nullptr, 3},
     {L"AcdbPxaxgWay", nullptr, nullptr, 20},
     {L"AcdbPxaxgPark", nullptr, nullptr, 7},
@@ -41,12 +44,12 @@ const std::array<PropertySetRow, 32> kPropertySetRows{{
     {L"AcdbPxaxgFtBall", nullptr, nullptr, 20},
     {L"AcdbPxaxgTnBall", nullptr, nullptr, 13},
     {L"AcdbPxaxgVlBall", nullptr, nullptr, 11},
-    {L"AcdbPxaxgPower", nullptr, nullptr, 20},
-    {L"AcdbPxaxgRain", nullptr, nullptr, 18},
-    {L"AcdbPxaxgTelec", nullptr, nullptr, 20},
-    {L"AcdbPxaxgSewage", nullptr, nullptr, 18},
-    {L"AcdbPxaxgSupwt", nullptr, nullptr, 18},
-    {L"AcdbPxaxgDrain", nullptr, nullptr, 18},
+    {L"AcdbPxaxgPower", &AddPxaxgPowerProperties, &RemovePxaxgPowerProperties, 20},
+    {L"AcdbPxaxgRain", &AddPxaxgRainProperties, &RemovePxaxgRainProperties, 18},
+    {L"AcdbPxaxgTelec", &AddPxaxgTelecProperties, &RemovePxaxgTelecProperties, 20},
+    {L"AcdbPxaxgSewage", &AddPxaxgSewageProperties, &RemovePxaxgSewageProperties, 18},
+    {L"AcdbPxaxgSupwt", &AddPxaxgSupwtProperties, &RemovePxaxgSupwtProperties, 18},
+    {L"AcdbPxaxgDrain", &AddPxaxgDrainProperties, &RemovePxaxgDrainProperties, 18},
     {L"AcdbPxaxgRoad", &AddPxaxgRoadProperties, &RemovePxaxgRoadProperties, 39},
 }};
 

@@ -2,6 +2,7 @@
 // registers no commands and every message is answered ok.
 #include "host/rx/rxapp.h"
 #include "property/all_properties.h"
+#include "property/sets/pipe_materials.h"
 
 extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode message, void* appId) {
   switch (message) {
@@ -10,7 +11,10 @@ extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode message, void* appId
       acrxRegisterAppMDIAware(appId);
       property::AddAllProperties();
       break;
-    case AcRx::kUnloadAppMsg: property::RemoveAllProperties(); break;
+    case AcRx::kUnloadAppMsg:
+      property::RemoveAllProperties();
+      property::FreePipeMaterials();
+      break;
     default: break;
   }
   return AcRx::kRetOK;

@@ -1,46 +1,18 @@
-// The pipe-material catalogue "pipemat.dat" of the data folder: per material a name, a label,
-// the Hazen-Williams, Colebrook-White and Manning coefficients and its own diameter rows.
+// The pipe-material catalogue "pipemat.dat", as the enabler reads and writes it.
 #pragma once
 
-#include <vector>
-
-#include "host/base/archive.h"
-#include "host/base/cstring.h"
-#include "plandb/helpers/parameter_file.h"
+#include "plandb/helpers/pipe_materials/pipe_mat_table.h"
 
 namespace pipeline {
 
-inline constexpr const wchar_t* kPipeMatFile = L"pipemat.dat";
-
-// One diameter, in millimetres.
-struct PipeDiaRow {
-  double nominal = 0, outer = 0, wall = 0;
-  bool operator==(const PipeDiaRow&) const = default;
-};
-
-struct PipeMatEntry {
-  CString name, label;
-  double hazen = 0, colebrook = 0, manning = 0;
-  std::vector<PipeDiaRow> rows;
-};
-
-// The materials in file order.
-struct PipeMatTable {
-  std::vector<PipeMatEntry> materials;
-};
-
-// The file's bytes: the material count, then each material with its own rows; strings marked
-// UTF-16.
-std::vector<BYTE> pipeMatBytes(const PipeMatTable& table);
-// The records from an archive; false for a negative count or one the bytes left cannot hold.
-bool loadPipeMatTable(CArchive& ar, PipeMatTable& table);
-
-// The path of the data folder's file, or the bare name when no data folder is known.
-CString pipeMatPath();
-// Reads the file whole into the table; a missing, unreadable or damaged file leaves it empty (a
-// damaged one is kept beside it as pipemat.dat.damaged).
-plandb::ParameterFileRead LoadPipeMatTable(PipeMatTable& table);
-// Writes the whole table through a temporary file; false, with the reason, when it cannot.
-bool SavePipeMatTable(const PipeMatTable& table, CString& why);
+using plandb::kPipeMatFile;
+using plandb::LoadPipeMatTable;
+using plandb::loadPipeMatTable;
+using plandb::PipeDiaRow;
+using plandb::PipeMatEntry;
+using plandb::pipeMatBytes;
+using plandb::pipeMatPath;
+using plandb::PipeMatTable;
+using plandb::SavePipeMatTable;
 
 }  // namespace pipeline

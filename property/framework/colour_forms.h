@@ -19,14 +19,23 @@ namespace property {
 // blue bytes, or all its tabs on the host's packed colour value.
 enum class ColourChoice { kTrueColour, kFullChoice };
 
+// The type of value a getter fills: V of `Acad::ErrorStatus (C::*)(V&) const`.
+template <class Get>
+struct FilledBy;
+template <class C, class V>
+struct FilledBy<Acad::ErrorStatus (C::*)(V&) const> {
+  using type = V;
+};
+
 // One packed word with red in bits 0-7, green 8-15 and blue 16-23 (or, offered with all tabs,
-// the host's packed colour).
+// the host's packed colour), kept in whatever width the getter fills.
+
 template <auto get, auto set, ColourChoice choice = ColourChoice::kTrueColour>
 struct PackedColour {
   static constexpr ColourChoice kChoice = choice;
   template <class Entity>
   static std::uint32_t rgb(const Entity& entity) {
-    Adesk::UInt32 value = 0;
+    typename FilledBy<decltype(get)>::type value = 0;
     (entity.*get)(value);
     return value;
   }

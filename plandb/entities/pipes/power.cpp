@@ -41,6 +41,8 @@ CString AcdbPxaxgPower::M_GetVolText() const {
   return m_volrat < kVoltages.size() ? CString(kVoltages[m_volrat]) : CString();
 }
 
+std::span<const wchar_t* const> AcdbPxaxgPower::voltageNames() { return kVoltages; }
+
 const wchar_t* AcdbPxaxgPower::profileNote() const { return L"(注：红线为电力线，绿线为地面线)"; }
 
 std::vector<std::pair<CString, CString>> AcdbPxaxgPower::spanXdata() const {

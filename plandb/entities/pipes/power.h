@@ -1,6 +1,8 @@
 // The power line: power, street-lamp and cable runs on poles with a voltage level and circuits.
 #pragma once
 
+#include <span>
+
 #include "plandb/entities/pipes/pole_line.h"
 
 class PLANDB_API AcdbPxaxgPower : public plandb::PoleLine {
@@ -18,6 +20,8 @@ class PLANDB_API AcdbPxaxgPower : public plandb::PoleLine {
 
   // The text of the voltage level; empty past the table.
   CString M_GetVolText() const;
+  // The fifteen voltage levels' texts, by level.
+  static std::span<const wchar_t* const> voltageNames();
 
  protected:
   Adesk::UInt16 currentVersion() const override { return 2; }

@@ -1,17 +1,17 @@
 // The records of pipemat.dat: the count, then each material with its own rows.
-#include "pipeline/materials/pipe_mat_table.h"
+#include "plandb/helpers/pipe_materials/pipe_mat_table.h"
 
-namespace pipeline {
+namespace plandb {
 namespace {
 
 // The smallest stored material: two empty 8-bit strings, three doubles and a row count.
-constexpr ULONGLONG kMinMaterialBytes = 1 + 1 + 3 * 8 + 4;
-constexpr ULONGLONG kRowBytes = 3 * 8;
+constexpr ULONGLONG kLeastPipeMaterialBytes = 1 + 1 + 3 * 8 + 4;
+constexpr ULONGLONG kPipeDiaRowBytes = 3 * 8;
 
-bool loadMaterial(CArchive& ar, PipeMatEntry& m) {
+bool loadPipeMaterial(CArchive& ar, PipeMatEntry& m) {
   int rows = 0;
   ar >> m.name >> m.label >> m.hazen >> m.colebrook >> m.manning >> rows;
-  if (!ar.ok() || rows < 0 || ULONGLONG(rows) > ar.remaining() / kRowBytes) return false;
+  if (!ar.ok() || rows < 0 || ULONGLONG(rows) > ar.remaining() / kPipeDiaRowBytes) return false;
   m.rows.resize(std::size_t(rows));
   for (PipeDiaRow& r : m.rows) ar >> r.nominal >> r.outer >> r.wall;
   return ar.ok();
@@ -36,11 +36,11 @@ std::vector<BYTE> pipeMatBytes(const PipeMatTable& table) {
 bool loadPipeMatTable(CArchive& ar, PipeMatTable& table) {
   int count = 0;
   ar >> count;
-  if (!ar.ok() || count < 0 || ULONGLONG(count) > ar.remaining() / kMinMaterialBytes) return false;
+  if (!ar.ok() || count < 0 || ULONGLONG(count) > ar.remaining() / kLeastPipeMaterialBytes) return false;
   table.materials.resize(std::size_t(count));
   for (PipeMatEntry& m : table.materials)
-    if (!loadMaterial(ar, m)) return false;
+    if (!loadPipeMaterial(ar, m)) return false;
   return true;
 }
 
-}  // namespace pipeline
+}  // namespace plandb

@@ -1,8 +1,8 @@
-#include "pipeline/materials/pipe_mat_table.h"
+#include "plandb/helpers/pipe_materials/pipe_mat_table.h"
 
 #include "plandb/helpers/data_files.h"
 
-namespace pipeline {
+namespace plandb {
 
 CString pipeMatPath() {
   CString path;
@@ -10,9 +10,9 @@ CString pipeMatPath() {
   return path;
 }
 
-plandb::ParameterFileRead LoadPipeMatTable(PipeMatTable& table) {
+ParameterFileRead LoadPipeMatTable(PipeMatTable& table) {
   PipeMatTable read;
-  const plandb::ParameterFileRead file = plandb::readParameterFile(
+  const ParameterFileRead file = readParameterFile(
       pipeMatPath(), [&](CArchive& ar) { return loadPipeMatTable(ar, read); });
   table = file.complete() ? std::move(read) : PipeMatTable();
   return file;
@@ -20,7 +20,7 @@ plandb::ParameterFileRead LoadPipeMatTable(PipeMatTable& table) {
 
 bool SavePipeMatTable(const PipeMatTable& table, CString& why) {
   const std::vector<BYTE> bytes = pipeMatBytes(table);
-  return plandb::writeParameterFile(pipeMatPath(), bytes, why);
+  return writeParameterFile(pipeMatPath(), bytes, why);
 }
 
-}  // namespace pipeline
+}  // namespace plandb
