@@ -2,8 +2,8 @@
 // and lines to show them, for the property tests.
 #pragma once
 
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <memory>
 #include <span>
 #include <vector>
@@ -11,8 +11,10 @@
 #include "host/db/blocktable.h"
 #include "host/db/current_drawing.h"
 #include "host/db/database.h"
+#include "host/db/dictionary.h"
 #include "host/db/hostappservices.h"
 #include "host/db/line.h"
+#include "host/db/material.h"
 #include "host/db/opened.h"
 #include "host/ed/ssget.h"
 #include "host/win/dynamic_property.h"
@@ -111,6 +113,20 @@ inline AcDbObjectId addBlock(const wchar_t* name) {
   AcDbObjectId id;
   table->add(id, record);
   record->close();
+  return id;
+}
+
+// A new material of the working drawing.
+inline AcDbObjectId addMaterial(const wchar_t* name) {
+  AcDbDictionary* dictionary = nullptr;
+  acdbHostApplicationServices()->workingDatabase()->getMaterialDictionary(dictionary,
+                                                                          AcDb::kForWrite);
+  Opened<AcDbDictionary> opened(dictionary);
+  auto* material = new AcDbMaterial;
+  material->setName(name);
+  AcDbObjectId id;
+  dictionary->setAt(name, material, id);
+  material->close();
   return id;
 }
 

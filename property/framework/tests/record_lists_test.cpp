@@ -27,18 +27,6 @@ void eraseObject(AcDbObjectId id) {
   object->erase();
 }
 
-AcDbObjectId addMaterial(const wchar_t* name) {
-  AcDbDictionary* dictionary = nullptr;
-  drawing()->getMaterialDictionary(dictionary, AcDb::kForWrite);
-  Opened<AcDbDictionary> opened(dictionary);
-  auto* material = new AcDbMaterial;
-  material->setName(name);
-  AcDbObjectId id;
-  dictionary->setAt(name, material, id);
-  material->close();
-  return id;
-}
-
 NameList nameList(std::initializer_list<const wchar_t*> list) { return NameList(list.begin(), list.end()); }
 
 TEST_F(PropertyTest, TheCachedBlockListIsBuiltOnceWithoutStarNamesOrErasedBlocks) {
