@@ -9,6 +9,8 @@
 
 #include "host/base/codepage.h"
 #include "host/rx/rxclass.h"
+#include "host/win/property_palette_model.h"
+#include "plandb/entities/site/courts/courts.h"
 #include "property/all_properties.h"
 #include "property/framework/tests/property_fixture.h"
 
@@ -71,6 +73,23 @@ TEST(AllSets, EachClassEnablesExactlyItsOwnSetsProperties) {
   EXPECT_EQ(removed.size(), std::size_t(expected));
   EXPECT_TRUE(std::ranges::is_sorted(removed, std::greater<>()));
   property::setEntityPropertyManager(nullptr);
+}
+
+// No module property is enabled for both a court and a parcel: the palette shows the host's
+// general rows alone.
+TEST(AllSets, ACourtWithAParcelShowsOnlyTheGeneralRows) {
+  landtest::registerLand();
+  pxaReplaceCurrentDrawing(std::make_unique<AcDbDatabase>());
+  const std::vector<AcDbObjectId> selection{appendEntity(new AcdbPxaxgBkBall), addParcel()};
+  property::AddAllProperties();
+  PxaPaletteModel court, both;
+  court.show({selection[0]});
+  both.show(selection);
+  auto general = [](const PxaPaletteRow& row) { return row.category == L"常规"; };
+  EXPECT_FALSE(std::ranges::all_of(court.rows(), general));
+  EXPECT_FALSE(both.rows().empty());
+  EXPECT_TRUE(std::ranges::all_of(both.rows(), general));
+  property::RemoveAllProperties();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // its material list.
 #include <gtest/gtest.h>
 
+#include "host/db/xrecord.h"
 #include "plandb/entities/landscape/tests/terrain/terrain_fixture.h"
 #include "property/sets/tests/site_sets_fixture.h"
 
@@ -43,6 +44,30 @@ TEST_F(TerrainSetTest, BothSwitchesKeepTheLowByte) { expectSwitches<TerrainSet>(
 
 TEST_F(TerrainSetTest, TheTextureMaterialComesFromTheWorkingDrawingsList) {
   expectMaterialChoices<TerrainSet>(terrain, {1});
+}
+
+TEST_F(TerrainSetTest, AMaterialDictionaryThatDoesNotOpenGivesNoChoicesAndAWriteClears) {
+  const AcDbObjectId grass = addMaterial(L"草地");
+  {
+    Opened<Terrain> opened(terrain, AcDb::kForWrite);
+    opened->setMaterialId(grass);
+  }
+  // The material entry of the drawing's dictionaries now names a record, not a dictionary.
+  AcDbDictionary* named = nullptr;
+  acdbHostApplicationServices()->workingDatabase()->getNamedObjectsDictionary(named,
+                                                                              AcDb::kForWrite);
+  {
+    Opened<AcDbDictionary> opened(named);
+    auto* record = new AcDbXrecord;
+    AcDbObjectId id;
+    ASSERT_EQ(named->setAt(ACAD_MATERIAL_DICTIONARY, record, id), Acad::eOk);
+    record->close();
+  }
+  EXPECT_EQ(choiceCount<TerrainSet>(1), 0);
+  EXPECT_EQ(readInt<TerrainSet>(1, terrain), -1);
+  EXPECT_EQ(write<TerrainSet>(1, terrain, intValue(0)), S_OK);
+  Opened<Terrain> opened(terrain, AcDb::kForRead);
+  EXPECT_TRUE(opened->materialId().isNull());
 }
 
 }  // namespace
