@@ -42,13 +42,16 @@ AcGeDoubleArray flat(int n) {
   return bulges;
 }
 
-// A 40 m square of ground on a 5 × 5 grid rising 1 m in 10 to the north-east, at (0, 150).
+// A 40 m square of ground at (0, 150) on a 9 × 9 grid: a knoll 8 m high in the middle, level
+// with the corners.
 AcDbEntity* terrain() {
   auto* surface = new AcdbPxaxgDixin;
   AcGePoint3dArray grid;
-  for (int row = 0; row < 5; ++row)
-    for (int column = 0; column < 5; ++column)
-      grid.append(AcGePoint3d(column * 10.0, 150 + row * 10.0, (row + column) * 1.0));
+  for (int row = 0; row < 9; ++row)
+    for (int column = 0; column < 9; ++column) {
+      const double dx = column * 5.0 - 20, dy = row * 5.0 - 20;
+      grid.append(AcGePoint3d(20 + dx, 170 + dy, 8 - 0.01 * (dx * dx + dy * dy)));
+    }
   surface->setData(grid);
   surface->setMaterialId(material(L"地形-草地", 0x0050A040));
   return surface;
