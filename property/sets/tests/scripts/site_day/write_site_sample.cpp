@@ -74,18 +74,24 @@ AcDbEntity* form() {
   return component;
 }
 
-// A four-sided pyramid of 10 by 10, 6 high, at (160, 160).
+// A stone block 6 by 4 by 2 at (160, 160), its six sides four-cornered faces.
 AcDbEntity* mesh() {
   auto* model = new AcdbPxaxgMesh;
-  AcGePoint3dArray vertices, coords;
+  AcGePoint3dArray corners, coords;
+  for (double z : {0.0, 2.0})
+    for (const AcGePoint2d& p :
+         {AcGePoint2d(-3, -2), AcGePoint2d(3, -2), AcGePoint2d(3, 2), AcGePoint2d(-3, 2)}) {
+      corners.append(AcGePoint3d(p.x, p.y, z));
+      coords.append(AcGePoint3d(p.x / 6 + 0.5, p.y / 4 + 0.5, 0));
+    }
   AcGeIntArray faces;
-  for (const AcGePoint3d& p : {AcGePoint3d(-5, -5, 0), AcGePoint3d(5, -5, 0), AcGePoint3d(5, 5, 0),
-                               AcGePoint3d(-5, 5, 0), AcGePoint3d(0, 0, 6)}) {
-    vertices.append(p);
-    coords.append(AcGePoint3d(p.x / 10 + 0.5, p.y / 10 + 0.5, 0));
+  const int sides[6][4] = {{0, 3, 2, 1}, {4, 5, 6, 7}, {0, 1, 5, 4},
+                           {1, 2, 6, 5}, {2, 3, 7, 6}, {3, 0, 4, 7}};
+  for (const auto& side : sides) {
+    faces.append(4);
+    for (int corner : side) faces.append(corner);
   }
-  for (int v : {3, 0, 1, 4, 3, 1, 2, 4, 3, 2, 3, 4, 3, 3, 0, 4}) faces.append(v);
-  model->setData(vertices, coords, faces);
+  model->setData(corners, coords, faces);
   model->M_SetPlace(AcGePoint3d(160, 160, 0));
   model->setNametxt(L"景石");
   model->setMaterialId(material(L"景石-灰岩", 0x00707880));
