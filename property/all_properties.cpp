@@ -3,29 +3,35 @@
 #include <array>
 #include <ranges>
 
+#include "property/sets/building_sets.h"
+#include "property/sets/coordinate_marker_set.h"
 #include "property/sets/court_sets.h"
 #include "property/sets/form_set.h"
+#include "property/sets/green_region_set.h"
 #include "property/sets/land_set.h"
+#include "property/sets/leader_set.h"
 #include "property/sets/mesh_set.h"
 #include "property/sets/park_set.h"
 #include "property/sets/path_set.h"
 #include "property/sets/pergola_set.h"
+#include "property/sets/site_road_set.h"
 #include "property/sets/steps_set.h"
 #include "property/sets/street_block_set.h"
+#include "property/sets/styled_line_set.h"
 #include "property/sets/terrain_set.h"
 
 namespace property {
 namespace {
 
 const std::array<PropertySetRow, 32> kPropertySetRows{{
-    {L"AcDbPxaBuild", nullptr, nullptr, 40},
-    {L"AcdbPxaZb", nullptr, nullptr, 13},
-    {L"AcdbPxaLine", nullptr, nullptr, 14},
-    {L"AcdbPxaGreenReg", nullptr, nullptr, 10},
+    {L"AcDbPxaBuild", &AddPxaBuildProperties, &RemovePxaBuildProperties, 40},
+    {L"AcdbPxaZb", &AddPxaZbProperties, &RemovePxaZbProperties, 13},
+    {L"AcdbPxaLine", &AddPxaLineProperties, &RemovePxaLineProperties, 14},
+    {L"AcdbPxaGreenReg", &AddPxaGreenRegProperties, &RemovePxaGreenRegProperties, 10},
     {L"AcdbPxaLand", &AddPxaLandProperties, &RemovePxaLandProperties, 79},
     {L"AcdbPxaMLand", &AddPxaMLandProperties, &RemovePxaMLandProperties, 24},
-    {L"AcdbPxaLeader", nullptr, nullptr, 6},
-    {L"AcdbPxaxgBuild", nullptr, nullptr, 40},
+    {L"AcdbPxaLeader", &AddPxaLeaderProperties, &RemovePxaLeaderProperties, 6},
+    {L"AcdbPxaxgBuild", &AddPxaxgBuildProperties, &RemovePxaxgBuildProperties, 40},
     {L"AcdbPxaxgGreen", nullptr, nullptr, 21},
     {L"AcdbPxaxgWater", nullptr, nullptr, 22},
     {L"AcdbPxaxgGround", nullptr, nullptr, 17},
@@ -49,7 +55,7 @@ const std::array<PropertySetRow, 32> kPropertySetRows{{
     {L"AcdbPxaxgSewage", nullptr, nullptr, 18},
     {L"AcdbPxaxgSupwt", nullptr, nullptr, 18},
     {L"AcdbPxaxgDrain", nullptr, nullptr, 18},
-    {L"AcdbPxaxgRoad", nullptr, nullptr, 39},
+    {L"AcdbPxaxgRoad", &AddPxaxgRoadProperties, &RemovePxaxgRoadProperties, 39},
 }};
 
 }  // namespace

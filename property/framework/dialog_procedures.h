@@ -10,15 +10,12 @@
 #include "host/db/opened.h"
 #include "host/ed/document_lock.h"
 #include "host/win/dynamic_property.h"
+#include "property/framework/colour_forms.h"
 
 namespace property {
 
 // The ids of the pickfirst selection in selection order; empty when there is none.
 AcDbObjectIdArray pickfirstIds();
-
-// How the host's colour dialog is offered: its true-colour tab on the colour's red, green and
-// blue bytes, or all its tabs on the host's packed colour value.
-enum class ColourChoice { kTrueColour, kFullChoice };
 
 // The colour dialog on the initial colour; the chosen colour, or nothing on cancel.
 std::optional<std::uint32_t> chooseColour(std::uint32_t initial, ColourChoice choice);
@@ -52,17 +49,31 @@ Value firstValue(const AcDbObjectIdArray& ids, Get get, Value fallback) {
   return fallback;
 }
 
+// The dialog's start: the colour of the entity when it opens as Entity, else black.
+template <class Entity, class Form>
+std::uint32_t firstColour(AcDbObjectId id) {
+  Opened<Entity> first(id, AcDb::kForRead);
+  return first ? Form::dialogStart(*first.get()) : 0;
+}
+
+// The colour procedure of a colour kept in `Form` (colour_forms.h): the dialog starts from the
+// first selected entity's colour when it is an Entity, else from black.
+template <class Entity, class Form>
+BOOL colourFormDialogProc() {
+  const AcDbObjectIdArray ids = pickfirstIds();
+  if (ids.isEmpty()) return FALSE;
+  const auto chosen = chooseColour(firstColour<Entity, Form>(ids[0]), Form::kChoice);
+  if (!chosen) return FALSE;
+  return applyToEach<Entity>(ids, [&](Entity& entity) {
+    Form::store(entity, *chosen);
+    entity.recordGraphicsModified(true);
+  });
+}
+
 // The colour procedure of a packed colour kept by `get` and `set`.
 template <class Entity, auto get, auto set, ColourChoice choice = ColourChoice::kTrueColour>
 BOOL colourDialogProc() {
-  const AcDbObjectIdArray ids = pickfirstIds();
-  if (ids.isEmpty()) return FALSE;
-  const auto chosen = chooseColour(firstValue<Entity>(ids, get, Adesk::UInt32(0)), choice);
-  if (!chosen) return FALSE;
-  return applyToEach<Entity>(ids, [&](Entity& entity) {
-    (entity.*set)(*chosen);
-    entity.recordGraphicsModified(true);
-  });
+  return colourFormDialogProc<Entity, PackedColour<get, set, choice>>();
 }
 
 // The hatch-pattern procedure of a pattern name kept by `get` and `set`.

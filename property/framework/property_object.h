@@ -6,11 +6,16 @@
 //   readOnly(index)                   the indexes the palette may not write
 //   dialogProc(index)                 the dialog procedure of a dialog index, or null
 //   choiceList(index, lists)          the list an enumerated index chooses from, or null
-//   buildChoices(index, lists)        fills that list for a count query
+//   buildChoices(index, lists)        fills that list for a count query; when it answers an int,
+//                                     that is the count, else the list's length
+//   kLocksCurrentDocument (optional)  true: a write takes a plain lock of the current document and
+//                                     does not test it, in place of a tested lock of the
+//                                     entity's own document
 // The objects live on the host's main thread only: plain reference counts.
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 #include "host/base/cstring.h"
 #include "host/db/opened.h"
@@ -19,6 +24,11 @@
 #include "property/framework/pro_desc.h"
 
 namespace property {
+
+template <class Set>
+concept LocksCurrentDocument = requires {
+  requires Set::kLocksCurrentDocument;
+};
 
 template <class Set>
 class ProSim : public IDynamicProperty {
@@ -88,18 +98,15 @@ class ProSim : public IDynamicProperty {
   }
 
   HRESULT SetCurrentValueData(AcDbObjectId object, const VARIANT value) override {
-    const auto& row = Set::row(index_);
-    if (!row.takes(value)) return E_FAIL;
-    AcAxDocLock lock(object);
-    if (lock.lockStatus() != Acad::eOk) return E_FAIL;
-    {
-      Opened<Entity> entity(object, AcDb::kForWrite);
-      if (!entity) return E_FAIL;
-      if (row.write) row.write(*entity.get(), lists_, value);
-      entity->recordGraphicsModified(true);
+    if (!Set::row(index_).takes(value)) return E_FAIL;
+    if constexpr (LocksCurrentDocument<Set>) {
+      AcAxDocLock lock;
+      return writeLocked(object, value);
+    } else {
+      AcAxDocLock lock(object);
+      if (lock.lockStatus() != Acad::eOk) return E_FAIL;
+      return writeLocked(object, value);
     }
-    if (sink_) sink_->OnChanged(this);
-    return S_OK;
   }
 
   HRESULT Connect(IDynamicPropertyNotify* sink) override {
@@ -119,6 +126,19 @@ class ProSim : public IDynamicProperty {
   }
 
  protected:
+  // The write of the index under the document lock the caller holds.
+  HRESULT writeLocked(AcDbObjectId object, const VARIANT& value) {
+    {
+      Opened<Entity> entity(object, AcDb::kForWrite);
+      if (!entity) return E_FAIL;
+      const auto& row = Set::row(index_);
+      if (row.write) row.write(*entity.get(), lists_, value);
+      entity->recordGraphicsModified(true);
+    }
+    if (sink_) sink_->OnChanged(this);
+    return S_OK;
+  }
+
   virtual void* interfaceOf(REFIID iid) {
     if (iid == IID_IUnknown || iid == IID_IDynamicProperty)
       return static_cast<IDynamicProperty*>(this);
@@ -188,8 +208,12 @@ class ProEnm : public Joined<ProCat<Set>, IDynamicEnumProperty> {
   HRESULT GetNumPropertyValues(std::int32_t* count) override {
     if (!count) return E_POINTER;
     if (const auto* list = Set::choiceList(this->index(), this->lists())) {
-      Set::buildChoices(this->index(), this->lists());
-      *count = static_cast<std::int32_t>(list->size());
+      if constexpr (std::is_same_v<decltype(Set::buildChoices(0, this->lists())), int>) {
+        *count = Set::buildChoices(this->index(), this->lists());
+      } else {
+        Set::buildChoices(this->index(), this->lists());
+        *count = static_cast<std::int32_t>(list->size());
+      }
     }
     return S_OK;
   }

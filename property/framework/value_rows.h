@@ -42,6 +42,8 @@ struct Rows {
   using RealSet = Acad::ErrorStatus (Entity::*)(double);
   using U16Get = Acad::ErrorStatus (Entity::*)(Adesk::UInt16&) const;
   using U16Set = Acad::ErrorStatus (Entity::*)(Adesk::UInt16);
+  using U8Get = Acad::ErrorStatus (Entity::*)(Adesk::UInt8&) const;
+  using U8Set = Acad::ErrorStatus (Entity::*)(Adesk::UInt8);
   using IntGet = Acad::ErrorStatus (Entity::*)(int&) const;
   using IntSet = Acad::ErrorStatus (Entity::*)(int);
 
@@ -60,13 +62,18 @@ struct Rows {
   static Row u16(U16Get get, U16Set set = nullptr) {
     return row(Accepts::kNumber, reader(get, &putWord), set, &low16Of);
   }
+  // An 8-bit code: read zero-extended, written as the low byte.
+  static Row u8(U8Get get, U8Set set) {
+    auto shown = [](VARIANT& out, Adesk::UInt8 value) { putInteger(out, value); };
+    return row(Accepts::kNumber, reader(get, shown), set, &lowByteOf);
+  }
   // An integer flag: read as it is, written as the low byte.
   static Row flag(IntGet get, IntSet set) {
     return row(Accepts::kNumber, reader(get, &putInteger), set, &lowByteOf);
   }
-  // A 32-bit integer that cannot be written.
-  static Row integer(IntGet get) {
-    return row(Accepts::kNumber, reader(get, &putInteger), IntSet(nullptr), &integerOf);
+  // A 32-bit integer, written whole; without a setter it cannot be written.
+  static Row integer(IntGet get, IntSet set = nullptr) {
+    return row(Accepts::kNumber, reader(get, &putInteger), set, &integerOf);
   }
 
   // Neither read nor written here (a dialog property's write, for instance).

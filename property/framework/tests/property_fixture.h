@@ -2,8 +2,8 @@
 // and lines to show them, for the property tests.
 #pragma once
 
-#include <algorithm>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <memory>
 #include <span>
 #include <vector>
@@ -128,6 +128,11 @@ inline AcDbObjectId addMaterial(const wchar_t* name) {
   dictionary->setAt(name, material, id);
   material->close();
   return id;
+}
+
+inline void eraseObject(AcDbObjectId id) {
+  Opened<AcDbObject> object(id, AcDb::kForWrite);
+  object->erase();
 }
 
 // Rows of a descriptor table as the palette must show them.

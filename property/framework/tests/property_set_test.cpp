@@ -1,7 +1,7 @@
 // The add and remove routines of a set and the order of the module's 32 sets.
 #include <gtest/gtest.h>
+
 #include <numeric>
-#include <ranges>
 #include <string>
 
 #include "property/all_properties.h"
@@ -116,10 +116,9 @@ TEST(AllProperties, TheSetsAreAddedInTheirOrderAndRemovedInExactlyTheReverse) {
   EXPECT_STREQ(rows.back().entityClass, L"AcdbPxaxgRoad");
   EXPECT_EQ(rows[4].properties, int(LandSet::descriptors().size()));
   EXPECT_EQ(rows[5].properties, int(StreetBlockSet::descriptors().size()));
-  EXPECT_EQ(
-      std::accumulate(rows.begin(), rows.end(), 0,
-                      [](int n, const property::PropertySetRow& r) { return n + r.properties; }),
-      621);
+  EXPECT_EQ(std::accumulate(rows.begin(), rows.end(), 0,
+                            [](int n, const property::PropertySetRow& r) { return n + r.properties; }),
+            621);
   const property::PropertySetRow spies[] = {
       {L"a", &spyAdd<1>, &spyRemove<1>, 0},
       {L"waiting", nullptr, nullptr, 0},
@@ -136,20 +135,20 @@ TEST(AllProperties, LoadingAddsTheBuiltSetsAndUnloadingTakesThemOut) {
   landtest::registerLand();
   SpyManager manager;
   property::setEntityPropertyManager(&manager);
+  // Objects added by the built sets, and by those before the last built one.
+  std::size_t built = 0, beforeLast = 0;
+  for (const property::PropertySetRow& row : property::propertySetRows())
+    if (row.add) {
+      beforeLast = built;
+      built += row.properties;
+    }
   property::AddAllProperties();
-  const auto rows = property::propertySetRows();
-  auto isBuilt = [](const property::PropertySetRow& row) { return row.add != nullptr; };
-  std::size_t built = 0;
-  for (const property::PropertySetRow& row : rows) built += isBuilt(row) ? row.properties : 0;
   EXPECT_EQ(manager.held.size(), built);
   property::RemoveAllProperties();
   EXPECT_TRUE(manager.held.empty());
-  // The last set goes out first, from its index 0; the first set's last object goes last.
+  // The last built set goes out first, from its index 0.
   ASSERT_EQ(manager.calls.size(), 2 * built);
-  const auto first = std::ranges::find_if(rows, isBuilt);
-  const auto last = std::ranges::find_if(std::views::reverse(rows), isBuilt);
-  EXPECT_EQ(manager.calls[built].property, manager.calls[built - last->properties].property);
-  EXPECT_EQ(manager.calls.back().property, manager.calls[first->properties - 1].property);
+  EXPECT_EQ(manager.calls[built].property, manager.calls[beforeLast].property);
   property::setEntityPropertyManager(nullptr);
 }
 

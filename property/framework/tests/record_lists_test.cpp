@@ -22,11 +22,6 @@ void renameRecord(AcDbObjectId id, const wchar_t* name) {
   record->setName(name);
 }
 
-void eraseObject(AcDbObjectId id) {
-  Opened<AcDbObject> object(id, AcDb::kForWrite);
-  object->erase();
-}
-
 NameList nameList(std::initializer_list<const wchar_t*> list) { return NameList(list.begin(), list.end()); }
 
 TEST_F(PropertyTest, TheCachedBlockListIsBuiltOnceWithoutStarNamesOrErasedBlocks) {

@@ -1,0 +1,56 @@
+// The building sets: the same 40 properties in three categories, once for the planning building
+// AcDbPxaBuild and once for the site-plan building AcdbPxaxgBuild. Each set enables, reads,
+// writes and colours only its own class.
+#pragma once
+
+#include <span>
+
+#include "plandb/entities/building/building.h"
+#include "property/framework/pro_desc.h"
+#include "property/framework/property_set.h"
+#include "property/framework/record_lists.h"
+#include "property/framework/value_rows.h"
+
+namespace property {
+
+template <class Building>
+struct BuildingSet {
+  using Entity = Building;
+  // The material choice list of 25 to 30, one per property object.
+  struct Lists {
+    NameList materials;
+  };
+  using Row = ValueRow<Entity, Lists>;
+  // A write takes a plain lock of the current document and does not test it.
+  static constexpr bool kLocksCurrentDocument = true;
+
+  static std::span<const wchar_t* const> categories();
+  static std::span<const ProDesc> descriptors();
+  static const Row& row(int index);
+  static bool readOnly(int) { return false; }
+  static OPMDIALOGPROC dialogProc(int index);
+  static const NameList* choiceList(int index, Lists& lists);
+  static void buildChoices(int index, Lists& lists);
+};
+
+using PlanningBuildingSet = BuildingSet<AcDbPxaBuild>;
+using SitePlanBuildingSet = BuildingSet<AcdbPxaxgBuild>;
+
+// The choices of 1, by the stored building type.
+const NameList& buildingTypeNames();
+
+using CPxaBuildProSim = ProSim<PlanningBuildingSet>;
+using CPxaBuildProCat = ProCat<PlanningBuildingSet>;
+using CPxaBuildProEnm = ProEnm<PlanningBuildingSet>;
+using CPxaBuildProDlg = ProDlg<PlanningBuildingSet>;
+using CPxaxgBuildProSim = ProSim<SitePlanBuildingSet>;
+using CPxaxgBuildProCat = ProCat<SitePlanBuildingSet>;
+using CPxaxgBuildProEnm = ProEnm<SitePlanBuildingSet>;
+using CPxaxgBuildProDlg = ProDlg<SitePlanBuildingSet>;
+
+void AddPxaBuildProperties();
+void RemovePxaBuildProperties();
+void AddPxaxgBuildProperties();
+void RemovePxaxgBuildProperties();
+
+}  // namespace property

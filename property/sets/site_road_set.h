@@ -1,0 +1,44 @@
+// The site-plan road set: 39 properties of AcdbPxaxgRoad in three categories.
+#pragma once
+
+#include <span>
+
+#include "plandb/entities/road/road.h"
+#include "property/framework/pro_desc.h"
+#include "property/framework/property_set.h"
+#include "property/framework/record_lists.h"
+#include "property/framework/value_rows.h"
+
+namespace property {
+
+struct SiteRoadSet {
+  using Entity = AcdbPxaxgRoad;
+  // The material choice list of 24 to 26, the text-style list of 27 and the layer list of 28 to
+  // 30; each property object fills only its own.
+  struct Lists {
+    NameList materials;
+    NameList styles;
+    NameList layers;
+  };
+  using Row = ValueRow<Entity, Lists>;
+
+  static std::span<const wchar_t* const> categories();
+  static std::span<const ProDesc> descriptors();
+  static const Row& row(int index);
+  static bool readOnly(int index);
+  static OPMDIALOGPROC dialogProc(int index);
+  static const NameList* choiceList(int index, Lists& lists);
+  // The count of a list; for a list of the drawing 0 without a working drawing, whatever the
+  // list holds.
+  static int buildChoices(int index, Lists& lists);
+};
+
+using CPxaxgRoadProSim = ProSim<SiteRoadSet>;
+using CPxaxgRoadProCat = ProCat<SiteRoadSet>;
+using CPxaxgRoadProEnm = ProEnm<SiteRoadSet>;
+using CPxaxgRoadProDlg = ProDlg<SiteRoadSet>;
+
+void AddPxaxgRoadProperties();
+void RemovePxaxgRoadProperties();
+
+}  // namespace property
