@@ -30,9 +30,9 @@ TEST_F(FormAndMeshSets, TheComponentsValuesAreStoredAsWrittenAndItsTiltsInRadian
 TEST_F(FormAndMeshSets, TheModelsNameAndRemarkMayBeEmpty) {
   for (int index : {0, 1}) {
     EXPECT_EQ(write<MeshSet>(index, mesh, textValue(L"凉亭")), S_OK);
-    EXPECT_EQ(readText<MeshSet>(index, mesh), L"凉亭");
+    EXPECT_EQ(textRead<MeshSet>(index, mesh), L"凉亭");
     EXPECT_EQ(write<MeshSet>(index, mesh, textValue(L"")), S_OK);
-    EXPECT_EQ(readText<MeshSet>(index, mesh), L"");
+    EXPECT_EQ(textRead<MeshSet>(index, mesh), L"");
   }
   EXPECT_EQ(write<MeshSet>(0, mesh, realValue(3)), E_FAIL);
 }

@@ -39,8 +39,8 @@ void expectPoint(const AcGePoint2d& got, double x, double y, const char* what) {
 }
 
 TEST_F(ParkSetTest, WidthAndLengthAreMeasuredBetweenTheCorners) {
-  EXPECT_DOUBLE_EQ(readReal<ParkSet>(0, park), 2.5);
-  EXPECT_DOUBLE_EQ(readReal<ParkSet>(1, park), 5.3);
+  EXPECT_DOUBLE_EQ(realRead<ParkSet>(0, park), 2.5);
+  EXPECT_DOUBLE_EQ(realRead<ParkSet>(1, park), 5.3);
   expectReals<ParkSet>(park, {{0, 0, 0.001}, {0, -2, 0.001}, {1, 0.0005, 0.001}, {2, -0.3, -0.3}});
   expectReals<ParkSet>(park, {{0, 3, 3}});
   expectReals<ParkSet>(park, {{1, 6, 6}});
@@ -60,26 +60,26 @@ TEST_F(ParkSetTest, ANewLengthKeepsTheSecondAndThirdCorners) {
 }
 
 TEST_F(ParkSetTest, TheEndStylesAreAFixedListAndAnUnknownStyleReadsAsItsNumber) {
-  EXPECT_EQ(choiceCount<ParkSet>(3), 3);
+  EXPECT_EQ(countOf<ParkSet>(3), 3);
   const wchar_t* names[] = {L"正常", L"封口", L"开口"};
   for (int position = 0; position < 3; ++position) {
     EXPECT_EQ(choiceName<ParkSet>(3, position), names[position]);
     EXPECT_EQ(write<ParkSet>(3, park, intValue(position)), S_OK);
-    EXPECT_EQ(readInt<ParkSet>(3, park), position);
+    EXPECT_EQ(integerRead<ParkSet>(3, park), position);
   }
   EXPECT_EQ(choiceName<ParkSet>(3, 3), L"<none>");
   EXPECT_EQ(choiceName<ParkSet>(3, -1), L"<none>");
   EXPECT_EQ(write<ParkSet>(3, park, intValue(7)), S_OK);
-  EXPECT_EQ(readInt<ParkSet>(3, park), 7);
+  EXPECT_EQ(integerRead<ParkSet>(3, park), 7);
   EXPECT_EQ(write<ParkSet>(3, park, intValue(65537)), S_OK);
-  EXPECT_EQ(readInt<ParkSet>(3, park), 1);
+  EXPECT_EQ(integerRead<ParkSet>(3, park), 1);
 }
 
 TEST_F(ParkSetTest, TheFillSwitchKeepsTheLowByte) { expectSwitches<ParkSet>(park, {6}); }
 
 TEST_F(ParkSetTest, BothMaterialsComeFromTheWorkingDrawingsList) {
   expectMaterialChoices<ParkSet>(park, {4, 5});
-  EXPECT_EQ(choiceCount<ParkSet>(3), 3);  // the end styles are no material list
+  EXPECT_EQ(countOf<ParkSet>(3), 3);  // the end styles are no material list
 }
 
 }  // namespace

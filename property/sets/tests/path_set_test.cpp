@@ -1,9 +1,7 @@
 // The path set: its floors, its pattern angle in degrees, its base colour as text and through the
 // colour dialog, its switches and its two material lists.
-#include <algorithm>
 #include <gtest/gtest.h>
 
-#include "host/win/tests/runner_fixture.h"
 #include "property/sets/tests/site_sets_fixture.h"
 
 namespace {
@@ -58,10 +56,10 @@ TEST_F(PathSetTest, ThePatternAngleIsShownInDegreesAndKeptInRadians) {
 TEST_F(PathSetTest, TextsAreStoredAsTyped) {
   for (int index : {0, 1, 8}) {
     EXPECT_EQ(write<PathSet>(index, path, textValue(L"林荫小径")), S_OK);
-    EXPECT_EQ(readText<PathSet>(index, path), L"林荫小径");
+    EXPECT_EQ(textRead<PathSet>(index, path), L"林荫小径");
   }
   EXPECT_EQ(write<PathSet>(8, path, textValue(L"NO_SUCH_PATTERN")), S_OK);
-  EXPECT_EQ(readText<PathSet>(8, path), L"NO_SUCH_PATTERN");
+  EXPECT_EQ(textRead<PathSet>(8, path), L"NO_SUCH_PATTERN");
 }
 
 TEST_F(PathSetTest, TheBaseColourReadsAsRedGreenBlue) {
@@ -71,7 +69,7 @@ TEST_F(PathSetTest, TheBaseColourReadsAsRedGreenBlue) {
   } cases[] = {{255, L"255,0,0"}, {255u * 65536u, L"0,0,255"}, {0x1E140A, L"10,20,30"}};
   for (const auto& c : cases) {
     setColour(c.packed);
-    EXPECT_EQ(readText<PathSet>(11, path), c.text);
+    EXPECT_EQ(textRead<PathSet>(11, path), c.text);
   }
   // A write of the colour changes nothing but still succeeds.
   EXPECT_EQ(write<PathSet>(11, path, textValue(L"1,2,3")), S_OK);
@@ -81,30 +79,24 @@ TEST_F(PathSetTest, TheBaseColourReadsAsRedGreenBlue) {
 TEST_F(PathSetTest, TheColourDialogStartsFromBlackWhenTheFirstEntityIsNoPath) {
   setColour(255);
   const AcDbObjectId line = addLine();
-  OPMDIALOGPROC procedure = nullptr;
-  static_cast<ProDlg<PathSet>*>(object<PathSet>(11))->GetCustomDialogProc(&procedure);
+  const OPMDIALOGPROC procedure = dialogOf<PathSet>(11);
   ASSERT_NE(procedure, nullptr);
-  InspectingActions actions;
-  SilentOutput output;
-  DialogRunner runner{actions, output, RunnerMode::Scripted};
-  ScopedDialogRunner installed{runner};
-  actions.lines = {L"color 10,20,30", L"color 0,128,0"};
+  ScriptedDialogs dialogs;
+  dialogs.actions.lines = {L"color 10,20,30", L"color 0,128,0"};
   setPickfirst({line, path});
   EXPECT_TRUE(procedure());
   EXPECT_EQ(colour(), 0x1E140Au);
   setPickfirst({path, line});
   EXPECT_TRUE(procedure());
-  EXPECT_EQ(readText<PathSet>(11, path), L"0,128,0");
-  const auto& shown = runner.transcript();
-  EXPECT_EQ(std::count(shown.begin(), shown.end(), CString(L"choose-color 0,0,0")), 1);
-  EXPECT_EQ(std::count(shown.begin(), shown.end(), CString(L"choose-color 10,20,30")), 1);
-  EXPECT_FALSE(runner.failed());
+  EXPECT_EQ(textRead<PathSet>(11, path), L"0,128,0");
+  EXPECT_EQ(dialogs.colourStarts(), (std::vector<CString>{L"0,0,0", L"10,20,30"}));
+  EXPECT_FALSE(dialogs.runner.failed());
 }
 
 TEST_F(PathSetTest, SwitchesKeepTheLowByte) {
   expectSwitches<PathSet>(path, {14, 15, 16, 17, 18, 19});
   EXPECT_EQ(write<PathSet>(17, path, intValue(0x102)), S_OK);
-  EXPECT_EQ(readInt<PathSet>(17, path), 2);
+  EXPECT_EQ(integerRead<PathSet>(17, path), 2);
 }
 
 TEST_F(PathSetTest, BothMaterialsComeFromTheWorkingDrawingsList) {

@@ -35,7 +35,7 @@ TEST_F(PergolaSetTest, SizesKeepTheirFloorsAndTheElevationIsFree) {
 
 TEST_F(PergolaSetTest, TheCrossPieceAngleIsInDegreesWithItsFloorAtZero) {
   ASSERT_EQ(write<PergolaSet>(7, pergola, realValue(30)), S_OK);
-  EXPECT_NEAR(readReal<PergolaSet>(7, pergola), 30, 1e-12);
+  EXPECT_NEAR(realRead<PergolaSet>(7, pergola), 30, 1e-12);
   {
     Opened<AcdbPxaxgFrame> opened(pergola, AcDb::kForRead);
     double radians = 0;
@@ -52,7 +52,7 @@ TEST_F(PergolaSetTest, TheCrossPieceCountKeepsItsLow16BitsAndNeverZero) {
   } cases[] = {{5, 5}, {0, 1}, {65536, 1}, {70000, 4464}};
   for (const auto& c : cases) {
     EXPECT_EQ(write<PergolaSet>(10, pergola, intValue(c.written)), S_OK);
-    EXPECT_EQ(readInt<PergolaSet>(10, pergola), c.read) << c.written;
+    EXPECT_EQ(integerRead<PergolaSet>(10, pergola), c.read) << c.written;
   }
 }
 

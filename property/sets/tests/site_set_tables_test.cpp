@@ -121,9 +121,7 @@ TEST_F(SiteSetDialogs, OnlyThePathsBaseColourHasADialog) {
   EXPECT_EQ(dialogAnswer<FormSet>(0), E_NOTIMPL);
   EXPECT_EQ(dialogAnswer<MeshSet>(0), E_NOTIMPL);
   EXPECT_EQ(dialogAnswer<PathSet>(8), S_OK);  // the pattern name is typed
-  OPMDIALOGPROC colour = nullptr;
-  static_cast<ProDlg<PathSet>*>(object<PathSet>(11))->GetCustomDialogProc(&colour);
-  EXPECT_NE(colour, nullptr);
+  EXPECT_NE(dialogOf<PathSet>(11), nullptr);
   // No set but the path's makes a dialog object.
   EXPECT_TRUE(std::ranges::all_of(PropertySet<StepsSet>::registry()[kDialog],
                                   [](auto* slot) { return slot == nullptr; }));

@@ -1,11 +1,10 @@
 // The site-plan sets of terrain, paths, steps, parking lots, pergolas, courts, components and mesh
-// models added to a spy manager on a fresh drawing, with the reads and writes their tests use.
+// models added beside the other sets, with the cases their tests share.
 #pragma once
 
 #include <cstdint>
 #include <gtest/gtest.h>
 
-#include "property/framework/tests/property_fixture.h"
 #include "property/sets/court_sets.h"
 #include "property/sets/form_set.h"
 #include "property/sets/mesh_set.h"
@@ -14,6 +13,7 @@
 #include "property/sets/pergola_set.h"
 #include "property/sets/steps_set.h"
 #include "property/sets/terrain_set.h"
+#include "property/sets/tests/palette_sets_fixture.h"
 
 namespace proptest {
 
@@ -24,15 +24,15 @@ struct RealCase {
   double read;
 };
 
-class SiteSetTest : public PropertyTest {
+class SiteSetTest : public PaletteSetsTest {
  protected:
   void SetUp() override {
-    PropertyTest::SetUp();
+    PaletteSetsTest::SetUp();
     for (const auto& [addSet, removeSet] : routines()) addSet();
   }
   void TearDown() override {
     for (const auto& [addSet, removeSet] : routines()) removeSet();
-    PropertyTest::TearDown();
+    PaletteSetsTest::TearDown();
   }
 
   template <class Entity>
@@ -40,46 +40,12 @@ class SiteSetTest : public PropertyTest {
     return appendEntity(new Entity);
   }
 
-  template <class Set>
-  static VARIANT readValue(int index, AcDbObjectId id, VARTYPE expected) {
-    VARIANT value;
-    VariantInit(&value);
-    EXPECT_EQ(object<Set>(index)->GetCurrentValueData(id, &value), S_OK);
-    EXPECT_EQ(value.vt, expected) << "index " << index;
-    return value;
-  }
-  template <class Set>
-  static double readReal(int index, AcDbObjectId id) {
-    return readValue<Set>(index, id, VT_R8).dblVal;
-  }
-  template <class Set>
-  static std::int32_t readInt(int index, AcDbObjectId id) {
-    return readValue<Set>(index, id, VT_I4).lVal;
-  }
-  template <class Set>
-  static CString readText(int index, AcDbObjectId id) {
-    VARIANT value = readValue<Set>(index, id, VT_BSTR);
-    CString text = value.vt == VT_BSTR ? CString(value.bstrVal) : CString();
-    VariantClear(&value);
-    return text;
-  }
-  template <class Set>
-  static HRESULT write(int index, AcDbObjectId id, const VARIANT& value) {
-    return object<Set>(index)->SetCurrentValueData(id, value);
-  }
-  // The count query of an enumerated index, which builds its list.
-  template <class Set>
-  static std::int32_t choiceCount(int index) {
-    std::int32_t count = -7;
-    EXPECT_EQ(enumOf(object<Set>(index))->GetNumPropertyValues(&count), S_OK);
-    return count;
-  }
   // Each real written, then read back (to rounding: some are measured from coordinates).
   template <class Set>
   static void expectReals(AcDbObjectId id, std::initializer_list<RealCase> cases) {
     for (const RealCase& c : cases) {
       EXPECT_EQ(write<Set>(c.index, id, realValue(c.written)), S_OK);
-      EXPECT_NEAR(readReal<Set>(c.index, id), c.read, 1e-9)
+      EXPECT_NEAR(realRead<Set>(c.index, id), c.read, 1e-9)
           << "index " << c.index << ", " << c.written;
     }
   }
@@ -89,9 +55,9 @@ class SiteSetTest : public PropertyTest {
   static void expectSwitches(AcDbObjectId id, std::initializer_list<int> indexes) {
     for (int index : indexes) {
       EXPECT_EQ(write<Set>(index, id, boolValue(true)), S_OK);
-      EXPECT_EQ(readInt<Set>(index, id), 255) << "index " << index;
+      EXPECT_EQ(integerRead<Set>(index, id), 255) << "index " << index;
       EXPECT_EQ(write<Set>(index, id, boolValue(false)), S_OK);
-      EXPECT_EQ(readInt<Set>(index, id), 0) << "index " << index;
+      EXPECT_EQ(integerRead<Set>(index, id), 0) << "index " << index;
     }
   }
   // In a drawing without materials each list is empty and each material reads -1; once the
@@ -99,27 +65,19 @@ class SiteSetTest : public PropertyTest {
   template <class Set>
   static void expectMaterialChoices(AcDbObjectId id, std::initializer_list<int> indexes) {
     for (int index : indexes) {
-      EXPECT_EQ(choiceCount<Set>(index), 0) << "index " << index;
-      EXPECT_EQ(readInt<Set>(index, id), -1) << "index " << index;
+      EXPECT_EQ(countOf<Set>(index), 0) << "index " << index;
+      EXPECT_EQ(integerRead<Set>(index, id), -1) << "index " << index;
       EXPECT_EQ(write<Set>(index, id, intValue(0)), S_OK);
     }
     addMaterial(L"砖");
     for (int index : indexes) {
-      EXPECT_EQ(choiceCount<Set>(index), 1) << "index " << index;
+      EXPECT_EQ(countOf<Set>(index), 1) << "index " << index;
       EXPECT_EQ(choiceName<Set>(index, 0), L"砖");
       EXPECT_EQ(write<Set>(index, id, intValue(0)), S_OK);
-      EXPECT_EQ(readInt<Set>(index, id), 0) << "index " << index;
+      EXPECT_EQ(integerRead<Set>(index, id), 0) << "index " << index;
       EXPECT_EQ(write<Set>(index, id, intValue(1)), S_OK);
-      EXPECT_EQ(readInt<Set>(index, id), -1) << "index " << index << " was not cleared";
+      EXPECT_EQ(integerRead<Set>(index, id), -1) << "index " << index << " was not cleared";
     }
-  }
-  template <class Set>
-  static CString choiceName(int index, std::int32_t position) {
-    BSTR name = nullptr;
-    EXPECT_EQ(enumOf(object<Set>(index))->GetPropValueName(position, &name), S_OK);
-    CString text = name ? CString(name) : CString(L"<none>");
-    SysFreeString(name);
-    return text;
   }
 
  private:

@@ -39,7 +39,7 @@ TEST_F(StepsSetTest, TheFlightCountIsAWholeNumberKeptModulo65536) {
       {intValue(12), 12}, {intValue(70000), 4464}, {intValue(-1), 65535}, {realValue(8.7), 8}};
   for (const auto& c : cases) {
     EXPECT_EQ(write<StepsSet>(6, steps, c.written), S_OK);
-    EXPECT_EQ(readInt<StepsSet>(6, steps), c.read);
+    EXPECT_EQ(integerRead<StepsSet>(6, steps), c.read);
   }
 }
 

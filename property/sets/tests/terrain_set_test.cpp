@@ -25,9 +25,9 @@ class TerrainSetTest : public SiteSetTest {
 };
 
 TEST_F(TerrainSetTest, ANewSurfaceReadsItsDefaults) {
-  EXPECT_EQ(readReal<TerrainSet>(0, terrain), 5);
-  EXPECT_EQ(readInt<TerrainSet>(2, terrain), 1);
-  EXPECT_EQ(readInt<TerrainSet>(3, terrain), 1);
+  EXPECT_EQ(realRead<TerrainSet>(0, terrain), 5);
+  EXPECT_EQ(integerRead<TerrainSet>(2, terrain), 1);
+  EXPECT_EQ(integerRead<TerrainSet>(3, terrain), 1);
 }
 
 TEST_F(TerrainSetTest, TheVerticalScaleIsAboveZeroAndMultipliesTheDrawnHeights) {
@@ -63,8 +63,8 @@ TEST_F(TerrainSetTest, AMaterialDictionaryThatDoesNotOpenGivesNoChoicesAndAWrite
     ASSERT_EQ(named->setAt(ACAD_MATERIAL_DICTIONARY, record, id), Acad::eOk);
     record->close();
   }
-  EXPECT_EQ(choiceCount<TerrainSet>(1), 0);
-  EXPECT_EQ(readInt<TerrainSet>(1, terrain), -1);
+  EXPECT_EQ(countOf<TerrainSet>(1), 0);
+  EXPECT_EQ(integerRead<TerrainSet>(1, terrain), -1);
   EXPECT_EQ(write<TerrainSet>(1, terrain, intValue(0)), S_OK);
   Opened<Terrain> opened(terrain, AcDb::kForRead);
   EXPECT_TRUE(opened->materialId().isNull());
