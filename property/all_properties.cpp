@@ -5,15 +5,23 @@
 
 #include "property/sets/building_sets.h"
 #include "property/sets/coordinate_marker_set.h"
+#include "property/sets/court_sets.h"
+#include "property/sets/form_set.h"
 #include "property/sets/green_region_set.h"
 #include "property/sets/land_set.h"
 #include "property/sets/landscape_sets.h"
 #include "property/sets/leader_set.h"
+#include "property/sets/mesh_set.h"
+#include "property/sets/park_set.h"
+#include "property/sets/path_set.h"
+#include "property/sets/pergola_set.h"
 #include "property/sets/pipe_sets.h"
 #include "property/sets/pole_line_sets.h"
 #include "property/sets/site_road_set.h"
+#include "property/sets/steps_set.h"
 #include "property/sets/street_block_set.h"
 #include "property/sets/styled_line_set.h"
+#include "property/sets/terrain_set.h"
 
 namespace property {
 namespace {
@@ -32,18 +40,18 @@ const std::array<PropertySetRow, 32> kPropertySetRows{{
     {L"AcdbPxaxgGround", &AddPxaxgGroundProperties, &RemovePxaxgGroundProperties, 17},
     {L"AcdbPxaxgTree", &AddPxaxgTreeProperties, &RemovePxaxgTreeProperties, 24},
     {L"AcdbPxaxgShrub", &AddPxaxgShrubProperties, &RemovePxaxgShrubProperties, 22},
-    {L"AcdbPxaxgMesh", nullptr, nullptr, 3},
-    {L"AcdbPxaxgWay", nullptr, nullptr, 20},
-    {L"AcdbPxaxgPark", nullptr, nullptr, 7},
-    {L"AcdbPxaxgDixin", nullptr, nullptr, 4},
-    {L"AcdbPxaxgForm", nullptr, nullptr, 5},
-    {L"AcdbPxaxgFrame", nullptr, nullptr, 15},
-    {L"AcdbPxaxgStep", nullptr, nullptr, 11},
-    {L"AcdbPxaxgBdBall", nullptr, nullptr, 13},
-    {L"AcdbPxaxgBkBall", nullptr, nullptr, 16},
-    {L"AcdbPxaxgFtBall", nullptr, nullptr, 20},
-    {L"AcdbPxaxgTnBall", nullptr, nullptr, 13},
-    {L"AcdbPxaxgVlBall", nullptr, nullptr, 11},
+    {L"AcdbPxaxgMesh", &AddPxaxgMeshProperties, &RemovePxaxgMeshProperties, 3},
+    {L"AcdbPxaxgWay", &AddPxaxgWayProperties, &RemovePxaxgWayProperties, 20},
+    {L"AcdbPxaxgPark", &AddPxaxgParkProperties, &RemovePxaxgParkProperties, 7},
+    {L"AcdbPxaxgDixin", &AddPxaxgDixinProperties, &RemovePxaxgDixinProperties, 4},
+    {L"AcdbPxaxgForm", &AddPxaxgFormProperties, &RemovePxaxgFormProperties, 5},
+    {L"AcdbPxaxgFrame", &AddPxaxgFrameProperties, &RemovePxaxgFrameProperties, 15},
+    {L"AcdbPxaxgStep", &AddPxaxgStepProperties, &RemovePxaxgStepProperties, 11},
+    {L"AcdbPxaxgBdBall", &AddPxaxgBdBallProperties, &RemovePxaxgBdBallProperties, 13},
+    {L"AcdbPxaxgBkBall", &AddPxaxgBkBallProperties, &RemovePxaxgBkBallProperties, 16},
+    {L"AcdbPxaxgFtBall", &AddPxaxgFtBallProperties, &RemovePxaxgFtBallProperties, 20},
+    {L"AcdbPxaxgTnBall", &AddPxaxgTnBallProperties, &RemovePxaxgTnBallProperties, 13},
+    {L"AcdbPxaxgVlBall", &AddPxaxgVlBallProperties, &RemovePxaxgVlBallProperties, 11},
     {L"AcdbPxaxgPower", &AddPxaxgPowerProperties, &RemovePxaxgPowerProperties, 20},
     {L"AcdbPxaxgRain", &AddPxaxgRainProperties, &RemovePxaxgRainProperties, 18},
     {L"AcdbPxaxgTelec", &AddPxaxgTelecProperties, &RemovePxaxgTelecProperties, 20},

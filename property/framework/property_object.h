@@ -240,10 +240,17 @@ class ProEnm : public Joined<ProCat<Set>, IDynamicEnumProperty> {
   }
 };
 
+// A set whose kWithoutDialogs is true offers no dialog at all: its dialog class answers E_NOTIMPL.
+template <class Set>
+concept WithoutDialogs = requires {
+  requires Set::kWithoutDialogs;
+};
+
 template <class Set>
 class ProDlg : public Joined<ProCat<Set>, IDynamicDialogProperty> {
  public:
   HRESULT GetCustomDialogProc(OPMDIALOGPROC* procedure) override {
+    if constexpr (WithoutDialogs<Set>) return E_NOTIMPL;
     if (!procedure) return E_POINTER;
     *procedure = Set::dialogProc(this->index());
     return S_OK;

@@ -1,0 +1,26 @@
+// The mesh-model set: 3 properties of AcdbPxaxgMesh; its third category stays empty.
+#pragma once
+
+#include <span>
+
+#include "plandb/entities/landscape/face_mesh.h"
+#include "property/framework/property_set.h"
+#include "property/sets/material_choice_set.h"
+
+namespace property {
+
+struct MeshSet : MaterialChoiceSet<MeshSet, AcdbPxaxgMesh> {
+  static std::span<const wchar_t* const> categories();
+  static std::span<const ProDesc> descriptors();
+  static const Row& row(int index);
+};
+
+using CPxaxgMeshProSim = ProSim<MeshSet>;
+using CPxaxgMeshProCat = ProCat<MeshSet>;
+using CPxaxgMeshProEnm = ProEnm<MeshSet>;
+using CPxaxgMeshProDlg = ProDlg<MeshSet>;
+
+void AddPxaxgMeshProperties();
+void RemovePxaxgMeshProperties();
+
+}  // namespace property

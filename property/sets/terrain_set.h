@@ -1,0 +1,26 @@
+// The terrain-surface set: 4 properties of AcdbPxaxgDixin in three categories.
+#pragma once
+
+#include <span>
+
+#include "plandb/entities/landscape/terrain_mesh.h"
+#include "property/framework/property_set.h"
+#include "property/sets/material_choice_set.h"
+
+namespace property {
+
+struct TerrainSet : MaterialChoiceSet<TerrainSet, AcdbPxaxgDixin> {
+  static std::span<const wchar_t* const> categories();
+  static std::span<const ProDesc> descriptors();
+  static const Row& row(int index);
+};
+
+using CPxaxgDixinProSim = ProSim<TerrainSet>;
+using CPxaxgDixinProCat = ProCat<TerrainSet>;
+using CPxaxgDixinProEnm = ProEnm<TerrainSet>;
+using CPxaxgDixinProDlg = ProDlg<TerrainSet>;
+
+void AddPxaxgDixinProperties();
+void RemovePxaxgDixinProperties();
+
+}  // namespace property
