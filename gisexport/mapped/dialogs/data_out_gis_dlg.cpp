@@ -87,7 +87,7 @@ const MessageMap& CDataOutGisDlg::GetMessageMap() const {
       onEvent(Event::DblClick, kLayerList, &CDataOutGisDlg::OnListDblClk),
       onCommand(kNewAccessFile, &CDataOutGisDlg::OnNewAccessFile),
       onCommand(kCreateTables, &CDataOutGisDlg::OnCreateTables),
-      onCommand(kExport, &CDataOutGisDlg::OnExport),
+      onClicked(kExport, &CDataOutGisDlg::OnExport),
   };
   return map;
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "host/db/attribute.h"
+#include "host/db/blocktable.h"
 #include "host/db/dimension.h"
 #include "host/db/mtext.h"
 #include "host/db/opened.h"
@@ -32,6 +33,30 @@ class ExplodedPieces {
   }
   AcDbVoidPtrArray pieces;
 };
+
+// A block reference's pieces are its block's entities placed by the reference, attribute
+// definitions kept as definitions and its own attributes left out; other kinds explode as the
+// host explodes them.
+Acad::ErrorStatus explodePieces(const AcDbEntity* entity, AcDbVoidPtrArray& pieces) {
+  const AcDbBlockReference* reference = AcDbBlockReference::cast(entity);
+  if (!reference) return entity->explode(pieces);
+  Opened<AcDbBlockTableRecord> block(reference->blockTableRecord(), AcDb::kForRead);
+  if (!block) return block.status();
+  AcDbBlockTableRecordIterator* raw = nullptr;
+  if (Acad::ErrorStatus es = block->newIterator(raw); es != Acad::eOk) return es;
+  std::unique_ptr<AcDbBlockTableRecordIterator> entities(raw);
+  const AcGeMatrix3d xform = reference->blockTransform();
+  for (; !entities->done(); entities->step()) {
+    AcDbEntity* open = nullptr;
+    if (entities->getEntity(open, AcDb::kForRead) != Acad::eOk) continue;
+    Opened<AcDbEntity> inBlock(open);
+    AcDbEntity* copy = nullptr;
+    if (Acad::ErrorStatus es = inBlock->getTransformedCopy(xform, copy); es != Acad::eOk)
+      return es;
+    pieces.append(copy);
+  }
+  return Acad::eOk;
+}
 
 // A visible attribute definition exported as a point carrying the top reference's attribute
 // text of the same tag.
@@ -73,7 +98,7 @@ bool GetBlockAttValue(const AcDbBlockReference* reference, const CString& tag, C
 bool ExportEntity(const AcDbEntity* top, const AcDbEntity* piece, MappedFeatureWriter& writer) {
   if (!IsExplodedKind(piece)) return ConvertEntity(top, piece, writer);
   ExplodedPieces exploded;
-  if (piece->explode(exploded.pieces) != Acad::eOk) return false;
+  if (explodePieces(piece, exploded.pieces) != Acad::eOk) return false;
   bool written = false;
   for (void* each : exploded.pieces)
     if (ExportEntity(top, static_cast<AcDbEntity*>(each), writer)) written = true;
