@@ -32,9 +32,9 @@ const DialogTemplate CSetFieldDlg::kTemplate{
           L"字节"},
          {LayoutHint::kSameRow, 20}},
         {IDC_STATIC, ControlKind::Static, L"GIS字段大小：", 0, {}, {LayoutHint::kNewRow}},
-        {kSize, ControlKind::Edit, L"", ES_NUMBER, {}, {LayoutHint::kSameRow, 20}},
+        {kSize, ControlKind::Edit, L"", 0, {}, {LayoutHint::kSameRow, 20}},
         {IDC_STATIC, ControlKind::Static, L"排列顺序：", 0, {}, {LayoutHint::kNewRow}},
-        {kSortNumber, ControlKind::Edit, L"", ES_NUMBER, {}, {LayoutHint::kSameRow, 20}},
+        {kSortNumber, ControlKind::Edit, L"", 0, {}, {LayoutHint::kSameRow, 20}},
         {IDOK, ControlKind::Button, L"确定", BS_DEFPUSHBUTTON, {}, {LayoutHint::kNewRow}},
         {IDCANCEL, ControlKind::Button, L"取消"},
     }};
