@@ -35,6 +35,8 @@ void writeValues(CLayerListSet& s, const LayerMappingValues& v) {
   s.m_minscale = v.minScale;
   s.m_maxscale = v.maxScale;
   s.m_sortnum = v.sortNumber;
+  MarkFieldsWritten(s, s.m_name, s.m_cadlayernm, s.m_cadseltype, s.m_cadouttype, s.m_gislayernm,
+                    s.m_gislaytype, s.m_aliasnm, s.m_minscale, s.m_maxscale, s.m_sortnum);
 }
 
 void loadEditor(CSetLayerDlg& d, const LayerMappingValues& v) {
@@ -72,6 +74,8 @@ void writeValues(CFieldListSet& s, long layerId, const FieldMappingValues& v) {
   s.m_gistype = v.type;
   s.m_fieldsize = v.size;
   s.m_sortnum = v.sortNumber;
+  MarkFieldsWritten(s, s.m_layerId, s.m_cadname, s.m_gisname, s.m_aliasnm, s.m_gistype,
+                    s.m_fieldsize, s.m_sortnum);
 }
 
 void appendLayerMapping(CLayerListSet& s, const LayerMappingValues& v) {

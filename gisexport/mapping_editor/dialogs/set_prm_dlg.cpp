@@ -165,6 +165,14 @@ void CSetPrmDlg::FillLayerList() {
   m_layerList.SetItemState(m_layerRow, LVIS_SELECTED | LVIS_FOCUSED,
                            LVIS_SELECTED | LVIS_FOCUSED);
   m_layerList.SetHotItem(m_layerRow);
+  // The selection made here raises no notification: the row is made current as one would.
+  setCurrentLayerRow(m_layerRow);
+}
+
+void CSetPrmDlg::setCurrentLayerRow(int row) {
+  m_layerRow = row;
+  m_layerId = int(std::wcstol(m_layerList.GetItemText(row, 0), nullptr, 10));
+  FillFieldList();
 }
 
 void CSetPrmDlg::FillFieldList() {
@@ -200,9 +208,7 @@ void CSetPrmDlg::OnFieldRClick(Notification& notification) {
 }
 
 void CSetPrmDlg::OnLayerChanged(Notification& notification) {
-  m_layerRow = notification.item;
-  m_layerId = int(std::wcstol(m_layerList.GetItemText(notification.item, 0), nullptr, 10));
-  FillFieldList();
+  setCurrentLayerRow(notification.item);
   notification.result = 0;
 }
 

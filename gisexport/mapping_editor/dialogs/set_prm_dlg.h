@@ -69,6 +69,8 @@ class CSetPrmDlg : public CDialog {
  private:
   // The layer recordset on the row of the current layer ID; false when there is none.
   bool toCurrentLayer();
+  // The row's ID becomes the current layer ID and its field mappings are listed.
+  void setCurrentLayerRow(int row);
   bool toCurrentField();
   void copyFieldMappings();
   void deleteFieldMappingsOf(int layerId);
