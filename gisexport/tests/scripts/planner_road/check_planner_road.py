@@ -44,10 +44,27 @@ for layer_id, name, kind in mappings.execute("SELECT ID, gislayernm, gislaytype 
     if "FID Column = OBJECTID" not in section:
         fail("tables.txt", f"{name} has no OBJECTID")
 
-# The sample's roads, red lines, land-use codes and note: written with their values. Parcels and
-# buildings are polylines, which polygon classes refuse; the pipes' layers hold nothing.
-if "输出完成，共计4(10)个图层输出成功!" not in output:
-    fail("output.txt", "does not show the summary of 4 exported rows of 10 ticked")
+# The editor's two mappings stand after the shipped ten, the copy deleted again.
+added = list(mappings.execute(
+    "SELECT ID, cadlayernm, cadseltype, cadouttype, gislayernm, gislaytype, sortnum FROM layer "
+    "WHERE ID > 10 ORDER BY ID"))
+if added != [(11, "TX-DM", "文字", "TEXT", "ROAD_NAMES", "注记", 0),
+             (12, "DX-DGX", "所有线条", "ALLLINE", "CONTOURS", "线", 0)]:
+    fail("gisdata.mdb", f"the editor's layer mappings are {added}")
+fields = [row for row in mappings.execute(
+    "SELECT layerId, cadname, gisname, gistype FROM field WHERE layerId > 10 ORDER BY ID")]
+expected_fields = [(11, "文字.内容", "TXTCONTENT", "文本"), (11, "文字.高度", "TXTHEIGHT", "单精度型"),
+                   (11, "文字.旋转", "TXTANG", "单精度型"), (11, "文字.样式", "TXTSTYLE", "文本"),
+                   (11, "基本.颜色", "COLOR", "长整型"), (12, "基本.颜色", "COLOR", "长整型"),
+                   (12, "基本.线型", "LINETYPE", "文本"), (12, "基本.线宽", "LINEWIDTH", "单精度型")]
+if fields != expected_fields:
+    fail("gisdata.mdb", f"the editor's field mappings are {fields}")
+
+# The sample's roads, red lines, land-use codes, note, road name and contour: written with their
+# values. Parcels and buildings are polylines, which polygon classes refuse; the pipes' layers
+# hold nothing.
+if "输出完成，共计6(12)个图层输出成功!" not in output:
+    fail("output.txt", "does not show the summary of 6 exported rows of 12 ticked")
 # The dialog's message box as "show" prints it, double quotes doubled.
 for message in ['图层"DL-ZX"输出成功!', '图层"HX-DKX"输出失败!', '图层"GX-GSX"无实体!']:
     if message.replace('"', '""') not in output:
@@ -84,6 +101,16 @@ for listing_file in ["features.txt", "shapes.txt"]:
     if len(notes) != 1 or value(notes[0], "TXTCONTENT") != "规划示意" or \
             float(value(notes[0], "TXTHEIGHT") or 0) != 3.5 or value(notes[0], "TXTSTYLE") != "0":
         fail(listing_file, "TEXT_NOTE does not hold the note 规划示意 of height 3.5 in style 0")
+
+    names = features_of(listing, "ROAD_NAMES")
+    if len(names) != 1 or value(names[0], "TXTCONTENT") != "人民路" or \
+            value(names[0], "COLOR") != "16777215" or value(names[0], "TXTSTYLE") != "0":
+        fail(listing_file, "ROAD_NAMES does not hold the road name 人民路 in white, style 0")
+    contours = features_of(listing, "CONTOURS")
+    # The sample's layers have no linetype record: the line's own "ByLayer" stays.
+    if len(contours) != 1 or value(contours[0], "LINETYPE") != "ByLayer" or \
+            value(contours[0], "COLOR") != "16777215":
+        fail(listing_file, f"CONTOURS holds {len(contours)} features, not the white contour line")
 
 if failures:
     print("\n".join(failures))
