@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "gisexport/mapped/run/entity_export.h"
+#include "gisexport/mapped/tests/feature_class_fixture.h"
 #include "host/db/blocktable.h"
 #include "host/db/line.h"
 #include "host/db/opened.h"
@@ -38,20 +39,10 @@ TEST(ExportToPostgis, LinesWithTheirLayerAndColourReadBack) {
   // A table of this run's own on the shared server.
   CString table;
   table.Format(L"mapped_export_roads_%d", int(::getpid()));
-  GisField id, shape, layer, colour;
-  id.name = L"OBJECTID";
-  id.type = esriFieldTypeOID;
-  shape.name = L"Shape";
-  shape.type = esriFieldTypeGeometry;
-  GisGeometryDef def;
-  def.geometryType = esriGeometryPolyline;
-  def.hasZ = true;
-  shape.geometryDef = def;
-  layer.name = L"LAYERNAME";
-  layer.length = 50;
-  colour.name = L"COLOR";
-  colour.type = esriFieldTypeInteger;
-  auto roads = workspace->CreateFeatureClass(table, {id, shape, layer, colour}, L"Shape", error);
+  const GisFields fields =
+      classFields(esriGeometryPolyline, {attributeField(L"LAYERNAME", esriFieldTypeString, 50),
+                                         attributeField(L"COLOR", esriFieldTypeInteger)});
+  auto roads = workspace->CreateFeatureClass(table, fields, L"Shape", error);
   ASSERT_TRUE(roads) << wideToUtf8(error.GetString());
   const FieldValueRows rows{{ResolveCadProperty(L"基本.图层"), L"LAYERNAME", L"文本"},
                             {ResolveCadProperty(L"基本.颜色"), L"COLOR", L"长整型"}};
