@@ -86,7 +86,8 @@ bool MappedFeatureWriter::WriteHatchFeature(const AcDbHatch* hatch) {
   AcArray<AcDbObjectId> ids;
   AcArray<long> loopTypes;
   if (!M_GetHatchBoundId(hatch, ids, loopTypes)) {
-    for (const AcDbObjectId& id : ids) Opened<AcDbEntity>(id, AcDb::kForWrite)->erase();
+    for (const AcDbObjectId& id : ids)
+      if (Opened<AcDbEntity> boundary(id, AcDb::kForWrite); boundary) boundary->erase();
     return false;
   }
   AcDbObjectIdArray boundaryIds;
