@@ -11,6 +11,7 @@
 #include "host/db/blocktable.h"
 #include "host/db/line.h"
 #include "host/db/opened.h"
+#include "host/db/polyline.h"
 #include "host/db/polyline3d.h"
 #include "plandb/helpers/tests/test_drawing.h"
 #include "plandb/helpers/tests/test_layers.h"
@@ -194,6 +195,30 @@ TEST_F(FeatureWriter, AHatchGivesOneRingPerClosedLoopAndLeavesNoBoundary) {
             "MULTIPOLYGON Z (((0 0 0,10 0 0,10 10 0,0 10 0,0 0 0),(3 3 0,6 3 0,6 6 0,3 3 0)))");
   EXPECT_EQ(features[0].fields["LAYER"], "YD") << "the hatch gives the values";
   EXPECT_EQ(modelSpaceEntities(), before);
+}
+
+// Boundaries are temporary whatever they are: one that is no curve is erased too.
+TEST_F(FeatureWriter, EveryBoundaryIsErasedAlsoOneThatIsNoCurve) {
+  AcDbObjectIdArray boundaries;
+  {
+    Opened<AcDbBlockTableRecord> space(drawing.db.modelSpaceId(), AcDb::kForWrite);
+    auto* outline = new AcDbPolyline;
+    for (auto [x, y] : {std::pair{0.0, 0.0}, {4.0, 0.0}, {4.0, 4.0}, {0.0, 0.0}})
+      outline->addVertexAt(outline->numVerts(), AcGePoint2d(x, y));
+    AcDbEntity* pieces[] = {outline, new AcDbText(AcGePoint3d(1, 1, 0), L"边", AcDbObjectId::kNull, 1, 0)};
+    for (AcDbEntity* piece : pieces) {
+      piece->setDatabaseDefaults(&drawing.db);
+      AcDbObjectId id;
+      ASSERT_EQ(space->appendAcDbEntity(id, piece), Acad::eOk);
+      piece->close();
+      boundaries.append(id);
+    }
+  }
+  AcDbSolid owner;
+  EXPECT_EQ(wktOf(esriGeometryPolygon,
+                  [&](MappedFeatureWriter& w) { return w.WriteBoundaryFeature(&owner, boundaries); }),
+            "MULTIPOLYGON Z (((0 0 0,4 0 0,4 4 0,0 0 0)))");
+  EXPECT_EQ(modelSpaceEntities(), 0);
 }
 
 }  // namespace
