@@ -110,6 +110,7 @@ class ExportRun : public ::testing::Test {
     CString messages;
     std::wstring printed;
     std::string transcript;
+    std::vector<int> exportedIds;  // what the command keeps for the next opening
   };
   // Opens the dialog with the rows ticked, exports into the workspace the answer names, closes.
   Outcome exportRows(const wchar_t* type, std::vector<int> rows, const CString& answer,
@@ -139,6 +140,7 @@ class ExportRun : public ::testing::Test {
     const std::wstring& all = printed.text();
     const std::size_t summary = all.rfind(L"\n输出完成");
     outcome.printed = summary == std::wstring::npos ? all : all.substr(summary);
+    outcome.exportedIds = dialog.m_exportedLayerIds;
     for (const CString& line : runner.transcript()) outcome.transcript += wideToUtf8(line.str()) + "\n";
     return outcome;
   }
@@ -151,6 +153,7 @@ TEST_F(ExportRun, TheTickedRowsGoIntoAGeoPackageWithTheirValues) {
                L"图层\"DL-ZX\"输出成功!\r\n图层\"TX-DM\"输出成功!\r\n图层\"JZ\"输出成功!")
       << outcome.transcript;
   EXPECT_EQ(outcome.printed, L"\n输出完成，共计3(3)个图层输出成功!\n");
+  EXPECT_EQ(outcome.exportedIds, (std::vector<int>{1, 2, 3}));
   const auto roads = gpkg.readBack("GIS1");
   ASSERT_EQ(roads.size(), 3u);
   EXPECT_EQ(roads[0].wkt, "MULTILINESTRING Z ((0 0 0,10 0 0))");
