@@ -6,6 +6,7 @@
 
 #include "gisexport/common/common_commands.h"
 #include "gisexport/mapped/mapped_commands.h"
+#include "gisexport/mapping_editor/mapping_editor_commands.h"
 #include "gisexport/planning/planning_commands.h"
 
 namespace gisexport {
@@ -18,7 +19,7 @@ constexpr int kFlags = ACRX_CMD_TRANSPARENT | ACRX_CMD_USEPICKSET;
 constexpr PxaCommandRow kCommands[] = {
     {L"DwgToArcGis", &DwgToArcGis, kFlags,
      L"Exports the drawing's planning kinds into a GIS workspace."},
-    {L"SetGisPrm", nullptr, kFlags,
+    {L"SetGisPrm", &SetGisPrm, kFlags,
      L"Edits the GIS mapping database gisdata.mdb."},
     {L"DataOutGis", &DataOutGis, kFlags,
      L"Exports the entities of mapped CAD layers into a GIS workspace."},

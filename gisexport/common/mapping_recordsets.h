@@ -46,6 +46,13 @@ class CFieldListSet : public CRecordset {
   void DoFieldExchange(CFieldExchange* fx) override;
 };
 
+// Marks the members as written, zeros and empty texts included: a new row's members start null
+// and a member set to its cleared value would stay null.
+template <class Set, class... Members>
+void MarkFieldsWritten(Set& set, Members&... members) {
+  (set.SetFieldNull(&members, FALSE), ...);
+}
+
 // The connection text of the mapping database at the path.
 CString MappingConnectText(const CString& driver, const CString& path);
 

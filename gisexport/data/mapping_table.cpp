@@ -57,15 +57,8 @@ bool parseFieldRow(const std::vector<std::wstring>& c, FieldMappingRow& row) {
   return true;
 }
 
-// Every member but the key is written, zeros and empty texts included: a new row's members
-// start null.
-template <class Set, class... Members>
-void markWritten(Set& set, Members&... members) {
-  (set.SetFieldNull(&members, FALSE), ...);
-}
-
 void putLayerRow(CLayerListSet& set, const LayerMappingRow& row) {
-  markWritten(set, set.m_name, set.m_cadlayernm, set.m_cadseltype, set.m_cadouttype,
+  MarkFieldsWritten(set, set.m_name, set.m_cadlayernm, set.m_cadseltype, set.m_cadouttype,
               set.m_gislayernm, set.m_gislaytype, set.m_aliasnm, set.m_minscale, set.m_maxscale,
               set.m_sortnum);
   set.m_name = row.name;
@@ -81,7 +74,7 @@ void putLayerRow(CLayerListSet& set, const LayerMappingRow& row) {
 }
 
 void putFieldRow(CFieldListSet& set, const FieldMappingRow& row) {
-  markWritten(set, set.m_layerId, set.m_cadname, set.m_gisname, set.m_aliasnm, set.m_gistype,
+  MarkFieldsWritten(set, set.m_layerId, set.m_cadname, set.m_gisname, set.m_aliasnm, set.m_gistype,
               set.m_fieldsize, set.m_sortnum);
   set.m_layerId = row.layerId;
   set.m_cadname = row.cadname;

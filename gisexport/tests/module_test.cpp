@@ -66,7 +66,7 @@ TEST(GisExportCommandTable, TheWholeTableHoldsTheFourNamesInOrderWithFlagsThree)
     bool registered;
   };
   const Case expected[] = {
-      {L"DwgToArcGis", true}, {L"SetGisPrm", false}, {L"DataOutGis", true}, {L"GisViewDlg", true}};
+      {L"DwgToArcGis", true}, {L"SetGisPrm", true}, {L"DataOutGis", true}, {L"GisViewDlg", true}};
   ASSERT_EQ(all.size(), 4u);
   std::vector<std::wstring> registered;
   for (const PxaCommandRow& row : gisexport::commandTable()) registered.push_back(row.name);

@@ -87,6 +87,7 @@ const MessageMap& CDataOutGisDlg::GetMessageMap() const {
       onEvent(Event::DblClick, kLayerList, &CDataOutGisDlg::OnListDblClk),
       onCommand(kNewAccessFile, &CDataOutGisDlg::OnNewAccessFile),
       onCommand(kCreateTables, &CDataOutGisDlg::OnCreateTables),
+      onClicked(kExport, &CDataOutGisDlg::OnExport),
   };
   return map;
 }

@@ -12,6 +12,7 @@
 #include "host/win/controls_report.h"
 #include "host/gis/feature_class.h"
 #include "host/gis/workspace.h"
+#include "host/db/objectid.h"
 #include "host/win/dialog.h"
 
 namespace gisexport {
@@ -74,6 +75,15 @@ class CDataOutGisDlg : public CDialog {
   // to the registry values gistype and gisfile. 1, or 0 when cancelled or refused.
   int ConnectWorkspace(std::unique_ptr<GisWorkspace>& workspace, int kind);
   int BrowseFolder(CString& path);
+  // The export button: each ticked row exported, the summary printed on the command line.
+  void OnExport();
+  // One mapping's entities into its feature class or raster catalog, with the row's message.
+  bool ExportLayer(GisWorkspace& workspace, int layerId);
+  // Into the class of the name, created when missing; earlier features stay.
+  bool ExportLayerFeatures(GisWorkspace& workspace, const AcDbObjectIdArray& ids,
+                           CString gisLayer, CString gisLayerType);
+  // Refused in a folder of files ("创建栅格库失败!").
+  bool ExportLayerImages(GisWorkspace& workspace, const AcDbObjectIdArray& ids, CString gisLayer);
   // True when the row's feature class was created now; an existing class is left as it is.
   bool CreateLayerTable(GisWorkspace& workspace, int layerId);
 

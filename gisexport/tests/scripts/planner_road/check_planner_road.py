@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Checks what the planner's road to GIS left: the printed lines and the GeoPackage's tables as
+"""Checks what the planner's road to GIS left: the printed lines, the GeoPackage's tables as
 ogrinfo lists them (every shipped mapping's layer with OBJECTID, a Z geometry and its fields in
-sort order). Exits non-zero naming the file and the reason."""
+sort order), and the features exported into the GeoPackage and the shapefiles with their CAD
+property values. Exits non-zero naming the file and the reason."""
 import re
 import sqlite3
 import sys
@@ -42,6 +43,74 @@ for layer_id, name, kind in mappings.execute("SELECT ID, gislayernm, gislaytype 
         fail("tables.txt", f"{name} lists {listed}, not {mapped}")
     if "FID Column = OBJECTID" not in section:
         fail("tables.txt", f"{name} has no OBJECTID")
+
+# The editor's two mappings stand after the shipped ten, the copy deleted again.
+added = list(mappings.execute(
+    "SELECT ID, cadlayernm, cadseltype, cadouttype, gislayernm, gislaytype, sortnum FROM layer "
+    "WHERE ID > 10 ORDER BY ID"))
+if added != [(11, "TX-DM", "文字", "TEXT", "ROAD_NAMES", "注记", 0),
+             (12, "DX-DGX", "所有线条", "ALLLINE", "CONTOURS", "线", 0)]:
+    fail("gisdata.mdb", f"the editor's layer mappings are {added}")
+fields = [row for row in mappings.execute(
+    "SELECT layerId, cadname, gisname, gistype FROM field WHERE layerId > 10 ORDER BY ID")]
+expected_fields = [(11, "文字.内容", "TXTCONTENT", "文本"), (11, "文字.高度", "TXTHEIGHT", "单精度型"),
+                   (11, "文字.旋转", "TXTANG", "单精度型"), (11, "文字.样式", "TXTSTYLE", "文本"),
+                   (11, "基本.颜色", "COLOR", "长整型"), (12, "基本.颜色", "COLOR", "长整型"),
+                   (12, "基本.线型", "LINETYPE", "文本"), (12, "基本.线宽", "LINEWIDTH", "单精度型")]
+if fields != expected_fields:
+    fail("gisdata.mdb", f"the editor's field mappings are {fields}")
+
+# The sample's roads, red lines, land-use codes, note, road name and contour: written with their
+# values. Parcels and buildings are polylines, which polygon classes refuse; the pipes' layers
+# hold nothing.
+if "输出完成，共计6(12)个图层输出成功!" not in output:
+    fail("output.txt", "does not show the summary of 6 exported rows of 12 ticked")
+# The dialog's message box as "show" prints it, double quotes doubled.
+for message in ['图层"DL-ZX"输出成功!', '图层"HX-DKX"输出失败!', '图层"GX-GSX"无实体!']:
+    if message.replace('"', '""') not in output:
+        fail("output.txt", f"does not show {message}")
+
+
+def features_of(listing, layer):
+    """The feature blocks of one layer in an ogrinfo -al listing."""
+    if f"Layer name: {layer}\n" not in listing:
+        return []
+    section = listing.split(f"Layer name: {layer}\n", 1)[1].split("Layer name:", 1)[0]
+    return re.split(r"\nOGRFeature\(", section)[1:]
+
+
+def value(feature, field):
+    found = re.search(rf"^  {field} \([^)]*\) = (.*)$", feature, re.M)
+    return found.group(1) if found else None
+
+
+for listing_file in ["features.txt", "shapes.txt"]:
+    listing = (work / listing_file).read_text(encoding="utf-8")
+    roads = features_of(listing, "ROAD_CENTER")
+    if len(roads) != 2 or any(value(f, "LAYERNAME") != "DL-ZX" for f in roads):
+        fail(listing_file, f"ROAD_CENTER holds {len(roads)} features, not the 2 of DL-ZX")
+    elif not re.search(r"LINESTRING Z \(+0 0 0,300 0 0\)", roads[0]):
+        fail(listing_file, "the first road centre line is not (0 0 0,300 0 0)")
+    red = features_of(listing, "ROAD_REDLINE")
+    if len(red) != 4 or any(value(f, "COLOR") != "16777215" for f in red):
+        fail(listing_file, "ROAD_REDLINE does not hold 4 lines in the layer's white (16777215)")
+    codes = sorted(value(f, "TXTCONTENT") or "" for f in features_of(listing, "LAND_CODE"))
+    if codes != ["B1", "R2"]:
+        fail(listing_file, f"LAND_CODE holds {codes}, not B1 and R2")
+    notes = features_of(listing, "TEXT_NOTE")
+    if len(notes) != 1 or value(notes[0], "TXTCONTENT") != "规划示意" or \
+            float(value(notes[0], "TXTHEIGHT") or 0) != 3.5 or value(notes[0], "TXTSTYLE") != "0":
+        fail(listing_file, "TEXT_NOTE does not hold the note 规划示意 of height 3.5 in style 0")
+
+    names = features_of(listing, "ROAD_NAMES")
+    if len(names) != 1 or value(names[0], "TXTCONTENT") != "人民路" or \
+            value(names[0], "COLOR") != "16777215" or value(names[0], "TXTSTYLE") != "0":
+        fail(listing_file, "ROAD_NAMES does not hold the road name 人民路 in white, style 0")
+    contours = features_of(listing, "CONTOURS")
+    # The sample's layers have no linetype record: the line's own "ByLayer" stays.
+    if len(contours) != 1 or value(contours[0], "LINETYPE") != "ByLayer" or \
+            value(contours[0], "COLOR") != "16777215":
+        fail(listing_file, f"CONTOURS holds {len(contours)} features, not the white contour line")
 
 if failures:
     print("\n".join(failures))

@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
   AcDbDatabase db;
   acdbHostApplicationServices()->setWorkingDatabase(&db);
   for (const wchar_t* layer : {L"DL-ZX", L"DL-HX", L"HX-DKX", L"YD-CODE", L"XG-XZB", L"TX-TXT",
-                               L"DX-DGX"})
+                               L"DX-DGX", L"TX-DM"})
     addLayer(db, layer);
   addLine(db, L"DL-ZX", 0, 0, 300, 0);
   addLine(db, L"DL-ZX", 150, -100, 150, 200);
@@ -70,6 +70,7 @@ int main(int argc, char** argv) {
   addRectangle(db, L"XG-XZB", 40, 40, 30, 15);
   addText(db, L"TX-TXT", 20, 150, L"规划示意");
   addLine(db, L"DX-DGX", 0, 180, 100, 190);
+  addText(db, L"TX-DM", 60, 5, L"人民路");
   const bool saved = db.saveAs(utf8ToWideLenient(argv[1]).c_str()) == Acad::eOk;
   acdbHostApplicationServices()->setWorkingDatabase(nullptr);
   return saved ? 0 : 1;

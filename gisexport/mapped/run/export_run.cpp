@@ -1,0 +1,91 @@
+// CDataOutGisDlg's export button: every ticked mapping exported into the workspace chosen, one
+// message per mapping in the message box and the summary on the command line.
+#include <cwchar>
+
+#include "gisexport/common/gis_schema_words.h"
+#include "gisexport/common/layer_classes.h"
+#include "gisexport/common/workspace_kinds.h"
+#include "gisexport/mapped/dialogs/data_out_gis_dlg.h"
+#include "gisexport/mapped/layer_selection.h"
+#include "gisexport/mapped/run/entity_export.h"
+#include "host/rx/print.h"
+
+namespace gisexport {
+namespace {
+
+CString layerMessage(const CString& cadLayer, const wchar_t* outcome) {
+  CString message;
+  message.Format(L"图层\"%s\"%s", cadLayer, outcome);
+  return message;
+}
+
+}  // namespace
+
+void CDataOutGisDlg::OnExport() {
+  UpdateData(TRUE);
+  int kind = 0;
+  if (m_outputType.IsEmpty() || !WorkspaceKindOf(m_outputType, kind)) {
+    AppendMessage(L"请选择数据库类型!");
+    return;
+  }
+  std::unique_ptr<GisWorkspace> workspace;
+  if (!ConnectWorkspace(workspace, kind)) {
+    AppendMessage(L"数据库连接失败!");
+    return;
+  }
+  m_exportedLayerIds.clear();
+  int checked = 0, exported = 0;
+  for (int row = 0; row < m_layerList.GetItemCount(); ++row) {
+    if (!m_layerList.GetCheck(row)) continue;
+    const int layerId = RowLayerId(row);
+    m_exportedLayerIds.push_back(layerId);
+    ++checked;
+    if (ExportLayer(*workspace, layerId)) ++exported;
+  }
+  if (checked == 0) AppendMessage(L"没有选择需要输出的内容!");
+  acutPrintf(L"\n输出完成，共计%d(%d)个图层输出成功!\n", exported, checked);
+}
+
+bool CDataOutGisDlg::ExportLayer(GisWorkspace& workspace, int layerId) {
+  CString cadLayer, key, gisLayer, gisLayerType;
+  if (!FindLayerRow(layerId, cadLayer, key, gisLayer, gisLayerType)) return false;
+  m_fieldSet.m_strFilter.Format(L"layerId=%d", layerId);
+  m_fieldSet.m_strSort = L"sortnum asc";
+  m_fieldSet.Requery();
+  AcDbObjectIdArray ids;
+  SelectLayerEntities(cadLayer, key, ids);
+  if (ids.isEmpty()) {
+    AppendMessage(layerMessage(cadLayer, L"无实体!"));
+    return false;
+  }
+  const bool exported = IsImageLayerType(gisLayerType)
+                            ? ExportLayerImages(workspace, ids, gisLayer)
+                            : ExportLayerFeatures(workspace, ids, gisLayer, gisLayerType);
+  AppendMessage(layerMessage(cadLayer, exported ? L"输出成功!" : L"输出失败!"));
+  return exported;
+}
+
+bool CDataOutGisDlg::ExportLayerFeatures(GisWorkspace& workspace, const AcDbObjectIdArray& ids,
+                                         CString gisLayer, CString gisLayerType) {
+  std::unique_ptr<GisFeatureClass> featureClass = workspace.OpenFeatureClass(gisLayer);
+  if (!featureClass &&
+      CreateLayerFeatureClass(workspace, m_fieldSet, gisLayer, gisLayerType, featureClass) != 1)
+    return false;
+  if (!featureClass) return false;
+  return ExportEntities(ids, *featureClass, ReadFieldValueRows(m_fieldSet));
+}
+
+bool CDataOutGisDlg::ExportLayerImages(GisWorkspace& workspace, const AcDbObjectIdArray& ids,
+                                       CString gisLayer) {
+  if (workspace.IsDirectory()) {
+    AppendMessage(L"创建栅格库失败!");
+    return false;
+  }
+  std::unique_ptr<GisRasterCatalog> catalog = workspace.OpenRasterCatalog(gisLayer);
+  if (!catalog && CreateLayerRasterCatalog(workspace, gisLayer, catalog) != 1) return false;
+  // The images' rectification into the catalog is not written yet: nothing is loaded.
+  (void)ids;
+  return false;
+}
+
+}  // namespace gisexport

@@ -1,0 +1,223 @@
+// The export button over the ticked mappings: the features written into a GeoPackage and a
+// shapefile folder and read back by ogr2ogr, the messages of each row, the summary, Esc, a
+// vanished mapping, an empty layer and an image row where no catalog can be.
+#include <gtest/gtest.h>
+
+#include "gisexport/mapped/dialogs/data_out_gis_dlg.h"
+#include "gisexport/mapped/tests/feature_class_fixture.h"
+#include "gisexport/mapped/tests/mapping_fixture.h"
+#include "host/db/attribute.h"
+#include "host/db/blockreference.h"
+#include "host/db/blocktable.h"
+#include "host/db/line.h"
+#include "host/db/opened.h"
+#include "host/db/rasterimage.h"
+#include "host/db/text.h"
+#include "host/ed/usrbrk.h"
+#include "host/rx/print.h"
+#include "host/win/tests/runner_fixture.h"
+#include "plandb/helpers/tests/test_drawing.h"
+#include "plandb/helpers/tests/test_layers.h"
+
+namespace {
+
+using namespace gisexport;
+
+FieldMappingRow fieldRow(long layer, const wchar_t* cadname, const wchar_t* gisname,
+                         const wchar_t* type, long size, long sortnum) {
+  FieldMappingRow row;
+  row.layerId = layer;
+  row.cadname = cadname;
+  row.gisname = gisname;
+  row.gistype = type;
+  row.fieldsize = size;
+  row.sortnum = sortnum;
+  return row;
+}
+
+class ExportRun : public ::testing::Test {
+ protected:
+  TestDrawing drawing;
+  MappingInstallation installation;
+  GeoPackageFixture gpkg;
+  TemporaryFolder shapes{L"gisexport-shapes"};
+  InspectingActions actions;
+  SilentOutput sink;
+  DialogRunner runner{actions, sink, RunnerMode::Scripted};
+  ScopedDialogRunner installed{runner};
+
+  // Rows in list order: roads (lines), names (texts), buildings (block references), an empty
+  // layer, images.
+  ExportRun() {
+    MappingTable table;
+    table.layers = {layerRow(1, 1, L"DL-ZX", L"ALLLINE", L"线"),
+                    layerRow(2, 2, L"TX-DM", L"ALLTEXT", L"注记"),
+                    layerRow(3, 3, L"JZ", L"INSERT", L"注记"),
+                    layerRow(4, 4, L"KONG", L"ALLLINE", L"线"),
+                    layerRow(5, 5, L"YX", L"IMAGE", L"图像")};
+    table.fields = {fieldRow(1, L"基本.图层", L"LAYER", L"文本", 20, 1),
+                    fieldRow(1, L"基本.颜色", L"COLOR", L"长整型", 0, 2),
+                    fieldRow(2, L"文字.内容", L"NAME", L"文本", 20, 1),
+                    fieldRow(2, L"文字.高度", L"HEIGHT", L"双精度型", 0, 2),
+                    fieldRow(3, L"文字.内容", L"NAME", L"文本", 20, 1),
+                    fieldRow(4, L"基本.图层", L"LAYER", L"文本", 20, 1)};
+    installation.write(table);
+    for (const wchar_t* layer : {L"DL-ZX", L"TX-DM", L"JZ", L"KONG", L"YX"}) colouredLayer(drawing.db, layer, 1);
+    for (int i = 0; i < 3; ++i) add(new AcDbLine(AcGePoint3d(0, i, 0), AcGePoint3d(10, i, 0)), L"DL-ZX");
+    add(new AcDbText(AcGePoint3d(5, 5, 0), L"人民路", AcDbObjectId::kNull, 2.5, 0), L"TX-DM");
+    addBuilding();
+    add(new AcDbRasterImage, L"YX");
+  }
+  AcDbObjectId add(AcDbEntity* entity, const wchar_t* layer, AcDbObjectId space = {}) {
+    entity->setDatabaseDefaults(&drawing.db);
+    entity->setLayer(layer);
+    Opened<AcDbBlockTableRecord> owner(space.isNull() ? drawing.db.modelSpaceId() : space,
+                                       AcDb::kForWrite);
+    AcDbObjectId id;
+    EXPECT_EQ(owner->appendAcDbEntity(id, entity), Acad::eOk);
+    entity->close();
+    return id;
+  }
+  // A block of a line, a visible definition NAME and an invisible one CODE, referenced with
+  // both attributes.
+  void addBuilding() {
+    AcDbObjectId block;
+    {
+      Opened<AcDbBlockTable> blocks(drawing.db.blockTableId(), AcDb::kForWrite);
+      auto* record = new AcDbBlockTableRecord;
+      record->setName(L"楼");
+      ASSERT_EQ(blocks->add(block, record), Acad::eOk);
+      record->close();
+    }
+    add(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(4, 0, 0)), L"0", block);
+    add(new AcDbAttributeDefinition(AcGePoint3d(1, 1, 0), L"", L"NAME", L"名称", AcDbObjectId::kNull), L"0", block);
+    auto* hidden = new AcDbAttributeDefinition(AcGePoint3d(1, 2, 0), L"", L"CODE", L"编码", AcDbObjectId::kNull);
+    hidden->setInvisible(true);
+    add(hidden, L"0", block);
+    auto* reference = new AcDbBlockReference(AcGePoint3d(100, 0, 0), block);
+    const AcDbObjectId id = add(reference, L"JZ");
+    Opened<AcDbBlockReference> open(id, AcDb::kForWrite);
+    for (auto [tag, text] : {std::pair{L"NAME", L"一号楼"}, {L"CODE", L"A1"}}) {
+      auto* attribute = new AcDbAttribute(AcGePoint3d(101, 1, 0), text, tag, AcDbObjectId::kNull);
+      attribute->setDatabaseDefaults(&drawing.db);
+      attribute->setLayer(L"JZ");
+      EXPECT_EQ(open->appendAttribute(attribute), Acad::eOk);
+      attribute->close();
+    }
+  }
+
+  struct Outcome {
+    CString messages;
+    std::wstring printed;
+    std::string transcript;
+    std::vector<int> exportedIds;  // what the command keeps for the next opening
+  };
+  // Opens the dialog with the rows ticked, exports into the workspace the answer names, closes.
+  Outcome exportRows(const wchar_t* type, std::vector<int> rows, const CString& answer,
+                     std::function<void(CDataOutGisDlg&)> beforeExport = {}) {
+    std::vector<CString> lines{CString(L"set 200 ") + type};
+    for (int row : rows) {
+      CString tick;
+      tick.Format(L"rowcheck 244 #%d 1", row);
+      lines.push_back(tick);
+    }
+    lines.push_back(L"click 213");
+    const size_t exportStep = actions.lines.size() + lines.size() - 1;
+    if (!answer.IsEmpty()) lines.push_back(answer);
+    lines.push_back(L"close");
+    const size_t last = actions.lines.size() + lines.size() - 1;
+    actions.lines.insert(actions.lines.end(), lines.begin(), lines.end());
+    CDataOutGisDlg dialog;
+    Outcome outcome;
+    actions.beforeAnswer = [&](size_t next) {
+      if (next == exportStep && beforeExport) beforeExport(dialog);
+      if (next == last) outcome.messages = dialog.m_messageBox.GetWindowText();
+    };
+    CapturedOutput printed;
+    dialog.DoModal();
+    actions.beforeAnswer = nullptr;
+    // The summary; the progress meters print before it.
+    const std::wstring& all = printed.text();
+    const std::size_t summary = all.rfind(L"\n输出完成");
+    outcome.printed = summary == std::wstring::npos ? all : all.substr(summary);
+    outcome.exportedIds = dialog.m_exportedLayerIds;
+    for (const CString& line : runner.transcript()) outcome.transcript += wideToUtf8(line.str()) + "\n";
+    return outcome;
+  }
+  CString gpkgAnswer() const { return L"file " + gpkg.path(); }
+};
+
+TEST_F(ExportRun, TheTickedRowsGoIntoAGeoPackageWithTheirValues) {
+  const Outcome outcome = exportRows(L"Microsoft Access", {0, 1, 2}, gpkgAnswer());
+  EXPECT_STREQ(outcome.messages,
+               L"图层\"DL-ZX\"输出成功!\r\n图层\"TX-DM\"输出成功!\r\n图层\"JZ\"输出成功!")
+      << outcome.transcript;
+  EXPECT_EQ(outcome.printed, L"\n输出完成，共计3(3)个图层输出成功!\n");
+  EXPECT_EQ(outcome.exportedIds, (std::vector<int>{1, 2, 3}));
+  const auto roads = gpkg.readBack("GIS1");
+  ASSERT_EQ(roads.size(), 3u);
+  EXPECT_EQ(roads[0].wkt, "MULTILINESTRING Z ((0 0 0,10 0 0))");
+  EXPECT_EQ(roads[0].fields.at("LAYER"), "DL-ZX");
+  EXPECT_EQ(roads[0].fields.at("COLOR"), "255");
+  const auto names = gpkg.readBack("GIS2");
+  ASSERT_EQ(names.size(), 1u);
+  EXPECT_EQ(names[0].wkt, "POINT Z (5 5 0)");
+  EXPECT_EQ(names[0].fields.at("NAME"), "人民路");
+  EXPECT_EQ(names[0].fields.at("HEIGHT"), "2.5");
+  // The block's line is refused by the point class; its visible definition carries the
+  // reference's text; the invisible one gives nothing.
+  const auto buildings = gpkg.readBack("GIS3");
+  ASSERT_EQ(buildings.size(), 1u) << buildings[1].wkt << " " << buildings[1].fields.at("NAME");
+  EXPECT_EQ(buildings[0].wkt, "POINT Z (101 1 0)");
+  EXPECT_EQ(buildings[0].fields.at("NAME"), "一号楼");
+}
+
+TEST_F(ExportRun, ASecondExportAddsTheFeaturesAgain) {
+  exportRows(L"Microsoft Access", {0}, gpkgAnswer());
+  exportRows(L"Microsoft Access", {0}, gpkgAnswer());
+  EXPECT_EQ(gpkg.readBack("GIS1").size(), 6u);
+}
+
+TEST_F(ExportRun, AShapefileFolderTakesTheLinesAndRefusesTheImageRow) {
+  const Outcome outcome =
+      exportRows(L"ShapeFiles", {0, 4}, L"folder " + shapes.path());
+  EXPECT_STREQ(outcome.messages,
+               L"图层\"DL-ZX\"输出成功!\r\n创建栅格库失败!\r\n图层\"YX\"输出失败!");
+  EXPECT_EQ(outcome.printed, L"\n输出完成，共计1(2)个图层输出成功!\n");
+  const auto roads = GeoPackageFixture::readFeatures(shapes.path(), "GIS1");
+  ASSERT_EQ(roads.size(), 3u);
+  EXPECT_EQ(roads[2].fields.at("LAYER"), "DL-ZX");
+  EXPECT_EQ(roads[2].fields.at("COLOR"), "255");
+}
+
+TEST_F(ExportRun, NoTickedRowAnEmptyLayerAndAVanishedMapping) {
+  Outcome none = exportRows(L"Microsoft Access", {}, gpkgAnswer());
+  EXPECT_STREQ(none.messages, L"没有选择需要输出的内容!");
+  EXPECT_EQ(none.printed, L"\n输出完成，共计0(0)个图层输出成功!\n");
+  Outcome empty = exportRows(L"Microsoft Access", {3}, gpkgAnswer());
+  EXPECT_STREQ(empty.messages, L"图层\"KONG\"无实体!");
+  EXPECT_EQ(empty.printed, L"\n输出完成，共计0(1)个图层输出成功!\n");
+  EXPECT_FALSE(gpkg.workspace->OpenFeatureClass(L"GIS4")) << "no class for an empty layer";
+  // The first row names a mapping the table no longer holds.
+  Outcome vanished = exportRows(L"Microsoft Access", {0, 1}, gpkgAnswer(), [](CDataOutGisDlg& d) {
+    d.m_layerList.SetItemText(0, 0, L"99");
+  });
+  EXPECT_STREQ(vanished.messages, L"图层\"TX-DM\"输出成功!") << "nothing is said of it";
+  EXPECT_EQ(vanished.printed, L"\n输出完成，共计1(2)个图层输出成功!\n");
+}
+
+TEST_F(ExportRun, EscEndsOneRowAndTheRunGoesOn) {
+  const Outcome outcome =
+      exportRows(L"Microsoft Access", {0, 1}, gpkgAnswer(), [](CDataOutGisDlg&) { pxaRequestUserBreak(); });
+  EXPECT_STREQ(outcome.messages, L"图层\"DL-ZX\"输出失败!\r\n图层\"TX-DM\"输出成功!");
+  EXPECT_EQ(outcome.printed, L"\n输出完成，共计1(2)个图层输出成功!\n");
+}
+
+TEST_F(ExportRun, AnUnknownOutputTypeAndACancelledConnectionEndTheRun) {
+  EXPECT_STREQ(exportRows(L"GeoJSON", {0}, L"").messages, L"请选择数据库类型!");
+  const Outcome cancelled = exportRows(L"Microsoft Access", {0}, L"click cancel");
+  EXPECT_STREQ(cancelled.messages, L"数据库连接失败!");
+  EXPECT_EQ(cancelled.printed, L"");
+}
+
+}  // namespace
