@@ -1,0 +1,75 @@
+// CMainFrame: the window of the map desk, 800 × 600 centred, with menu 106, tool bar 106, four
+// status panes, the panes "图层信息", "属性列表" and "输出" and the map in the middle.
+#pragma once
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QRect>
+#include <map>
+#include <vector>
+
+#include "host/base/cstring.h"
+
+class CMapdeskView;
+class MapWindow;
+class MapContents;
+class AttributeList;
+class OutputList;
+class QAction;
+class QDockWidget;
+class QMenu;
+class QToolBar;
+
+// Where the frame stands on a screen of that size: 800 × 600, centred (off the screen's left
+// and top on a smaller one).
+QRect framePlacement(int screenWidth, int screenHeight);
+
+class CMainFrame : public QMainWindow {
+ public:
+  explicit CMainFrame(CMapdeskView& view);
+  ~CMainFrame() override;
+
+  // Carries out a command of the frame or of the view; false when none has that id.
+  bool runCommand(int id);
+  // Sets the text of pane 0 to 3 and repaints it at once.
+  void SetStatusText(const CString& text, int pane);
+  CString statusText(int pane) const;
+  int currentLook() const { return look_; }
+
+  MapWindow* mapWindow() const { return mapWindow_; }
+  MapContents* contents() const { return contents_; }
+  AttributeList* attributes() const { return attributes_; }
+  QDockWidget* dockOf(int id) const;
+  QToolBar* toolBar() const { return toolBar_; }
+  QAction* actionOf(int id) const;
+  QLabel* pane(int index) const { return panes_[index]; }
+
+  // Sizes the frame so that the map's window is width × height pixels.
+  void resizeMapWindow(int width, int height);
+  // Shows the commands' state again: the current tool pressed, the look marked.
+  void updateCommands();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void buildMenus();
+  void buildToolBar();
+  void buildStatusBar();
+  void buildPanes();
+  QAction* commandAction(int id, const wchar_t* text);
+  void applyLook(int id);
+  void refreshRecentFiles();
+
+  CMapdeskView& view_;
+  MapWindow* mapWindow_ = nullptr;
+  MapContents* contents_ = nullptr;
+  AttributeList* attributes_ = nullptr;
+  OutputList* output_ = nullptr;
+  QToolBar* toolBar_ = nullptr;
+  QMenu* recentMenu_ = nullptr;
+  QLabel* panes_[4] = {};
+  std::map<int, QAction*> actions_;
+  std::map<int, QDockWidget*> docks_;
+  int look_ = 0;
+};

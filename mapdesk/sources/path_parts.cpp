@@ -1,0 +1,39 @@
+#include "mapdesk/sources/path_parts.h"
+
+#include <algorithm>
+
+namespace {
+
+int lastSeparatorOf(const CString& path) {
+  return std::max(path.ReverseFind(L'\\'), path.ReverseFind(L'/'));
+}
+
+constexpr const wchar_t* kWorkspaceKindTexts[] = {L"Microsoft Access", L"ShapeFiles", L"ArcInfo",
+                                                  L"ArcSDE"};
+
+}  // namespace
+
+CString FolderOf(const CString& path) {
+  const int at = lastSeparatorOf(path);
+  return at < 0 ? CString() : path.Left(at);
+}
+
+CString FileNameOf(const CString& path) {
+  const int at = lastSeparatorOf(path);
+  return at < 0 ? CString() : path.Mid(at + 1);
+}
+
+CString ExtensionOf(const CString& name) {
+  const int at = name.ReverseFind(L'.');
+  return at < 0 ? CString() : name.Mid(at + 1);
+}
+
+bool GetWorkspaceKind(const CString& kind, int& index) {
+  for (int i = 0; i < 4; ++i) {
+    if (kind.CompareNoCase(kWorkspaceKindTexts[i]) == 0) {
+      index = i;
+      return true;
+    }
+  }
+  return false;
+}

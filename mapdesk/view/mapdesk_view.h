@@ -1,0 +1,60 @@
+// CMapdeskView: the map and what is done to it: the tools, the navigation and its extent
+// history, the mouse position and scale panes, adding data, scale, background and pictures.
+// Knows nothing of Qt: the window that shows the map asks it to paint and tells it of the mouse.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "host/base/cstring.h"
+#include "mapdesk/map/extent_history.h"
+#include "mapdesk/map/map_control.h"
+
+class CMapdeskView {
+ public:
+  CMapdeskView();
+
+  MapControl m_map;
+  int m_nTool = 0;
+  ExtentHistory m_extents;
+
+  // Carries out a command of the view; false when the id is none of its commands.
+  bool OnCommand(int id);
+  // The command shows a pressed button (it is the current tool).
+  bool IsCommandChecked(int id) const { return id == m_nTool; }
+
+  // Redraws the map (the window repaints it).
+  int RefreshMap();
+  // Appends the current extent to the history.
+  void RecordExtent();
+  // Called by the window: the mouse moved to a pixel; the map was drawn.
+  void OnMouseMove(int x, int y);
+  void OnAfterDraw();
+  // A press of a mouse button and a drag with the left button held (window pixels): the
+  // navigation tools' clicks.
+  void OnMousePress(int button, int x, int y);
+  void OnMouseDrag(int x1, int y1, int x2, int y2);
+  // The window's new size in pixels.
+  void OnSize(int width, int height);
+
+  // Adds the files as command 126 adds the files chosen.
+  int AddDataFiles(const std::vector<CString>& paths);
+  // Writes the map's picture as command 142 writes the file chosen, with its message box.
+  void ExportPicture(const CString& path);
+
+  // Told when the map must be drawn again.
+  void setRepaint(std::function<void()> repaint) { repaint_ = std::move(repaint); }
+
+ private:
+  void selectTool(int id, bool emptyHighlights);
+  void zoomFixed(double ratio);
+  void fullExtent();
+  void stepBack();
+  void stepForward();
+  void addData();
+  void exportPicture();
+  void setMapScale();
+  void setBackgroundColor();
+
+  std::function<void()> repaint_;
+};
