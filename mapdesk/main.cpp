@@ -90,6 +90,8 @@ int main(int argc, char** argv) {
   CMainFrame frame(view);
   frame.show();
   QApplication::processEvents();
+  if (!options.mapDocument.empty())
+    frame.OpenDocumentFile(CString(utf8ToWideLenient(options.mapDocument)));
 
   int status = 0;
   if (!options.script.empty()) status = runScript(options, frame, view);

@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QDockWidget>
 #include <QMenuBar>
 #include <QPainter>
@@ -15,6 +18,7 @@
 #include "mapdesk/frame/qt_conversions.h"
 #include "mapdesk/frame/status_text.h"
 #include "mapdesk/frame/work_space_bars.h"
+#include "mapdesk/sources/path_parts.h"
 #include "mapdesk/view/map_window.h"
 #include "mapdesk/view/mapdesk_view.h"
 
@@ -70,6 +74,7 @@ CMainFrame::CMainFrame(CMapdeskView& view) : view_(view), look_(ReadApplicationL
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
   setGeometry(framePlacement(screen.width(), screen.height()));
   restoreState(ReadFrameLayout());
+  setAcceptDrops(true);
   setStatusTextSink([this](const CString& text, int pane) { SetStatusText(text, pane); });
   updateCommands();
 }
@@ -188,6 +193,11 @@ bool CMainFrame::runCommand(int id) {
     statusBar()->setVisible(!statusBar()->isVisible());
   } else if (id == ID_APP_EXIT) {
     close();
+  } else if (id >= ID_FILE_MRU_FIRST && id < ID_FILE_MRU_FIRST + kRecentFileCount) {
+    const std::vector<CString> files = ReadRecentFiles();
+    const std::size_t index = static_cast<std::size_t>(id - ID_FILE_MRU_FIRST);
+    handled = index < files.size();
+    if (handled) OpenDocumentFile(files[index]);
   } else {
     handled = view_.OnCommand(id);
   }
@@ -240,6 +250,21 @@ void CMainFrame::refreshRecentFiles() {
   }
 }
 
+bool CMainFrame::OpenDocumentFile(const CString& path) {
+  const bool opened = view_.OpenMapDocument(path);
+  if (opened) {
+    const CString name = FileNameOf(path).IsEmpty() ? path : FileNameOf(path);
+    setWindowTitle(qtextOf(name) + " - " + qtextOf(kApplicationTitle));
+    std::vector<CString> files = ReadRecentFiles();
+    AddRecentFile(files, path);
+    WriteRecentFiles(files);
+    refreshRecentFiles();
+  }
+  contents_->refresh();
+  updateCommands();
+  return opened;
+}
+
 void CMainFrame::SetStatusText(const CString& text, int pane) {
   if (pane < 0 || pane > 3) return;
   panes_[pane]->setText(qtextOf(text));
@@ -249,6 +274,19 @@ void CMainFrame::SetStatusText(const CString& text, int pane) {
 CString CMainFrame::statusText(int pane) const {
   if (pane < 0 || pane > 3) return CString();
   return ctextOf(panes_[pane]->text());
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+  if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event) {
+  for (const QUrl& url : event->mimeData()->urls()) {
+    if (!url.isLocalFile()) continue;
+    OpenDocumentFile(ctextOf(url.toLocalFile()));
+    event->acceptProposedAction();
+    return;
+  }
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {

@@ -31,6 +31,10 @@ class CMainFrame : public QMainWindow {
 
   // Carries out a command of the frame or of the view; false when none has that id.
   bool runCommand(int id);
+  // Opens a map document as the framework opens one (the command line, the recent files, a file
+  // dropped on the window): loaded as command 188 loads it, named in the title and put first in
+  // the recent files. False when it is no map document.
+  bool OpenDocumentFile(const CString& path);
   // Sets the text of pane 0 to 3 and repaints it at once.
   void SetStatusText(const CString& text, int pane);
   CString statusText(int pane) const;
@@ -51,6 +55,8 @@ class CMainFrame : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void buildMenus();

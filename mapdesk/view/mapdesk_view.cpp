@@ -10,6 +10,7 @@
 #include "mapdesk/frame/about_dialog.h"
 #include "mapdesk/frame/frame_resources.h"
 #include "mapdesk/frame/status_text.h"
+#include "mapdesk/map/map_document.h"
 #include "mapdesk/output/picture_export.h"
 #include "mapdesk/output/scale_dialog.h"
 #include "mapdesk/sources/add_data.h"
@@ -61,6 +62,8 @@ bool CMapdeskView::OnCommand(int id) {
     case ID_VIEW_PREVIOUS: stepBack(); return true;
     case ID_VIEW_NEXT: stepForward(); return true;
     case ID_ADD_DATA: addData(); return true;
+    case ID_OPEN_MAP_DOCUMENT: openMapDocument(); return true;
+    case ID_SAVE_MAP_DOCUMENT: saveMapDocument(); return true;
     case ID_EXPORT_PICTURE: exportPicture(); return true;
     case ID_MAP_SCALE: setMapScale(); return true;
     case ID_BACKGROUND_COLOR: setBackgroundColor(); return true;
@@ -189,6 +192,42 @@ void CMapdeskView::addData() {
   request.flags = OFN_ALLOWMULTISELECT | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_EXPLORER;
   if (!chooseFile(request)) return;
   AddDataFiles(request.chosen);
+}
+
+bool CMapdeskView::OpenMapDocument(const CString& path) {
+  CString why;
+  if (!IsMapDocument(path) || !LoadMapDocument(m_map, path, nullptr, why)) {
+    ShowStatusText(L"打开指定文件错误!", 0);
+    return false;
+  }
+  RefreshMap();
+  return true;
+}
+
+void CMapdeskView::openMapDocument() {
+  FileChooserRequest request;
+  request.open = true;
+  request.filters = parseFileFilters(kMapDocumentFilter);
+  request.flags = OFN_EXPLORER | OFN_HIDEREADONLY;
+  if (!chooseFile(request)) return;
+  OpenMapDocument(request.chosen.front());
+}
+
+bool CMapdeskView::SaveMapDocument(const CString& path) {
+  CString why;
+  const bool saved = ::SaveMapDocument(m_map, path, why);
+  ShowStatusText(saved ? L"已保存!" : L"保存失败!", 0);
+  return saved;
+}
+
+void CMapdeskView::saveMapDocument() {
+  FileChooserRequest request;
+  request.open = false;
+  request.defaultExtension = kMapDocumentExtension;
+  request.filters = parseFileFilters(kMapDocumentFilter);
+  request.flags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY;
+  if (!chooseFile(request)) return;
+  SaveMapDocument(request.chosen.front());
 }
 
 void CMapdeskView::ExportPicture(const CString& path) {

@@ -39,6 +39,11 @@ class CMapdeskView {
 
   // Adds the files as command 126 adds the files chosen.
   int AddDataFiles(const std::vector<CString>& paths);
+  // Loads a map document as command 188 loads the file chosen; false, with "打开指定文件错误!"
+  // in pane 0, when the file is none.
+  bool OpenMapDocument(const CString& path);
+  // Saves the map as command 190 saves it to the file chosen: "已保存!" or "保存失败!" in pane 0.
+  bool SaveMapDocument(const CString& path);
   // Writes the map's picture as command 142 writes the file chosen, with its message box.
   void ExportPicture(const CString& path);
 
@@ -52,6 +57,8 @@ class CMapdeskView {
   void stepBack();
   void stepForward();
   void addData();
+  void openMapDocument();
+  void saveMapDocument();
   void exportPicture();
   void setMapScale();
   void setBackgroundColor();
