@@ -10,10 +10,6 @@
 #include "host/base/codepage.h"
 #include "mapdesk/map/map_drawing.h"
 
-struct MapDataset {
-  GDALDataset* gdal;
-};
-
 namespace {
 
 void registerGdalOnce() {

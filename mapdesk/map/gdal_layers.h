@@ -7,9 +7,13 @@
 #include "host/base/cstring.h"
 #include "mapdesk/map/map_layer.h"
 
+class GDALDataset;
+
 // The workspace (a GeoPackage file, a shapefile folder, a coverage folder) or drawing file opened
 // for reading; null when GDAL cannot open it.
-struct MapDataset;
+struct MapDataset {
+  GDALDataset* gdal;
+};
 struct MapDatasetCloser {
   void operator()(MapDataset* dataset) const;
 };

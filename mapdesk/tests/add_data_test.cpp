@@ -12,12 +12,6 @@ using namespace mapdesk_test;
 
 namespace {
 
-std::vector<CString> layerNames(const MapControl& map) {
-  std::vector<CString> names;
-  for (const auto& layer : map.layers()) names.push_back(layer->name());
-  return names;
-}
-
 // Collects what the loaders report in pane 0.
 struct ReportedTexts {
   std::vector<CString> texts;

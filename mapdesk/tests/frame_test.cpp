@@ -133,7 +133,7 @@ TEST_F(FrameTest, TheLookIsBlueAtFirstAndKeptAcrossARestart) {
     EXPECT_TRUE(frame->actionOf(182)->isChecked());
     EXPECT_FALSE(frame->actionOf(179)->isChecked());
   }
-  reloadRegistry();
+  // A new frame reads the look kept (the script test restarts the program itself).
   auto restarted = start();
   EXPECT_EQ(restarted->currentLook(), 182);
   EXPECT_EQ(ReadApplicationLook(), 182);

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <memory>
 
+#include "mapdesk/map/map_control.h"
+
 #include <gdal_priv.h>
 #include <ogrsf_frmts.h>
 
@@ -86,6 +88,29 @@ void writeShapefile(const std::filesystem::path& folder, const std::string& name
   }
 }
 
+void writeGeoPackage(const std::filesystem::path& path) {
+  GDALDriver* driver = GetGDALDriverManager()->GetDriverByName("GPKG");
+  std::unique_ptr<GDALDataset> dataset(
+      driver->Create(path.c_str(), 0, 0, 0, GDT_Unknown, nullptr));
+  ASSERT_TRUE(dataset) << path;
+  struct Table {
+    const char* name;
+    Shape shape;
+    OGRwkbGeometryType type;
+  };
+  for (const Table& table : {Table{"Lines", Shape::kLine, wkbLineString},
+                             Table{"Polygons", Shape::kPolygon, wkbPolygon},
+                             Table{"Points", Shape::kPoint, wkbPoint}}) {
+    OGRLayer* layer = dataset->CreateLayer(table.name, nullptr, table.type, nullptr);
+    ASSERT_TRUE(layer);
+    for (int n = 0; n < 2; ++n) {
+      OGRFeature feature(layer->GetLayerDefn());
+      feature.SetGeometryDirectly(shapeNumber(table.shape, n).release());
+      ASSERT_EQ(layer->CreateFeature(&feature), OGRERR_NONE);
+    }
+  }
+}
+
 void writeImage(const std::filesystem::path& path) {
   GDALDriver* memory = GetGDALDriverManager()->GetDriverByName("MEM");
   std::unique_ptr<GDALDataset> raster(memory->Create("", 8, 6, 3, GDT_Byte, nullptr));
@@ -105,6 +130,13 @@ void writeDxf(const std::filesystem::path& path) {
 }
 
 CString ctext(const std::filesystem::path& path) { return CString(path.wstring()); }
+
+std::vector<CString> layerNames(const MapControl& map) {
+  std::vector<CString> names;
+  for (const auto& layer : map.layers()) names.push_back(layer->name());
+  return names;
+}
+
 
 AnsweredDialogs::AnsweredDialogs(std::initializer_list<const wchar_t*> answers)
     : answers_(answers), runner_(answers_, output_), scoped_(runner_) {}

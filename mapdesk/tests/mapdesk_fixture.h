@@ -12,6 +12,8 @@
 #include "host/base/cstring.h"
 #include "host/win/dialog_runner.h"
 
+class MapControl;
+
 namespace mapdesk_test {
 
 // A folder of the test's own, emptied at the start.
@@ -22,11 +24,16 @@ std::filesystem::path freshFolder(const std::string& name);
 enum class Shape { kLine, kPolygon, kPoint };
 void writeShapefile(const std::filesystem::path& folder, const std::string& name, Shape shape,
                     int count = 3);
+// A GeoPackage holding one table of each shape, named Lines, Polygons and Points.
+void writeGeoPackage(const std::filesystem::path& path);
 // A small georeferenced PNG, and a DXF holding one line.
 void writeImage(const std::filesystem::path& path);
 void writeDxf(const std::filesystem::path& path);
 
 CString ctext(const std::filesystem::path& path);
+
+// The names of the map's layers, top first.
+std::vector<CString> layerNames(const MapControl& map);
 
 // Answers the dialogs, choosers and message boxes of a scope from the list; transcript() holds
 // what they showed.

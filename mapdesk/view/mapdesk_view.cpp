@@ -14,6 +14,7 @@
 #include "mapdesk/output/picture_export.h"
 #include "mapdesk/output/scale_dialog.h"
 #include "mapdesk/sources/add_data.h"
+#include "mapdesk/sources/data_connection.h"
 
 namespace {
 
@@ -62,6 +63,10 @@ bool CMapdeskView::OnCommand(int id) {
     case ID_VIEW_PREVIOUS: stepBack(); return true;
     case ID_VIEW_NEXT: stepForward(); return true;
     case ID_ADD_DATA: addData(); return true;
+    case ID_DATA_CONNECTION:
+      OnDataConnection(m_map);
+      RefreshMap();
+      return true;
     case ID_OPEN_MAP_DOCUMENT: openMapDocument(); return true;
     case ID_SAVE_MAP_DOCUMENT: saveMapDocument(); return true;
     case ID_EXPORT_PICTURE: exportPicture(); return true;
