@@ -66,7 +66,7 @@ int AddShapefiles(MapControl& map, const CString& folder, const std::vector<CStr
     layer->setName(name);
     layer->scaleSymbols = false;
     layer->source.workspaceKind = 1;
-    layer->source.path = folder;
+    layer->source.path = AbsolutePathOf(folder);
     layer->source.dataset = name;
     map.addLayer(std::move(layer), 0);
     ++added;
@@ -86,7 +86,7 @@ int AddDrawings(MapControl& map, const CString& folder, const std::vector<CStrin
     MapDatasetPtr drawing = openMapDataset(path);
     if (!drawing) continue;
     std::unique_ptr<MapLayer> layer = readDrawingLayer(*drawing, name, nextSymbol(map));
-    layer->source.path = path;
+    layer->source.path = AbsolutePathOf(path);
     map.addLayer(std::move(layer), 0);
     ++added;
   }
@@ -97,7 +97,8 @@ int AddImages(MapControl& map, const CString& folder, const std::vector<CString>
   if (!isFolder(folder)) return 0;
   auto group = std::make_unique<MapLayer>(MapLayerKind::kGroup, L"影像数据");
   for (const CString& name : names) {
-    std::unique_ptr<MapLayer> image = readRasterLayer(joinedPath(folder, name), name);
+    std::unique_ptr<MapLayer> image =
+        readRasterLayer(AbsolutePathOf(joinedPath(folder, name)), name);
     if (!image) return 0;
     group->children().push_back(std::move(image));
   }

@@ -117,7 +117,7 @@ int LoadWorkspaceLayers(MapControl& map, const CString& kind, const CString& pat
                                   defaultMapSymbol(static_cast<int>(map.layers().size())));
     if (!layer) continue;
     layer->source.workspaceKind = kindIndex;
-    layer->source.path = path;
+    layer->source.path = kindIndex == 3 ? path : AbsolutePathOf(path);
     map.addLayer(std::move(layer), 0);
     ++added;
   }

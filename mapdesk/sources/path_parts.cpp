@@ -1,6 +1,7 @@
 #include "mapdesk/sources/path_parts.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace {
 
@@ -26,6 +27,13 @@ CString FileNameOf(const CString& path) {
 CString ExtensionOf(const CString& name) {
   const int at = name.ReverseFind(L'.');
   return at < 0 ? CString() : name.Mid(at + 1);
+}
+
+CString AbsolutePathOf(const CString& path) {
+  if (path.IsEmpty()) return path;
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(path.str(), error);
+  return error ? path : CString(absolute.lexically_normal().wstring());
 }
 
 bool GetWorkspaceKind(const CString& kind, int& index) {

@@ -10,6 +10,9 @@ CString FileNameOf(const CString& path);
 // The text after the last dot, or empty when there is none.
 CString ExtensionOf(const CString& name);
 
+// The path from the root, as a layer's source keeps it (a document is opened from anywhere).
+CString AbsolutePathOf(const CString& path);
+
 // "Microsoft Access", "ShapeFiles", "ArcInfo", "ArcSDE" (case ignored) give 0 to 3; anything
 // else, the empty text too, false.
 bool GetWorkspaceKind(const CString& kind, int& index);
