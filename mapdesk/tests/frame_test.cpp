@@ -38,7 +38,8 @@ void listMenu(const QMenu* menu, int depth, QStringList& lines) {
       lines << indent + "-";
     else if (action->menu()) {
       lines << indent + action->text();
-      listMenu(action->menu(), depth + 1, lines);
+      // The recent files are the user's, not the menu's.
+      if (action->text() != "最近的文件") listMenu(action->menu(), depth + 1, lines);
     } else
       lines << indent + action->text() + "|" + action->data().toString();
   }
