@@ -27,6 +27,18 @@ void WriteApplicationLook(int id) {
   if (key.create(HKEY_CURRENT_USER, settingsKey())) key.setDword(L"ApplicationLook", DWORD(id));
 }
 
+CString ReadUserToolBarsText() {
+  RegistryKey key;
+  CString text;
+  if (key.open(HKEY_CURRENT_USER, settingsKey())) key.queryString(L"UserToolBars", text);
+  return text;
+}
+
+void WriteUserToolBarsText(const CString& text) {
+  RegistryKey key;
+  if (key.create(HKEY_CURRENT_USER, settingsKey())) key.setString(L"UserToolBars", text);
+}
+
 QByteArray ReadFrameLayout() {
   RegistryKey key;
   CString text;

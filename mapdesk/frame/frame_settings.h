@@ -10,6 +10,10 @@
 int ReadApplicationLook();  // 179 when none is kept
 void WriteApplicationLook(int id);
 
+// The user's tool bars, as UserToolBarsText writes them.
+CString ReadUserToolBarsText();
+void WriteUserToolBarsText(const CString& text);
+
 QByteArray ReadFrameLayout();
 void WriteFrameLayout(const QByteArray& layout);
 

@@ -13,6 +13,7 @@
 #include <QStyleFactory>
 #include <QToolBar>
 
+#include "mapdesk/frame/customize_window.h"
 #include "mapdesk/frame/frame_resources.h"
 #include "mapdesk/frame/frame_settings.h"
 #include "mapdesk/frame/qt_conversions.h"
@@ -73,6 +74,8 @@ CMainFrame::CMainFrame(CMapdeskView& view) : view_(view), look_(ReadApplicationL
   buildPanes();
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
   setGeometry(framePlacement(screen.width(), screen.height()));
+  userBars_ = UserToolBarsOf(ReadUserToolBarsText());
+  for (const UserToolBar& bar : userBars_) makeUserToolBar(bar);
   restoreState(ReadFrameLayout());
   setAcceptDrops(true);
   setStatusTextSink([this](const CString& text, int pane) { SetStatusText(text, pane); });
@@ -132,6 +135,8 @@ void CMainFrame::buildToolBar() {
     action->setCheckable(true);
     toolBar_->addAction(action);
   }
+  toolBar_->addSeparator();
+  toolBar_->addAction(commandAction(ID_CUSTOMIZE, L"用户定制..."));
 }
 
 void CMainFrame::buildStatusBar() {
@@ -191,6 +196,8 @@ bool CMainFrame::runCommand(int id) {
     applyLook(id);
   } else if (id == ID_VIEW_STATUS_BAR) {
     statusBar()->setVisible(!statusBar()->isVisible());
+  } else if (id == ID_CUSTOMIZE || id == ID_TOOLBARS) {
+    customize();
   } else if (id == ID_APP_EXIT) {
     close();
   } else if (id >= ID_FILE_MRU_FIRST && id < ID_FILE_MRU_FIRST + kRecentFileCount) {
@@ -232,6 +239,54 @@ void CMainFrame::updateCommands() {
     else if (id == ID_VIEW_STATUS_BAR) action->setChecked(statusBar()->isVisible());
     else if (action->isCheckable()) action->setChecked(view_.IsCommandChecked(id));
   }
+}
+
+void CMainFrame::customize() {
+  if (!customize_) customize_ = new CustomizeWindow(*this);
+  customize_->refresh();
+  customize_->show();
+  customize_->raise();
+}
+
+QToolBar* CMainFrame::makeUserToolBar(const UserToolBar& bar) {
+  QToolBar* toolBar = addToolBar(QStringLiteral("用户工具栏%1").arg(bar.id - ID_FIRST_USER_TOOLBAR + 1));
+  toolBar->setObjectName(QStringLiteral("toolbar%1").arg(bar.id));
+  for (int command : bar.commands)
+    if (QAction* action = actionOf(command)) toolBar->addAction(action);
+  userToolBars_[bar.id] = toolBar;
+  return toolBar;
+}
+
+int CMainFrame::addUserToolBar() {
+  const int id = NextUserToolBarId(userBars_);
+  if (id == 0) return 0;
+  userBars_.push_back({id, {}});
+  makeUserToolBar(userBars_.back());
+  WriteUserToolBarsText(UserToolBarsText(userBars_));
+  return id;
+}
+
+bool CMainFrame::addUserToolBarCommand(int bar, int command) {
+  QAction* action = actionOf(command);
+  QToolBar* toolBar = userToolBarOf(bar);
+  if (!action || !toolBar) return false;
+  for (UserToolBar& kept : userBars_)
+    if (kept.id == bar) kept.commands.push_back(command);
+  toolBar->addAction(action);
+  WriteUserToolBarsText(UserToolBarsText(userBars_));
+  return true;
+}
+
+QToolBar* CMainFrame::userToolBarOf(int id) const {
+  auto found = userToolBars_.find(id);
+  return found == userToolBars_.end() ? nullptr : found->second;
+}
+
+std::vector<QWidget*> CMainFrame::barsAndPanes() const {
+  std::vector<QWidget*> bars = {toolBar_, statusBar()};
+  for (const auto& [id, dock] : docks_) bars.push_back(dock);
+  for (const auto& [id, bar] : userToolBars_) bars.push_back(bar);
+  return bars;
 }
 
 void CMainFrame::resizeMapWindow(int width, int height) {

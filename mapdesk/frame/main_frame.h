@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/base/cstring.h"
+#include "mapdesk/frame/user_tool_bars.h"
 
 class CMapdeskView;
 class MapWindow;
@@ -19,6 +20,7 @@ class QAction;
 class QDockWidget;
 class QMenu;
 class QToolBar;
+class CustomizeWindow;
 
 // Where the frame stands on a screen of that size: 800 × 600, centred (off the screen's left
 // and top on a smaller one).
@@ -50,6 +52,17 @@ class CMainFrame : public QMainWindow {
 
   // Sizes the frame so that the map's window is width × height pixels.
   void resizeMapWindow(int width, int height);
+  // The user's tool bars: a new one (its id, 0 when ten are made already), and a command of the
+  // menus put on one (false for a bar or command there is none of). Both are kept at once.
+  int addUserToolBar();
+  bool addUserToolBarCommand(int bar, int command);
+  const std::vector<UserToolBar>& userToolBars() const { return userBars_; }
+  QToolBar* userToolBarOf(int id) const;
+  // The tool bars, the status bar and the panes, as customise shows them.
+  std::vector<QWidget*> barsAndPanes() const;
+  const std::map<int, QAction*>& commandActions() const { return actions_; }
+  CustomizeWindow* customizeWindow() const { return customize_; }
+
   // Shows the commands' state again: the current tool pressed, the look marked.
   void updateCommands();
 
@@ -66,6 +79,8 @@ class CMainFrame : public QMainWindow {
   QAction* commandAction(int id, const wchar_t* text);
   void applyLook(int id);
   void refreshRecentFiles();
+  QToolBar* makeUserToolBar(const UserToolBar& bar);
+  void customize();
 
   CMapdeskView& view_;
   MapWindow* mapWindow_ = nullptr;
@@ -78,4 +93,7 @@ class CMainFrame : public QMainWindow {
   std::map<int, QAction*> actions_;
   std::map<int, QDockWidget*> docks_;
   int look_ = 0;
+  std::vector<UserToolBar> userBars_;
+  std::map<int, QToolBar*> userToolBars_;
+  CustomizeWindow* customize_ = nullptr;  // owned by the frame once made
 };

@@ -6,6 +6,7 @@
 #include <QToolBar>
 
 #include "host/win/registry.h"
+#include "mapdesk/frame/customize_window.h"
 #include "mapdesk/frame/frame_resources.h"
 #include "mapdesk/frame/frame_settings.h"
 #include "mapdesk/frame/main_frame.h"
@@ -84,7 +85,8 @@ TEST_F(FrameTest, TheToolBarButtonsAndPromptsInOrder) {
       "-",                           "115 上一视图 / 返回上一视图", "-",
       "116 下一视图 / 返回下一视图", "-",                         "133 选择对象 / 选择对象",
       "121 对象信息查询 / 对象信息查询", "-",                     "148 坐标 / 坐标",
-      "123 测量距离 / 测量距离",     "124 测量面积 / 测量面积"};
+      "123 测量距离 / 测量距离",     "124 测量面积 / 测量面积", "-",
+      "150 自定义 / 自定义工具栏和菜单"};
   EXPECT_EQ(buttons, expected);
   EXPECT_EQ(frame->toolBar()->windowTitle(), "标准");
 }
@@ -174,4 +176,36 @@ TEST(RecentFiles, TheNewestFirstAndFourKept) {
   EXPECT_EQ(files, (std::vector<CString>{L"e.mxd", L"d.mxd", L"c.mxd", L"A.MXD"}));
   WriteRecentFiles(files);
   EXPECT_EQ(ReadRecentFiles(), files);
+}
+
+TEST(UserToolBars, KeptAsText) {
+  const std::vector<UserToolBar> bars = {{59432, {118, 119}}, {59435, {}}, {59433, {142}}};
+  EXPECT_EQ(UserToolBarsText(bars), L"59432:118,119;59435:;59433:142");
+  EXPECT_EQ(UserToolBarsOf(UserToolBarsText(bars)), bars);
+  // Ids outside the ten, and a second bar of one id, are left out.
+  EXPECT_EQ(UserToolBarsOf(L"100:118;59432:1;59432:2;59441:3"),
+            (std::vector<UserToolBar>{{59432, {1}}, {59441, {3}}}));
+  EXPECT_EQ(NextUserToolBarId(bars), 59434);
+}
+
+TEST_F(FrameTest, CustomiseMakesUpToTenUserToolBarsKeptForTheNextStart) {
+  WriteUserToolBarsText(L"");
+  {
+    auto frame = start();
+    ASSERT_TRUE(frame->runCommand(ID_CUSTOMIZE));
+    ASSERT_TRUE(frame->customizeWindow());
+    EXPECT_FALSE(frame->customizeWindow()->isModal());
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(frame->addUserToolBar(), 59432 + i);
+    EXPECT_EQ(frame->addUserToolBar(), 0);
+    EXPECT_TRUE(frame->addUserToolBarCommand(59433, ID_EXPORT_PICTURE));
+    EXPECT_FALSE(frame->addUserToolBarCommand(59433, 4711));
+    EXPECT_FALSE(frame->addUserToolBarCommand(59500, ID_PAN));
+  }
+  auto restarted = start();
+  ASSERT_EQ(restarted->userToolBars().size(), 10u);
+  QToolBar* bar = restarted->userToolBarOf(59433);
+  ASSERT_TRUE(bar);
+  ASSERT_EQ(bar->actions().size(), 1);
+  EXPECT_EQ(bar->actions()[0]->data().toInt(), ID_EXPORT_PICTURE);
+  WriteUserToolBarsText(L"");
 }
