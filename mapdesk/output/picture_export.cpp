@@ -13,8 +13,8 @@ const wchar_t* const kPictureExportFilter =
 
 namespace {
 
-// Drawn by the host's picture writer (vector and PNG) or from the picture's pixels through the
-// host's image codecs.
+// Drawn by the host's picture writer (the vector formats) or into pixels by the same renderer,
+// written through the host's image codecs, which name the resolution in the file.
 enum class ExportWriter { kPicture, kPixels, kNone };
 
 struct ExportFormat {
@@ -36,7 +36,7 @@ constexpr ExportFormat kExportFormats[] = {
     {L"EMF", ExportWriter::kNone, AcPlPictureFormat::kPng, AcGiPictureFormat::kPng},
     {L"AI", ExportWriter::kPicture, AcPlPictureFormat::kPdf, AcGiPictureFormat::kPng},
     {L"SVG", ExportWriter::kPicture, AcPlPictureFormat::kSvg, AcGiPictureFormat::kPng},
-    {L"PNG", ExportWriter::kPicture, AcPlPictureFormat::kPng, AcGiPictureFormat::kPng},
+    {L"PNG", ExportWriter::kPixels, AcPlPictureFormat::kPng, AcGiPictureFormat::kPng},
 };
 
 const ExportFormat* exportFormatOf(const CString& extension) {
@@ -56,6 +56,7 @@ bool writeFromPixels(const MapControl& map, const CString& path, AcGiPictureForm
   }
   AcGiPictureEncoding encoding;
   encoding.format = format;
+  encoding.dotsPerInch = kExportDotsPerInch;
   std::wstring reason;
   if (acgiWritePicture(path, picture, encoding, &reason)) return true;
   why = reason;

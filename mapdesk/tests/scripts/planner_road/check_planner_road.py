@@ -47,6 +47,9 @@ def check_pixels():
         with Image.open(path) as picture:
             if picture.size != SIZE:
                 fail(path.name, f"{picture.size} pixels, not {SIZE}")
+            dpi = picture.info.get("dpi")
+            if extension != "gif" and (dpi is None or round(dpi[0]) != 384):
+                fail(path.name, f"its resolution is {dpi}, not 384 dots per inch")
             corner = picture.convert("RGB").getpixel((0, 0))
             if max(abs(a - b) for a, b in zip(corner, BACKGROUND)) > 8:
                 fail(path.name, f"the background is {corner}, not {BACKGROUND}")
