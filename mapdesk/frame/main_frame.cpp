@@ -79,6 +79,7 @@ CMainFrame::CMainFrame(CMapdeskView& view) : view_(view), look_(ReadApplicationL
   restoreState(ReadFrameLayout());
   setAcceptDrops(true);
   setStatusTextSink([this](const CString& text, int pane) { SetStatusText(text, pane); });
+  view_.OnInitialUpdate();
   updateCommands();
 }
 

@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "gisexport/common/workspace_kinds.h"
+
 namespace {
 
 int lastSeparatorOf(const CString& path) {
   return std::max(path.ReverseFind(L'\\'), path.ReverseFind(L'/'));
 }
-
-constexpr const wchar_t* kWorkspaceKindTexts[] = {L"Microsoft Access", L"ShapeFiles", L"ArcInfo",
-                                                  L"ArcSDE"};
 
 }  // namespace
 
@@ -37,11 +36,5 @@ CString AbsolutePathOf(const CString& path) {
 }
 
 bool GetWorkspaceKind(const CString& kind, int& index) {
-  for (int i = 0; i < 4; ++i) {
-    if (kind.CompareNoCase(kWorkspaceKindTexts[i]) == 0) {
-      index = i;
-      return true;
-    }
-  }
-  return false;
+  return gisexport::WorkspaceKindOf(kind, index);
 }

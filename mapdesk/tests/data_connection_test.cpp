@@ -119,3 +119,19 @@ TEST(MapdeskSettings, TheInstallFolderAndTheMappingDatabase) {
     EXPECT_EQ(MappingDatabasePath(), L"/opt/pxa/data/gisdata.mdb");
   }
 }
+
+TEST(MappingDatabase, TheInstallationsDatabaseIsOpenedAtTheFirstUpdate) {
+  keepSettings(nullptr, nullptr);
+  CMapdeskView missing;
+  EXPECT_FALSE(missing.OpenMappingDatabase());  // no data/gisdata.mdb here: nothing said
+  EXPECT_FALSE(missing.m_layerSet.IsOpen());
+  RegistryKey key;
+  ASSERT_TRUE(key.open(HKEY_LOCAL_MACHINE, kMapdeskKey));
+  key.setString(L"pxadir", ctext(std::filesystem::path(PXA_SOURCE_DIR) / "dist"));
+  CMapdeskView view;
+  ASSERT_TRUE(view.OpenMappingDatabase()) << view.m_strDbPath.GetString();
+  EXPECT_TRUE(view.m_layerSet.IsOpen());
+  EXPECT_TRUE(view.m_fieldSet.IsOpen());
+  EXPECT_FALSE(view.m_layerSet.IsEOF());
+  key.deleteValue(L"pxadir");
+}

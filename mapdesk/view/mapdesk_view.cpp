@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "host/win/color_chooser.h"
 #include "host/win/dialog_runner.h"
@@ -15,6 +16,7 @@
 #include "mapdesk/output/scale_dialog.h"
 #include "mapdesk/sources/add_data.h"
 #include "mapdesk/sources/data_connection.h"
+#include "mapdesk/sources/mapdesk_settings.h"
 
 namespace {
 
@@ -48,6 +50,16 @@ bool chooseFile(FileChooserRequest& request) {
 }  // namespace
 
 CMapdeskView::CMapdeskView() = default;
+
+void CMapdeskView::OnInitialUpdate() { OpenMappingDatabase(); }
+
+bool CMapdeskView::OpenMappingDatabase() {
+  m_strDbPath = MappingDatabasePath();
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(std::filesystem::path(m_strDbPath.str()), error))
+    return false;
+  return gisexport::OpenMappingRecordsets(m_strDriver, m_strDbPath, m_db, m_layerSet, m_fieldSet);
+}
 
 bool CMapdeskView::OnCommand(int id) {
   for (const ToolRow& tool : kTools) {

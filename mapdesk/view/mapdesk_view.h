@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "gisexport/common/mapping_recordsets.h"
 #include "host/base/cstring.h"
 #include "mapdesk/map/extent_history.h"
 #include "mapdesk/map/map_control.h"
@@ -14,9 +15,21 @@ class CMapdeskView {
  public:
   CMapdeskView();
 
+  // The mapping database and its two recordsets, open from the first update to the end.
+  CString m_strDriver = L"Microsoft Access Driver (*.mdb)";
+  CString m_strDbPath;
+  CDatabase m_db;
+  gisexport::CLayerListSet m_layerSet;
+  gisexport::CFieldListSet m_fieldSet;
   MapControl m_map;
   int m_nTool = 0;
   ExtentHistory m_extents;
+
+  // The set-up when the window is first shown: the mapping database opened.
+  void OnInitialUpdate();
+  // Opens the mapping database of the installation; a database that is not there stays closed,
+  // and nothing is said.
+  bool OpenMappingDatabase();
 
   // Carries out a command of the view; false when the id is none of its commands.
   bool OnCommand(int id);
