@@ -34,6 +34,12 @@ bool readNumbers(const ActionWords& words, int from, int count, int* values) {
   return true;
 }
 
+// Says why a line cannot be carried out.
+bool refused(CString& why, const CString& reason) {
+  why = reason;
+  return false;
+}
+
 }  // namespace
 
 MapdeskScript::MapdeskScript(std::vector<CString> lines, CMainFrame& frame, CMapdeskView& view)
@@ -86,38 +92,38 @@ bool MapdeskScript::runLine(const CString& line, CString& why) {
   const CString& verb = words.verb();
   int values[4] = {};
   if (verb == L"cmd") {
-    if (!readNumbers(words, 0, 1, values)) return why = L"cmd takes a command id", false;
-    if (!frame_.runCommand(values[0])) return why = L"no command has that id", false;
+    if (!readNumbers(words, 0, 1, values)) return refused(why, L"cmd takes a command id");
+    if (!frame_.runCommand(values[0])) return refused(why, L"no command has that id");
     return true;
   }
   if (verb == L"press") {
-    if (!readNumbers(words, 0, 3, values)) return why = L"press takes B X Y", false;
+    if (!readNumbers(words, 0, 3, values)) return refused(why, L"press takes B X Y");
     view_.OnMousePress(values[0], values[1], values[2]);
   } else if (verb == L"move") {
-    if (!readNumbers(words, 0, 2, values)) return why = L"move takes X Y", false;
+    if (!readNumbers(words, 0, 2, values)) return refused(why, L"move takes X Y");
     view_.OnMouseMove(values[0], values[1]);
   } else if (verb == L"drag") {
-    if (!readNumbers(words, 0, 4, values)) return why = L"drag takes X1 Y1 X2 Y2", false;
+    if (!readNumbers(words, 0, 4, values)) return refused(why, L"drag takes X1 Y1 X2 Y2");
     view_.OnMouseDrag(values[0], values[1], values[2], values[3]);
   } else if (verb == L"line" || verb == L"polygon") {
-    if (words.count() < 2) return why = verb + L" takes two pixels or more", false;
+    if (words.count() < 2) return refused(why, verb + L" takes two pixels or more");
     for (int i = 0; i < words.count(); ++i) {
       int x = 0, y = 0;
-      if (!readPixel(words.word(i), x, y)) return why = L"a pixel is X,Y", false;
+      if (!readPixel(words.word(i), x, y)) return refused(why, L"a pixel is X,Y");
       view_.OnMousePress(1, x, y);
     }
   } else if (verb == L"status") {
     if (!readNumbers(words, 0, 1, values) || values[0] < 0 || values[0] > 3)
-      return why = L"status takes a pane from 0 to 3", false;
+      return refused(why, L"status takes a pane from 0 to 3");
     frame_.mapWindow()->repaint();
     std::printf("%s\n", wideToUtf8(frame_.statusText(values[0]).str()).c_str());
     std::fflush(stdout);
   } else if (verb == L"size") {
     if (!readNumbers(words, 0, 2, values) || values[0] < 1 || values[1] < 1)
-      return why = L"size takes W H", false;
+      return refused(why, L"size takes W H");
     frame_.resizeMapWindow(values[0], values[1]);
   } else {
-    return why = L"no dialog is open for this line", false;
+    return refused(why, L"no dialog is open for this line");
   }
   frame_.updateCommands();
   return true;

@@ -9,13 +9,32 @@
 
 namespace {
 
-QIcon swatchOf(const MapSymbol& symbol) {
+bool drawsAreas(const MapLayer& layer) {
+  for (const AcGiPrimitive& primitive : layer.shapes().primitives)
+    if (acgiHolds<AcGiPolygonPrimitive>(primitive.shape)) return true;
+  return false;
+}
+
+// The layer's symbol as its features show: a marker for points, a filled box for areas, else a
+// line.
+QIcon swatchOf(const MapLayer& layer) {
+  const MapSymbol& symbol = layer.symbol;
   QPixmap swatch(16, 16);
   swatch.fill(Qt::transparent);
   QPainter painter(&swatch);
-  painter.setPen(qcolorOf(symbol.lineColor));
-  painter.setBrush(qcolorOf(symbol.fillColor));
-  painter.drawRect(2, 3, 11, 9);
+  painter.setRenderHint(QPainter::Antialiasing);
+  if (!layer.points().empty()) {
+    painter.setPen(qcolorOf(symbol.lineColor));
+    painter.setBrush(qcolorOf(symbol.fillColor));
+    painter.drawEllipse(QPointF(8, 8), 4, 4);
+  } else if (drawsAreas(layer) || layer.shapes().primitives.empty()) {
+    painter.setPen(qcolorOf(symbol.lineColor));
+    painter.setBrush(qcolorOf(symbol.fillColor));
+    painter.drawRect(2, 3, 11, 9);
+  } else {
+    painter.setPen(QPen(qcolorOf(symbol.lineColor), 2));
+    painter.drawLine(2, 12, 14, 4);
+  }
   return QIcon(swatch);
 }
 
@@ -27,7 +46,7 @@ void addLayerItem(QTreeWidgetItem* parent, QTreeWidget* tree, MapLayer& layer) {
   item->setData(0, Qt::UserRole, QVariant::fromValue(static_cast<void*>(&layer)));
   if (layer.kind() == MapLayerKind::kFeature || layer.kind() == MapLayerKind::kDrawing) {
     auto* swatch = new QTreeWidgetItem(item);
-    swatch->setIcon(0, swatchOf(layer.symbol));
+    swatch->setIcon(0, swatchOf(layer));
   }
   for (auto& child : layer.children()) addLayerItem(item, tree, *child);
   item->setExpanded(true);
