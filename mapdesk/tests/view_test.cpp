@@ -90,25 +90,28 @@ TEST_F(ViewTest, StepsBackAndForwardThroughTheNavigation) {
 TEST_F(ViewTest, ToolsBecomeCurrentAndSomeEmptyTheHighlights) {
   struct Case {
     int command;
+    int pointer;
     bool empties;
   };
-  for (const Case& c : std::initializer_list<Case>{{ID_PAN, true},
-                                                   {ID_ZOOM_IN, true},
-                                                   {ID_ZOOM_OUT, true},
-                                                   {ID_IDENTIFY, false},
-                                                   {ID_COORDINATE, false},
-                                                   {ID_MEASURE_DISTANCE, false},
-                                                   {ID_MEASURE_AREA, false},
-                                                   {ID_SELECT, false}}) {
+  for (const Case& c : std::initializer_list<Case>{{ID_PAN, 53, true},
+                                                   {ID_ZOOM_IN, 51, true},
+                                                   {ID_ZOOM_OUT, 52, true},
+                                                   {ID_IDENTIFY, 55, false},
+                                                   {ID_COORDINATE, 2, false},
+                                                   {ID_MEASURE_DISTANCE, 58, false},
+                                                   {ID_MEASURE_AREA, 58, false},
+                                                   {ID_SELECT, 1, false}}) {
     view_.m_map.highlights = {{kMapPoint, {{1, 1, 0}}}};
     view_.OnCommand(c.command);
     EXPECT_EQ(view_.m_nTool, c.command);
+    EXPECT_EQ(view_.m_nPointer, c.pointer) << c.command;
     EXPECT_TRUE(view_.IsCommandChecked(c.command));
     EXPECT_EQ(view_.m_map.highlights.empty(), c.empties) << c.command;
   }
   for (int navigation : {112, 113, 115, 116, 117}) {
     view_.OnCommand(navigation);
     EXPECT_FALSE(view_.IsCommandChecked(navigation)) << navigation;
+    EXPECT_EQ(view_.m_nPointer, 1);  // the last tool's
   }
 }
 

@@ -8,11 +8,34 @@
 #include "mapdesk/frame/frame_resources.h"
 #include "mapdesk/view/mapdesk_view.h"
 
+namespace {
+
+Qt::CursorShape cursorOf(int pointer) {
+  struct Row {
+    int pointer;
+    Qt::CursorShape shape;
+  };
+  static constexpr Row kCursors[] = {
+      {kPointerArrow, Qt::ArrowCursor},     {kPointerCrosshair, Qt::CrossCursor},
+      {kPointerZoomIn, Qt::CrossCursor},    {kPointerZoomOut, Qt::CrossCursor},
+      {kPointerPan, Qt::OpenHandCursor},    {kPointerIdentify, Qt::WhatsThisCursor},
+      {kPointerPencil, Qt::CrossCursor},
+  };
+  for (const Row& row : kCursors)
+    if (row.pointer == pointer) return row.shape;
+  return Qt::ArrowCursor;
+}
+
+}  // namespace
+
 MapWindow::MapWindow(CMapdeskView& view, QWidget* parent) : QWidget(parent), view_(view) {
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMinimumSize(1, 1);
-  view_.setRepaint([this] { update(); });
+  view_.setRepaint([this] {
+    setCursor(cursorOf(view_.m_nPointer));
+    update();
+  });
 }
 
 void MapWindow::paintEvent(QPaintEvent*) {

@@ -32,15 +32,22 @@ constexpr const wchar_t* kAddDataFilter =
     L"图像文件(*.bmp;*.dib;*.jpg;*.jpeg;*.tif;*.tiff;*.gif;*.rlc)|"
     L"*.bmp;*.dib;*.jpg;*.jpeg;*.tif;*.tiff;*.gif;*.rlc||";
 
-// Which tools empty the highlight list when chosen.
+// The map tools: the mouse pointer each sets on the map, and whether choosing it empties the
+// highlight list.
 struct ToolRow {
   int id;
+  int pointer;
   bool emptiesHighlights;
 };
 constexpr ToolRow kTools[] = {
-    {ID_PAN, true},       {ID_ZOOM_IN, true},          {ID_ZOOM_OUT, true},
-    {ID_IDENTIFY, false}, {ID_COORDINATE, false},      {ID_MEASURE_DISTANCE, false},
-    {ID_MEASURE_AREA, false}, {ID_SELECT, false},
+    {ID_PAN, kPointerPan, true},
+    {ID_ZOOM_IN, kPointerZoomIn, true},
+    {ID_ZOOM_OUT, kPointerZoomOut, true},
+    {ID_IDENTIFY, kPointerIdentify, false},
+    {ID_COORDINATE, kPointerCrosshair, false},
+    {ID_MEASURE_DISTANCE, kPointerPencil, false},
+    {ID_MEASURE_AREA, kPointerPencil, false},
+    {ID_SELECT, kPointerArrow, false},
 };
 
 bool chooseFile(FileChooserRequest& request) {
@@ -64,6 +71,7 @@ bool CMapdeskView::OpenMappingDatabase() {
 bool CMapdeskView::OnCommand(int id) {
   for (const ToolRow& tool : kTools) {
     if (tool.id == id) {
+      m_nPointer = tool.pointer;
       selectTool(id, tool.emptiesHighlights);
       return true;
     }

@@ -11,6 +11,18 @@
 #include "mapdesk/map/extent_history.h"
 #include "mapdesk/map/map_control.h"
 
+// The map's mouse pointers by the platform's numbers.
+enum MapPointer : int {
+  kPointerDefault = 0,
+  kPointerArrow = 1,
+  kPointerCrosshair = 2,
+  kPointerZoomIn = 51,
+  kPointerZoomOut = 52,
+  kPointerPan = 53,
+  kPointerIdentify = 55,
+  kPointerPencil = 58,
+};
+
 class CMapdeskView {
  public:
   CMapdeskView();
@@ -23,6 +35,7 @@ class CMapdeskView {
   gisexport::CFieldListSet m_fieldSet;
   MapControl m_map;
   int m_nTool = 0;
+  int m_nPointer = kPointerDefault;  // the mouse pointer the current tool set
   ExtentHistory m_extents;
 
   // The set-up when the window is first shown: the mapping database opened.
