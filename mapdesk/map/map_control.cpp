@@ -95,7 +95,7 @@ void MapControl::collectLayer(const MapLayer& layer, double scale,
   storage.push_back(std::move(markers));
 }
 
-void MapControl::collectLists(std::vector<std::unique_ptr<AcGiDisplayList>>& storage,
+void MapControl::shownLists(std::vector<std::unique_ptr<AcGiDisplayList>>& storage,
                               std::vector<const AcGiDisplayList*>& lists) const {
   const double scale = mapScale();
   for (auto layer = layers_.rbegin(); layer != layers_.rend(); ++layer)
@@ -115,7 +115,7 @@ Acad::ErrorStatus MapControl::renderPixels(std::vector<std::uint32_t>& pixels) c
 Acad::ErrorStatus MapControl::renderPixels(int factor, std::vector<std::uint32_t>& pixels) const {
   std::vector<std::unique_ptr<AcGiDisplayList>> storage;
   std::vector<const AcGiDisplayList*> lists;
-  collectLists(storage, lists);
+  shownLists(storage, lists);
   return acplRenderPixels(lists, pictureView(factor), pixels,
                           pictureOptions(kScreenDpi * factor));
 }
@@ -125,7 +125,7 @@ Acad::ErrorStatus MapControl::writePicture(const std::string& path, AcPlPictureF
                                            AcPlPictureReport* report) const {
   std::vector<std::unique_ptr<AcGiDisplayList>> storage;
   std::vector<const AcGiDisplayList*> lists;
-  collectLists(storage, lists);
+  shownLists(storage, lists);
   AcPlPictureOptions options = pictureOptions(dotsPerInch);
   options.format = format;
   return acplWritePicture(lists, pictureView(factor), path, options, report);

@@ -3,6 +3,7 @@
 #include "host/base/codepage.h"
 #include "host/gi/picture_file.h"
 #include "mapdesk/map/map_control.h"
+#include "mapdesk/output/emf_export.h"
 #include "mapdesk/sources/path_parts.h"
 
 const wchar_t* const kPictureExportFilter =
@@ -15,7 +16,7 @@ namespace {
 
 // Drawn by the host's picture writer (the vector formats) or into pixels by the same renderer,
 // written through the host's image codecs, which name the resolution in the file.
-enum class ExportWriter { kPicture, kPixels, kNone };
+enum class ExportWriter { kPicture, kPixels, kEmf };
 
 struct ExportFormat {
   const wchar_t* extension;
@@ -33,7 +34,7 @@ constexpr ExportFormat kExportFormats[] = {
     {L"EPS", ExportWriter::kPicture, AcPlPictureFormat::kEps, AcGiPictureFormat::kPng},
     {L"PDF", ExportWriter::kPicture, AcPlPictureFormat::kPdf, AcGiPictureFormat::kPng},
     {L"BMP", ExportWriter::kPixels, AcPlPictureFormat::kPng, AcGiPictureFormat::kBmp},
-    {L"EMF", ExportWriter::kNone, AcPlPictureFormat::kPng, AcGiPictureFormat::kPng},
+    {L"EMF", ExportWriter::kEmf, AcPlPictureFormat::kPng, AcGiPictureFormat::kPng},
     {L"AI", ExportWriter::kPicture, AcPlPictureFormat::kPdf, AcGiPictureFormat::kPng},
     {L"SVG", ExportWriter::kPicture, AcPlPictureFormat::kSvg, AcGiPictureFormat::kPng},
     {L"PNG", ExportWriter::kPixels, AcPlPictureFormat::kPng, AcGiPictureFormat::kPng},
@@ -91,8 +92,8 @@ PictureExport ExportMapPicture(const MapControl& map, const CString& path, CStri
     case ExportWriter::kPixels:
       written = writeFromPixels(map, path, format->pixelFormat, why);
       break;
-    case ExportWriter::kNone:
-      why = L"no writer of this format is installed";
+    case ExportWriter::kEmf:
+      written = ExportMapEmf(map, path, kExportFactor, kExportDotsPerInch, why);
       break;
   }
   return written ? PictureExport::kWritten : PictureExport::kFailed;

@@ -46,7 +46,7 @@ TEST_F(ExportTest, FourTimesTheWindowInEveryPixelFormat) {
 }
 
 TEST_F(ExportTest, VectorFormatsAreWritten) {
-  for (const char* name : {"map.pdf", "map.svg", "map.eps", "map.ai"}) {
+  for (const char* name : {"map.pdf", "map.svg", "map.eps", "map.ai", "map.emf"}) {
     AnsweredDialogs answers{L"click ok"};
     view_.ExportPicture(pathOf(name));
     EXPECT_TRUE(transcriptHolds(answers.transcript(), L"输出完成!")) << name;
@@ -56,6 +56,12 @@ TEST_F(ExportTest, VectorFormatsAreWritten) {
   std::string head(5, '\0');
   ai.read(head.data(), 5);
   EXPECT_EQ(head, "%PDF-");
+  // The metafile's header: its record type 1 and " EMF" at 40.
+  std::ifstream emf(folder_ / "map.emf", std::ios::binary);
+  std::string header(44, '\0');
+  emf.read(header.data(), 44);
+  EXPECT_EQ(header[0], 1);
+  EXPECT_EQ(header.substr(40, 4), " EMF");
 }
 
 TEST_F(ExportTest, AnExtensionOutsideTheTenExportsNothingAndSaysNothing) {
@@ -72,7 +78,8 @@ TEST_F(ExportTest, AFailedPictureIsReportedAndLeavesNoFile) {
     std::string path;
   };
   for (const std::string& path :
-       {(folder_ / "no-such-folder" / "map.png").string(), (folder_ / "map.emf").string(),
+       {(folder_ / "no-such-folder" / "map.png").string(),
+        (folder_ / "no-such-folder" / "map.emf").string(),
         (folder_ / "no-such-folder" / "map.jpg").string()}) {
     AnsweredDialogs answers{L"click ok"};
     view_.ExportPicture(CString(std::filesystem::path(path).wstring()));

@@ -72,7 +72,14 @@ def check_documents():
     svg = ElementTree.parse(OUT / "map.svg").getroot()
     if (svg.get("width"), svg.get("height")) != ("450pt", "300pt"):
         fail("map.svg", f"its size is {svg.get('width')} x {svg.get('height')}")
-    for name in ("map.jpeg", "map.emf"):
+    header = (OUT / "map.emf").read_bytes()[:88]
+    if len(header) < 88 or header[0] != 1 or header[40:44] != b" EMF":
+        fail("map.emf", "no enhanced metafile header")
+    # The frame, in hundredths of a millimetre: 2400 x 1600 pixels at 384 dots per inch.
+    right, bottom = int.from_bytes(header[32:36], "little"), int.from_bytes(header[36:40], "little")
+    if abs(right - 15875) > 10 or abs(bottom - 10583) > 10:
+        fail("map.emf", f"its frame is {right} x {bottom} hundredths of a millimetre")
+    for name in ("map.jpeg", "../nowhere/map.png"):
         if (OUT / name).exists():
             fail(name, "written, though no picture of it was made")
 
