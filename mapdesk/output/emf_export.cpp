@@ -30,7 +30,7 @@ std::uint32_t emfColorOf(const AcGiCapturedTraits& traits) {
 }
 
 int emfLineWidth(const AcGiCapturedTraits& traits, double dotsPerInch) {
-  const double millimetres = traits.lineWeight > 0 ? traits.lineWeight / 100.0 : 0;
+  const double millimetres = traits.lineWeight > 0 ? int(traits.lineWeight) / 100.0 : 0;
   return std::max(1, static_cast<int>(std::lround(millimetres / 25.4 * dotsPerInch)));
 }
 

@@ -53,7 +53,9 @@ TEST(PathParts, WorkspaceKindsByTextIgnoringCase) {
                                                    {L"Arc", -1}}) {
     int kind = -1;
     EXPECT_EQ(GetWorkspaceKind(c.text, kind), c.kind >= 0) << c.text;
-    if (c.kind >= 0) EXPECT_EQ(kind, c.kind) << c.text;
+    if (c.kind >= 0) {
+      EXPECT_EQ(kind, c.kind) << c.text;
+    }
   }
 }
 

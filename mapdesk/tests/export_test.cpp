@@ -10,8 +10,6 @@
 
 using namespace mapdesk_test;
 
-namespace {
-
 // A map window of 600 × 400 pixels on two shapefile layers, on a grey background.
 class ExportTest : public ::testing::Test {
  protected:
@@ -28,8 +26,6 @@ class ExportTest : public ::testing::Test {
   std::filesystem::path folder_;
   CMapdeskView view_;
 };
-
-}  // namespace
 
 TEST_F(ExportTest, FourTimesTheWindowInEveryPixelFormat) {
   for (const char* name : {"out.png", "out.PNG", "out.jpg", "out.tif", "out.gif", "out.bmp"}) {

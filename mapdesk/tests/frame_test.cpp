@@ -15,8 +15,6 @@
 #include "mapdesk/view/mapdesk_view.h"
 #include "mapdesk_fixture.h"
 
-namespace {
-
 // A frame on a registry of its own, as at a program's start.
 class FrameTest : public ::testing::Test {
  protected:
@@ -30,6 +28,8 @@ class FrameTest : public ::testing::Test {
 
   CMapdeskView view_;
 };
+
+namespace {
 
 // The menu's items as "text|id" lines, "-" for separators, submenus indented.
 void listMenu(const QMenu* menu, int depth, QStringList& lines) {

@@ -12,8 +12,6 @@
 
 using namespace mapdesk_test;
 
-namespace {
-
 // A map of a shapefile of parcels, one of roads and an image, saved in a document.
 class MapDocumentTest : public ::testing::Test {
  protected:
@@ -40,6 +38,8 @@ class MapDocumentTest : public ::testing::Test {
   std::filesystem::path folder_;
   CMapdeskView view_;
 };
+
+namespace {
 
 std::string describe(const MapLayer& layer) {
   std::string text = std::to_string(int(layer.kind())) + " " + std::to_string(layer.visible()) +

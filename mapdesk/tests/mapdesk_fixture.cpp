@@ -115,7 +115,8 @@ void writeImage(const std::filesystem::path& path) {
   GDALDriver* memory = GetGDALDriverManager()->GetDriverByName("MEM");
   std::unique_ptr<GDALDataset> raster(memory->Create("", 8, 6, 3, GDT_Byte, nullptr));
   std::vector<std::uint8_t> red(48, 200);
-  raster->GetRasterBand(1)->RasterIO(GF_Write, 0, 0, 8, 6, red.data(), 8, 6, GDT_Byte, 0, 0);
+  ASSERT_EQ(raster->GetRasterBand(1)->RasterIO(GF_Write, 0, 0, 8, 6, red.data(), 8, 6, GDT_Byte, 0, 0),
+            CE_None);
   double transform[6] = {500000, 10, 0, 3000060, 0, -10};
   raster->SetGeoTransform(transform);
   GDALDriver* png = GetGDALDriverManager()->GetDriverByName("PNG");

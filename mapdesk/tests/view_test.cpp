@@ -9,8 +9,6 @@
 
 using namespace mapdesk_test;
 
-namespace {
-
 // A view of a map 600 × 400 pixels showing (0, 0)-(600, 400), one map unit a pixel.
 class ViewTest : public ::testing::Test {
  protected:
@@ -20,8 +18,6 @@ class ViewTest : public ::testing::Test {
   }
   CMapdeskView view_;
 };
-
-}  // namespace
 
 TEST(Highlights, SymbolsGrowWithTheScale) {
   const HighlightSymbols symbols = highlightSymbolsAt(10000);
