@@ -44,6 +44,18 @@ CString installationDue(const RegistryKey& key) {
   return CString();
 }
 
+// The map desk finds the installation under the machine's key; it gets the folder PxaDir names
+// when it has none.
+bool seedMapdeskKey(const RegistryKey& systemKey) {
+  CString folder;
+  if (!systemKey.queryString(L"PxaDir", folder) || folder.IsEmpty()) return true;
+  RegistryKey mapdesk;
+  if (!mapdesk.create(HKEY_LOCAL_MACHINE, kMapdeskKey)) return false;
+  CString stored;
+  if (mapdesk.queryString(L"pxadir", stored)) return true;
+  return mapdesk.setString(L"pxadir", folder);
+}
+
 }  // namespace
 
 bool pxaSeedSystemKey() {
@@ -55,5 +67,5 @@ bool pxaSeedSystemKey() {
   CString host;
   if (!key.queryString(L"CurAcadVer", host))
     written = key.setString(L"CurAcadVer", acrxProductKey()) && written;
-  return written;
+  return seedMapdeskKey(key) && written;
 }

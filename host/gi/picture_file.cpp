@@ -194,6 +194,10 @@ bool acgiEncodePicture(const AcGiPicture& picture, const AcGiPictureEncoding& en
     info->compression = encoding.tiffLzw ? LZWCompression : NoCompression;
     image->compression = info->compression;
   }
+  if (encoding.dotsPerInch > 0) {
+    image->x_resolution = image->y_resolution = encoding.dotsPerInch;
+    image->units = PixelsPerInchResolution;
+  }
   size_t length = 0;
   void* blob = gm().ImageToBlob(info.get(), image.get(), &length, &exception.info);
   if (!blob || length == 0) {

@@ -24,6 +24,7 @@ struct AcGiPictureEncoding {
   AcGiPictureFormat format = AcGiPictureFormat::kPng;
   int jpegQuality = 90;
   bool tiffLzw = true;
+  double dotsPerInch = 0;  // the resolution the file names; 0 names none
 };
 
 // An installed encoder, listed by the MIME type callers look it up with.

@@ -71,7 +71,21 @@ TEST_F(FreshHome, AFirstStartWritesTheInstallationFolderThatPxaDirThenPrints) {
     EXPECT_NE(stored.find("\"CurAcadVer\"=\"Software\\\\PxaWare\\\\cadhost\\\\R18.0\""),
               std::string::npos)
         << c.what << stored;
+    EXPECT_NE(stored.find("[HKEY_LOCAL_MACHINE\\Software\\PxaWare\\pxa5]\n\"pxadir\"=\"" + dist +
+                          "\""),
+              std::string::npos)
+        << c.what << stored;
   }
+}
+
+TEST_F(FreshHome, TheMapDesksInstallationFolderIsKeptWhenItHasOne) {
+  writeRegistry("/nonexistent-pxa");
+  std::ofstream(registry(), std::ios::app)
+      << "\n[HKEY_LOCAL_MACHINE\\Software\\PxaWare\\pxa5]\n\"pxadir\"=\"/opt/elsewhere\"\n";
+  HostRun run = runIn("/", "");
+  ASSERT_EQ(run.status, 0) << run.output;
+  const std::string stored = fileText(registry());
+  EXPECT_NE(stored.find("\"pxadir\"=\"/opt/elsewhere\""), std::string::npos) << stored;
 }
 
 TEST_F(FreshHome, AnInstallationFolderThatIsGoneIsReplacedAndOneThatIsThereKept) {

@@ -1,0 +1,236 @@
+#include "mapdesk/map/map_document.h"
+
+#include <pugixml.hpp>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string_view>
+
+#include "host/base/codepage.h"
+#include "mapdesk/map/gdal_layers.h"
+#include "mapdesk/map/map_control.h"
+
+const wchar_t* const kMapDocumentFilter = L"ArcMap文件(*.mxd)|*.mxd|所有文件(*.*)|*.*|";
+const wchar_t* const kMapDocumentExtension = L"mxd";
+
+namespace {
+
+constexpr const char* kRootName = "mapdesk-document";
+constexpr int kDocumentVersion = 1;
+
+struct KindName {
+  MapLayerKind kind;
+  const char* name;
+};
+constexpr KindName kLayerKindNames[] = {{MapLayerKind::kFeature, "feature"},
+                                        {MapLayerKind::kDrawing, "drawing"},
+                                        {MapLayerKind::kRaster, "raster"},
+                                        {MapLayerKind::kGroup, "group"}};
+
+const char* nameOfKind(MapLayerKind kind) {
+  for (const KindName& row : kLayerKindNames)
+    if (row.kind == kind) return row.name;
+  return "feature";
+}
+
+bool kindOfName(const char* name, MapLayerKind& kind) {
+  for (const KindName& row : kLayerKindNames) {
+    if (std::string_view(row.name) == name) {
+      kind = row.kind;
+      return true;
+    }
+  }
+  return false;
+}
+
+std::string utf8(const CString& text) { return wideToUtf8(text.str()); }
+CString wide(const char* text) { return CString(utf8ToWideLenient(text)); }
+
+std::string hexColor(std::uint32_t rgb) {
+  char text[8];
+  std::snprintf(text, sizeof text, "#%06X", rgb & 0xFFFFFF);
+  return text;
+}
+
+std::uint32_t colorOfHex(const char* text, std::uint32_t otherwise) {
+  if (text[0] != '#') return otherwise;
+  return static_cast<std::uint32_t>(std::strtoul(text + 1, nullptr, 16)) & 0xFFFFFF;
+}
+
+void writeExtent(pugi::xml_node node, const MapExtent& extent) {
+  node.append_attribute("xmin") = extent.xmin;
+  node.append_attribute("ymin") = extent.ymin;
+  node.append_attribute("xmax") = extent.xmax;
+  node.append_attribute("ymax") = extent.ymax;
+}
+
+MapExtent readExtent(pugi::xml_node node) {
+  return {node.attribute("xmin").as_double(), node.attribute("ymin").as_double(),
+          node.attribute("xmax").as_double(), node.attribute("ymax").as_double()};
+}
+
+void writeLayer(pugi::xml_node parent, const MapLayer& layer) {
+  pugi::xml_node node = parent.append_child("layer");
+  node.append_attribute("kind") = nameOfKind(layer.kind());
+  node.append_attribute("name") = utf8(layer.name()).c_str();
+  node.append_attribute("visible") = layer.visible();
+  node.append_attribute("minScale") = layer.minScale;
+  node.append_attribute("maxScale") = layer.maxScale;
+  node.append_attribute("scaleSymbols") = layer.scaleSymbols;
+  node.append_attribute("referenceScale") = layer.referenceScale;
+  const MapLayerSource& source = layer.source;
+  pugi::xml_node from = node.append_child("source");
+  from.append_attribute("workspaceKind") = source.workspaceKind;
+  from.append_attribute("path") = utf8(source.path).c_str();
+  from.append_attribute("dataset") = utf8(source.dataset).c_str();
+  if (source.workspaceKind == 3) {
+    from.append_attribute("server") = utf8(source.server).c_str();
+    from.append_attribute("instance") = utf8(source.instance).c_str();
+    from.append_attribute("user") = utf8(source.user).c_str();
+    from.append_attribute("version") = utf8(source.version).c_str();
+  }
+  pugi::xml_node renderer = node.append_child("renderer");
+  renderer.append_attribute("lineColor") = hexColor(layer.symbol.lineColor).c_str();
+  renderer.append_attribute("fillColor") = hexColor(layer.symbol.fillColor).c_str();
+  renderer.append_attribute("lineWidth") = layer.symbol.lineWidth;
+  renderer.append_attribute("markerSize") = layer.symbol.markerSize;
+  for (const MapLabelClass& label : layer.labels) {
+    pugi::xml_node labelNode = node.append_child("label");
+    labelNode.append_attribute("field") = utf8(label.field).c_str();
+    labelNode.append_attribute("font") = utf8(label.font).c_str();
+    labelNode.append_attribute("height") = label.height;
+  }
+  for (const auto& child : layer.children()) writeLayer(node, *child);
+}
+
+// The layer's data read again from its source; null when it no longer reads.
+std::unique_ptr<MapLayer> readLayerData(MapLayerKind kind, const MapLayerSource& source,
+                                        const MapSymbol& symbol,
+                                        const PasswordQuestion& askPassword) {
+  switch (kind) {
+    case MapLayerKind::kFeature: {
+      MapDatasetPtr workspace;
+      if (source.workspaceKind == 3) {
+        CString password;
+        if (askPassword && askPassword(source, password))
+          workspace = openPostgisDataset(source.server, source.instance, source.path,
+                                         source.user, password);
+      } else {
+        workspace = openMapDataset(source.path);
+      }
+      return workspace ? readFeatureLayer(*workspace, source.dataset, symbol) : nullptr;
+    }
+    case MapLayerKind::kDrawing: {
+      MapDatasetPtr drawing = openMapDataset(source.path);
+      return drawing ? readDrawingLayer(*drawing, source.dataset, symbol) : nullptr;
+    }
+    case MapLayerKind::kRaster:
+      return readRasterLayer(source.path, source.dataset);
+    case MapLayerKind::kGroup:
+      return nullptr;
+  }
+  return nullptr;
+}
+
+std::unique_ptr<MapLayer> readLayer(pugi::xml_node node, const PasswordQuestion& askPassword) {
+  MapLayerKind kind;
+  if (!kindOfName(node.attribute("kind").as_string(), kind)) return nullptr;
+  const CString name = wide(node.attribute("name").as_string());
+  MapLayerSource source;
+  const pugi::xml_node from = node.child("source");
+  source.workspaceKind = from.attribute("workspaceKind").as_int(-1);
+  source.path = wide(from.attribute("path").as_string());
+  source.dataset = wide(from.attribute("dataset").as_string());
+  source.server = wide(from.attribute("server").as_string());
+  source.instance = wide(from.attribute("instance").as_string());
+  source.user = wide(from.attribute("user").as_string());
+  source.version = wide(from.attribute("version").as_string());
+  MapSymbol symbol;
+  const pugi::xml_node renderer = node.child("renderer");
+  symbol.lineColor = colorOfHex(renderer.attribute("lineColor").as_string(), symbol.lineColor);
+  symbol.fillColor = colorOfHex(renderer.attribute("fillColor").as_string(), symbol.fillColor);
+  symbol.lineWidth = renderer.attribute("lineWidth").as_double(symbol.lineWidth);
+  symbol.markerSize = renderer.attribute("markerSize").as_double(symbol.markerSize);
+
+  std::unique_ptr<MapLayer> layer = readLayerData(kind, source, symbol, askPassword);
+  if (!layer) layer = std::make_unique<MapLayer>(kind, name);
+  layer->setName(name);
+  layer->source = source;
+  layer->symbol = symbol;
+  layer->setVisible(node.attribute("visible").as_bool(true));
+  layer->minScale = node.attribute("minScale").as_double();
+  layer->maxScale = node.attribute("maxScale").as_double();
+  layer->scaleSymbols = node.attribute("scaleSymbols").as_bool();
+  layer->referenceScale = node.attribute("referenceScale").as_double();
+  for (pugi::xml_node label : node.children("label"))
+    layer->labels.push_back({wide(label.attribute("field").as_string()),
+                             wide(label.attribute("font").as_string()),
+                             label.attribute("height").as_double()});
+  for (pugi::xml_node child : node.children("layer"))
+    if (auto childLayer = readLayer(child, askPassword))
+      layer->children().push_back(std::move(childLayer));
+  return layer;
+}
+
+bool parseDocument(const CString& path, pugi::xml_document& document) {
+  const pugi::xml_parse_result parsed =
+      document.load_file(std::filesystem::path(path.str()).c_str());
+  return parsed && document.child(kRootName).child("map");
+}
+
+}  // namespace
+
+bool SaveMapDocument(const MapControl& map, const CString& path, CString& why) {
+  pugi::xml_document document;
+  pugi::xml_node root = document.append_child(kRootName);
+  root.append_attribute("version") = kDocumentVersion;
+  pugi::xml_node mapNode = root.append_child("map");
+  mapNode.append_attribute("name") = utf8(map.name).c_str();
+  mapNode.append_attribute("units") = "metres";
+  mapNode.append_attribute("scale") = map.mapScale();
+  mapNode.append_attribute("background") = hexColor(map.backColor).c_str();
+  writeExtent(mapNode.append_child("extent"), map.extent());
+  for (const auto& layer : map.layers()) writeLayer(mapNode, *layer);
+
+  const std::filesystem::path target(path.str());
+  std::filesystem::path temporary = target;
+  temporary += ".saving";
+  if (!document.save_file(temporary.c_str(), "  ", pugi::format_default, pugi::encoding_utf8)) {
+    std::error_code ignored;
+    std::filesystem::remove(temporary, ignored);
+    why = L"the file cannot be written";
+    return false;
+  }
+  std::error_code error;
+  std::filesystem::rename(temporary, target, error);
+  if (!error) return true;
+  std::filesystem::remove(temporary, error);
+  why = L"the file cannot be replaced";
+  return false;
+}
+
+bool IsMapDocument(const CString& path) {
+  pugi::xml_document document;
+  return parseDocument(path, document);
+}
+
+bool LoadMapDocument(MapControl& map, const CString& path, const PasswordQuestion& askPassword,
+                     CString& why) {
+  pugi::xml_document document;
+  if (!parseDocument(path, document)) {
+    why = L"no map document";
+    return false;
+  }
+  const pugi::xml_node mapNode = document.child(kRootName).child("map");
+  map.clearLayers();
+  map.highlights.clear();
+  map.name = wide(mapNode.attribute("name").as_string("图层"));
+  map.backColor = colorOfHex(mapNode.attribute("background").as_string(), 0xFFFFFF);
+  std::vector<std::unique_ptr<MapLayer>> layers;
+  for (pugi::xml_node node : mapNode.children("layer"))
+    if (auto layer = readLayer(node, askPassword)) layers.push_back(std::move(layer));
+  for (auto& layer : layers) map.layers().push_back(std::move(layer));
+  map.setExtent(readExtent(mapNode.child("extent")));
+  return true;
+}

@@ -1,0 +1,85 @@
+// A layer of the map: features of a GIS dataset, a CAD drawing, a raster, or a group of layers.
+// What it shows is kept as a display list in map coordinates, read once when the layer is made.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "host/base/cstring.h"
+#include "host/ge/point3d.h"
+#include "host/gi/displaylist.h"
+#include "mapdesk/map/map_extent.h"
+
+enum class MapLayerKind { kFeature, kDrawing, kRaster, kGroup };
+
+// Where a layer's data comes from: a file or folder (or a database name) and the dataset in it.
+struct MapLayerSource {
+  int workspaceKind = -1;  // 0 to 3 as the data connection names them, -1 for a plain file
+  CString path;            // file or folder
+  CString dataset;         // the table, drawing or raster in it
+  // PostGIS connection values; the password is never kept.
+  CString server, instance, user, version;
+};
+
+// The simple renderer of a layer: one symbol for every feature.
+struct MapSymbol {
+  std::uint32_t lineColor = 0x000000;  // 0xRRGGBB
+  std::uint32_t fillColor = 0xFFFFFF;
+  double lineWidth = 0.25;  // millimetres
+  double markerSize = 2;    // millimetres across
+};
+
+// A label class: the field whose value labels each feature, in a font and height.
+struct MapLabelClass {
+  CString field;
+  CString font;
+  double height = 0;
+};
+
+class MapLayer {
+ public:
+  MapLayer(MapLayerKind kind, const CString& name);
+
+  MapLayerKind kind() const { return kind_; }
+  const CString& name() const { return name_; }
+  void setName(const CString& name) { name_ = name; }
+  bool visible() const { return visible_; }
+  void setVisible(bool visible) { visible_ = visible; }
+  // Shown between these scale denominators; 0 leaves that side open.
+  double minScale = 0, maxScale = 0;
+  bool scaleSymbols = false;
+  double referenceScale = 0;
+  MapSymbol symbol;
+  std::vector<MapLabelClass> labels;
+  MapLayerSource source;
+
+  // What the layer draws; points apart, since their markers keep their size on the screen.
+  AcGiDisplayList& shapes() { return shapes_; }
+  const AcGiDisplayList& shapes() const { return shapes_; }
+  std::vector<AcGePoint3d>& points() { return points_; }
+  const std::vector<AcGePoint3d>& points() const { return points_; }
+  int featureCount() const { return featureCount_; }
+  void setFeatureCount(int count) { featureCount_ = count; }
+
+  // The box of what it draws (and of its children); empty when it draws nothing.
+  MapExtent extent() const;
+  void setExtent(const MapExtent& extent) { extent_ = extent; }
+
+  // A group's layers, top first.
+  std::vector<std::unique_ptr<MapLayer>>& children() { return children_; }
+  const std::vector<std::unique_ptr<MapLayer>>& children() const { return children_; }
+
+  // Shown at this scale denominator.
+  bool shownAtScale(double scale) const;
+
+ private:
+  MapLayerKind kind_;
+  CString name_;
+  bool visible_ = true;
+  AcGiDisplayList shapes_;
+  std::vector<AcGePoint3d> points_;
+  int featureCount_ = 0;
+  MapExtent extent_;
+  std::vector<std::unique_ptr<MapLayer>> children_;
+};

@@ -1,0 +1,25 @@
+// Enhanced metafiles written through Debian's libEMF, from shapes in device pixels. Kept apart
+// from the host's headers: libEMF brings the platform's own type names.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct EmfShape {
+  enum Kind { kLine, kFill, kEllipse, kImage };
+  Kind kind = kLine;
+  std::vector<std::pair<int, int>> points;  // a line's or fill's points; an ellipse's or image's
+                                            // two corners
+  std::uint32_t color = 0;                  // 0xRRGGBB
+  int width = 1;                            // a line's, in pixels
+  // An image's pixels (0xAARRGGBB, rows from the top).
+  std::uint32_t imageWidth = 0, imageHeight = 0;
+  std::vector<std::uint32_t> pixels;
+};
+
+// Writes the shapes in order onto a picture of width × height pixels at the resolution, through
+// a temporary file renamed over the path; false with the reason.
+bool writeEmfFile(const std::string& path, int width, int height, double dotsPerInch,
+                  const std::vector<EmfShape>& shapes, std::string& why);

@@ -1,0 +1,138 @@
+#include "mapdesk/sources/data_connection.h"
+
+#include <gdal_priv.h>
+#include <ogrsf_frmts.h>
+
+#include <cstdlib>
+
+#include "host/base/codepage.h"
+#include "host/win/data_exchange.h"
+#include "host/win/dialog_runner.h"
+#include "host/win/file_chooser.h"
+#include "mapdesk/frame/status_text.h"
+#include "mapdesk/map/gdal_layers.h"
+#include "mapdesk/map/map_control.h"
+#include "mapdesk/sources/mapdesk_settings.h"
+#include "mapdesk/sources/path_parts.h"
+
+namespace {
+
+// The kinds are a GeoPackage file (in place of a personal geodatabase), a folder of shapefiles, a
+// folder of coverages and a PostGIS database.
+constexpr const wchar_t* kGeoPackageFilter = L"GeoPackage文件(*.gpkg)|*.gpkg|所有文件(*.*)|*.*||";
+constexpr const wchar_t* kDefaultDatabaseName = L"gisdb";
+constexpr const wchar_t* kFolderTitle = L"请选择目录名:";
+
+bool ChooseFile(const wchar_t* filter, const wchar_t* defaultExtension, CString& path) {
+  FileChooserRequest request;
+  request.open = true;
+  request.filters = parseFileFilters(filter);
+  request.defaultExtension = defaultExtension;
+  request.initialName = path;
+  request.flags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
+  if (!currentDialogRunner().chooseFiles(request) || request.chosen.empty()) return false;
+  path = request.chosen.front();
+  return true;
+}
+
+bool BrowseForFolder(CString& path) {
+  CString chosen;
+  if (!currentDialogRunner().chooseFolder(kFolderTitle, chosen, path)) return false;
+  path = chosen;
+  return true;
+}
+
+}  // namespace
+
+const DialogTemplate CGetConDlg::kTemplate{
+    141,
+    L"数据库连接",
+    {
+        {IDC_STATIC, ControlKind::GroupBox, L""},
+        {IDC_STATIC, ControlKind::Static, L"选择数据库:", 0, {}, {LayoutHint::kNewRow}},
+        {kKindList,
+         ControlKind::ComboBox,
+         L"",
+         CBS_DROPDOWNLIST,
+         {L"ShapeFiles", L"ArcSDE", L"Microsoft Access", L"ArcInfo"},
+         {LayoutHint::kSameRow, 20}},
+        {IDOK, ControlKind::Button, L"连接", BS_DEFPUSHBUTTON, {}, {LayoutHint::kNewRow}},
+        {IDCANCEL, ControlKind::Button, L"取消"},
+    }};
+
+CGetConDlg::CGetConDlg(CWnd* parent) : CDialog(kTemplate, parent) {}
+
+void CGetConDlg::DoDataExchange(CDataExchange* pDX) {
+  CDialog::DoDataExchange(pDX);
+  DDX_CBString(pDX, kKindList, m_strKind);
+}
+
+CString DefaultShapefileFolder() {
+  const char* home = std::getenv("HOME");
+  return home ? CString(utf8ToWideLenient(home)) : CString(L"/");
+}
+
+void CGetConDlg::OnOK() {
+  if (!UpdateData(TRUE)) return;
+  int kind = -1;
+  if (!GetWorkspaceKind(m_strKind, kind)) return;
+  switch (kind) {
+    case 0:
+      if (ChooseFile(kGeoPackageFilter, L"*.gpkg", m_strPath)) EndDialog(IDOK);
+      return;
+    case 1:
+      m_strPath = DefaultShapefileFolder();
+      if (BrowseForFolder(m_strPath)) EndDialog(IDOK);
+      return;
+    case 2:
+      if (BrowseForFolder(m_strPath)) EndDialog(IDOK);
+      return;
+    case 3:
+      m_strPath = kDefaultDatabaseName;
+      EndDialog(IDOK);
+      return;
+  }
+}
+
+MapDatasetPtr OpenWorkspace(const CString& kind, const CString& path) {
+  int index = -1;
+  if (!GetWorkspaceKind(kind, index)) return nullptr;
+  // The PostGIS login is not built yet: a PostGIS workspace does not open.
+  if (index == 3) return nullptr;
+  return openMapDataset(path);
+}
+
+int LoadWorkspaceLayers(MapControl& map, const CString& kind, const CString& path) {
+  MapDatasetPtr workspace = OpenWorkspace(kind, path);
+  if (!workspace) {
+    ShowStatusText(L"数据库连接失败!", 0);
+    return 0;
+  }
+  int kindIndex = -1;
+  GetWorkspaceKind(kind, kindIndex);
+  int added = 0;
+  for (OGRLayer* table : workspace->gdal->GetLayers()) {
+    const CString name(utf8ToWideLenient(table->GetName()));
+    auto layer = readFeatureLayer(*workspace, name,
+                                  defaultMapSymbol(static_cast<int>(map.layers().size())));
+    if (!layer) continue;
+    layer->source.workspaceKind = kindIndex;
+    layer->source.path = kindIndex == 3 ? path : AbsolutePathOf(path);
+    map.addLayer(std::move(layer), 0);
+    ++added;
+  }
+  return added;
+}
+
+int OnDataConnection(MapControl& map) {
+  CString kind, path;
+  ReadSetting(L"gistype", kind);
+  ReadSetting(L"gisfile", path);
+  CGetConDlg dialog;
+  dialog.m_strKind = kind;
+  dialog.m_strPath = path;
+  if (dialog.DoModal() != IDOK) return 0;
+  WriteLocalMachineString(L"gistype", dialog.m_strKind);
+  WriteLocalMachineString(L"gisfile", dialog.m_strPath);
+  return LoadWorkspaceLayers(map, dialog.m_strKind, dialog.m_strPath);
+}

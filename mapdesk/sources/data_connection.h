@@ -1,0 +1,40 @@
+// The data connection (command 189): CGetConDlg (dialog 141 "数据库连接") picks a workspace kind
+// and its path, which are kept as "gistype" and "gisfile", and the workspace's layers are loaded.
+#pragma once
+
+#include <memory>
+
+#include "host/base/cstring.h"
+#include "host/win/dialog.h"
+#include "mapdesk/map/gdal_layers.h"
+
+class MapControl;
+
+class CGetConDlg : public CDialog {
+ public:
+  enum : int { kKindList = 132 };
+  static const DialogTemplate kTemplate;
+
+  explicit CGetConDlg(CWnd* parent = nullptr);
+  void DoDataExchange(CDataExchange* pDX) override;
+  // "连接": asks for the file or folder of the kind chosen; stays open when none is chosen.
+  void OnOK() override;
+
+  CString m_strPath;
+  CString m_strKind = L"ShapeFiles";
+};
+
+// The folder the kind "ShapeFiles" starts its folder choice from: the user's home folder.
+CString DefaultShapefileFolder();
+
+// The workspace of the kind and path opened for reading; null when the kind is none of the four
+// or it does not open. A PostGIS workspace (kind 3) asks for its login first.
+MapDatasetPtr OpenWorkspace(const CString& kind, const CString& path);
+
+// Command 189: the dialog preset with the kept kind and path; on "连接" they are kept and the
+// workspace's layers added to the map. Returns the layers added.
+int OnDataConnection(MapControl& map);
+
+// Adds every feature table of the workspace as a layer, on top, in the workspace's order;
+// "数据库连接失败!" in pane 0 when it does not open.
+int LoadWorkspaceLayers(MapControl& map, const CString& kind, const CString& path);

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include "host/win/registry.h"
+#include "mapdesk/frame/frame_resources.h"
+#include "mapdesk/frame/main_frame.h"
+#include "mapdesk/map/map_control.h"
+#include "mapdesk/sources/data_connection.h"
+#include "mapdesk/sources/mapdesk_settings.h"
+#include "mapdesk/view/mapdesk_view.h"
+#include "mapdesk_fixture.h"
+
+using namespace mapdesk_test;
+
+namespace {
+
+// The machine's key of the map desk, made afresh with the values given.
+void keepSettings(const wchar_t* kind, const wchar_t* path) {
+  RegistryKey key;
+  ASSERT_TRUE(key.create(HKEY_LOCAL_MACHINE, kMapdeskKey));
+  for (const wchar_t* name : {L"gistype", L"gisfile", L"pxadir"}) key.deleteValue(name);
+  if (kind) key.setString(L"gistype", kind);
+  if (path) key.setString(L"gisfile", path);
+}
+
+CString setting(const wchar_t* name) {
+  CString value = L"(none)";
+  ReadSetting(name, value);
+  return value;
+}
+
+}  // namespace
+
+TEST(DataConnection, TheKeptKindPresetsTheListAndConnectAsksByKind) {
+  struct Case {
+    const wchar_t* kept;
+    const wchar_t* asked;  // what "连接" shows; null: nothing
+  };
+  const CString home = L"choose-folder \"请选择目录名:\" \"" + DefaultShapefileFolder() + L"\"";
+  for (const Case& c : std::initializer_list<Case>{
+           {nullptr, home},
+           {L"Shape", home},
+           {L"Microsoft", L"choose-file open \"\" \"GeoPackage文件(*.gpkg)|*.gpkg|"},
+           {L"ArcInfo", L"choose-folder \"请选择目录名:\""},
+           {L"7", nullptr}}) {
+    keepSettings(c.kept, nullptr);
+    MapControl map;
+    AnsweredDialogs answers = c.asked ? AnsweredDialogs{L"click ok", L"click cancel", L"click cancel"}
+                                      : AnsweredDialogs{L"click ok", L"click cancel"};
+    OnDataConnection(map);
+    EXPECT_FALSE(answers.failed()) << answers.firstError();
+    EXPECT_EQ(answers.left(), 0u) << (c.kept ? c.kept : L"none");
+    EXPECT_TRUE(transcriptHolds(answers.transcript(), L"open 141 \"数据库连接\""));
+    if (c.asked)
+      EXPECT_TRUE(transcriptHolds(answers.transcript(), c.asked)) << c.asked;
+    else
+      EXPECT_FALSE(transcriptHolds(answers.transcript(), L"choose-"));
+    // Cancelled: nothing kept.
+    EXPECT_EQ(setting(L"gistype"), c.kept ? c.kept : L"(none)");
+  }
+}
+
+TEST(DataConnection, PostgisAsksForNoFileAndOffersTheDefaultDatabase) {
+  keepSettings(L"ArcSDE", L"/somewhere");
+  MapControl map;
+  CMapdeskView view;
+  CMainFrame frame(view);
+  AnsweredDialogs answers{L"click ok"};
+  OnDataConnection(map);
+  EXPECT_FALSE(transcriptHolds(answers.transcript(), L"choose-"));
+  EXPECT_EQ(setting(L"gistype"), L"ArcSDE");
+  EXPECT_EQ(setting(L"gisfile"), L"gisdb");
+}
+
+TEST(DataConnection, AConfirmedConnectionIsKeptAndItsLayersAdded) {
+  const auto folder = freshFolder("connection");
+  writeShapefile(folder, "Roads", Shape::kLine);
+  writeGeoPackage(folder / "plan.gpkg");
+  struct Case {
+    const wchar_t* kind;
+    CString answer;
+    CString kept;
+    std::vector<CString> layers;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {L"ShapeFiles", L"folder " + ctext(folder), ctext(folder), {L"Roads"}},
+           {L"Microsoft Access", L"file " + ctext(folder / "plan.gpkg"),
+            ctext(folder / "plan.gpkg"), {L"Points", L"Polygons", L"Lines"}}}) {
+    keepSettings(c.kind, nullptr);
+    MapControl map;
+    AnsweredDialogs answers{L"click ok", c.answer.GetString()};
+    OnDataConnection(map);
+    EXPECT_FALSE(answers.failed()) << answers.firstError();
+    EXPECT_EQ(setting(L"gistype"), c.kind);
+    EXPECT_EQ(setting(L"gisfile"), c.kept);
+    EXPECT_EQ(layerNames(map), c.layers) << c.kind;
+  }
+}
+
+TEST(DataConnection, AWorkspaceThatDoesNotOpenIsReported) {
+  CMapdeskView view;
+  CMainFrame frame(view);
+  EXPECT_EQ(LoadWorkspaceLayers(view.m_map, L"ShapeFiles", L"/no/such/folder"), 0);
+  EXPECT_EQ(frame.statusText(0), L"数据库连接失败!");
+  EXPECT_EQ(LoadWorkspaceLayers(view.m_map, L"Oracle", L"/tmp"), 0);
+}
+
+TEST(MapdeskSettings, TheInstallFolderAndTheMappingDatabase) {
+  keepSettings(nullptr, nullptr);
+  EXPECT_EQ(MappingDatabasePath(), L"data/gisdata.mdb");
+  CString folder = L"untouched";
+  EXPECT_FALSE(ReadInstallFolder(folder));
+  EXPECT_EQ(folder, L"untouched");
+  for (const wchar_t* kept : {L"/opt/pxa", L"/opt/pxa/"}) {
+    RegistryKey key;
+    ASSERT_TRUE(key.open(HKEY_LOCAL_MACHINE, kMapdeskKey));
+    key.setString(L"pxadir", kept);
+    ASSERT_TRUE(ReadInstallFolder(folder));
+    EXPECT_EQ(folder, L"/opt/pxa/");
+    EXPECT_EQ(MappingDatabasePath(), L"/opt/pxa/data/gisdata.mdb");
+  }
+}
+
+TEST(MappingDatabase, TheInstallationsDatabaseIsOpenedAtTheFirstUpdate) {
+  keepSettings(nullptr, nullptr);
+  CMapdeskView missing;
+  EXPECT_FALSE(missing.OpenMappingDatabase());  // no data/gisdata.mdb here: nothing said
+  EXPECT_FALSE(missing.m_layerSet.IsOpen());
+  RegistryKey key;
+  ASSERT_TRUE(key.open(HKEY_LOCAL_MACHINE, kMapdeskKey));
+  key.setString(L"pxadir", ctext(std::filesystem::path(PXA_SOURCE_DIR) / "dist"));
+  CMapdeskView view;
+  ASSERT_TRUE(view.OpenMappingDatabase()) << view.m_strDbPath.GetString();
+  EXPECT_TRUE(view.m_layerSet.IsOpen());
+  EXPECT_TRUE(view.m_fieldSet.IsOpen());
+  EXPECT_FALSE(view.m_layerSet.IsEOF());
+  key.deleteValue(L"pxadir");
+}

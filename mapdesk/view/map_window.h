@@ -1,0 +1,29 @@
+// The map's window: paints the view's map through the host's renderer and hands the mouse to it.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+class CMapdeskView;
+
+class MapWindow : public QWidget {
+ public:
+  MapWindow(CMapdeskView& view, QWidget* parent = nullptr);
+  // The picture of the last paint.
+  const QImage& picture() const { return picture_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  CMapdeskView& view_;
+  QImage picture_;
+  QPoint pressAt_;
+  QPoint dragTo_;
+  bool dragging_ = false;
+};

@@ -1,0 +1,299 @@
+#include "mapdesk/view/mapdesk_view.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "host/win/color_chooser.h"
+#include "host/win/dialog_runner.h"
+#include "host/win/file_chooser.h"
+#include "host/win/message_box.h"
+#include "mapdesk/frame/about_dialog.h"
+#include "mapdesk/frame/frame_resources.h"
+#include "mapdesk/frame/status_text.h"
+#include "mapdesk/map/map_document.h"
+#include "mapdesk/output/picture_export.h"
+#include "mapdesk/output/scale_dialog.h"
+#include "mapdesk/sources/add_data.h"
+#include "mapdesk/sources/data_connection.h"
+#include "mapdesk/sources/mapdesk_settings.h"
+
+namespace {
+
+constexpr double kFixedZoomIn = 0.75;
+constexpr double kFixedZoomOut = 1.5;
+// A click of the zoom tools halves or doubles the extent about the point clicked.
+constexpr double kClickZoom = 0.5;
+// A drag shorter than this many pixels is a click.
+constexpr int kLeastDrag = 3;
+
+constexpr const wchar_t* kAddDataFilter =
+    L"ESRI Shapefiles(*.shp)|*.shp|AutoCAD(*.dwg;*.dxf)|*.dwg;*.dxf|MicroStation(*.dgn)|*.dgn|"
+    L"图像文件(*.bmp;*.dib;*.jpg;*.jpeg;*.tif;*.tiff;*.gif;*.rlc)|"
+    L"*.bmp;*.dib;*.jpg;*.jpeg;*.tif;*.tiff;*.gif;*.rlc||";
+
+// The map tools: the mouse pointer each sets on the map, and whether choosing it empties the
+// highlight list.
+struct ToolRow {
+  int id;
+  int pointer;
+  bool emptiesHighlights;
+};
+constexpr ToolRow kTools[] = {
+    {ID_PAN, kPointerPan, true},
+    {ID_ZOOM_IN, kPointerZoomIn, true},
+    {ID_ZOOM_OUT, kPointerZoomOut, true},
+    {ID_IDENTIFY, kPointerIdentify, false},
+    {ID_COORDINATE, kPointerCrosshair, false},
+    {ID_MEASURE_DISTANCE, kPointerPencil, false},
+    {ID_MEASURE_AREA, kPointerPencil, false},
+    {ID_SELECT, kPointerArrow, false},
+};
+
+bool chooseFile(FileChooserRequest& request) {
+  return currentDialogRunner().chooseFiles(request) && !request.chosen.empty();
+}
+
+}  // namespace
+
+CMapdeskView::CMapdeskView() = default;
+
+void CMapdeskView::OnInitialUpdate() { OpenMappingDatabase(); }
+
+bool CMapdeskView::OpenMappingDatabase() {
+  m_strDbPath = MappingDatabasePath();
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(std::filesystem::path(m_strDbPath.str()), error))
+    return false;
+  return gisexport::OpenMappingRecordsets(m_strDriver, m_strDbPath, m_db, m_layerSet, m_fieldSet);
+}
+
+bool CMapdeskView::OnCommand(int id) {
+  for (const ToolRow& tool : kTools) {
+    if (tool.id == id) {
+      m_nPointer = tool.pointer;
+      selectTool(id, tool.emptiesHighlights);
+      return true;
+    }
+  }
+  switch (id) {
+    case ID_ZOOM_FIXED_IN: zoomFixed(kFixedZoomIn); return true;
+    case ID_ZOOM_FIXED_OUT: zoomFixed(kFixedZoomOut); return true;
+    case ID_FULL_EXTENT: fullExtent(); return true;
+    case ID_VIEW_PREVIOUS: stepBack(); return true;
+    case ID_VIEW_NEXT: stepForward(); return true;
+    case ID_ADD_DATA: addData(); return true;
+    case ID_DATA_CONNECTION:
+      OnDataConnection(m_map);
+      RefreshMap();
+      return true;
+    case ID_OPEN_MAP_DOCUMENT: openMapDocument(); return true;
+    case ID_SAVE_MAP_DOCUMENT: saveMapDocument(); return true;
+    case ID_EXPORT_PICTURE: exportPicture(); return true;
+    case ID_MAP_SCALE: setMapScale(); return true;
+    case ID_BACKGROUND_COLOR: setBackgroundColor(); return true;
+    case ID_APP_ABOUT: {
+      CAboutDlg about;
+      about.DoModal();
+      return true;
+    }
+    default: return false;
+  }
+}
+
+int CMapdeskView::RefreshMap() {
+  if (repaint_) repaint_();
+  return 1;
+}
+
+void CMapdeskView::RecordExtent() { m_extents.record(m_map.extent()); }
+
+void CMapdeskView::OnMouseMove(int x, int y) {
+  const AcGePoint3d point = m_map.toMapPoint(x, y);
+  CString text;
+  text.Format(L"%.4f , %.4f", point.x, point.y);
+  ShowStatusText(text, 1);
+}
+
+void CMapdeskView::OnAfterDraw() {
+  CString text;
+  text.Format(L"比例1：%.0f", m_map.mapScale());
+  ShowStatusText(text, 3);
+}
+
+void CMapdeskView::OnSize(int width, int height) {
+  // The window keeps its centre and scale as it changes size.
+  m_map.setWindowSize(width, height);
+}
+
+void CMapdeskView::selectTool(int id, bool emptyHighlights) {
+  m_nTool = id;
+  if (emptyHighlights) m_map.highlights.clear();
+  RefreshMap();
+}
+
+void CMapdeskView::zoomFixed(double ratio) {
+  m_map.setExtent(m_map.extent().expanded(ratio));
+  RecordExtent();
+  RefreshMap();
+}
+
+void CMapdeskView::fullExtent() {
+  m_map.setExtent(m_map.fullExtent());
+  RecordExtent();
+  RefreshMap();
+}
+
+void CMapdeskView::stepBack() {
+  MapExtent extent;
+  if (!m_extents.stepBack(extent)) return;
+  m_map.setExtent(extent);
+  RefreshMap();
+}
+
+void CMapdeskView::stepForward() {
+  MapExtent extent;
+  if (!m_extents.stepForward(extent)) return;
+  m_map.setExtent(extent);
+  m_map.highlights.clear();
+  RefreshMap();
+}
+
+void CMapdeskView::OnMousePress(int button, int x, int y) {
+  if (button != 1) return;
+  const AcGePoint3d at = m_map.toMapPoint(x, y);
+  const MapExtent shown = m_map.extent();
+  double ratio = 0;
+  if (m_nTool == ID_ZOOM_IN) ratio = kClickZoom;
+  if (m_nTool == ID_ZOOM_OUT) ratio = 1 / kClickZoom;
+  if (ratio == 0) return;
+  const double halfWidth = shown.width() * ratio / 2, halfHeight = shown.height() * ratio / 2;
+  m_map.setExtent({at.x - halfWidth, at.y - halfHeight, at.x + halfWidth, at.y + halfHeight});
+  RecordExtent();
+  RefreshMap();
+}
+
+void CMapdeskView::OnMouseDrag(int x1, int y1, int x2, int y2) {
+  if (std::abs(x2 - x1) < kLeastDrag && std::abs(y2 - y1) < kLeastDrag) {
+    OnMousePress(1, x2, y2);
+    return;
+  }
+  const AcGePoint3d from = m_map.toMapPoint(x1, y1), to = m_map.toMapPoint(x2, y2);
+  const MapExtent shown = m_map.extent();
+  if (m_nTool == ID_PAN) {
+    const double dx = from.x - to.x, dy = from.y - to.y;
+    m_map.setExtent({shown.xmin + dx, shown.ymin + dy, shown.xmax + dx, shown.ymax + dy});
+  } else if (m_nTool == ID_ZOOM_IN) {
+    m_map.setExtent({std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x),
+                     std::max(from.y, to.y)});
+  } else if (m_nTool == ID_ZOOM_OUT) {
+    // The shown extent goes into the box dragged.
+    const double ratio = std::max(shown.width() / std::fabs(to.x - from.x),
+                                  shown.height() / std::fabs(to.y - from.y));
+    const MapExtent box{std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x),
+                        std::max(from.y, to.y)};
+    m_map.setExtent(MapExtent{box.centerX() - shown.width() / 2, box.centerY() - shown.height() / 2,
+                              box.centerX() + shown.width() / 2, box.centerY() + shown.height() / 2}
+                        .expanded(ratio));
+  } else {
+    return;
+  }
+  RecordExtent();
+  RefreshMap();
+}
+
+int CMapdeskView::AddDataFiles(const std::vector<CString>& paths) {
+  const int added = AddChosenFiles(m_map, SortChosenFiles(paths),
+                                   [](const CString& text) { ShowStatusText(text, 0); });
+  RefreshMap();
+  return added;
+}
+
+void CMapdeskView::addData() {
+  FileChooserRequest request;
+  request.open = true;
+  request.defaultExtension = L"shp";
+  request.filters = parseFileFilters(kAddDataFilter);
+  request.flags = OFN_ALLOWMULTISELECT | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_EXPLORER;
+  if (!chooseFile(request)) return;
+  AddDataFiles(request.chosen);
+}
+
+bool CMapdeskView::OpenMapDocument(const CString& path) {
+  CString why;
+  if (!IsMapDocument(path) || !LoadMapDocument(m_map, path, nullptr, why)) {
+    ShowStatusText(L"打开指定文件错误!", 0);
+    return false;
+  }
+  RefreshMap();
+  return true;
+}
+
+void CMapdeskView::openMapDocument() {
+  FileChooserRequest request;
+  request.open = true;
+  request.filters = parseFileFilters(kMapDocumentFilter);
+  request.flags = OFN_EXPLORER | OFN_HIDEREADONLY;
+  if (!chooseFile(request)) return;
+  OpenMapDocument(request.chosen.front());
+}
+
+bool CMapdeskView::SaveMapDocument(const CString& path) {
+  CString why;
+  const bool saved = ::SaveMapDocument(m_map, path, why);
+  ShowStatusText(saved ? L"已保存!" : L"保存失败!", 0);
+  return saved;
+}
+
+void CMapdeskView::saveMapDocument() {
+  FileChooserRequest request;
+  request.open = false;
+  request.defaultExtension = kMapDocumentExtension;
+  request.filters = parseFileFilters(kMapDocumentFilter);
+  request.flags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY;
+  if (!chooseFile(request)) return;
+  SaveMapDocument(request.chosen.front());
+}
+
+void CMapdeskView::ExportPicture(const CString& path) {
+  CString why;
+  switch (ExportMapPicture(m_map, path, why)) {
+    case PictureExport::kNotAFormat:
+      return;
+    case PictureExport::kWritten:
+      AfxMessageBox(L"输出完成!", MB_OK);
+      return;
+    case PictureExport::kFailed:
+      AfxMessageBox(L"输出失败!\n" + why, MB_OK | MB_ICONERROR);
+      return;
+  }
+}
+
+void CMapdeskView::exportPicture() {
+  FileChooserRequest request;
+  request.open = false;
+  request.filters = parseFileFilters(kPictureExportFilter);
+  request.flags = OFN_HIDEREADONLY;
+  if (!chooseFile(request)) return;
+  ExportPicture(request.chosen.front());
+}
+
+void CMapdeskView::setMapScale() {
+  CSetMapScaleDlg dialog;
+  dialog.m_dScale = m_map.mapScale();
+  if (dialog.DoModal() != IDOK || !(dialog.m_dScale > 0)) return;
+  m_map.setMapScale(dialog.m_dScale);
+  RefreshMap();
+}
+
+void CMapdeskView::setBackgroundColor() {
+  ColorChoice color;
+  color.isTrueColor = true;
+  color.trueColorOnly = true;
+  const std::uint32_t back = m_map.backColor;
+  color.rgb = RGB((back >> 16) & 0xFF, (back >> 8) & 0xFF, back & 0xFF);
+  if (!currentDialogRunner().chooseColor(color)) return;
+  m_map.backColor = std::uint32_t(GetRValue(color.rgb)) << 16 |
+                    std::uint32_t(GetGValue(color.rgb)) << 8 | GetBValue(color.rgb);
+  RefreshMap();
+}
