@@ -7,14 +7,45 @@
 
 #include "host/db/filer/dxf_text.h"
 
-// The code right-aligned in three places (as "%3d") and its line.
+namespace {
+
+// The code right-aligned in three places (as "%3d") and the line's end, into `line`; its size.
+std::size_t formatCodeLine(int code, char (&line)[16]) {
+  char number[12];
+  const std::size_t digits =
+      static_cast<std::size_t>(std::to_chars(number, number + sizeof number, code).ptr - number);
+  const std::size_t blanks = digits < 3 ? 3 - digits : 0;
+  std::fill_n(line, blanks, ' ');
+  std::copy_n(number, digits, line + blanks);
+  line[blanks + digits] = '\n';
+  return blanks + digits + 1;
+}
+
+// The lines of the codes groups have (0 to 1071), made once: every group asks.
+class CodeLines {
+ public:
+  static constexpr int kCodes = 1072;
+  CodeLines() {
+    for (int code = 0; code < kCodes; ++code) sizes_[code] = formatCodeLine(code, lines_[code]);
+  }
+  bool has(int code) const { return code >= 0 && code < kCodes; }
+  std::string_view operator[](int code) const { return {lines_[code], sizes_[code]}; }
+
+ private:
+  char lines_[kCodes][16];
+  std::size_t sizes_[kCodes];
+};
+
+}  // namespace
+
 void DxfWriterFiler::codeLine(int code) {
-  char number[16];
-  char* end = std::to_chars(number, number + sizeof number, code).ptr;
-  const std::size_t digits = static_cast<std::size_t>(end - number);
-  if (digits < 3) text_.append(3 - digits, ' ');
-  text_.append(number, digits);
-  text_ += '\n';
+  static const CodeLines kCodeLines;
+  if (kCodeLines.has(code)) {
+    text_ += kCodeLines[code];
+    return;
+  }
+  char line[16];
+  text_.append(line, formatCodeLine(code, line));
 }
 
 void DxfWriterFiler::line(int code, std::string_view value) {
@@ -62,9 +93,7 @@ std::vector<std::string> DxfWriterFiler::takePieces() {
   return pieces;
 }
 
-std::string DxfWriterFiler::takeText() {
-  return dxfJoinPieces(takePieces());
-}
+std::string DxfWriterFiler::takeText() { return dxfJoinPieces(takePieces()); }
 
 std::string dxfJoinPieces(std::vector<std::string> pieces) {
   if (pieces.size() == 1) return std::move(pieces.front());
@@ -84,8 +113,8 @@ void DxfWriterFiler::realLine(int code, double value, int precision) {
     size = static_cast<std::size_t>(std::to_chars(buffer, buffer + sizeof buffer - 3, value).ptr -
                                     buffer);
   } else {
-    const int n = std::snprintf(buffer, sizeof buffer - 3, "%.*g", precision < 1 ? 1 : precision,
-                                value);
+    const int n =
+        std::snprintf(buffer, sizeof buffer - 3, "%.*g", precision < 1 ? 1 : precision, value);
     size = std::min(static_cast<std::size_t>(n), sizeof buffer - 4);
   }
   const std::string_view text(buffer, size);

@@ -307,10 +307,10 @@ TEST(Offset, ConvexOutlinesGiveWhatTrimmingGives) {
   const Outline rectangle = outline({{0, 0, 0}, {40, 0, 0}, {40, 20, 0}, {0, 20, 0}}, true);
   const Outline clockwise = outline({{0, 0, 0}, {0, 20, 0}, {40, 20, 0}, {40, 0, 0}}, true);
   const Outline sliver = outline({{0, 0, 0}, {100, 0, 0}, {50, 0.5, 0}}, true);
-  const Outline cutCorner = outline({{0, 0, 0}, {10, 0, 0}, {10.2, 0.2, 0}, {10.2, 10, 0},
-                                     {0, 10, 0}}, true);
-  const Outline star = outline({{10, 0, 0}, {-8.09, 5.88, 0}, {3.09, -9.51, 0},
-                                {3.09, 9.51, 0}, {-8.09, -5.88, 0}}, true);
+  const Outline cutCorner =
+      outline({{0, 0, 0}, {10, 0, 0}, {10.2, 0.2, 0}, {10.2, 10, 0}, {0, 10, 0}}, true);
+  const Outline star = outline(
+      {{10, 0, 0}, {-8.09, 5.88, 0}, {3.09, -9.51, 0}, {3.09, 9.51, 0}, {-8.09, -5.88, 0}}, true);
   for (double d : {0.24, -0.24, 3.0, -3.0, -9.9, -10.0, -12.0})
     for (const Outline& o : {rectangle, clockwise, sliver, cutCorner, star})
       inputs.push_back({o, d});

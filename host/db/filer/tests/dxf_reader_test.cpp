@@ -430,8 +430,8 @@ TEST(DxfWriterFiler, CodesStandRightAlignedInThreePlaces) {
   const struct {
     int code;
     const char* text;
-  } cases[] = {{0, "  0\nX\n"},       {8, "  8\nX\n"},         {90, " 90\n7\n"},
-               {100, "100\nX\n"},     {1000, "1000\nX\n"},     {1071, "1071\n7\n"}};
+  } cases[] = {{0, "  0\nX\n"},     {8, "  8\nX\n"},     {90, " 90\n7\n"}, {100, "100\nX\n"},
+               {1000, "1000\nX\n"}, {1071, "1071\n7\n"}, {-1, " -1\nX\n"}};
   for (const auto& c : cases) {
     DxfWriterFiler out;
     if (acutResbufValueKind(c.code) == ResbufValueKind::Long)
