@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 #include "host/db/filer/dxf_text.h"
@@ -105,13 +106,60 @@ std::string dxfJoinPieces(std::vector<std::string> pieces) {
   return whole;
 }
 
+namespace {
+
+// What std::to_chars writes for a value of at most six decimals from 0.001 to 1e9, which most of
+// a drawing's reals are: the fewest decimals that read back to the value, found by scaling
+// instead of the general search, in fixed or scientific notation, whichever is shorter (fixed on
+// a tie). 0 for any other value.
+std::size_t shortDecimal(double value, char* out) {
+  static constexpr double kScales[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6};
+  const double magnitude = std::fabs(value);
+  if (!(magnitude >= 1e-3 && magnitude < 1e9)) return 0;
+  int decimals = 0;
+  double scaled = 0;
+  for (; decimals < 7; ++decimals) {
+    scaled = std::round(magnitude * kScales[decimals]);
+    // Within the range one value of so many decimals at most reads back to the magnitude.
+    if (scaled / kScales[decimals] == magnitude) break;
+  }
+  if (decimals == 7) return 0;
+  char digits[24];
+  const auto number = static_cast<std::uint64_t>(scaled);
+  const int count =
+      static_cast<int>(std::to_chars(digits, digits + sizeof digits, number).ptr - digits);
+  int significant = count;
+  while (significant > 1 && digits[significant - 1] == '0') --significant;
+  // Fixed: the digits with the point placed, "0." and zeros before them below 1.
+  const int fixed = decimals == 0 ? count : std::max(count, decimals + 1) + 1;
+  const int scientific = significant + (significant > 1 ? 1 : 0) + 4;  // d.ddde+XX
+  if (scientific < fixed) return 0;
+  char* at = out;
+  if (value < 0) *at++ = '-';
+  if (decimals == 0) return static_cast<std::size_t>(std::copy_n(digits, count, at) - out);
+  const int whole = count - decimals;
+  if (whole > 0) {
+    at = std::copy_n(digits, whole, at);
+  } else {
+    *at++ = '0';
+  }
+  *at++ = '.';
+  if (whole < 0) at = std::fill_n(at, -whole, '0');
+  at = std::copy(digits + std::max(whole, 0), digits + count, at);
+  return static_cast<std::size_t>(at - out);
+}
+
+}  // namespace
+
 void DxfWriterFiler::realLine(int code, double value, int precision) {
   if (!std::isfinite(value)) value = 0;
   char buffer[64];
   std::size_t size = 0;
   if (precision >= kDxfExactPrecision) {
-    size = static_cast<std::size_t>(std::to_chars(buffer, buffer + sizeof buffer - 3, value).ptr -
-                                    buffer);
+    size = shortDecimal(value, buffer);
+    if (size == 0)
+      size = static_cast<std::size_t>(std::to_chars(buffer, buffer + sizeof buffer - 3, value).ptr -
+                                      buffer);
   } else {
     const int n =
         std::snprintf(buffer, sizeof buffer - 3, "%.*g", precision < 1 ? 1 : precision, value);
