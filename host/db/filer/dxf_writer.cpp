@@ -113,21 +113,18 @@ namespace {
 // instead of the general search, in fixed or scientific notation, whichever is shorter (fixed on
 // a tie). 0 for any other value.
 std::size_t shortDecimal(double value, char* out) {
-  static constexpr double kScales[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6};
   const double magnitude = std::fabs(value);
   if (!(magnitude >= 1e-3 && magnitude < 1e9)) return 0;
-  int decimals = 0;
-  double scaled = 0;
-  for (; decimals < 7; ++decimals) {
-    scaled = std::round(magnitude * kScales[decimals]);
-    // Within the range one value of so many decimals at most reads back to the magnitude.
-    if (scaled / kScales[decimals] == magnitude) break;
-  }
-  if (decimals == 7) return 0;
+  // Within the range one value of six decimals at most reads back to the magnitude, and a value
+  // of fewer decimals is the same one with its last zeros dropped.
+  const double millionths = std::round(magnitude * 1e6);
+  if (millionths / 1e6 != magnitude) return 0;
   char digits[24];
-  const auto number = static_cast<std::uint64_t>(scaled);
-  const int count =
-      static_cast<int>(std::to_chars(digits, digits + sizeof digits, number).ptr - digits);
+  int count = static_cast<int>(
+      std::to_chars(digits, digits + sizeof digits, static_cast<std::uint64_t>(millionths)).ptr -
+      digits);
+  int decimals = 6;
+  for (; decimals > 0 && digits[count - 1] == '0'; --decimals) --count;
   int significant = count;
   while (significant > 1 && digits[significant - 1] == '0') --significant;
   // Fixed: the digits with the point placed, "0." and zeros before them below 1.
