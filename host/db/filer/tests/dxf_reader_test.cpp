@@ -8,6 +8,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <random>
 
@@ -107,6 +108,11 @@ TEST(DxfTokenizer, PackedGroupsComeBackAsTheyWere) {
       group(70, " -7", 0, -7),
       group(90, "", 0, 2147483647),
       group(160, "", 0, -9000000000000000000),
+      group(160, "", 0, std::numeric_limits<std::int64_t>::min()),
+      group(161, "", 0, std::numeric_limits<std::int64_t>::max()),
+      group(71, "", 0, 0),
+      group(91, "", 0, 64),
+      group(91, "", 0, -65),
       group(290, "", 0, 1),
       group(1, "  leading blanks, trailing too  "),
       group(1, ""),
