@@ -390,57 +390,113 @@ Outline toOutline(const std::vector<Piece>& chain, const AcGePoint2d& origin, do
   return out;
 }
 
+// An outline's segments relative to its first point and its offsets joined at the corners: what
+// both ways of finishing an offset start from.
+struct JoinedOffset {
+  const Outline& outline;
+  double distance;
+  AcGePoint2d origin;
+  double scale = 1, eps = 1e-10;
+  bool closed = false;
+  std::vector<Unit> segments, units;
+
+  JoinedOffset(const Outline& input, double d) : outline(input), distance(d) {
+    if (outline.points.empty()) return;
+    origin = outline.points.front();
+    double extent = 0;
+    for (const AcGePoint2d& p : outline.points) extent = std::max(extent, p.distanceTo(origin));
+    scale = std::max({1.0, extent, std::fabs(distance)});
+    eps = 1e-10 * scale;
+    segments = localSegments(outline, origin, eps, closed);
+    if (!segments.empty() && distance != 0)
+      units = joinedOffsets(rawOffsets(segments, distance, eps), segments, closed, distance, eps);
+  }
+
+  // The joined offsets trimmed to the parts that keep the distance.
+  Acad::ErrorStatus trimmed(std::vector<Outline>& result) const {
+    if (segments.empty()) return Acad::eInvalidInput;
+    if (distance == 0) {
+      result.push_back(outline);
+      return Acad::eOk;
+    }
+    if (units.empty()) return Acad::eInvalidInput;
+    std::vector<Unit> cutters =
+        joinedOffsets(rawOffsets(segments, -distance, eps), segments, closed, -distance, eps);
+    // The offsets as they were before joining: a join may trim away a part that still bounds.
+    const std::vector<Unit> unjoined = rawOffsets(segments, distance, eps);
+    cutters.insert(cutters.end(), unjoined.begin(), unjoined.end());
+    // Circles about the vertices complete the curve of points at the distance (round corners
+    // where the offsets were extended, the ends of an open outline).
+    for (const Unit& s : segments) {
+      const double r = std::fabs(distance);
+      for (const AcGePoint2d& v : {s.a, s.b}) {
+        const AcGePoint2d start(v.x + r, v.y);
+        cutters.push_back(Unit::circular(v, r, start, start, 2 * M_PI));
+      }
+    }
+    // On a closed outline the right side is inside when it runs clockwise.
+    int wantInside = -1;
+    if (closed) {
+      double area = 0;
+      for (const Unit& s : segments) {
+        area += s.a.x * s.b.y - s.b.x * s.a.y;
+        if (s.arc) area += s.radius * s.radius * (s.sweep - std::sin(s.sweep));
+      }
+      wantInside = (distance > 0) != (area > 0) ? 1 : 0;
+    }
+    const std::vector<Piece> pieces = validPieces(units, segments, cutters, distance, eps * 10,
+                                                  1e-9 * scale, outline, origin, wantInside);
+    for (const std::vector<Piece>& chain : chains(withoutDuplicates(pieces, eps * 100), eps * 100))
+      result.push_back(toOutline(chain, origin, eps * 100));
+    return result.empty() ? Acad::eInvalidInput : Acad::eOk;
+  }
+
+  // True when the joined offsets are the whole result as they stand: a closed convex outline of
+  // lines whose offsets, joined at the corners, each keep their direction and some length. Then
+  // every offset keeps the distance from the outline and none crosses another, so trimming would
+  // keep each of them whole.
+  bool standsJoined() const {
+    const size_t n = segments.size();
+    if (!closed || n < 3 || units.size() != n) return false;
+    double turning = 0, side = 0;
+    for (size_t i = 0; i < n; ++i) {
+      const Unit& s = segments[i];
+      const Unit& next = segments[(i + 1) % n];
+      const Unit& u = units[i];
+      if (s.arc || u.arc || u.source != static_cast<int>(i)) return false;
+      const AcGeVector2d along = s.b - s.a, onward = next.b - next.a, moved = u.b - u.a;
+      if (moved.dotProduct(along) <= 0 || moved.length() <= 1000 * eps) return false;
+      const double sine = along.crossProduct(onward) / (along.length() * onward.length());
+      if (std::fabs(sine) <= 1e-6 || sine * side < 0) return false;
+      side = sine;
+      turning += offset_units::signedAngle(along, onward);
+    }
+    return std::fabs(std::fabs(turning) - 2 * M_PI) <= 1e-6;
+  }
+
+  // The joined offsets as one closed outline, as trimming would give them.
+  void asJoined(std::vector<Outline>& result) const {
+    std::vector<Piece> whole;
+    for (size_t i = 0; i < units.size(); ++i) whole.push_back({units[i], i, 0.0, 1.0});
+    result.push_back(toOutline(whole, origin, eps * 100));
+  }
+};
+
 }  // namespace
 
 Acad::ErrorStatus offsetOutline(const Outline& outline, double distance,
                                 std::vector<Outline>& result) {
   result.clear();
-  if (outline.points.empty()) return Acad::eInvalidInput;
-  const AcGePoint2d origin = outline.points.front();
-  double extent = 0;
-  for (const AcGePoint2d& p : outline.points) extent = std::max(extent, p.distanceTo(origin));
-  const double scale = std::max({1.0, extent, std::fabs(distance)});
-  const double eps = 1e-10 * scale;
-  bool closed = false;
-  const std::vector<Unit> segments = localSegments(outline, origin, eps, closed);
-  if (segments.empty()) return Acad::eInvalidInput;
-  if (distance == 0) {
-    result.push_back(outline);
-    return Acad::eOk;
-  }
-  const std::vector<Unit> units =
-      joinedOffsets(rawOffsets(segments, distance, eps), segments, closed, distance, eps);
-  if (units.empty()) return Acad::eInvalidInput;
-  std::vector<Unit> cutters =
-      joinedOffsets(rawOffsets(segments, -distance, eps), segments, closed, -distance, eps);
-  // The offsets as they were before joining: a join may trim away a part that still bounds.
-  const std::vector<Unit> unjoined = rawOffsets(segments, distance, eps);
-  cutters.insert(cutters.end(), unjoined.begin(), unjoined.end());
-  // Circles about the vertices complete the curve of points at the distance (round corners
-  // where the offsets were extended, the ends of an open outline).
-  for (const Unit& s : segments) {
-    const double r = std::fabs(distance);
-    for (const AcGePoint2d& v : {s.a, s.b}) {
-      const AcGePoint2d start(v.x + r, v.y);
-      cutters.push_back(Unit::circular(v, r, start, start, 2 * M_PI));
-    }
-  }
-  // On a closed outline the right side is inside when it runs clockwise.
-  int wantInside = -1;
-  if (closed) {
-    double area = 0;
-    for (const Unit& s : segments) {
-      area += s.a.x * s.b.y - s.b.x * s.a.y;
-      if (s.arc) area += s.radius * s.radius * (s.sweep - std::sin(s.sweep));
-    }
-    wantInside = (distance > 0) != (area > 0) ? 1 : 0;
-  }
-  const std::vector<Piece> pieces = validPieces(units, segments, cutters, distance, eps * 10,
-                                                1e-9 * scale, outline, origin, wantInside);
-  for (const std::vector<Piece>& chain : chains(withoutDuplicates(pieces, eps * 100), eps * 100)) {
-    result.push_back(toOutline(chain, origin, eps * 100));
-  }
-  return result.empty() ? Acad::eInvalidInput : Acad::eOk;
+  const JoinedOffset offset(outline, distance);
+  if (!offset.standsJoined()) return offset.trimmed(result);
+  offset.asJoined(result);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus offset_units::trimmedOffset(const Outline& outline, double distance,
+                                              std::vector<Outline>& result) {
+  result.clear();
+  return JoinedOffset(outline, distance).trimmed(result);
 }
 
 namespace {

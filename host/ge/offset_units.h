@@ -4,7 +4,9 @@
 
 #include <vector>
 
+#include "host/base/status.h"
 #include "host/ge/point2d.h"
+#include "host/ge/region_outline.h"
 
 namespace offset_units {
 
@@ -39,6 +41,11 @@ std::vector<AcGePoint2d> carrierIntersections(const Unit& u, const Unit& w);
 
 // Points where two units themselves meet (carrier intersections within both, with slack eps).
 std::vector<AcGePoint2d> intersections(const Unit& u, const Unit& w, double eps);
+
+// The offset as the general way makes it: every segment offset and joined, then trimmed to the
+// parts that keep the distance (offsetOutline takes a shorter way where that gives the same).
+Acad::ErrorStatus trimmedOffset(const Outline& outline, double distance,
+                                std::vector<Outline>& result);
 
 // Signed angle from u to v in (-pi, pi].
 double signedAngle(const AcGeVector2d& u, const AcGeVector2d& v);

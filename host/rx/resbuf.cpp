@@ -1,5 +1,6 @@
 #include "host/rx/resbuf.h"
 
+#include <array>
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
@@ -79,12 +80,26 @@ bool takesNoValue(int restype) {
   }
 }
 
-}  // namespace
-
-ResbufValueKind acutResbufValueKind(int restype) {
+ResbufValueKind kindInRanges(int restype) {
   for (const KindRange& r : kKinds)
     if (restype >= r.first && restype <= r.last) return r.kind;
   return ResbufValueKind::None;
+}
+
+// The group codes' kinds looked up once: every group a file reads or writes asks.
+constexpr int kFirstGroupCode = -5, kLastGroupCode = 1071;
+
+}  // namespace
+
+ResbufValueKind acutResbufValueKind(int restype) {
+  static const std::array<ResbufValueKind, kLastGroupCode - kFirstGroupCode + 1> kGroupKinds = [] {
+    std::array<ResbufValueKind, kLastGroupCode - kFirstGroupCode + 1> kinds{};
+    for (int code = kFirstGroupCode; code <= kLastGroupCode; ++code)
+      kinds[static_cast<std::size_t>(code - kFirstGroupCode)] = kindInRanges(code);
+    return kinds;
+  }();
+  if (restype < kFirstGroupCode || restype > kLastGroupCode) return kindInRanges(restype);
+  return kGroupKinds[static_cast<std::size_t>(restype - kFirstGroupCode)];
 }
 
 resbuf* acutNewRb(int restype) {

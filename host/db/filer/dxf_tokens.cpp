@@ -251,11 +251,34 @@ bool takeRaw(std::string_view& in, T& value) {
   return true;
 }
 
+// Integers in seven-bit steps, the sign folded into the lowest bit: most of a record's integers
+// (flags, counts, indexes) take one byte.
+void putVarint(std::string& out, std::int64_t value) {
+  std::uint64_t folded =
+      (static_cast<std::uint64_t>(value) << 1) ^ static_cast<std::uint64_t>(value >> 63);
+  for (; folded >= 0x80; folded >>= 7) out += static_cast<char>((folded & 0x7F) | 0x80);
+  out += static_cast<char>(folded);
+}
+
+bool takeVarint(std::string_view& in, std::int64_t& value) {
+  std::uint64_t folded = 0;
+  for (int shift = 0; shift < 64 && !in.empty(); shift += 7) {
+    const auto byte = static_cast<unsigned char>(in.front());
+    in.remove_prefix(1);
+    folded |= static_cast<std::uint64_t>(byte & 0x7F) << shift;
+    if (byte < 0x80) {
+      value = static_cast<std::int64_t>(folded >> 1) ^ -static_cast<std::int64_t>(folded & 1);
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 void dxfPackGroups(const DxfGroup* groups, std::size_t count, std::string& packed) {
   std::size_t size = 0;
-  for (std::size_t i = 0; i < count; ++i) size += groups[i].text.size() + 12;
+  for (std::size_t i = 0; i < count; ++i) size += groups[i].text.size() + 10;
   packed.clear();
   packed.reserve(size);
   for (std::size_t i = 0; i < count; ++i) {
@@ -264,11 +287,11 @@ void dxfPackGroups(const DxfGroup* groups, std::size_t count, std::string& packe
     switch (valueKindOf(group.code)) {
       case ValueKind::Text:
       case ValueKind::Binary:
-        putRaw(packed, static_cast<std::uint32_t>(group.text.size()));
+        putVarint(packed, static_cast<std::int64_t>(group.text.size()));
         packed += group.text;
         break;
       case ValueKind::Real: putRaw(packed, group.real); break;
-      default: putRaw(packed, group.integer); break;
+      default: putVarint(packed, group.integer); break;
     }
   }
 }
@@ -284,14 +307,15 @@ Acad::ErrorStatus dxfUnpackGroups(std::string_view packed, std::vector<DxfGroup>
     switch (valueKindOf(group.code)) {
       case ValueKind::Text:
       case ValueKind::Binary: {
-        std::uint32_t size = 0;
-        whole = takeRaw(packed, size) && size <= packed.size();
+        std::int64_t size = 0;
+        whole = takeVarint(packed, size) && size >= 0 &&
+                static_cast<std::uint64_t>(size) <= packed.size();
         if (whole) group.text.assign(packed.substr(0, size));
         if (whole) packed.remove_prefix(size);
         break;
       }
       case ValueKind::Real: whole = takeRaw(packed, group.real); break;
-      default: whole = takeRaw(packed, group.integer); break;
+      default: whole = takeVarint(packed, group.integer); break;
     }
     if (!whole) return Acad::eInvalidInput;
   }

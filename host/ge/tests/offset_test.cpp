@@ -299,4 +299,51 @@ TEST(Offset, RandomOutlinesKeepTheDistanceEverywhere) {
   EXPECT_GT(offsets, 2500);
 }
 
+// Offsets of convex outlines of lines come out as the general trimming makes them, bit for bit:
+// rectangles (a building's walls), both ways round and both sides, thin and many-sided ones,
+// distances that swallow a short edge, a star whose turns all go one way, random polygons.
+TEST(Offset, ConvexOutlinesGiveWhatTrimmingGives) {
+  std::vector<std::pair<Outline, double>> inputs;
+  const Outline rectangle = outline({{0, 0, 0}, {40, 0, 0}, {40, 20, 0}, {0, 20, 0}}, true);
+  const Outline clockwise = outline({{0, 0, 0}, {0, 20, 0}, {40, 20, 0}, {40, 0, 0}}, true);
+  const Outline sliver = outline({{0, 0, 0}, {100, 0, 0}, {50, 0.5, 0}}, true);
+  const Outline cutCorner =
+      outline({{0, 0, 0}, {10, 0, 0}, {10.2, 0.2, 0}, {10.2, 10, 0}, {0, 10, 0}}, true);
+  const Outline star = outline(
+      {{10, 0, 0}, {-8.09, 5.88, 0}, {3.09, -9.51, 0}, {3.09, 9.51, 0}, {-8.09, -5.88, 0}}, true);
+  for (double d : {0.24, -0.24, 3.0, -3.0, -9.9, -10.0, -12.0})
+    for (const Outline& o : {rectangle, clockwise, sliver, cutCorner, star})
+      inputs.push_back({o, d});
+  std::mt19937 random(11);
+  std::uniform_real_distribution<double> unit(0, 1);
+  for (int t = 0; t < 500; ++t) {
+    const int n = 3 + t % 12;
+    std::vector<double> angles;
+    for (int i = 0; i < n; ++i) angles.push_back(unit(random) * 2 * M_PI);
+    std::sort(angles.begin(), angles.end());
+    if (t % 2) std::reverse(angles.begin(), angles.end());
+    Outline o;
+    o.closed = true;
+    for (double a : angles)
+      o.append({kOddSurvey.x + 30 * std::cos(a), kOddSurvey.y + 30 * std::sin(a)});
+    inputs.push_back({o, (unit(random) - 0.5) * 40});
+  }
+  for (size_t k = 0; k < inputs.size(); ++k) {
+    const auto& [input, d] = inputs[k];
+    std::vector<Outline> got, trimmed;
+    ASSERT_EQ(offsetOutline(input, d, got), offset_units::trimmedOffset(input, d, trimmed))
+        << "case " << k;
+    ASSERT_EQ(got.size(), trimmed.size()) << "case " << k;
+    for (size_t i = 0; i < got.size(); ++i) {
+      EXPECT_EQ(got[i].closed, trimmed[i].closed) << "case " << k;
+      ASSERT_EQ(got[i].points.size(), trimmed[i].points.size()) << "case " << k;
+      for (size_t v = 0; v < got[i].points.size(); ++v) {
+        EXPECT_EQ(got[i].points[v].x, trimmed[i].points[v].x) << "case " << k << " vertex " << v;
+        EXPECT_EQ(got[i].points[v].y, trimmed[i].points[v].y) << "case " << k << " vertex " << v;
+      }
+      EXPECT_EQ(got[i].bulges, trimmed[i].bulges) << "case " << k;
+    }
+  }
+}
+
 }  // namespace

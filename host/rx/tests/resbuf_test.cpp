@@ -30,7 +30,7 @@ TEST(Resbuf, ValueKindFollowsTypeCodesAndDxfGroupRanges) {
            {70, K::Short},     {90, K::Long},       {100, K::String},      {330, K::Name},
            {410, K::String},   {1000, K::String},   {1001, K::String},     {1004, K::Binary},
            {1010, K::Point},   {1040, K::Real},     {1070, K::Short},      {1071, K::Long},
-           {9999, K::None},
+           {-5, K::None},      {80, K::None},       {1072, K::None},       {9999, K::None},
        }) {
     EXPECT_EQ(acutResbufValueKind(c.type), c.kind) << c.type;
   }

@@ -4,6 +4,7 @@
 #include "plandb/entities/land/land.h"
 #include "plandb/entities/land/land_fields.h"
 #include "plandb/entities/land/land_texts.h"
+#include "plandb/helpers/number_texts.h"
 
 using plandb::filing::Value;
 
@@ -16,19 +17,14 @@ void AcdbPxaLand::M_AddArray(CString value, int, int, CStringArray& values, CUIn
 
 void AcdbPxaLand::M_AddArray(long value, int, int total, CStringArray& values,
                              CUIntArray& totalKinds, CUIntArray& valueTypes) const {
-  CString text;
-  text.Format(L"%d", static_cast<int>(value));
-  values.Add(text);
+  values.Add(plandb::wholeText(static_cast<int>(value)));
   totalKinds.Add(total == 1 ? 1 : 0);
   valueTypes.Add(1);
 }
 
 void AcdbPxaLand::M_AddArray(double value, int decimals, int total, CStringArray& values,
                              CUIntArray& totalKinds, CUIntArray& valueTypes) const {
-  CString format, text;
-  format.Format(L"%%.%df", decimals);
-  text.Format(format.GetString(), value);
-  values.Add(text);
+  values.Add(plandb::fixedText(value, decimals));
   totalKinds.Add(total == 1 ? 2 : 0);
   valueTypes.Add(2);
 }

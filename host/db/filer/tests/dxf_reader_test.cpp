@@ -2,12 +2,15 @@
 // real files of the shared test data.
 #include "host/db/filer/dxf_reader.h"
 
+#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iostream>
+#include <limits>
 #include <memory>
+#include <random>
 
 #include "host/db/blockreference.h"
 #include "host/db/minsert_block.h"
@@ -105,6 +108,11 @@ TEST(DxfTokenizer, PackedGroupsComeBackAsTheyWere) {
       group(70, " -7", 0, -7),
       group(90, "", 0, 2147483647),
       group(160, "", 0, -9000000000000000000),
+      group(160, "", 0, std::numeric_limits<std::int64_t>::min()),
+      group(161, "", 0, std::numeric_limits<std::int64_t>::max()),
+      group(71, "", 0, 0),
+      group(91, "", 0, 64),
+      group(91, "", 0, -65),
       group(290, "", 0, 1),
       group(1, "  leading blanks, trailing too  "),
       group(1, ""),
@@ -430,8 +438,8 @@ TEST(DxfWriterFiler, CodesStandRightAlignedInThreePlaces) {
   const struct {
     int code;
     const char* text;
-  } cases[] = {{0, "  0\nX\n"},       {8, "  8\nX\n"},         {90, " 90\n7\n"},
-               {100, "100\nX\n"},     {1000, "1000\nX\n"},     {1071, "1071\n7\n"}};
+  } cases[] = {{0, "  0\nX\n"},     {8, "  8\nX\n"},     {90, " 90\n7\n"}, {100, "100\nX\n"},
+               {1000, "1000\nX\n"}, {1071, "1071\n7\n"}, {-1, " -1\nX\n"}};
   for (const auto& c : cases) {
     DxfWriterFiler out;
     if (acutResbufValueKind(c.code) == ResbufValueKind::Long)
@@ -439,6 +447,33 @@ TEST(DxfWriterFiler, CodesStandRightAlignedInThreePlaces) {
     else
       out.writeString(c.code, L"X");
     EXPECT_EQ(out.text(), c.text) << c.code;
+  }
+}
+
+// Exact reals stand in the fewest digits that read back, as std::to_chars writes them (with
+// ".0" after a whole number): short decimals, those at the edges of the shortcut's range, and
+// reals of every size and digit count.
+TEST(DxfWriterFiler, ExactRealsAreWrittenAsToCharsWritesThem) {
+  std::vector<double> values = {2.4,       -2.4,      0.9,      1.6,        2.1333333333333337,
+                                0.001,     0.0015,    -0.001,   0.00099999, 1000,
+                                100000000, 123456789, 1e9,      999999999.999999,
+                                0.1 + 0.2, 1e-3 * 7,  40 * 1.1, 5e-4,       0.3,
+                                1,         -0.0,      0,        1e300,      123456.123456};
+  std::mt19937_64 random(7);
+  std::uniform_real_distribution<double> unit(0, 1);
+  for (int i = 0; i < 200000; ++i) {
+    const double scale = std::pow(10.0, static_cast<int>(random() % 15) - 5);
+    const double decimals = std::pow(10.0, static_cast<int>(random() % 9));
+    const double value = std::round(unit(random) * scale * decimals) / decimals;
+    values.push_back(i % 2 ? value : -unit(random) * scale);
+  }
+  for (double value : values) {
+    DxfWriterFiler out;
+    out.writeDouble(AcDb::kDxfReal, value, kDxfExactPrecision);
+    char digits[64];
+    std::string expected(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+    if (expected.find_first_of(".en") == std::string::npos) expected += ".0";
+    ASSERT_EQ(out.text(), " 40\n" + expected + "\n") << expected;
   }
 }
 

@@ -1,6 +1,5 @@
 #include "plandb/entities/pipes/drawing/plan_texts.h"
 
-#include <charconv>
 #include <string>
 
 #include "host/ge/point2d.h"
@@ -13,20 +12,6 @@ namespace {
 const wchar_t* const kTextFont = L"宋体";
 
 }  // namespace
-
-CString fixedText(double value, int decimals) {
-  char buffer[400];  // the largest double with nine decimals takes 320
-  const auto [end, error] =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-  if (error != std::errc()) {
-    CString text;
-    text.Format(L"%.*f", decimals, value);
-    return text;
-  }
-  return CString(std::wstring(buffer, end));
-}
-
-CString wholeText(int value) { return CString(std::to_wstring(value)); }
 
 PlanTextStyles::PlanTextStyles(AcDbDatabase* database, AcDbObjectId style)
     : database_(database), style_(style) {}

@@ -1,5 +1,5 @@
-// The texts of one drawing of a run: numbers written as printf writes them, without its cost,
-// and the text styles made once for the whole drawing rather than once a text.
+// The texts of one drawing of a run: numbers written as printf writes them (the enabler's
+// helpers), and the text styles made once for the whole drawing rather than once a text.
 #pragma once
 
 #include <deque>
@@ -7,15 +7,14 @@
 #include "host/base/cstring.h"
 #include "host/db/objectid.h"
 #include "host/gi/textstyle.h"
+#include "plandb/helpers/number_texts.h"
 
 class AcDbDatabase;
 
 namespace plandb::pipes {
 
-// The value as "%.*f" writes it with that many decimals (0 to 9).
-CString fixedText(double value, int decimals);
-// The value as "%d" writes it.
-CString wholeText(int value);
+using plandb::fixedText;
+using plandb::wholeText;
 
 // The styles of the run's text style (宋体 without one) that one drawing asks for.
 class PlanTextStyles {
