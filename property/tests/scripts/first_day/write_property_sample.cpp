@@ -1,6 +1,6 @@
 // write_property_sample FILE: the drawing of the properties palette's first day, made through
-// the entities' setters: two parcels side by side (A-01, code R2, yellow, plot ratio 1.8, hatch NET;
-// A-02, code B1, red), a street block around both (J-01, fill colour 255) and a line, each
+// the entities' setters: two parcels side by side (A-01, code R2, yellow, plot ratio 1.8, hatch
+// NET; A-02, code B1, red), a street block around both (J-01, fill colour 255) and a line, each
 // coloured after its database defaults.
 #include "host/base/codepage.h"
 #include "host/db/blocktable.h"
@@ -11,30 +11,16 @@
 #include "plandb/entities/land/land.h"
 #include "plandb/entities/street_block/street_block.h"
 #include "plandb/helpers/tests/registered_classes.h"
+#include "property/tests/scripts/sample_drawing.h"
 
 namespace {
 
-AcGePoint2dArray rectangle(double x0, double y0, double x1, double y1) {
-  AcGePoint2dArray points;
-  points.append(AcGePoint2d(x0, y0));
-  points.append(AcGePoint2d(x1, y0));
-  points.append(AcGePoint2d(x1, y1));
-  points.append(AcGePoint2d(x0, y1));
-  return points;
-}
-
-AcGeDoubleArray flat(int n) {
-  AcGeDoubleArray bulges;
-  for (int i = 0; i < n; ++i) bulges.append(0.0);
-  return bulges;
-}
+using namespace property_sample;
 
 void append(AcDbDatabase& db, AcDbEntity* entity, Adesk::UInt16 colour = 256) {
   entity->setDatabaseDefaults(&db);
   entity->setColorIndex(colour);
-  Opened<AcDbBlockTableRecord> space(db.modelSpaceId(), AcDb::kForWrite);
-  space->appendAcDbEntity(entity);
-  entity->close();
+  appendToModelSpace(db, entity);
 }
 
 AcdbPxaLand* parcel(double x, const wchar_t* number, const wchar_t* code, double ratio) {

@@ -19,28 +19,15 @@
 #include "host/db/opened.h"
 #include "host/db/symbolrecords.h"
 #include "host/db/symboltable.h"
-#include "host/ge/matrix3d.h"
 #include "plandb/entities/building/building.h"
 #include "plandb/entities/drafting/tests/sample/drafting_sample.h"
 #include "plandb/entities/road/tests/sample/road_sample.h"
 #include "plandb/helpers/tests/registered_classes.h"
+#include "property/tests/scripts/sample_drawing.h"
 
 namespace {
 
-AcGePoint2dArray rectangle(double x0, double y0, double x1, double y1) {
-  AcGePoint2dArray points;
-  points.append(AcGePoint2d(x0, y0));
-  points.append(AcGePoint2d(x1, y0));
-  points.append(AcGePoint2d(x1, y1));
-  points.append(AcGePoint2d(x0, y1));
-  return points;
-}
-
-AcGeDoubleArray flat(int n) {
-  AcGeDoubleArray values;
-  for (int i = 0; i < n; ++i) values.append(0.0);
-  return values;
-}
+using namespace property_sample;
 
 AcDbObjectId addMaterial(AcDbDatabase& db, const wchar_t* name) {
   AcDbDictionary* dictionary = nullptr;
@@ -93,15 +80,9 @@ AcdbPxaxgRoad* road(const wchar_t* name, AcDbObjectId centreLayer) {
 
 // Appends the entity with its extents moved to start at (1000 slot, 0).
 void place(AcDbDatabase& db, AcDbEntity* entity, int slot) {
-  AcDbExtents extents;
-  if (entity->getGeomExtents(extents) == Acad::eOk) {
-    const AcGeVector3d shift(1000.0 * slot - extents.minPoint().x, -extents.minPoint().y, 0);
-    entity->transformBy(AcGeMatrix3d::translation(shift));
-  }
+  moveExtentsTo(entity, 1000.0 * slot, 0);
   entity->setDatabaseDefaults(&db);
-  Opened<AcDbBlockTableRecord> space(db.modelSpaceId(), AcDb::kForWrite);
-  space->appendAcDbEntity(entity);
-  entity->close();
+  appendToModelSpace(db, entity);
 }
 
 }  // namespace

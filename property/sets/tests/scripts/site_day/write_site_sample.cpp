@@ -14,14 +14,15 @@
 #include "plandb/entities/site/path/path.h"
 #include "plandb/helpers/render_materials.h"
 #include "plandb/helpers/tests/registered_classes.h"
+#include "property/tests/scripts/sample_drawing.h"
 
 namespace {
 
+using namespace property_sample;
+
 void append(AcDbDatabase& db, AcDbEntity* entity) {
   entity->setDatabaseDefaults(&db);
-  Opened<AcDbBlockTableRecord> space(db.modelSpaceId(), AcDb::kForWrite);
-  space->appendAcDbEntity(entity);
-  entity->close();
+  appendToModelSpace(db, entity);
 }
 
 AcDbHardPointerId material(const wchar_t* name, unsigned long colour) {
@@ -34,12 +35,6 @@ AcGePoint2dArray points2d(std::initializer_list<AcGePoint2d> list) {
   AcGePoint2dArray out;
   for (const AcGePoint2d& p : list) out.append(p);
   return out;
-}
-
-AcGeDoubleArray flat(int n) {
-  AcGeDoubleArray bulges;
-  for (int i = 0; i < n; ++i) bulges.append(0.0);
-  return bulges;
 }
 
 // A 40 m square of ground at (0, 150) on a 9 × 9 grid: a knoll 8 m high in the middle, level

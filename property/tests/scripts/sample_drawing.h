@@ -1,0 +1,45 @@
+// What the module's sample programs share to build their drawings: outlines and appending to
+// model space.
+#pragma once
+
+#include "host/db/blocktable.h"
+#include "host/db/database.h"
+#include "host/db/opened.h"
+#include "host/ge/matrix3d.h"
+
+namespace property_sample {
+
+// The rectangle's corners counter-clockwise from (x0, y0).
+inline AcGePoint2dArray rectangle(double x0, double y0, double x1, double y1) {
+  AcGePoint2dArray points;
+  points.append(AcGePoint2d(x0, y0));
+  points.append(AcGePoint2d(x1, y0));
+  points.append(AcGePoint2d(x1, y1));
+  points.append(AcGePoint2d(x0, y1));
+  return points;
+}
+
+// n zero bulges: straight segments.
+inline AcGeDoubleArray flat(int n) {
+  AcGeDoubleArray bulges;
+  for (int i = 0; i < n; ++i) bulges.append(0.0);
+  return bulges;
+}
+
+// Appends the entity to model space and closes it.
+inline void appendToModelSpace(AcDbDatabase& db, AcDbEntity* entity) {
+  Opened<AcDbBlockTableRecord> space(db.modelSpaceId(), AcDb::kForWrite);
+  space->appendAcDbEntity(entity);
+  entity->close();
+}
+
+// Moves the entity so that its extents start at (x, y); false when it has no extents.
+inline bool moveExtentsTo(AcDbEntity* entity, double x, double y) {
+  AcDbExtents extents;
+  if (entity->getGeomExtents(extents) != Acad::eOk) return false;
+  const AcGeVector3d shift(x - extents.minPoint().x, y - extents.minPoint().y, 0);
+  entity->transformBy(AcGeMatrix3d::translation(shift));
+  return true;
+}
+
+}  // namespace property_sample
