@@ -39,18 +39,7 @@ using SitePlanBuildingSet = BuildingSet<AcdbPxaxgBuild>;
 // The choices of 1, by the stored building type.
 const NameList& buildingTypeNames();
 
-using CPxaBuildProSim = ProSim<PlanningBuildingSet>;
-using CPxaBuildProCat = ProCat<PlanningBuildingSet>;
-using CPxaBuildProEnm = ProEnm<PlanningBuildingSet>;
-using CPxaBuildProDlg = ProDlg<PlanningBuildingSet>;
-using CPxaxgBuildProSim = ProSim<SitePlanBuildingSet>;
-using CPxaxgBuildProCat = ProCat<SitePlanBuildingSet>;
-using CPxaxgBuildProEnm = ProEnm<SitePlanBuildingSet>;
-using CPxaxgBuildProDlg = ProDlg<SitePlanBuildingSet>;
-
-void AddPxaBuildProperties();
-void RemovePxaBuildProperties();
-void AddPxaxgBuildProperties();
-void RemovePxaxgBuildProperties();
+PXA_PROPERTY_SET(Build, PlanningBuildingSet);
+PXA_PROPERTY_SET(xgBuild, SitePlanBuildingSet);
 
 }  // namespace property

@@ -178,15 +178,10 @@ template struct CourtSet<AcdbPxaxgFtBall>;
 template struct CourtSet<AcdbPxaxgTnBall>;
 template struct CourtSet<AcdbPxaxgVlBall>;
 
-void AddPxaxgBdBallProperties() { PropertySet<BadmintonSet>::add(); }
-void RemovePxaxgBdBallProperties() { PropertySet<BadmintonSet>::remove(); }
-void AddPxaxgBkBallProperties() { PropertySet<BasketballSet>::add(); }
-void RemovePxaxgBkBallProperties() { PropertySet<BasketballSet>::remove(); }
-void AddPxaxgFtBallProperties() { PropertySet<TrackSet>::add(); }
-void RemovePxaxgFtBallProperties() { PropertySet<TrackSet>::remove(); }
-void AddPxaxgTnBallProperties() { PropertySet<TennisSet>::add(); }
-void RemovePxaxgTnBallProperties() { PropertySet<TennisSet>::remove(); }
-void AddPxaxgVlBallProperties() { PropertySet<VolleyballSet>::add(); }
-void RemovePxaxgVlBallProperties() { PropertySet<VolleyballSet>::remove(); }
+PXA_PROPERTY_SET_ROUTINES(xgBdBall, BadmintonSet)
+PXA_PROPERTY_SET_ROUTINES(xgBkBall, BasketballSet)
+PXA_PROPERTY_SET_ROUTINES(xgFtBall, TrackSet)
+PXA_PROPERTY_SET_ROUTINES(xgTnBall, TennisSet)
+PXA_PROPERTY_SET_ROUTINES(xgVlBall, VolleyballSet)
 
 }  // namespace property

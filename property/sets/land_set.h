@@ -38,12 +38,6 @@ int currentLandTheme(AcDbDatabase* database);
 // order.
 NameList landCodeChoices();
 
-using CPxaLandProSim = ProSim<LandSet>;
-using CPxaLandProCat = ProCat<LandSet>;
-using CPxaLandProEnm = ProEnm<LandSet>;
-using CPxaLandProDlg = ProDlg<LandSet>;
-
-void AddPxaLandProperties();
-void RemovePxaLandProperties();
+PXA_PROPERTY_SET(Land, LandSet);
 
 }  // namespace property

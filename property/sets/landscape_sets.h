@@ -42,36 +42,10 @@ using WaterSet = LandscapeSet<AcdbPxaxgWater>;
 using TreeSet = LandscapeSet<AcdbPxaxgTree>;
 using ShrubSet = LandscapeSet<AcdbPxaxgShrub>;
 
-using CPxaxgGreenProSim = ProSim<GreenSet>;
-using CPxaxgGreenProCat = ProCat<GreenSet>;
-using CPxaxgGreenProEnm = ProEnm<GreenSet>;
-using CPxaxgGreenProDlg = ProDlg<GreenSet>;
-using CPxaxgGroundProSim = ProSim<GroundSet>;
-using CPxaxgGroundProCat = ProCat<GroundSet>;
-using CPxaxgGroundProEnm = ProEnm<GroundSet>;
-using CPxaxgGroundProDlg = ProDlg<GroundSet>;
-using CPxaxgWaterProSim = ProSim<WaterSet>;
-using CPxaxgWaterProCat = ProCat<WaterSet>;
-using CPxaxgWaterProEnm = ProEnm<WaterSet>;
-using CPxaxgWaterProDlg = ProDlg<WaterSet>;
-using CPxaxgTreeProSim = ProSim<TreeSet>;
-using CPxaxgTreeProCat = ProCat<TreeSet>;
-using CPxaxgTreeProEnm = ProEnm<TreeSet>;
-using CPxaxgTreeProDlg = ProDlg<TreeSet>;
-using CPxaxgShrubProSim = ProSim<ShrubSet>;
-using CPxaxgShrubProCat = ProCat<ShrubSet>;
-using CPxaxgShrubProEnm = ProEnm<ShrubSet>;
-using CPxaxgShrubProDlg = ProDlg<ShrubSet>;
-
-void AddPxaxgGreenProperties();
-void RemovePxaxgGreenProperties();
-void AddPxaxgGroundProperties();
-void RemovePxaxgGroundProperties();
-void AddPxaxgWaterProperties();
-void RemovePxaxgWaterProperties();
-void AddPxaxgTreeProperties();
-void RemovePxaxgTreeProperties();
-void AddPxaxgShrubProperties();
-void RemovePxaxgShrubProperties();
+PXA_PROPERTY_SET(xgGreen, GreenSet);
+PXA_PROPERTY_SET(xgGround, GroundSet);
+PXA_PROPERTY_SET(xgWater, WaterSet);
+PXA_PROPERTY_SET(xgTree, TreeSet);
+PXA_PROPERTY_SET(xgShrub, ShrubSet);
 
 }  // namespace property

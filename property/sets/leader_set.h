@@ -28,12 +28,6 @@ struct LeaderSet {
   static void buildChoices(int index, Lists& lists);
 };
 
-using CPxaLeaderProSim = ProSim<LeaderSet>;
-using CPxaLeaderProCat = ProCat<LeaderSet>;
-using CPxaLeaderProEnm = ProEnm<LeaderSet>;
-using CPxaLeaderProDlg = ProDlg<LeaderSet>;
-
-void AddPxaLeaderProperties();
-void RemovePxaLeaderProperties();
+PXA_PROPERTY_SET(Leader, LeaderSet);
 
 }  // namespace property

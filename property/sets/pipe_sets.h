@@ -38,26 +38,9 @@ using SewageSet = PipeSet<AcdbPxaxgSewage>;
 using RainSet = PipeSet<AcdbPxaxgRain>;
 using SupwtSet = PipeSet<AcdbPxaxgSupwt>;
 
-using CPxaxgDrainProSim = ProSim<DrainSet>;
-using CPxaxgDrainProCat = ProCat<DrainSet>;
-using CPxaxgDrainProEnm = ProEnm<DrainSet>;
-using CPxaxgSewageProSim = ProSim<SewageSet>;
-using CPxaxgSewageProCat = ProCat<SewageSet>;
-using CPxaxgSewageProEnm = ProEnm<SewageSet>;
-using CPxaxgRainProSim = ProSim<RainSet>;
-using CPxaxgRainProCat = ProCat<RainSet>;
-using CPxaxgRainProEnm = ProEnm<RainSet>;
-using CPxaxgSupwtProSim = ProSim<SupwtSet>;
-using CPxaxgSupwtProCat = ProCat<SupwtSet>;
-using CPxaxgSupwtProEnm = ProEnm<SupwtSet>;
-
-void AddPxaxgDrainProperties();
-void RemovePxaxgDrainProperties();
-void AddPxaxgSewageProperties();
-void RemovePxaxgSewageProperties();
-void AddPxaxgRainProperties();
-void RemovePxaxgRainProperties();
-void AddPxaxgSupwtProperties();
-void RemovePxaxgSupwtProperties();
+PXA_PROPERTY_SET_WITHOUT_DIALOG(xgDrain, DrainSet);
+PXA_PROPERTY_SET_WITHOUT_DIALOG(xgSewage, SewageSet);
+PXA_PROPERTY_SET_WITHOUT_DIALOG(xgRain, RainSet);
+PXA_PROPERTY_SET_WITHOUT_DIALOG(xgSupwt, SupwtSet);
 
 }  // namespace property

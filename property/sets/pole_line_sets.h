@@ -35,16 +35,7 @@ struct PoleLineSet {
 using PowerSet = PoleLineSet<AcdbPxaxgPower>;
 using TelecSet = PoleLineSet<AcdbPxaxgTelec>;
 
-using CPxaxgPowerProSim = ProSim<PowerSet>;
-using CPxaxgPowerProCat = ProCat<PowerSet>;
-using CPxaxgPowerProEnm = ProEnm<PowerSet>;
-using CPxaxgTelecProSim = ProSim<TelecSet>;
-using CPxaxgTelecProCat = ProCat<TelecSet>;
-using CPxaxgTelecProEnm = ProEnm<TelecSet>;
-
-void AddPxaxgPowerProperties();
-void RemovePxaxgPowerProperties();
-void AddPxaxgTelecProperties();
-void RemovePxaxgTelecProperties();
+PXA_PROPERTY_SET_WITHOUT_DIALOG(xgPower, PowerSet);
+PXA_PROPERTY_SET_WITHOUT_DIALOG(xgTelec, TelecSet);
 
 }  // namespace property

@@ -33,12 +33,6 @@ struct SiteRoadSet {
   static int buildChoices(int index, Lists& lists);
 };
 
-using CPxaxgRoadProSim = ProSim<SiteRoadSet>;
-using CPxaxgRoadProCat = ProCat<SiteRoadSet>;
-using CPxaxgRoadProEnm = ProEnm<SiteRoadSet>;
-using CPxaxgRoadProDlg = ProDlg<SiteRoadSet>;
-
-void AddPxaxgRoadProperties();
-void RemovePxaxgRoadProperties();
+PXA_PROPERTY_SET(xgRoad, SiteRoadSet);
 
 }  // namespace property

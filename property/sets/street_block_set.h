@@ -28,12 +28,6 @@ struct StreetBlockSet {
   static void buildChoices(int index, Lists& lists);
 };
 
-using CPxaMLandProSim = ProSim<StreetBlockSet>;
-using CPxaMLandProCat = ProCat<StreetBlockSet>;
-using CPxaMLandProEnm = ProEnm<StreetBlockSet>;
-using CPxaMLandProDlg = ProDlg<StreetBlockSet>;
-
-void AddPxaMLandProperties();
-void RemovePxaMLandProperties();
+PXA_PROPERTY_SET(MLand, StreetBlockSet);
 
 }  // namespace property
