@@ -5,15 +5,14 @@
 
 #include "plandb/entities/drafting/coordinate_marker.h"
 #include "property/framework/property_set.h"
-#include "property/sets/plain_set.h"
+#include "property/framework/set_basics.h"
 
 namespace property {
 
-struct CoordinateMarkerSet : PlainSet<AcdbPxaZb> {
+struct CoordinateMarkerSet : SetBasics<AcdbPxaZb> {
   static std::span<const wchar_t* const> categories();
   static std::span<const ProDesc> descriptors();
   static const Row& row(int index);
-  static OPMDIALOGPROC dialogProc(int) { return nullptr; }
   static const NameList* choiceList(int index, Lists& lists);
 };
 

@@ -5,11 +5,11 @@
 
 #include "plandb/entities/drafting/green_region.h"
 #include "property/framework/property_set.h"
-#include "property/sets/plain_set.h"
+#include "property/framework/set_basics.h"
 
 namespace property {
 
-struct GreenRegionSet : PlainSet<AcdbPxaGreenReg> {
+struct GreenRegionSet : SetBasics<AcdbPxaGreenReg> {
   static std::span<const wchar_t* const> categories();
   static std::span<const ProDesc> descriptors();
   static const Row& row(int index);

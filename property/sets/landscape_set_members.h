@@ -10,7 +10,8 @@
 
 namespace property {
 
-template <class Area> struct LandscapeTables;
+template <class Area>
+struct LandscapeTables;
 
 template <class Area>
 std::span<const wchar_t* const> LandscapeSet<Area>::categories() {

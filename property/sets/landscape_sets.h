@@ -10,27 +10,25 @@
 #include "plandb/entities/landscape/shrub.h"
 #include "plandb/entities/landscape/tree.h"
 #include "plandb/entities/landscape/water.h"
-#include "property/framework/pro_desc.h"
 #include "property/framework/property_set.h"
-#include "property/framework/record_lists.h"
-#include "property/framework/value_rows.h"
+#include "property/framework/set_basics.h"
 
 namespace property {
 
+// Every property object keeps its own two lists.
+struct LandscapeLists {
+  NameList materials;
+  NameList images;
+};
+
 template <class Area>
-struct LandscapeSet {
-  using Entity = Area;
-  // Every property object keeps its own two lists.
-  struct Lists {
-    NameList materials;
-    NameList images;
-  };
-  using Row = ValueRow<Entity, Lists>;
+struct LandscapeSet : SetBasics<Area, LandscapeLists> {
+  using typename SetBasics<Area, LandscapeLists>::Lists;
+  using typename SetBasics<Area, LandscapeLists>::Row;
 
   static std::span<const wchar_t* const> categories();
   static std::span<const ProDesc> descriptors();
   static const Row& row(int index);
-  static bool readOnly(int) { return false; }
   static OPMDIALOGPROC dialogProc(int index);
   static const NameList* choiceList(int index, Lists& lists);
   static void buildChoices(int index, Lists& lists);

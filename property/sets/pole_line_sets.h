@@ -5,29 +5,26 @@
 
 #include "plandb/entities/pipes/power.h"
 #include "plandb/entities/pipes/telec.h"
-#include "property/framework/pro_desc.h"
 #include "property/framework/property_set.h"
-#include "property/framework/record_lists.h"
-#include "property/framework/value_rows.h"
+#include "property/framework/set_basics.h"
 
 namespace property {
 
 // The two sets differ in their tables only.
+// The material choice list and the line types.
+struct PoleLineLists {
+  NameList materials;
+  NameList linetypes;
+};
+
 template <class Line>
-struct PoleLineSet {
-  using Entity = Line;
-  // The material choice list and the line types.
-  struct Lists {
-    NameList materials;
-    NameList linetypes;
-  };
-  using Row = ValueRow<Entity, Lists>;
+struct PoleLineSet : SetBasics<Line, PoleLineLists> {
+  using typename SetBasics<Line, PoleLineLists>::Lists;
+  using typename SetBasics<Line, PoleLineLists>::Row;
 
   static std::span<const wchar_t* const> categories();
   static std::span<const ProDesc> descriptors();
   static const Row& row(int index);
-  static bool readOnly(int) { return false; }
-  static OPMDIALOGPROC dialogProc(int) { return nullptr; }
   static const NameList* choiceList(int index, Lists& lists);
   static void buildChoices(int index, Lists& lists);
 };

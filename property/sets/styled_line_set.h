@@ -5,11 +5,11 @@
 
 #include "plandb/entities/drafting/styled_line.h"
 #include "property/framework/property_set.h"
-#include "property/sets/plain_set.h"
+#include "property/framework/set_basics.h"
 
 namespace property {
 
-struct StyledLineSet : PlainSet<AcdbPxaLine> {
+struct StyledLineSet : SetBasics<AcdbPxaLine> {
   static std::span<const wchar_t* const> categories();
   static std::span<const ProDesc> descriptors();
   static const Row& row(int index);
