@@ -4,7 +4,6 @@
 #include "property/framework/choice_rows.h"
 #include "property/framework/colour_forms.h"
 #include "property/framework/dialog_procedures.h"
-#include "property/sets/gradient_names.h"
 #include "property/sets/landscape_set_members.h"
 
 namespace property {
@@ -101,15 +100,9 @@ struct LandscapeTables<GreenLand> {
     }
   }
 
-  static const NameList* choiceList(int index, GreenLists& lists) {
-    switch (index) {
-      case 10: return &gradientNames();
-      case 12: return &lists.images;
-      case 13:
-      case 14: return &lists.materials;
-      default: return nullptr;
-    }
-  }
+  static constexpr int kGradientIndex = 10;
+  static constexpr int kImageIndex = 12;
+  static constexpr std::array<int, 2> kMaterialIndexes{13, 14};
 };
 
 template struct LandscapeSet<AcdbPxaxgGreen>;

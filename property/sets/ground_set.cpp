@@ -4,7 +4,6 @@
 #include "property/framework/choice_rows.h"
 #include "property/framework/colour_forms.h"
 #include "property/framework/dialog_procedures.h"
-#include "property/sets/gradient_names.h"
 #include "property/sets/landscape_set_members.h"
 
 namespace property {
@@ -75,14 +74,9 @@ struct LandscapeTables<Paving> {
     }
   }
 
-  static const NameList* choiceList(int index, GroundLists& lists) {
-    switch (index) {
-      case 9: return &gradientNames();
-      case 11: return &lists.images;
-      case 12: return &lists.materials;
-      default: return nullptr;
-    }
-  }
+  static constexpr int kGradientIndex = 9;
+  static constexpr int kImageIndex = 11;
+  static constexpr std::array<int, 1> kMaterialIndexes{12};
 };
 
 template struct LandscapeSet<AcdbPxaxgGround>;

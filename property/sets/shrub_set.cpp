@@ -4,7 +4,6 @@
 #include "property/framework/choice_rows.h"
 #include "property/framework/colour_forms.h"
 #include "property/framework/dialog_procedures.h"
-#include "property/sets/gradient_names.h"
 #include "property/sets/landscape_set_members.h"
 
 namespace property {
@@ -88,14 +87,9 @@ struct LandscapeTables<Shrub> {
     }
   }
 
-  static const NameList* choiceList(int index, ShrubLists& lists) {
-    switch (index) {
-      case 10: return &gradientNames();
-      case 15: return &lists.images;
-      case 16: return &lists.materials;
-      default: return nullptr;
-    }
-  }
+  static constexpr int kGradientIndex = 10;
+  static constexpr int kImageIndex = 15;
+  static constexpr std::array<int, 1> kMaterialIndexes{16};
 };
 
 template struct LandscapeSet<AcdbPxaxgShrub>;

@@ -4,7 +4,6 @@
 #include "property/framework/choice_rows.h"
 #include "property/framework/colour_forms.h"
 #include "property/framework/dialog_procedures.h"
-#include "property/sets/gradient_names.h"
 #include "property/sets/landscape_set_members.h"
 
 namespace property {
@@ -94,15 +93,9 @@ struct LandscapeTables<Tree> {
     }
   }
 
-  static const NameList* choiceList(int index, TreeLists& lists) {
-    switch (index) {
-      case 13: return &gradientNames();
-      case 17: return &lists.images;
-      case 18:
-      case 19: return &lists.materials;
-      default: return nullptr;
-    }
-  }
+  static constexpr int kGradientIndex = 13;
+  static constexpr int kImageIndex = 17;
+  static constexpr std::array<int, 2> kMaterialIndexes{18, 19};
 };
 
 template struct LandscapeSet<AcdbPxaxgTree>;

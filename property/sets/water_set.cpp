@@ -4,7 +4,6 @@
 #include "property/framework/choice_rows.h"
 #include "property/framework/colour_forms.h"
 #include "property/framework/dialog_procedures.h"
-#include "property/sets/gradient_names.h"
 #include "property/sets/landscape_set_members.h"
 
 namespace property {
@@ -90,15 +89,9 @@ struct LandscapeTables<WaterArea> {
     }
   }
 
-  static const NameList* choiceList(int index, WaterLists& lists) {
-    switch (index) {
-      case 9: return &gradientNames();
-      case 11: return &lists.images;
-      case 15:
-      case 16: return &lists.materials;
-      default: return nullptr;
-    }
-  }
+  static constexpr int kGradientIndex = 9;
+  static constexpr int kImageIndex = 11;
+  static constexpr std::array<int, 2> kMaterialIndexes{15, 16};
 };
 
 template struct LandscapeSet<AcdbPxaxgWater>;
