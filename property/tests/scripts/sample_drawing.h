@@ -4,6 +4,8 @@
 
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
+#include "host/db/dictionary.h"
+#include "host/db/material.h"
 #include "host/db/opened.h"
 #include "host/ge/matrix3d.h"
 
@@ -31,6 +33,19 @@ inline void appendToModelSpace(AcDbDatabase& db, AcDbEntity* entity) {
   Opened<AcDbBlockTableRecord> space(db.modelSpaceId(), AcDb::kForWrite);
   space->appendAcDbEntity(entity);
   entity->close();
+}
+
+// A new material of the drawing; a null id when its dictionary does not open.
+inline AcDbObjectId addMaterial(AcDbDatabase& db, const wchar_t* name) {
+  AcDbDictionary* dictionary = nullptr;
+  AcDbObjectId id;
+  if (db.getMaterialDictionary(dictionary, AcDb::kForWrite) != Acad::eOk) return id;
+  Opened<AcDbDictionary> opened(dictionary);
+  auto* material = new AcDbMaterial;
+  material->setName(name);
+  dictionary->setAt(name, material, id);
+  material->close();
+  return id;
 }
 
 // Moves the entity so that its extents start at (x, y); false when it has no extents.

@@ -57,17 +57,6 @@ void addLinetype(AcDbDatabase& db, const wchar_t* name) {
   record->close();
 }
 
-void addMaterial(AcDbDatabase& db, const wchar_t* name) {
-  AcDbDictionary* dictionary = nullptr;
-  if (db.getMaterialDictionary(dictionary, AcDb::kForWrite) != Acad::eOk) return;
-  Opened<AcDbDictionary> opened(dictionary);
-  auto* material = new AcDbMaterial;
-  material->setName(name);
-  AcDbObjectId id;
-  dictionary->setAt(name, material, id);
-  material->close();
-}
-
 void definePicture(AcDbDatabase& db, const wchar_t* name, const std::wstring& path) {
   AcDbObjectId dictionaryId, id;
   AcDbRasterImageDef::createImageDictionary(&db, dictionaryId);

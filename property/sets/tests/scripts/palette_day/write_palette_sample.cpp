@@ -13,9 +13,7 @@
 #include "host/base/codepage.h"
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
-#include "host/db/dictionary.h"
 #include "host/db/hostappservices.h"
-#include "host/db/material.h"
 #include "host/db/opened.h"
 #include "host/db/symbolrecords.h"
 #include "host/db/symboltable.h"
@@ -28,18 +26,6 @@
 namespace {
 
 using namespace property_sample;
-
-AcDbObjectId addMaterial(AcDbDatabase& db, const wchar_t* name) {
-  AcDbDictionary* dictionary = nullptr;
-  db.getMaterialDictionary(dictionary, AcDb::kForWrite);
-  Opened<AcDbDictionary> opened(dictionary);
-  auto* material = new AcDbMaterial;
-  material->setName(name);
-  AcDbObjectId id;
-  dictionary->setAt(name, material, id);
-  material->close();
-  return id;
-}
 
 template <class Table, class Record>
 AcDbObjectId addRecord(AcDbDatabase& db, const wchar_t* name) {
