@@ -2,14 +2,36 @@
 // model space.
 #pragma once
 
+#include "host/base/codepage.h"
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
 #include "host/db/dictionary.h"
+#include "host/db/hostappservices.h"
 #include "host/db/material.h"
 #include "host/db/opened.h"
 #include "host/ge/matrix3d.h"
+#include "plandb/helpers/tests/registered_classes.h"
 
 namespace property_sample {
+
+// A new drawing with the enabler's classes registered, the working drawing while it lives.
+class WorkingDrawing {
+ public:
+  WorkingDrawing() {
+    plandb::registerClassesOnce();
+    acdbHostApplicationServices()->setWorkingDatabase(&db_);
+  }
+  ~WorkingDrawing() { acdbHostApplicationServices()->setWorkingDatabase(nullptr); }
+  WorkingDrawing(const WorkingDrawing&) = delete;
+  WorkingDrawing& operator=(const WorkingDrawing&) = delete;
+
+  AcDbDatabase& db() { return db_; }
+  // Saves the drawing under a path given in UTF-8.
+  Acad::ErrorStatus saveAs(const char* path) { return db_.saveAs(utf8ToWideLenient(path).c_str()); }
+
+ private:
+  AcDbDatabase db_;
+};
 
 // The rectangle's corners counter-clockwise from (x0, y0).
 inline AcGePoint2dArray rectangle(double x0, double y0, double x1, double y1) {

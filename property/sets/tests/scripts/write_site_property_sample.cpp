@@ -13,7 +13,6 @@
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
 #include "host/db/dictionary.h"
-#include "host/db/hostappservices.h"
 #include "host/db/material.h"
 #include "host/db/opened.h"
 #include "host/db/rasterimage.h"
@@ -27,7 +26,6 @@
 #include "plandb/entities/landscape/water.h"
 #include "plandb/entities/pipes/tests/sample/pipe_sample.h"
 #include "plandb/entities/pipes/tests/sample/pole_lines_sample.h"
-#include "plandb/helpers/tests/registered_classes.h"
 #include "property/tests/scripts/sample_drawing.h"
 
 namespace {
@@ -114,9 +112,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: write_site_property_sample FILE GRASS WATER\n");
     return 2;
   }
-  plandb::registerClassesOnce();
-  AcDbDatabase db;
-  acdbHostApplicationServices()->setWorkingDatabase(&db);
+  WorkingDrawing drawing;
+  AcDbDatabase& db = drawing.db();
   addLinetype(db, L"DASHED");
   addMaterial(db, L"草坪");
   addMaterial(db, L"石材");
@@ -136,9 +133,7 @@ int main(int argc, char** argv) {
   place(db, roses(), 9);
   place(db, pipe_sample::drainRun(), 10);
   place(db, pipe_sample::sewageRun(), 11);
-  const Acad::ErrorStatus saved = db.saveAs(utf8ToWideLenient(argv[1]).c_str());
-  acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-  if (saved != Acad::eOk) {
+  if (drawing.saveAs(argv[1]) != Acad::eOk) {
     std::fprintf(stderr, "write_site_property_sample: cannot write %s\n", argv[1]);
     return 1;
   }

@@ -10,17 +10,14 @@
 // "黑体" and the layers A, B and C.
 #include <vector>
 
-#include "host/base/codepage.h"
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
-#include "host/db/hostappservices.h"
 #include "host/db/opened.h"
 #include "host/db/symbolrecords.h"
 #include "host/db/symboltable.h"
 #include "plandb/entities/building/building.h"
 #include "plandb/entities/drafting/tests/sample/drafting_sample.h"
 #include "plandb/entities/road/tests/sample/road_sample.h"
-#include "plandb/helpers/tests/registered_classes.h"
 #include "property/tests/scripts/sample_drawing.h"
 
 namespace {
@@ -75,9 +72,8 @@ void place(AcDbDatabase& db, AcDbEntity* entity, int slot) {
 
 int main(int argc, char** argv) {
   if (argc != 2) return 2;
-  plandb::registerClassesOnce();
-  AcDbDatabase db;
-  acdbHostApplicationServices()->setWorkingDatabase(&db);
+  WorkingDrawing drawing;
+  AcDbDatabase& db = drawing.db();
   const AcDbObjectId brick = addMaterial(db, L"Brick");
   addMaterial(db, L"Stone");
   addMaterial(db, L"Glass");
@@ -104,5 +100,5 @@ int main(int argc, char** argv) {
       drafting_sample::marker(),
   };
   for (int slot = 0; slot < int(entities.size()); ++slot) place(db, entities[slot], slot);
-  return db.saveAs(utf8ToWideLenient(argv[1]).c_str()) == Acad::eOk ? 0 : 1;
+  return drawing.saveAs(argv[1]) == Acad::eOk ? 0 : 1;
 }
