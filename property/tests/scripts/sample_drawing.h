@@ -9,6 +9,8 @@
 #include "host/db/hostappservices.h"
 #include "host/db/material.h"
 #include "host/db/opened.h"
+#include "host/db/symbolrecords.h"
+#include "host/db/symboltable.h"
 #include "host/ge/matrix3d.h"
 #include "plandb/helpers/tests/registered_classes.h"
 
@@ -67,6 +69,21 @@ inline AcDbObjectId addMaterial(AcDbDatabase& db, const wchar_t* name) {
   material->setName(name);
   dictionary->setAt(name, material, id);
   material->close();
+  return id;
+}
+
+// The record of that name in the drawing's table, added when the table lacks it.
+template <class Table, class Record>
+AcDbObjectId addRecord(AcDbDatabase& db, const wchar_t* name) {
+  Table* table = nullptr;
+  db.getSymbolTable(table, AcDb::kForWrite);
+  Opened<Table> opened(table);
+  AcDbObjectId id;
+  if (table->getAt(name, id) == Acad::eOk) return id;
+  auto* record = new Record;
+  record->setName(name);
+  table->add(id, record);
+  record->close();
   return id;
 }
 

@@ -24,20 +24,6 @@ namespace {
 
 using namespace property_sample;
 
-template <class Table, class Record>
-AcDbObjectId addRecord(AcDbDatabase& db, const wchar_t* name) {
-  Table* table = nullptr;
-  db.getSymbolTable(table, AcDb::kForWrite);
-  Opened<Table> opened(table);
-  AcDbObjectId id;
-  if (table->getAt(name, id) == Acad::eOk) return id;
-  auto* record = new Record;
-  record->setName(name);
-  table->add(id, record);
-  record->close();
-  return id;
-}
-
 template <class Building>
 Building* building(const wchar_t* name, int floors, AcDbObjectId wall) {
   auto* b = new Building;
