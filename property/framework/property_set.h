@@ -71,3 +71,22 @@ class PropertySet {
 };
 
 }  // namespace property
+
+// Declares a set's property classes CPxa<Name>ProSim, ProCat and ProEnm and its routines
+// AddPxa<Name>Properties and RemovePxa<Name>Properties; inside namespace property.
+#define PXA_PROPERTY_SET_WITHOUT_DIALOG(Name, Set) \
+  using CPxa##Name##ProSim = ProSim<Set>;          \
+  using CPxa##Name##ProCat = ProCat<Set>;          \
+  using CPxa##Name##ProEnm = ProEnm<Set>;          \
+  void AddPxa##Name##Properties();                 \
+  void RemovePxa##Name##Properties()
+
+// The same with the dialog class CPxa<Name>ProDlg.
+#define PXA_PROPERTY_SET(Name, Set)           \
+  PXA_PROPERTY_SET_WITHOUT_DIALOG(Name, Set); \
+  using CPxa##Name##ProDlg = ProDlg<Set>
+
+// The add and remove routines of a set declared so.
+#define PXA_PROPERTY_SET_ROUTINES(Name, Set)                   \
+  void AddPxa##Name##Properties() { PropertySet<Set>::add(); } \
+  void RemovePxa##Name##Properties() { PropertySet<Set>::remove(); }

@@ -194,12 +194,8 @@ const NameList& buildingTypeNames() {
   return names;
 }
 
-void AddPxaBuildProperties() { PropertySet<PlanningBuildingSet>::add(); }
+PXA_PROPERTY_SET_ROUTINES(Build, PlanningBuildingSet)
 
-void RemovePxaBuildProperties() { PropertySet<PlanningBuildingSet>::remove(); }
-
-void AddPxaxgBuildProperties() { PropertySet<SitePlanBuildingSet>::add(); }
-
-void RemovePxaxgBuildProperties() { PropertySet<SitePlanBuildingSet>::remove(); }
+PXA_PROPERTY_SET_ROUTINES(xgBuild, SitePlanBuildingSet)
 
 }  // namespace property

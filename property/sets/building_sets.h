@@ -6,28 +6,26 @@
 #include <span>
 
 #include "plandb/entities/building/building.h"
-#include "property/framework/pro_desc.h"
 #include "property/framework/property_set.h"
-#include "property/framework/record_lists.h"
-#include "property/framework/value_rows.h"
+#include "property/framework/set_basics.h"
 
 namespace property {
 
+// The material choice list of 25 to 30, one per property object.
+struct BuildingLists {
+  NameList materials;
+};
+
 template <class Building>
-struct BuildingSet {
-  using Entity = Building;
-  // The material choice list of 25 to 30, one per property object.
-  struct Lists {
-    NameList materials;
-  };
-  using Row = ValueRow<Entity, Lists>;
+struct BuildingSet : SetBasics<Building, BuildingLists> {
+  using typename SetBasics<Building, BuildingLists>::Lists;
+  using typename SetBasics<Building, BuildingLists>::Row;
   // A write takes a plain lock of the current document and does not test it.
   static constexpr bool kLocksCurrentDocument = true;
 
   static std::span<const wchar_t* const> categories();
   static std::span<const ProDesc> descriptors();
   static const Row& row(int index);
-  static bool readOnly(int) { return false; }
   static OPMDIALOGPROC dialogProc(int index);
   static const NameList* choiceList(int index, Lists& lists);
   static void buildChoices(int index, Lists& lists);
@@ -39,18 +37,7 @@ using SitePlanBuildingSet = BuildingSet<AcdbPxaxgBuild>;
 // The choices of 1, by the stored building type.
 const NameList& buildingTypeNames();
 
-using CPxaBuildProSim = ProSim<PlanningBuildingSet>;
-using CPxaBuildProCat = ProCat<PlanningBuildingSet>;
-using CPxaBuildProEnm = ProEnm<PlanningBuildingSet>;
-using CPxaBuildProDlg = ProDlg<PlanningBuildingSet>;
-using CPxaxgBuildProSim = ProSim<SitePlanBuildingSet>;
-using CPxaxgBuildProCat = ProCat<SitePlanBuildingSet>;
-using CPxaxgBuildProEnm = ProEnm<SitePlanBuildingSet>;
-using CPxaxgBuildProDlg = ProDlg<SitePlanBuildingSet>;
-
-void AddPxaBuildProperties();
-void RemovePxaBuildProperties();
-void AddPxaxgBuildProperties();
-void RemovePxaxgBuildProperties();
+PXA_PROPERTY_SET(Build, PlanningBuildingSet);
+PXA_PROPERTY_SET(xgBuild, SitePlanBuildingSet);
 
 }  // namespace property

@@ -102,8 +102,6 @@ const NameList* CoordinateMarkerSet::choiceList(int index, Lists&) {
   return index == 7 ? &kSeparatorNames : nullptr;
 }
 
-void AddPxaZbProperties() { PropertySet<CoordinateMarkerSet>::add(); }
-
-void RemovePxaZbProperties() { PropertySet<CoordinateMarkerSet>::remove(); }
+PXA_PROPERTY_SET_ROUTINES(Zb, CoordinateMarkerSet)
 
 }  // namespace property

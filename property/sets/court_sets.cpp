@@ -81,32 +81,21 @@ const std::array<ProDesc, 6> kCommonCourtDescriptors{{
 }};
 
 template <class Court>
-const CourtTable& courtTable();
+constexpr CourtTable kCourtTable{};
 template <>
-const CourtTable& courtTable<AcdbPxaxgBdBall>() {
-  static const CourtTable table{{L"羽毛球场属性", L"羽毛球场材质"}, kBadmintonDimensions};
-  return table;
-}
+constexpr CourtTable kCourtTable<AcdbPxaxgBdBall>{{L"羽毛球场属性", L"羽毛球场材质"},
+                                                  kBadmintonDimensions};
 template <>
-const CourtTable& courtTable<AcdbPxaxgBkBall>() {
-  static const CourtTable table{{L"篮球场属性", L"篮球场材质"}, kBasketballDimensions};
-  return table;
-}
+constexpr CourtTable kCourtTable<AcdbPxaxgBkBall>{{L"篮球场属性", L"篮球场材质"},
+                                                  kBasketballDimensions};
 template <>
-const CourtTable& courtTable<AcdbPxaxgFtBall>() {
-  static const CourtTable table{{L"田径场属性", L"田径场材质"}, kTrackDimensions};
-  return table;
-}
+constexpr CourtTable kCourtTable<AcdbPxaxgFtBall>{{L"田径场属性", L"田径场材质"}, kTrackDimensions};
 template <>
-const CourtTable& courtTable<AcdbPxaxgTnBall>() {
-  static const CourtTable table{{L"网球场属性", L"网球场材质"}, kTennisDimensions};
-  return table;
-}
+constexpr CourtTable kCourtTable<AcdbPxaxgTnBall>{{L"网球场属性", L"网球场材质"},
+                                                  kTennisDimensions};
 template <>
-const CourtTable& courtTable<AcdbPxaxgVlBall>() {
-  static const CourtTable table{{L"排球场属性", L"排球场材质"}, kVolleyballDimensions};
-  return table;
-}
+constexpr CourtTable kCourtTable<AcdbPxaxgVlBall>{{L"排球场属性", L"排球场材质"},
+                                                  kVolleyballDimensions};
 
 // The dimension rows as plain reals in the first category, then the common rows.
 std::vector<ProDesc> courtDescriptors(std::span<const CourtDimension> dimensions) {
@@ -152,12 +141,12 @@ std::vector<CourtRow<Court>> courtRows(std::span<const CourtDimension> dimension
 
 template <class Court>
 std::span<const wchar_t* const> CourtSet<Court>::categories() {
-  return courtTable<Court>().categories;
+  return kCourtTable<Court>.categories;
 }
 
 template <class Court>
 std::span<const CourtDimension> CourtSet<Court>::dimensions() {
-  return courtTable<Court>().dimensions;
+  return kCourtTable<Court>.dimensions;
 }
 
 template <class Court>
@@ -178,15 +167,10 @@ template struct CourtSet<AcdbPxaxgFtBall>;
 template struct CourtSet<AcdbPxaxgTnBall>;
 template struct CourtSet<AcdbPxaxgVlBall>;
 
-void AddPxaxgBdBallProperties() { PropertySet<BadmintonSet>::add(); }
-void RemovePxaxgBdBallProperties() { PropertySet<BadmintonSet>::remove(); }
-void AddPxaxgBkBallProperties() { PropertySet<BasketballSet>::add(); }
-void RemovePxaxgBkBallProperties() { PropertySet<BasketballSet>::remove(); }
-void AddPxaxgFtBallProperties() { PropertySet<TrackSet>::add(); }
-void RemovePxaxgFtBallProperties() { PropertySet<TrackSet>::remove(); }
-void AddPxaxgTnBallProperties() { PropertySet<TennisSet>::add(); }
-void RemovePxaxgTnBallProperties() { PropertySet<TennisSet>::remove(); }
-void AddPxaxgVlBallProperties() { PropertySet<VolleyballSet>::add(); }
-void RemovePxaxgVlBallProperties() { PropertySet<VolleyballSet>::remove(); }
+PXA_PROPERTY_SET_ROUTINES(xgBdBall, BadmintonSet)
+PXA_PROPERTY_SET_ROUTINES(xgBkBall, BasketballSet)
+PXA_PROPERTY_SET_ROUTINES(xgFtBall, TrackSet)
+PXA_PROPERTY_SET_ROUTINES(xgTnBall, TennisSet)
+PXA_PROPERTY_SET_ROUTINES(xgVlBall, VolleyballSet)
 
 }  // namespace property

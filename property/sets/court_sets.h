@@ -40,31 +40,10 @@ using TrackSet = CourtSet<AcdbPxaxgFtBall>;
 using TennisSet = CourtSet<AcdbPxaxgTnBall>;
 using VolleyballSet = CourtSet<AcdbPxaxgVlBall>;
 
-using CPxaxgBdBallProSim = ProSim<BadmintonSet>;
-using CPxaxgBdBallProCat = ProCat<BadmintonSet>;
-using CPxaxgBdBallProEnm = ProEnm<BadmintonSet>;
-using CPxaxgBkBallProSim = ProSim<BasketballSet>;
-using CPxaxgBkBallProCat = ProCat<BasketballSet>;
-using CPxaxgBkBallProEnm = ProEnm<BasketballSet>;
-using CPxaxgFtBallProSim = ProSim<TrackSet>;
-using CPxaxgFtBallProCat = ProCat<TrackSet>;
-using CPxaxgFtBallProEnm = ProEnm<TrackSet>;
-using CPxaxgTnBallProSim = ProSim<TennisSet>;
-using CPxaxgTnBallProCat = ProCat<TennisSet>;
-using CPxaxgTnBallProEnm = ProEnm<TennisSet>;
-using CPxaxgVlBallProSim = ProSim<VolleyballSet>;
-using CPxaxgVlBallProCat = ProCat<VolleyballSet>;
-using CPxaxgVlBallProEnm = ProEnm<VolleyballSet>;
-
-void AddPxaxgBdBallProperties();
-void RemovePxaxgBdBallProperties();
-void AddPxaxgBkBallProperties();
-void RemovePxaxgBkBallProperties();
-void AddPxaxgFtBallProperties();
-void RemovePxaxgFtBallProperties();
-void AddPxaxgTnBallProperties();
-void RemovePxaxgTnBallProperties();
-void AddPxaxgVlBallProperties();
-void RemovePxaxgVlBallProperties();
+PXA_PROPERTY_SET_WITHOUT_DIALOG(xgBdBall, BadmintonSet);
+PXA_PROPERTY_SET_WITHOUT_DIALOG(xgBkBall, BasketballSet);
+PXA_PROPERTY_SET_WITHOUT_DIALOG(xgFtBall, TrackSet);
+PXA_PROPERTY_SET_WITHOUT_DIALOG(xgTnBall, TennisSet);
+PXA_PROPERTY_SET_WITHOUT_DIALOG(xgVlBall, VolleyballSet);
 
 }  // namespace property

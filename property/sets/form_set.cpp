@@ -36,8 +36,6 @@ std::span<const ProDesc> FormSet::descriptors() { return kFormDescriptors; }
 
 const FormSet::Row& FormSet::row(int index) { return kFormRows.at(index); }
 
-void AddPxaxgFormProperties() { PropertySet<FormSet>::add(); }
-
-void RemovePxaxgFormProperties() { PropertySet<FormSet>::remove(); }
+PXA_PROPERTY_SET_ROUTINES(xgForm, FormSet)
 
 }  // namespace property

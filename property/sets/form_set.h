@@ -15,12 +15,6 @@ struct FormSet : MaterialChoiceSet<FormSet, AcdbPxaxgForm> {
   static const Row& row(int index);
 };
 
-using CPxaxgFormProSim = ProSim<FormSet>;
-using CPxaxgFormProCat = ProCat<FormSet>;
-using CPxaxgFormProEnm = ProEnm<FormSet>;
-using CPxaxgFormProDlg = ProDlg<FormSet>;
-
-void AddPxaxgFormProperties();
-void RemovePxaxgFormProperties();
+PXA_PROPERTY_SET(xgForm, FormSet);
 
 }  // namespace property

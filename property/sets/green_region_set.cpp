@@ -69,8 +69,6 @@ const NameList* GreenRegionSet::choiceList(int index, Lists&) {
   return index == 3 ? &gradientNames() : nullptr;
 }
 
-void AddPxaGreenRegProperties() { PropertySet<GreenRegionSet>::add(); }
-
-void RemovePxaGreenRegProperties() { PropertySet<GreenRegionSet>::remove(); }
+PXA_PROPERTY_SET_ROUTINES(GreenReg, GreenRegionSet)
 
 }  // namespace property

@@ -4,23 +4,19 @@
 #include <span>
 
 #include "plandb/entities/land/land.h"
-#include "property/framework/pro_desc.h"
 #include "property/framework/property_set.h"
-#include "property/framework/record_lists.h"
-#include "property/framework/value_rows.h"
+#include "property/framework/set_basics.h"
 
 namespace property {
 
-struct LandSet {
-  using Entity = AcdbPxaLand;
-  // The land-code list (1 and 2), the text-style list (53) and the block list (54).
-  struct Lists {
-    NameList codes;
-    NameList styles;
-    NameList blocks;
-  };
-  using Row = ValueRow<Entity, Lists>;
+// The land-code list (1 and 2), the text-style list (53) and the block list (54).
+struct LandLists {
+  NameList codes;
+  NameList styles;
+  NameList blocks;
+};
 
+struct LandSet : SetBasics<AcdbPxaLand, LandLists> {
   static std::span<const wchar_t* const> categories();
   static std::span<const ProDesc> descriptors();
   static const Row& row(int index);
@@ -38,12 +34,6 @@ int currentLandTheme(AcDbDatabase* database);
 // order.
 NameList landCodeChoices();
 
-using CPxaLandProSim = ProSim<LandSet>;
-using CPxaLandProCat = ProCat<LandSet>;
-using CPxaLandProEnm = ProEnm<LandSet>;
-using CPxaLandProDlg = ProDlg<LandSet>;
-
-void AddPxaLandProperties();
-void RemovePxaLandProperties();
+PXA_PROPERTY_SET(Land, LandSet);
 
 }  // namespace property

@@ -10,27 +10,25 @@
 #include "plandb/entities/landscape/shrub.h"
 #include "plandb/entities/landscape/tree.h"
 #include "plandb/entities/landscape/water.h"
-#include "property/framework/pro_desc.h"
 #include "property/framework/property_set.h"
-#include "property/framework/record_lists.h"
-#include "property/framework/value_rows.h"
+#include "property/framework/set_basics.h"
 
 namespace property {
 
+// Every property object keeps its own two lists.
+struct LandscapeLists {
+  NameList materials;
+  NameList images;
+};
+
 template <class Area>
-struct LandscapeSet {
-  using Entity = Area;
-  // Every property object keeps its own two lists.
-  struct Lists {
-    NameList materials;
-    NameList images;
-  };
-  using Row = ValueRow<Entity, Lists>;
+struct LandscapeSet : SetBasics<Area, LandscapeLists> {
+  using typename SetBasics<Area, LandscapeLists>::Lists;
+  using typename SetBasics<Area, LandscapeLists>::Row;
 
   static std::span<const wchar_t* const> categories();
   static std::span<const ProDesc> descriptors();
   static const Row& row(int index);
-  static bool readOnly(int) { return false; }
   static OPMDIALOGPROC dialogProc(int index);
   static const NameList* choiceList(int index, Lists& lists);
   static void buildChoices(int index, Lists& lists);
@@ -42,36 +40,10 @@ using WaterSet = LandscapeSet<AcdbPxaxgWater>;
 using TreeSet = LandscapeSet<AcdbPxaxgTree>;
 using ShrubSet = LandscapeSet<AcdbPxaxgShrub>;
 
-using CPxaxgGreenProSim = ProSim<GreenSet>;
-using CPxaxgGreenProCat = ProCat<GreenSet>;
-using CPxaxgGreenProEnm = ProEnm<GreenSet>;
-using CPxaxgGreenProDlg = ProDlg<GreenSet>;
-using CPxaxgGroundProSim = ProSim<GroundSet>;
-using CPxaxgGroundProCat = ProCat<GroundSet>;
-using CPxaxgGroundProEnm = ProEnm<GroundSet>;
-using CPxaxgGroundProDlg = ProDlg<GroundSet>;
-using CPxaxgWaterProSim = ProSim<WaterSet>;
-using CPxaxgWaterProCat = ProCat<WaterSet>;
-using CPxaxgWaterProEnm = ProEnm<WaterSet>;
-using CPxaxgWaterProDlg = ProDlg<WaterSet>;
-using CPxaxgTreeProSim = ProSim<TreeSet>;
-using CPxaxgTreeProCat = ProCat<TreeSet>;
-using CPxaxgTreeProEnm = ProEnm<TreeSet>;
-using CPxaxgTreeProDlg = ProDlg<TreeSet>;
-using CPxaxgShrubProSim = ProSim<ShrubSet>;
-using CPxaxgShrubProCat = ProCat<ShrubSet>;
-using CPxaxgShrubProEnm = ProEnm<ShrubSet>;
-using CPxaxgShrubProDlg = ProDlg<ShrubSet>;
-
-void AddPxaxgGreenProperties();
-void RemovePxaxgGreenProperties();
-void AddPxaxgGroundProperties();
-void RemovePxaxgGroundProperties();
-void AddPxaxgWaterProperties();
-void RemovePxaxgWaterProperties();
-void AddPxaxgTreeProperties();
-void RemovePxaxgTreeProperties();
-void AddPxaxgShrubProperties();
-void RemovePxaxgShrubProperties();
+PXA_PROPERTY_SET(xgGreen, GreenSet);
+PXA_PROPERTY_SET(xgGround, GroundSet);
+PXA_PROPERTY_SET(xgWater, WaterSet);
+PXA_PROPERTY_SET(xgTree, TreeSet);
+PXA_PROPERTY_SET(xgShrub, ShrubSet);
 
 }  // namespace property

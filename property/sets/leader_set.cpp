@@ -55,8 +55,6 @@ void LeaderSet::buildChoices(int index, Lists& lists) {
   if (index == 3) FillRecordNames(kTextStyles, lists.styles);
 }
 
-void AddPxaLeaderProperties() { PropertySet<LeaderSet>::add(); }
-
-void RemovePxaLeaderProperties() { PropertySet<LeaderSet>::remove(); }
+PXA_PROPERTY_SET_ROUTINES(Leader, LeaderSet)
 
 }  // namespace property

@@ -5,9 +5,7 @@
 #pragma once
 
 #include "property/framework/choice_rows.h"
-#include "property/framework/pro_desc.h"
-#include "property/framework/record_lists.h"
-#include "property/framework/value_rows.h"
+#include "property/framework/set_basics.h"
 
 namespace property {
 
@@ -17,15 +15,13 @@ struct MaterialLists {
 
 // Derived gives Entity's categories(), descriptors() and row(index).
 template <class Derived, class Entity_>
-struct MaterialChoiceSet {
-  using Entity = Entity_;
-  using Lists = MaterialLists;
-  using Row = ValueRow<Entity, Lists>;
+struct MaterialChoiceSet : SetBasics<Entity_, MaterialLists> {
+  using typename SetBasics<Entity_, MaterialLists>::Entity;
+  using typename SetBasics<Entity_, MaterialLists>::Lists;
+  using typename SetBasics<Entity_, MaterialLists>::Row;
 
   static constexpr bool kWithoutDialogs = true;
 
-  static bool readOnly(int) { return false; }
-  static OPMDIALOGPROC dialogProc(int) { return nullptr; }
   static const NameList* choiceList(int index, Lists& lists) {
     return Derived::descriptors()[index].kind == kEnumerated ? &lists.materials : nullptr;
   }

@@ -31,8 +31,6 @@ std::span<const ProDesc> MeshSet::descriptors() { return kMeshDescriptors; }
 
 const MeshSet::Row& MeshSet::row(int index) { return kMeshRows.at(index); }
 
-void AddPxaxgMeshProperties() { PropertySet<MeshSet>::add(); }
-
-void RemovePxaxgMeshProperties() { PropertySet<MeshSet>::remove(); }
+PXA_PROPERTY_SET_ROUTINES(xgMesh, MeshSet)
 
 }  // namespace property

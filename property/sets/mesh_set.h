@@ -15,12 +15,6 @@ struct MeshSet : MaterialChoiceSet<MeshSet, AcdbPxaxgMesh> {
   static const Row& row(int index);
 };
 
-using CPxaxgMeshProSim = ProSim<MeshSet>;
-using CPxaxgMeshProCat = ProCat<MeshSet>;
-using CPxaxgMeshProEnm = ProEnm<MeshSet>;
-using CPxaxgMeshProDlg = ProDlg<MeshSet>;
-
-void AddPxaxgMeshProperties();
-void RemovePxaxgMeshProperties();
+PXA_PROPERTY_SET(xgMesh, MeshSet);
 
 }  // namespace property

@@ -57,8 +57,6 @@ void ParkSet::buildChoices(int index, Lists& lists) {
   if (index != kEndStyleIndex) MaterialChoiceSet::buildChoices(index, lists);
 }
 
-void AddPxaxgParkProperties() { PropertySet<ParkSet>::add(); }
-
-void RemovePxaxgParkProperties() { PropertySet<ParkSet>::remove(); }
+PXA_PROPERTY_SET_ROUTINES(xgPark, ParkSet)
 
 }  // namespace property

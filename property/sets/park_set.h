@@ -21,12 +21,6 @@ struct ParkSet : MaterialChoiceSet<ParkSet, AcdbPxaxgPark> {
 // The end styles by value: "正常", "封口", "开口".
 const NameList& parkEndStyles();
 
-using CPxaxgParkProSim = ProSim<ParkSet>;
-using CPxaxgParkProCat = ProCat<ParkSet>;
-using CPxaxgParkProEnm = ProEnm<ParkSet>;
-using CPxaxgParkProDlg = ProDlg<ParkSet>;
-
-void AddPxaxgParkProperties();
-void RemovePxaxgParkProperties();
+PXA_PROPERTY_SET(xgPark, ParkSet);
 
 }  // namespace property

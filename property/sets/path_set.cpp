@@ -85,8 +85,6 @@ OPMDIALOGPROC PathSet::dialogProc(int index) {
   return &colourDialogProc<Path, &Path::hatchColor, &Path::setHatchColor>;
 }
 
-void AddPxaxgWayProperties() { PropertySet<PathSet>::add(); }
-
-void RemovePxaxgWayProperties() { PropertySet<PathSet>::remove(); }
+PXA_PROPERTY_SET_ROUTINES(xgWay, PathSet)
 
 }  // namespace property

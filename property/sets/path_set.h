@@ -19,12 +19,6 @@ struct PathSet : MaterialChoiceSet<PathSet, AcdbPxaxgWay> {
   static OPMDIALOGPROC dialogProc(int index);
 };
 
-using CPxaxgWayProSim = ProSim<PathSet>;
-using CPxaxgWayProCat = ProCat<PathSet>;
-using CPxaxgWayProEnm = ProEnm<PathSet>;
-using CPxaxgWayProDlg = ProDlg<PathSet>;
-
-void AddPxaxgWayProperties();
-void RemovePxaxgWayProperties();
+PXA_PROPERTY_SET(xgWay, PathSet);
 
 }  // namespace property

@@ -55,8 +55,6 @@ std::span<const ProDesc> PergolaSet::descriptors() { return kPergolaDescriptors;
 
 const PergolaSet::Row& PergolaSet::row(int index) { return kPergolaRows.at(index); }
 
-void AddPxaxgFrameProperties() { PropertySet<PergolaSet>::add(); }
-
-void RemovePxaxgFrameProperties() { PropertySet<PergolaSet>::remove(); }
+PXA_PROPERTY_SET_ROUTINES(xgFrame, PergolaSet)
 
 }  // namespace property

@@ -15,12 +15,6 @@ struct PergolaSet : MaterialChoiceSet<PergolaSet, AcdbPxaxgFrame> {
   static const Row& row(int index);
 };
 
-using CPxaxgFrameProSim = ProSim<PergolaSet>;
-using CPxaxgFrameProCat = ProCat<PergolaSet>;
-using CPxaxgFrameProEnm = ProEnm<PergolaSet>;
-using CPxaxgFrameProDlg = ProDlg<PergolaSet>;
-
-void AddPxaxgFrameProperties();
-void RemovePxaxgFrameProperties();
+PXA_PROPERTY_SET(xgFrame, PergolaSet);
 
 }  // namespace property

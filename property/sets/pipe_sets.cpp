@@ -18,21 +18,34 @@ struct PipeSetKind {
 };
 
 const std::array<PipeSetKind, 4> kPipeSetKinds{{
-    {{L"合流管属性", L"合流管材质", L"合流管显示"}, L"合流管名", L"修改雨污合流管名称",
-     kEnumerated, false},
-    {{L"污水管属性", L"污水管材质", L"污水管显示"}, L"污水管名", L"修改污水管名称",
-     kEnumerated, false},
-    {{L"雨水管属性", L"雨水管材质", L"雨水管显示"}, L"雨水管名", L"修改雨水管名称",
-     kEnumerated, false},
-    {{L"给水管属性", L"给水管材质", L"给水管显示"}, L"给水管名", L"修改给水管名称", kPlain,
-     true},
+    {{L"合流管属性", L"合流管材质", L"合流管显示"},
+     L"合流管名",
+     L"修改雨污合流管名称",
+     kEnumerated,
+     false},
+    {{L"污水管属性", L"污水管材质", L"污水管显示"},
+     L"污水管名",
+     L"修改污水管名称",
+     kEnumerated,
+     false},
+    {{L"雨水管属性", L"雨水管材质", L"雨水管显示"},
+     L"雨水管名",
+     L"修改雨水管名称",
+     kEnumerated,
+     false},
+    {{L"给水管属性", L"给水管材质", L"给水管显示"}, L"给水管名", L"修改给水管名称", kPlain, true},
 }};
 
-template <class Pipe> constexpr int kPipeSetRow = -1;
-template <> constexpr int kPipeSetRow<AcdbPxaxgDrain> = 0;
-template <> constexpr int kPipeSetRow<AcdbPxaxgSewage> = 1;
-template <> constexpr int kPipeSetRow<AcdbPxaxgRain> = 2;
-template <> constexpr int kPipeSetRow<AcdbPxaxgSupwt> = 3;
+template <class Pipe>
+constexpr int kPipeSetRow = -1;
+template <>
+constexpr int kPipeSetRow<AcdbPxaxgDrain> = 0;
+template <>
+constexpr int kPipeSetRow<AcdbPxaxgSewage> = 1;
+template <>
+constexpr int kPipeSetRow<AcdbPxaxgRain> = 2;
+template <>
+constexpr int kPipeSetRow<AcdbPxaxgSupwt> = 3;
 
 template <class Pipe>
 const PipeSetKind& pipeSetKind() {
@@ -41,23 +54,23 @@ const PipeSetKind& pipeSetKind() {
 
 // Indexes 0 and the kind of 10 are the set's own.
 constexpr std::array<ProDesc, 18> kPipeDescriptors{{
-    {0, nullptr, nullptr, VT_BSTR, kPlain},  // 0
-    {0, L"管线编号", L"修改管线编号", VT_BSTR, kPlain},  // 1
-    {0, L"管线备注", L"修改管线备注", VT_BSTR, kPlain},  // 2
-    {0, L"标注字串", L"修改标注字串", VT_BSTR, kPlain},  // 3
-    {0, L"起始桩号", L"修改起始桩号", VT_R8, kPlain},  // 4
-    {0, L"粗糙系数", L"修改粗糙系数", VT_R8, kPlain},  // 5
-    {0, L"线条宽度", L"修改线条宽度", VT_R8, kPlain},  // 6
-    {0, L"线型比例", L"修改线型比例", VT_R8, kPlain},  // 7
-    {0, L"文字高度", L"修改文字高度", VT_R8, kPlain},  // 8
-    {0, L"线路造价", L"修改每米造价(元)", VT_R8, kPlain},  // 9
-    {0, L"管线类型", L"修改管线类型", VT_I4, kEnumerated},  // 10
-    {0, L"管线线型", L"修改管线线型", VT_I4, kEnumerated},  // 11
-    {0, L"管线材料", L"修改管线材料", VT_I4, kEnumerated},  // 12
-    {1, L"贴图材质", L"修改贴图材质", VT_I4, kEnumerated},  // 13
-    {2, L"是否现状", L"修改是否为现状", VT_BOOL, kPlain},  // 14
-    {2, L"显示井号", L"修改是否显示井号", VT_BOOL, kPlain},  // 15
-    {2, L"显示标注", L"修改是否显示标注", VT_BOOL, kPlain},  // 16
+    {0, nullptr, nullptr, VT_BSTR, kPlain},                    // 0
+    {0, L"管线编号", L"修改管线编号", VT_BSTR, kPlain},        // 1
+    {0, L"管线备注", L"修改管线备注", VT_BSTR, kPlain},        // 2
+    {0, L"标注字串", L"修改标注字串", VT_BSTR, kPlain},        // 3
+    {0, L"起始桩号", L"修改起始桩号", VT_R8, kPlain},          // 4
+    {0, L"粗糙系数", L"修改粗糙系数", VT_R8, kPlain},          // 5
+    {0, L"线条宽度", L"修改线条宽度", VT_R8, kPlain},          // 6
+    {0, L"线型比例", L"修改线型比例", VT_R8, kPlain},          // 7
+    {0, L"文字高度", L"修改文字高度", VT_R8, kPlain},          // 8
+    {0, L"线路造价", L"修改每米造价(元)", VT_R8, kPlain},      // 9
+    {0, L"管线类型", L"修改管线类型", VT_I4, kEnumerated},     // 10
+    {0, L"管线线型", L"修改管线线型", VT_I4, kEnumerated},     // 11
+    {0, L"管线材料", L"修改管线材料", VT_I4, kEnumerated},     // 12
+    {1, L"贴图材质", L"修改贴图材质", VT_I4, kEnumerated},     // 13
+    {2, L"是否现状", L"修改是否为现状", VT_BOOL, kPlain},      // 14
+    {2, L"显示井号", L"修改是否显示井号", VT_BOOL, kPlain},    // 15
+    {2, L"显示标注", L"修改是否显示标注", VT_BOOL, kPlain},    // 16
     {2, L"显示纵断", L"修改是否显示纵断面", VT_BOOL, kPlain},  // 17
 }};
 
@@ -112,24 +125,24 @@ std::vector<typename PipeSet<Pipe>::Row> pipeRows() {
   using Lists = typename PipeSet<Pipe>::Lists;
   using R = Rows<P, Lists>;
   return {
-      R::text(&P::name, &P::setName),                                                 // 0
-      R::text(&P::code, &P::setCode),                                                 // 1
-      R::text(&P::remark, &P::setRemark),                                             // 2
-      R::text(&P::dimtxt, &P::setDimtxt),                                             // 3
-      R::real(&P::stakenum, &P::setStakenum),                                         // 4
-      R::real(&P::roughness, &P::setRoughness),                                       // 5
-      R::real(&P::linewith, &P::setLinewith),                                         // 6
-      R::real(&P::lnscale, &P::setLnscale),                                           // 7
-      R::real(&P::texthgt, &P::setTexthgt),                                           // 8
-      R::real(&P::cost, &P::setCost),                                                 // 9
-      R::u16(&P::type, &P::setType),                                                  // 10
+      R::text(&P::name, &P::setName),                                                    // 0
+      R::text(&P::code, &P::setCode),                                                    // 1
+      R::text(&P::remark, &P::setRemark),                                                // 2
+      R::text(&P::dimtxt, &P::setDimtxt),                                                // 3
+      R::real(&P::stakenum, &P::setStakenum),                                            // 4
+      R::real(&P::roughness, &P::setRoughness),                                          // 5
+      R::real(&P::linewith, &P::setLinewith),                                            // 6
+      R::real(&P::lnscale, &P::setLnscale),                                              // 7
+      R::real(&P::texthgt, &P::setTexthgt),                                              // 8
+      R::real(&P::cost, &P::setCost),                                                    // 9
+      R::u16(&P::type, &P::setType),                                                     // 10
       recordChoice<P, Lists>(kLinetypes, &Lists::linetypes, &P::lntype, &P::setLntype),  // 11
-      pipeMaterialRow<P>(),                                                           // 12
-      materialChoice<P, Lists>(&Lists::textures, &P::materialId, &P::setMaterialId),  // 13
-      R::flag(&P::isoldflg, &P::setIsoldflg),                                         // 14
-      R::flag(&P::viewcodeflg, &P::setViewcodeflg),                                   // 15
-      R::flag(&P::viewtextflg, &P::setViewtextflg),                                   // 16
-      R::flag(&P::viewsectflg, &P::setViewsectflg),                                   // 17
+      pipeMaterialRow<P>(),                                                              // 12
+      materialChoice<P, Lists>(&Lists::textures, &P::materialId, &P::setMaterialId),     // 13
+      R::flag(&P::isoldflg, &P::setIsoldflg),                                            // 14
+      R::flag(&P::viewcodeflg, &P::setViewcodeflg),                                      // 15
+      R::flag(&P::viewtextflg, &P::setViewtextflg),                                      // 16
+      R::flag(&P::viewsectflg, &P::setViewsectflg),                                      // 17
   };
 }
 
@@ -178,13 +191,9 @@ template struct PipeSet<AcdbPxaxgSewage>;
 template struct PipeSet<AcdbPxaxgRain>;
 template struct PipeSet<AcdbPxaxgSupwt>;
 
-void AddPxaxgDrainProperties() { PropertySet<DrainSet>::add(); }
-void RemovePxaxgDrainProperties() { PropertySet<DrainSet>::remove(); }
-void AddPxaxgSewageProperties() { PropertySet<SewageSet>::add(); }
-void RemovePxaxgSewageProperties() { PropertySet<SewageSet>::remove(); }
-void AddPxaxgRainProperties() { PropertySet<RainSet>::add(); }
-void RemovePxaxgRainProperties() { PropertySet<RainSet>::remove(); }
-void AddPxaxgSupwtProperties() { PropertySet<SupwtSet>::add(); }
-void RemovePxaxgSupwtProperties() { PropertySet<SupwtSet>::remove(); }
+PXA_PROPERTY_SET_ROUTINES(xgDrain, DrainSet)
+PXA_PROPERTY_SET_ROUTINES(xgSewage, SewageSet)
+PXA_PROPERTY_SET_ROUTINES(xgRain, RainSet)
+PXA_PROPERTY_SET_ROUTINES(xgSupwt, SupwtSet)
 
 }  // namespace property

@@ -5,30 +5,27 @@
 #include <span>
 
 #include "plandb/entities/pipes/pipes.h"
-#include "property/framework/pro_desc.h"
 #include "property/framework/property_set.h"
-#include "property/framework/record_lists.h"
-#include "property/framework/value_rows.h"
+#include "property/framework/set_basics.h"
 #include "property/sets/pipe_materials.h"
 
 namespace property {
 
+// The line types of 11, the pipe materials of 12 and the texture materials of 13.
+struct PipeLists {
+  NameList linetypes;
+  NameList textures;
+  PipeMaterialLists materials;
+};
+
 template <class Pipe>
-struct PipeSet {
-  using Entity = Pipe;
-  // The line types of 11, the pipe materials of 12 and the texture materials of 13.
-  struct Lists {
-    NameList linetypes;
-    NameList textures;
-    PipeMaterialLists materials;
-  };
-  using Row = ValueRow<Entity, Lists>;
+struct PipeSet : SetBasics<Pipe, PipeLists> {
+  using typename SetBasics<Pipe, PipeLists>::Lists;
+  using typename SetBasics<Pipe, PipeLists>::Row;
 
   static std::span<const wchar_t* const> categories();
   static std::span<const ProDesc> descriptors();
   static const Row& row(int index);
-  static bool readOnly(int) { return false; }
-  static OPMDIALOGPROC dialogProc(int) { return nullptr; }
   static const NameList* choiceList(int index, Lists& lists);
   static void buildChoices(int index, Lists& lists);
 };
@@ -38,26 +35,9 @@ using SewageSet = PipeSet<AcdbPxaxgSewage>;
 using RainSet = PipeSet<AcdbPxaxgRain>;
 using SupwtSet = PipeSet<AcdbPxaxgSupwt>;
 
-using CPxaxgDrainProSim = ProSim<DrainSet>;
-using CPxaxgDrainProCat = ProCat<DrainSet>;
-using CPxaxgDrainProEnm = ProEnm<DrainSet>;
-using CPxaxgSewageProSim = ProSim<SewageSet>;
-using CPxaxgSewageProCat = ProCat<SewageSet>;
-using CPxaxgSewageProEnm = ProEnm<SewageSet>;
-using CPxaxgRainProSim = ProSim<RainSet>;
-using CPxaxgRainProCat = ProCat<RainSet>;
-using CPxaxgRainProEnm = ProEnm<RainSet>;
-using CPxaxgSupwtProSim = ProSim<SupwtSet>;
-using CPxaxgSupwtProCat = ProCat<SupwtSet>;
-using CPxaxgSupwtProEnm = ProEnm<SupwtSet>;
-
-void AddPxaxgDrainProperties();
-void RemovePxaxgDrainProperties();
-void AddPxaxgSewageProperties();
-void RemovePxaxgSewageProperties();
-void AddPxaxgRainProperties();
-void RemovePxaxgRainProperties();
-void AddPxaxgSupwtProperties();
-void RemovePxaxgSupwtProperties();
+PXA_PROPERTY_SET_WITHOUT_DIALOG(xgDrain, DrainSet);
+PXA_PROPERTY_SET_WITHOUT_DIALOG(xgSewage, SewageSet);
+PXA_PROPERTY_SET_WITHOUT_DIALOG(xgRain, RainSet);
+PXA_PROPERTY_SET_WITHOUT_DIALOG(xgSupwt, SupwtSet);
 
 }  // namespace property

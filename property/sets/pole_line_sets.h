@@ -5,29 +5,26 @@
 
 #include "plandb/entities/pipes/power.h"
 #include "plandb/entities/pipes/telec.h"
-#include "property/framework/pro_desc.h"
 #include "property/framework/property_set.h"
-#include "property/framework/record_lists.h"
-#include "property/framework/value_rows.h"
+#include "property/framework/set_basics.h"
 
 namespace property {
 
 // The two sets differ in their tables only.
+// The material choice list and the line types.
+struct PoleLineLists {
+  NameList materials;
+  NameList linetypes;
+};
+
 template <class Line>
-struct PoleLineSet {
-  using Entity = Line;
-  // The material choice list and the line types.
-  struct Lists {
-    NameList materials;
-    NameList linetypes;
-  };
-  using Row = ValueRow<Entity, Lists>;
+struct PoleLineSet : SetBasics<Line, PoleLineLists> {
+  using typename SetBasics<Line, PoleLineLists>::Lists;
+  using typename SetBasics<Line, PoleLineLists>::Row;
 
   static std::span<const wchar_t* const> categories();
   static std::span<const ProDesc> descriptors();
   static const Row& row(int index);
-  static bool readOnly(int) { return false; }
-  static OPMDIALOGPROC dialogProc(int) { return nullptr; }
   static const NameList* choiceList(int index, Lists& lists);
   static void buildChoices(int index, Lists& lists);
 };
@@ -35,16 +32,7 @@ struct PoleLineSet {
 using PowerSet = PoleLineSet<AcdbPxaxgPower>;
 using TelecSet = PoleLineSet<AcdbPxaxgTelec>;
 
-using CPxaxgPowerProSim = ProSim<PowerSet>;
-using CPxaxgPowerProCat = ProCat<PowerSet>;
-using CPxaxgPowerProEnm = ProEnm<PowerSet>;
-using CPxaxgTelecProSim = ProSim<TelecSet>;
-using CPxaxgTelecProCat = ProCat<TelecSet>;
-using CPxaxgTelecProEnm = ProEnm<TelecSet>;
-
-void AddPxaxgPowerProperties();
-void RemovePxaxgPowerProperties();
-void AddPxaxgTelecProperties();
-void RemovePxaxgTelecProperties();
+PXA_PROPERTY_SET_WITHOUT_DIALOG(xgPower, PowerSet);
+PXA_PROPERTY_SET_WITHOUT_DIALOG(xgTelec, TelecSet);
 
 }  // namespace property

@@ -165,8 +165,6 @@ int SiteRoadSet::buildChoices(int index, Lists& lists) {
   return int(choiceList(index, lists)->size());
 }
 
-void AddPxaxgRoadProperties() { PropertySet<SiteRoadSet>::add(); }
-
-void RemovePxaxgRoadProperties() { PropertySet<SiteRoadSet>::remove(); }
+PXA_PROPERTY_SET_ROUTINES(xgRoad, SiteRoadSet)
 
 }  // namespace property

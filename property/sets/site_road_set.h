@@ -4,24 +4,20 @@
 #include <span>
 
 #include "plandb/entities/road/road.h"
-#include "property/framework/pro_desc.h"
 #include "property/framework/property_set.h"
-#include "property/framework/record_lists.h"
-#include "property/framework/value_rows.h"
+#include "property/framework/set_basics.h"
 
 namespace property {
 
-struct SiteRoadSet {
-  using Entity = AcdbPxaxgRoad;
-  // The material choice list of 24 to 26, the text-style list of 27 and the layer list of 28 to
-  // 30; each property object fills only its own.
-  struct Lists {
-    NameList materials;
-    NameList styles;
-    NameList layers;
-  };
-  using Row = ValueRow<Entity, Lists>;
+// The material choice list of 24 to 26, the text-style list of 27 and the layer list of 28 to
+// 30; each property object fills only its own.
+struct SiteRoadLists {
+  NameList materials;
+  NameList styles;
+  NameList layers;
+};
 
+struct SiteRoadSet : SetBasics<AcdbPxaxgRoad, SiteRoadLists> {
   static std::span<const wchar_t* const> categories();
   static std::span<const ProDesc> descriptors();
   static const Row& row(int index);
@@ -33,12 +29,6 @@ struct SiteRoadSet {
   static int buildChoices(int index, Lists& lists);
 };
 
-using CPxaxgRoadProSim = ProSim<SiteRoadSet>;
-using CPxaxgRoadProCat = ProCat<SiteRoadSet>;
-using CPxaxgRoadProEnm = ProEnm<SiteRoadSet>;
-using CPxaxgRoadProDlg = ProDlg<SiteRoadSet>;
-
-void AddPxaxgRoadProperties();
-void RemovePxaxgRoadProperties();
+PXA_PROPERTY_SET(xgRoad, SiteRoadSet);
 
 }  // namespace property

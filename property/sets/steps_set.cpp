@@ -47,8 +47,6 @@ std::span<const ProDesc> StepsSet::descriptors() { return kStepsDescriptors; }
 
 const StepsSet::Row& StepsSet::row(int index) { return kStepsRows.at(index); }
 
-void AddPxaxgStepProperties() { PropertySet<StepsSet>::add(); }
-
-void RemovePxaxgStepProperties() { PropertySet<StepsSet>::remove(); }
+PXA_PROPERTY_SET_ROUTINES(xgStep, StepsSet)
 
 }  // namespace property

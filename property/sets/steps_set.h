@@ -15,12 +15,6 @@ struct StepsSet : MaterialChoiceSet<StepsSet, AcdbPxaxgStep> {
   static const Row& row(int index);
 };
 
-using CPxaxgStepProSim = ProSim<StepsSet>;
-using CPxaxgStepProCat = ProCat<StepsSet>;
-using CPxaxgStepProEnm = ProEnm<StepsSet>;
-using CPxaxgStepProDlg = ProDlg<StepsSet>;
-
-void AddPxaxgStepProperties();
-void RemovePxaxgStepProperties();
+PXA_PROPERTY_SET(xgStep, StepsSet);
 
 }  // namespace property

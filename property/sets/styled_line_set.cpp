@@ -95,8 +95,6 @@ const NameList* StyledLineSet::choiceList(int index, Lists&) {
   }
 }
 
-void AddPxaLineProperties() { PropertySet<StyledLineSet>::add(); }
-
-void RemovePxaLineProperties() { PropertySet<StyledLineSet>::remove(); }
+PXA_PROPERTY_SET_ROUTINES(Line, StyledLineSet)
 
 }  // namespace property

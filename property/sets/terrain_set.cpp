@@ -33,8 +33,6 @@ std::span<const ProDesc> TerrainSet::descriptors() { return kTerrainDescriptors;
 
 const TerrainSet::Row& TerrainSet::row(int index) { return kTerrainRows.at(index); }
 
-void AddPxaxgDixinProperties() { PropertySet<TerrainSet>::add(); }
-
-void RemovePxaxgDixinProperties() { PropertySet<TerrainSet>::remove(); }
+PXA_PROPERTY_SET_ROUTINES(xgDixin, TerrainSet)
 
 }  // namespace property

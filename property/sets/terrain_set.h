@@ -15,12 +15,6 @@ struct TerrainSet : MaterialChoiceSet<TerrainSet, AcdbPxaxgDixin> {
   static const Row& row(int index);
 };
 
-using CPxaxgDixinProSim = ProSim<TerrainSet>;
-using CPxaxgDixinProCat = ProCat<TerrainSet>;
-using CPxaxgDixinProEnm = ProEnm<TerrainSet>;
-using CPxaxgDixinProDlg = ProDlg<TerrainSet>;
-
-void AddPxaxgDixinProperties();
-void RemovePxaxgDixinProperties();
+PXA_PROPERTY_SET(xgDixin, TerrainSet);
 
 }  // namespace property

@@ -86,7 +86,7 @@ Acad::ErrorStatus AcdbPxaDubLine::readDxfRecord(AcDbDxfFiler* filer) {
 void AcdbPxaDubLine::listFields() const {
   using namespace plandb::drafting;
   CString left, right;
-  left.Format(L"%15s:  %s%s", L"类名", L"AcdbPxaDubLine", kColumnPad);
+  left.Format(L"%15s:  %s", L"类名", L"AcdbPxaDubLine");
   right.Format(L"%15s:  %.3f", L"实体宽度", m_width);
   listCutRow(left, right);
 }

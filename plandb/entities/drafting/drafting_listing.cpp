@@ -1,6 +1,7 @@
 #include "plandb/entities/drafting/drafting_listing.h"
 
 #include "host/rx/print.h"
+#include "plandb/helpers/filing/print_list.h"
 
 namespace plandb::drafting {
 
@@ -22,8 +23,6 @@ void listPoint(const wchar_t* label, const AcGePoint3d& p) {
   acutPrintf(L"%15s:  X=%.4f Y=%.4f Z=%.4f\n", label, p.x, p.y, p.z);
 }
 
-void listCutRow(const CString& left, const CString& right) {
-  acutPrintf(L"\n%.30s %s", left, right);
-}
+void listCutRow(const CString& left, const CString& right) { M_PrintRow(left, right, 30); }
 
 }  // namespace plandb::drafting

@@ -15,9 +15,10 @@ void listInteger(const wchar_t* label, int value);
 void listReal(const wchar_t* label, double value, int decimals);
 // X=, Y=, Z= with four decimals each.
 void listPoint(const wchar_t* label, const AcGePoint3d& p);
-// The padding after a value in a cut row's left column.
+// The padding after the class name on a line of its own.
 inline constexpr const wchar_t* kColumnPad = L"                   ";
-// A new line, the left column cut to 30 characters, a space and the right column.
+// A new line, the left column (label and value) padded to at most 30 characters but never cut, a
+// space and the right column.
 void listCutRow(const CString& left, const CString& right);
 
 }  // namespace plandb::drafting

@@ -137,11 +137,10 @@ bool AcdbPxaGreenReg::readRecord(AcDbDwgFiler* filer, Adesk::UInt16 version) {
 }
 
 void AcdbPxaGreenReg::listFields() const {
-  using plandb::drafting::kColumnPad;
   const auto row = [](const wchar_t* leftLabel, const CString& leftValue, const wchar_t* rightLabel,
                       const CString& rightValue) {
     CString left, right;
-    left.Format(L"%15s:  %s%s", leftLabel, leftValue, kColumnPad);
+    left.Format(L"%15s:  %s", leftLabel, leftValue);
     if (rightLabel) right.Format(L"%15s:  %s", rightLabel, rightValue);
     plandb::drafting::listCutRow(left, right);
   };

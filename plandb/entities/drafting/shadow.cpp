@@ -142,7 +142,7 @@ void AcDbPxaShadow::listFields() const {
   using namespace plandb::drafting;
   acutPrintf(L"\n%15s:  %s%s", L"类名", L"AcDbPxaShadow", kColumnPad);
   CString left, right;
-  left.Format(L"%15s:  %.3f%s", L"阴影长度", m_dist, kColumnPad);
+  left.Format(L"%15s:  %.3f", L"阴影长度", m_dist);
   right.Format(L"%15s:  %.3f", L"阴影角度", m_ang);
   listCutRow(left, right);
 }

@@ -117,26 +117,25 @@ Acad::ErrorStatus AcdbPxaTF::readDxfRecord(AcDbDxfFiler* filer) {
 }
 
 void AcdbPxaTF::listFields() const {
-  using plandb::drafting::kColumnPad;
   using plandb::drafting::listCutRow;
   using plandb::filing::yesNo;
   using namespace plandb::earthwork;
   double f[kFigureCount] = {};
   GetArea(f);
   CString left, right;
-  left.Format(L"%15s:  %s%s", L"类名", isA()->name(), kColumnPad);
+  left.Format(L"%15s:  %s", L"类名", isA()->name());
   right.Format(L"%15s:  %.3f", L"字体高度", m_hgt);
   listCutRow(left, right);
-  left.Format(L"%15s:  %s%s", L"是否显示编号", yesNo(m_numflg).GetString(), kColumnPad);
+  left.Format(L"%15s:  %s", L"是否显示编号", yesNo(m_numflg).GetString());
   right.Format(L"%15s:  %s", L"是否显示土方量", yesNo(m_bgflg).GetString());
   listCutRow(left, right);
-  left.Format(L"%15s:  %d%s", L"方格编号", static_cast<int>(m_number), kColumnPad);
+  left.Format(L"%15s:  %d", L"方格编号", static_cast<int>(m_number));
   right.Format(L"%15s:  %.3f", L"不填不挖面积", f[kNeitherArea]);
   listCutRow(left, right);
-  left.Format(L"%15s:  %.3f%s", L"填方面积", f[kFillArea], kColumnPad);
+  left.Format(L"%15s:  %.3f", L"填方面积", f[kFillArea]);
   right.Format(L"%15s:  %.3f", L"挖方面积", f[kCutArea]);
   listCutRow(left, right);
-  left.Format(L"%15s:  %.3f%s", L"填方量", f[kFillVolume], kColumnPad);
+  left.Format(L"%15s:  %.3f", L"填方量", f[kFillVolume]);
   right.Format(L"%15s:  %.3f", L"挖方量", f[kCutVolume]);
   listCutRow(left, right);
 }

@@ -2,8 +2,8 @@
 // and lines to show them, for the property tests.
 #pragma once
 
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <memory>
 #include <span>
 #include <vector>
@@ -27,6 +27,7 @@
 #include "property/framework/property_set.h"
 #include "property/sets/land_set.h"
 #include "property/sets/street_block_set.h"
+#include "property/tests/scripts/sample_drawing.h"
 
 namespace proptest {
 
@@ -118,16 +119,7 @@ inline AcDbObjectId addBlock(const wchar_t* name) {
 
 // A new material of the working drawing.
 inline AcDbObjectId addMaterial(const wchar_t* name) {
-  AcDbDictionary* dictionary = nullptr;
-  acdbHostApplicationServices()->workingDatabase()->getMaterialDictionary(dictionary,
-                                                                          AcDb::kForWrite);
-  Opened<AcDbDictionary> opened(dictionary);
-  auto* material = new AcDbMaterial;
-  material->setName(name);
-  AcDbObjectId id;
-  dictionary->setAt(name, material, id);
-  material->close();
-  return id;
+  return property_sample::addMaterial(*acdbHostApplicationServices()->workingDatabase(), name);
 }
 
 inline void eraseObject(AcDbObjectId id) {

@@ -1,19 +1,18 @@
 // The green-land, paving, water, tree and shrub sets: their tables, the values their entities
 // keep, colours, coupled switches, elevations, and the image and material lists.
-#include <gtest/gtest.h>
+#include "property/sets/landscape_sets.h"
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <gtest/gtest.h>
 
 #include "host/db/dictionary.h"
 #include "host/db/hostappservices.h"
-#include "host/db/material.h"
 #include "host/db/rasterimage.h"
 #include "host/gi/picture_file.h"
 #include "host/win/tests/runner_fixture.h"
 #include "property/framework/tests/property_fixture.h"
-#include "property/sets/landscape_sets.h"
 #include "property/sets/tests/palette_queries.h"
 
 namespace {
@@ -38,7 +37,8 @@ AcGeDoubleArray noBulges() {
 class LandscapeSetsTest : public PropertyTest {
  protected:
   AcDbObjectId green, ground, water, tree, shrub;
-  fs::path folder = fs::temp_directory_path() / ("pxa_landscape_sets_" + std::to_string(::getpid()));
+  fs::path folder =
+      fs::temp_directory_path() / ("pxa_landscape_sets_" + std::to_string(::getpid()));
 
   void SetUp() override {
     PropertyTest::SetUp();
@@ -99,18 +99,6 @@ class LandscapeSetsTest : public PropertyTest {
     definition->close();
     return id;
   }
-  static AcDbObjectId addMaterial(const wchar_t* name) {
-    AcDbDictionary* dictionary = nullptr;
-    acdbHostApplicationServices()->workingDatabase()->getMaterialDictionary(dictionary,
-                                                                            AcDb::kForWrite);
-    Opened<AcDbDictionary> opened(dictionary);
-    auto* material = new AcDbMaterial;
-    material->setName(name);
-    AcDbObjectId id;
-    dictionary->setAt(name, material, id);
-    material->close();
-    return id;
-  }
 
   template <class Set>
   static double number(int index, AcDbObjectId id) {
@@ -151,32 +139,37 @@ TEST(LandscapeSetTables, DescriptorsAsThePaletteShowsThem) {
     ASSERT_EQ(r.categories.size(), 3u);
     EXPECT_STREQ(r.categories[1], r.material);
   }
-  expectDescriptors(GreenSet::descriptors(), {
-      {8, {0, L"起始颜色", L"修改起始颜色", VT_BSTR, kDialog}},
-      {12, {0, L"光栅图像", L"修改光栅图像", VT_I4, kEnumerated}},
-      {14, {1, L"边缘材质", L"修改边缘材质", VT_I4, kEnumerated}},
-      {20, {2, L"显示密疏", L"修改是否使用由密到疏填充", VT_BOOL, kPlain}},
-  });
-  expectDescriptors(GroundSet::descriptors(), {
-      {1, {0, L"铺地备注", L"修改铺地备注", VT_BSTR, kPlain}},
-      {9, {0, L"渐变类型", L"修改颜色渐变类型", VT_I4, kEnumerated}},
-      {16, {2, L"显示光栅", L"修改是否显示光栅图像", VT_BOOL, kPlain}},
-  });
-  expectDescriptors(WaterSet::descriptors(), {
-      {13, {0, L"粗线线宽", L"修改粗线宽度", VT_R8, kPlain}},
-      {16, {1, L"边缘材质", L"修改水面边缘材质", VT_I4, kEnumerated}},
-      {20, {2, L"显示内线", L"修改是否显示水面内线", VT_BOOL, kPlain}},
-  });
-  expectDescriptors(TreeSet::descriptors(), {
-      {3, {0, L"方形面数", L"修改树的方形面数", VT_I4, kPlain}},
-      {14, {0, L"阴影颜色", L"修改树的阴影颜色", VT_BSTR, kDialog}},
-      {19, {1, L"次要材质", L"修改次材质", VT_I4, kEnumerated}},
-  });
-  expectDescriptors(ShrubSet::descriptors(), {
-      {12, {0, L"阴影颜色", L"修改阴影颜色", VT_BSTR, kDialog}},
-      {16, {1, L"树丛材质", L"修改树丛材质贴图", VT_I4, kEnumerated}},
-      {21, {2, L"显示阴影", L"修改是否显示阴影", VT_BOOL, kPlain}},
-  });
+  expectDescriptors(GreenSet::descriptors(),
+                    {
+                        {8, {0, L"起始颜色", L"修改起始颜色", VT_BSTR, kDialog}},
+                        {12, {0, L"光栅图像", L"修改光栅图像", VT_I4, kEnumerated}},
+                        {14, {1, L"边缘材质", L"修改边缘材质", VT_I4, kEnumerated}},
+                        {20, {2, L"显示密疏", L"修改是否使用由密到疏填充", VT_BOOL, kPlain}},
+                    });
+  expectDescriptors(GroundSet::descriptors(),
+                    {
+                        {1, {0, L"铺地备注", L"修改铺地备注", VT_BSTR, kPlain}},
+                        {9, {0, L"渐变类型", L"修改颜色渐变类型", VT_I4, kEnumerated}},
+                        {16, {2, L"显示光栅", L"修改是否显示光栅图像", VT_BOOL, kPlain}},
+                    });
+  expectDescriptors(WaterSet::descriptors(),
+                    {
+                        {13, {0, L"粗线线宽", L"修改粗线宽度", VT_R8, kPlain}},
+                        {16, {1, L"边缘材质", L"修改水面边缘材质", VT_I4, kEnumerated}},
+                        {20, {2, L"显示内线", L"修改是否显示水面内线", VT_BOOL, kPlain}},
+                    });
+  expectDescriptors(TreeSet::descriptors(),
+                    {
+                        {3, {0, L"方形面数", L"修改树的方形面数", VT_I4, kPlain}},
+                        {14, {0, L"阴影颜色", L"修改树的阴影颜色", VT_BSTR, kDialog}},
+                        {19, {1, L"次要材质", L"修改次材质", VT_I4, kEnumerated}},
+                    });
+  expectDescriptors(ShrubSet::descriptors(),
+                    {
+                        {12, {0, L"阴影颜色", L"修改阴影颜色", VT_BSTR, kDialog}},
+                        {16, {1, L"树丛材质", L"修改树丛材质贴图", VT_I4, kEnumerated}},
+                        {21, {2, L"显示阴影", L"修改是否显示阴影", VT_BOOL, kPlain}},
+                    });
 }
 
 enum class Kind { kGreen, kGround, kWater, kTree, kShrub };
@@ -189,22 +182,22 @@ TEST_F(LandscapeSetsTest, ValuesReadBackAsTheirEntitiesKeepThem) {
     double kept;
   };
   const std::initializer_list<Case> cases{
-      {Kind::kGreen, 1, intValue(300), 44},       {Kind::kGreen, 1, intValue(-1), 255},
-      {Kind::kGreen, 7, realValue(0), 0},         {Kind::kGreen, 7, realValue(-2), -2},
-      {Kind::kGreen, 3, realValue(-5), -5},       {Kind::kGreen, 10, intValue(260), 4},
-      {Kind::kGreen, 19, boolValue(true), 255},   {Kind::kGround, 6, realValue(0), 1},
-      {Kind::kGround, 6, realValue(-2), 1},       {Kind::kGround, 6, realValue(0.5), 0.5},
-      {Kind::kGround, 9, intValue(20), 8},        {Kind::kGround, 9, intValue(65539), 3},
-      {Kind::kGround, 14, boolValue(true), 255},  {Kind::kWater, 6, realValue(-2), 1},
-      {Kind::kWater, 6, realValue(0), 0},         {Kind::kWater, 13, realValue(-0.5), 0},
-      {Kind::kWater, 12, realValue(-3), -3},      {Kind::kWater, 14, realValue(-3), -3},
-      {Kind::kWater, 9, intValue(260), 4},        {Kind::kWater, 20, boolValue(true), 255},
-      {Kind::kTree, 3, intValue(300), 44},        {Kind::kTree, 3, intValue(-1), 255},
-      {Kind::kTree, 5, realValue(0), 0.0001},     {Kind::kTree, 6, realValue(0), 0.0001},
-      {Kind::kTree, 10, realValue(-5), 0},        {Kind::kTree, 15, realValue(-5), 0},
-      {Kind::kShrub, 10, intValue(12), 8},        {Kind::kShrub, 7, realValue(0), 1},
-      {Kind::kShrub, 7, realValue(-2), 1},        {Kind::kShrub, 3, realValue(-5), -5},
-      {Kind::kShrub, 2, realValue(-5), -5},       {Kind::kShrub, 14, realValue(-5), 0},
+      {Kind::kGreen, 1, intValue(300), 44},      {Kind::kGreen, 1, intValue(-1), 255},
+      {Kind::kGreen, 7, realValue(0), 0},        {Kind::kGreen, 7, realValue(-2), -2},
+      {Kind::kGreen, 3, realValue(-5), -5},      {Kind::kGreen, 10, intValue(260), 4},
+      {Kind::kGreen, 19, boolValue(true), 255},  {Kind::kGround, 6, realValue(0), 1},
+      {Kind::kGround, 6, realValue(-2), 1},      {Kind::kGround, 6, realValue(0.5), 0.5},
+      {Kind::kGround, 9, intValue(20), 8},       {Kind::kGround, 9, intValue(65539), 3},
+      {Kind::kGround, 14, boolValue(true), 255}, {Kind::kWater, 6, realValue(-2), 1},
+      {Kind::kWater, 6, realValue(0), 0},        {Kind::kWater, 13, realValue(-0.5), 0},
+      {Kind::kWater, 12, realValue(-3), -3},     {Kind::kWater, 14, realValue(-3), -3},
+      {Kind::kWater, 9, intValue(260), 4},       {Kind::kWater, 20, boolValue(true), 255},
+      {Kind::kTree, 3, intValue(300), 44},       {Kind::kTree, 3, intValue(-1), 255},
+      {Kind::kTree, 5, realValue(0), 0.0001},    {Kind::kTree, 6, realValue(0), 0.0001},
+      {Kind::kTree, 10, realValue(-5), 0},       {Kind::kTree, 15, realValue(-5), 0},
+      {Kind::kShrub, 10, intValue(12), 8},       {Kind::kShrub, 7, realValue(0), 1},
+      {Kind::kShrub, 7, realValue(-2), 1},       {Kind::kShrub, 3, realValue(-5), -5},
+      {Kind::kShrub, 2, realValue(-5), -5},      {Kind::kShrub, 14, realValue(-5), 0},
   };
   for (const Case& c : cases) {
     double kept = 0;
@@ -284,10 +277,10 @@ TEST_F(LandscapeSetsTest, FillAndShadowSwitchesAreCoupled) {
     bool on;
     int fill, shadow;
   };
-  for (const Step& s : {Step{true, 22, true, 1, 255}, Step{true, 22, false, 1, 0},
-                        Step{true, 20, false, 0, 0}, Step{true, 22, true, 1, 255},
-                        Step{true, 20, false, 0, 0}, Step{false, 21, true, 1, 255},
-                        Step{false, 17, false, 0, 0}}) {
+  for (const Step& s :
+       {Step{true, 22, true, 1, 255}, Step{true, 22, false, 1, 0}, Step{true, 20, false, 0, 0},
+        Step{true, 22, true, 1, 255}, Step{true, 20, false, 0, 0}, Step{false, 21, true, 1, 255},
+        Step{false, 17, false, 0, 0}}) {
     if (s.isTree) {
       writeRead<TreeSet>(s.index, tree, boolValue(s.on));
       EXPECT_EQ(number<TreeSet>(20, tree), s.fill);

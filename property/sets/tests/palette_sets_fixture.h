@@ -34,15 +34,7 @@ inline void renameMaterial(AcDbObjectId id, const wchar_t* name) {
 // A new record of the working drawing's text-style or layer table.
 template <class Table, class Record>
 AcDbObjectId addRecord(const wchar_t* name) {
-  Table* table = nullptr;
-  workingDrawing()->getSymbolTable(table, AcDb::kForWrite);
-  Opened<Table> opened(table);
-  auto* record = new Record;
-  record->setName(name);
-  AcDbObjectId id;
-  table->add(id, record);
-  record->close();
-  return id;
+  return property_sample::addRecord<Table, Record>(*workingDrawing(), name);
 }
 inline AcDbObjectId addTextStyle(const wchar_t* name) {
   return addRecord<AcDbTextStyleTable, AcDbTextStyleTableRecord>(name);

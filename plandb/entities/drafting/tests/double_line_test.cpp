@@ -144,7 +144,7 @@ TEST(DoubleLineFiling, RecordDxfAndDrawingFile) {
 
 TEST(DoubleLineListing, OneRowWithTheClassCutAndTheWidth) {
   auto d = road({{0, 0}, {10, 0}}, 4);
-  expectListingEndsWith(*d, L"\n             类名:  AcdbPxaDubLi            实体宽度:  4.000");
+  expectListingEndsWith(*d, L"\n             类名:  AcdbPxaDubLine            实体宽度:  4.000");
 }
 
 }  // namespace

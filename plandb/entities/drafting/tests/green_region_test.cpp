@@ -156,7 +156,7 @@ TEST_F(GreenRegion, ListingIsByteExact) {
   r->setRed1(10), r->setGreen1(200), r->setBlue1(30);
   r->setRed2(255), r->setGreen2(0), r->setBlue2(7);
   const std::wstring shown =
-      L"\n             类名:  AcdbPxaGreen            图案名称:  AR-SAND"
+      L"\n             类名:  AcdbPxaGreenReg            图案名称:  AR-SAND"
       L"\n           图案角度:  0.50                    图案比例:  2.00"
       L"\n           渐变类型:  3                       渐变角度:  1.25"
       L"\n            颜色1:  R10 G200 B30             颜色2:  R255 G0 B7"
@@ -170,6 +170,29 @@ TEST_F(GreenRegion, ListingIsByteExact) {
   expectListingEndsWith(*r,
                         L"\n           显示图案:  否                     显示渐变颜色:  否"
                         L"\n          显示边界线:  否            ");
+}
+
+// A colour wider than the left column stands whole, the right column one blank after it.
+TEST_F(GreenRegion, ListingShowsWholeColours) {
+  struct Case {
+    int red, green, blue;
+    const wchar_t* row;
+  };
+  const Case cases[] = {
+      {150, 205, 100, L"\n            颜色1:  R150 G205 B100             颜色2:  R0 G0 B0"},
+      {255, 255, 25, L"\n            颜色1:  R255 G255 B25             颜色2:  R0 G0 B0"},
+      {255, 25, 5, L"\n            颜色1:  R255 G25 B5              颜色2:  R0 G0 B0"},
+      {1, 2, 3, L"\n            颜色1:  R1 G2 B3                 颜色2:  R0 G0 B0"},
+  };
+  for (const Case& c : cases) {
+    auto r = rectangle();
+    r->setRed1(c.red), r->setGreen1(c.green), r->setBlue1(c.blue);
+    r->setRed2(0), r->setGreen2(0), r->setBlue2(0);
+    CapturedOutput out;
+    r->list();
+    EXPECT_NE(out.text().find(c.row), std::wstring::npos)
+        << c.red << ',' << c.green << ',' << c.blue;
+  }
 }
 
 TEST_F(GreenRegion, RecordFollowsTheEightRowTable) {
@@ -237,7 +260,8 @@ TEST_F(GreenRegion, DxfCarriesMarkerAndVersionThenTheWholeRecord) {
   const std::string dxf = dxfOf(drawing.db);
   const std::string marker = "100\nAcdbPxaGreenReg\n 70\n1\n100\nPxaGreenRegData\n";
   EXPECT_NE(dxf.find(marker), std::string::npos);
-  for (const auto& [text, read] : {std::pair{withoutWholeRecords(dxf), 0u}, std::pair{dxf, vertices}}) {
+  for (const auto& [text, read] :
+       {std::pair{withoutWholeRecords(dxf), 0u}, std::pair{dxf, vertices}}) {
     Drawing back;
     const auto ids = readDxfInto(back, text);
     ASSERT_EQ(ids.size(), 1u);

@@ -1,4 +1,6 @@
 // The listing rows of the gravity and supply runs, and the line printer's columns.
+#include <algorithm>
+
 #include "host/rx/print.h"
 #include "plandb/entities/pipes/tests/pipe_fixture.h"
 #include "plandb/helpers/filing/print_list.h"
@@ -9,20 +11,21 @@ using namespace pipetest;
 using drafting_test::expectListingEndsWith;
 using PipeListing = PipeTest;
 
-// One listing line as the printer builds it: label right-aligned in 10, the value and 19 blanks
-// cut to 40 characters, a blank, then the second pair.
+// One listing line as the printer builds it: label right-aligned in 10, the value and up to 19
+// blanks while the column is under 40 characters, a blank, then the second pair.
 std::wstring line(const std::wstring& label1, const std::wstring& value1,
                   const std::wstring& label2 = L"", const std::wstring& value2 = L"") {
-  std::wstring left = std::wstring(label1.size() < 10 ? 10 - label1.size() : 0, L' ') + label1 +
-                      L":  " + value1 + std::wstring(19, L' ');
+  std::wstring left =
+      std::wstring(label1.size() < 10 ? 10 - label1.size() : 0, L' ') + label1 + L":  " + value1;
+  left += std::wstring(std::clamp<int>(40 - static_cast<int>(left.size()), 0, 19), L' ');
   std::wstring right = label2.empty()
                            ? L""
                            : std::wstring(label2.size() < 10 ? 10 - label2.size() : 0, L' ') +
                                  label2 + L":  " + value2;
-  return L"\n" + left.substr(0, 40) + L" " + right;
+  return L"\n" + left + L" " + right;
 }
 
-TEST_F(PipeListing, TheLinePrinterCutsTheLeftColumn) {
+TEST_F(PipeListing, TheLinePrinterPadsTheLeftColumnButNeverCutsItsValue) {
   struct Case {
     const wchar_t *label1, *value1, *label2, *value2;
     std::wstring want;
@@ -32,7 +35,9 @@ TEST_F(PipeListing, TheLinePrinterCutsTheLeftColumn) {
       {L"备注", L"\"x\"", L"", L"ignored",
        L"\n        备注:  \"x\"" + std::wstring(19, L' ') + L" "},
       {L"名称", thirty.c_str(), L"编号", L"7",
-       L"\n        名称:  " + thirty.substr(0, 27) + L"         编号:  7"},
+       L"\n        名称:  " + thirty + L"         编号:  7"},
+      {L"名称", L"123456789012345678901234567", L"编号", L"7",
+       L"\n        名称:  123456789012345678901234567         编号:  7"},
       {L"A", L"12345678", L"B", L"2",
        L"\n         A:  12345678" + std::wstring(19 + 1 + 9, L' ') + L"B:  2"},
   };

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "host/rx/print.h"
 #include "plandb/entities/street_block/tests/street_block_fixture.h"
 
@@ -231,9 +233,9 @@ TEST(StreetBlockModel, ListingRows) {
   const AcDbObjectId id = drawing.add(block.release());
   auto row = [](const wchar_t* ll, const wchar_t* lv, const wchar_t* rl, const wchar_t* rv) {
     wchar_t left[200], line[300];
-    std::swprintf(left, 200, L"%10ls:  %ls%ls", ll, lv, L"                   ");
+    std::swprintf(left, 200, L"%10ls:  %ls", ll, lv);
     std::wstring cut(left);
-    cut = cut.substr(0, 40);
+    cut += std::wstring(std::clamp<int>(40 - static_cast<int>(cut.size()), 0, 19), L' ');
     std::swprintf(line, 300, L"\n%ls %10ls:  %ls", cut.c_str(), rl, rv);
     return std::wstring(line);
   };

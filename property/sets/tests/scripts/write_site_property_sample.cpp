@@ -1,11 +1,11 @@
 // write_site_property_sample FILE GRASS WATER: the drawing of the site-plan palette's scripts, made
 // through the entities' setters. Each entity stands alone in its own 2000-unit square along x, so
 // that a window picks it: 0 the rainwater run Y1, 1 the supply run J1, 2 the power line 城东线,
-// 3 the telecom line 电讯一 (its profile hidden), 4 the green land 中心绿地, 5 the green land 北侧绿带, 6 the paving
-// 入口广场, 7 the water surface 镜湖, 8 the tree 香樟, 9 the shrub 月季丛, 10 the combined run W1,
-// 11 the sewage run S1. The drawing also holds the line types ByBlock, ByLayer, Continuous and
-// DASHED, the materials 草坪 and 石材, and the pictures GRASS and WATER defined as "grass" and
-// "water".
+// 3 the telecom line 电讯一 (its profile hidden), 4 the green land 中心绿地, 5 the green land
+// 北侧绿带, 6 the paving 入口广场, 7 the water surface 镜湖, 8 the tree 香樟, 9 the shrub 月季丛,
+// 10 the combined run W1, 11 the sewage run S1. The drawing also holds the line types ByBlock,
+// ByLayer, Continuous and DASHED, the materials 草坪 and 石材, and the pictures GRASS and WATER
+// defined as "grass" and "water".
 #include <cstdio>
 #include <string>
 
@@ -13,7 +13,6 @@
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
 #include "host/db/dictionary.h"
-#include "host/db/hostappservices.h"
 #include "host/db/material.h"
 #include "host/db/opened.h"
 #include "host/db/rasterimage.h"
@@ -27,41 +26,24 @@
 #include "plandb/entities/landscape/water.h"
 #include "plandb/entities/pipes/tests/sample/pipe_sample.h"
 #include "plandb/entities/pipes/tests/sample/pole_lines_sample.h"
-#include "plandb/helpers/tests/registered_classes.h"
+#include "property/tests/scripts/sample_drawing.h"
 
 namespace {
+
+using namespace property_sample;
 
 constexpr double kSquare = 2000;
 
 AcGePoint2dArray squareOf(double x, double y, double side) {
-  AcGePoint2dArray points;
-  points.append(AcGePoint2d(x, y));
-  points.append(AcGePoint2d(x + side, y));
-  points.append(AcGePoint2d(x + side, y + side));
-  points.append(AcGePoint2d(x, y + side));
-  return points;
-}
-
-AcGeDoubleArray straight(int n) {
-  AcGeDoubleArray bulges;
-  for (int i = 0; i < n; ++i) bulges.append(0.0);
-  return bulges;
+  return rectangle(x, y, x + side, y + side);
 }
 
 // Moves the entity so that its extents start 100 units into square `slot`, and appends it.
 void place(AcDbDatabase& db, AcDbEntity* entity, int slot) {
   entity->setDatabaseDefaults(&db);
-  AcDbExtents extents;
-  if (entity->getGeomExtents(extents) != Acad::eOk) {
+  if (!moveExtentsTo(entity, slot * kSquare + 100, 100))
     std::fprintf(stderr, "write_site_property_sample: no extents for square %d\n", slot);
-  } else {
-    const AcGeVector3d shift(slot * kSquare + 100 - extents.minPoint().x,
-                             100 - extents.minPoint().y, 0);
-    entity->transformBy(AcGeMatrix3d::translation(shift));
-  }
-  Opened<AcDbBlockTableRecord> space(db.modelSpaceId(), AcDb::kForWrite);
-  space->appendAcDbEntity(entity);
-  entity->close();
+  appendToModelSpace(db, entity);
 }
 
 void addLinetype(AcDbDatabase& db, const wchar_t* name) {
@@ -71,17 +53,6 @@ void addLinetype(AcDbDatabase& db, const wchar_t* name) {
   AcDbObjectId id;
   table->add(id, record);
   record->close();
-}
-
-void addMaterial(AcDbDatabase& db, const wchar_t* name) {
-  AcDbDictionary* dictionary = nullptr;
-  if (db.getMaterialDictionary(dictionary, AcDb::kForWrite) != Acad::eOk) return;
-  Opened<AcDbDictionary> opened(dictionary);
-  auto* material = new AcDbMaterial;
-  material->setName(name);
-  AcDbObjectId id;
-  dictionary->setAt(name, material, id);
-  material->close();
 }
 
 void definePicture(AcDbDatabase& db, const wchar_t* name, const std::wstring& path) {
@@ -97,21 +68,21 @@ void definePicture(AcDbDatabase& db, const wchar_t* name, const std::wstring& pa
 
 AcdbPxaxgGreen* greenLand(const wchar_t* name, double side) {
   auto* green = new AcdbPxaxgGreen;
-  green->setPline(squareOf(0, 0, side), straight(4));
+  green->setPline(squareOf(0, 0, side), flat(4));
   green->setName(name);
   return green;
 }
 
 AcdbPxaxgGround* paving() {
   auto* ground = new AcdbPxaxgGround;
-  ground->addPline(squareOf(0, 0, 300), straight(4));
+  ground->addPline(squareOf(0, 0, 300), flat(4));
   ground->setName(L"入口广场");
   return ground;
 }
 
 AcdbPxaxgWater* lake() {
   auto* water = new AcdbPxaxgWater;
-  water->addPline(squareOf(0, 0, 500), straight(4));
+  water->addPline(squareOf(0, 0, 500), flat(4));
   water->setName(L"镜湖");
   return water;
 }
@@ -119,7 +90,7 @@ AcdbPxaxgWater* lake() {
 AcdbPxaxgTree* camphor() {
   auto* tree = new AcdbPxaxgTree;
   tree->setBasePoint(AcGePoint3d(5, 5, 0));
-  tree->setPline(squareOf(0, 0, 10), straight(4));
+  tree->setPline(squareOf(0, 0, 10), flat(4));
   tree->setNametxt(L"香樟");
   tree->setHeight(8);
   tree->setTreeRad(5);
@@ -128,7 +99,7 @@ AcdbPxaxgTree* camphor() {
 
 AcdbPxaxgShrub* roses() {
   auto* shrub = new AcdbPxaxgShrub;
-  shrub->addPline(squareOf(0, 0, 60), straight(4));
+  shrub->addPline(squareOf(0, 0, 60), flat(4));
   shrub->setName(L"月季丛");
   shrub->setViewsoildflg(0);
   return shrub;
@@ -141,9 +112,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: write_site_property_sample FILE GRASS WATER\n");
     return 2;
   }
-  plandb::registerClassesOnce();
-  AcDbDatabase db;
-  acdbHostApplicationServices()->setWorkingDatabase(&db);
+  WorkingDrawing drawing;
+  AcDbDatabase& db = drawing.db();
   addLinetype(db, L"DASHED");
   addMaterial(db, L"草坪");
   addMaterial(db, L"石材");
@@ -163,9 +133,7 @@ int main(int argc, char** argv) {
   place(db, roses(), 9);
   place(db, pipe_sample::drainRun(), 10);
   place(db, pipe_sample::sewageRun(), 11);
-  const Acad::ErrorStatus saved = db.saveAs(utf8ToWideLenient(argv[1]).c_str());
-  acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-  if (saved != Acad::eOk) {
+  if (drawing.saveAs(argv[1]) != Acad::eOk) {
     std::fprintf(stderr, "write_site_property_sample: cannot write %s\n", argv[1]);
     return 1;
   }

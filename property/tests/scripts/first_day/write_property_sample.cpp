@@ -1,40 +1,23 @@
 // write_property_sample FILE: the drawing of the properties palette's first day, made through
-// the entities' setters: two parcels side by side (A-01, code R2, yellow, plot ratio 1.8, hatch NET;
-// A-02, code B1, red), a street block around both (J-01, fill colour 255) and a line, each
+// the entities' setters: two parcels side by side (A-01, code R2, yellow, plot ratio 1.8, hatch
+// NET; A-02, code B1, red), a street block around both (J-01, fill colour 255) and a line, each
 // coloured after its database defaults.
-#include "host/base/codepage.h"
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
-#include "host/db/hostappservices.h"
 #include "host/db/line.h"
 #include "host/db/opened.h"
 #include "plandb/entities/land/land.h"
 #include "plandb/entities/street_block/street_block.h"
-#include "plandb/helpers/tests/registered_classes.h"
+#include "property/tests/scripts/sample_drawing.h"
 
 namespace {
 
-AcGePoint2dArray rectangle(double x0, double y0, double x1, double y1) {
-  AcGePoint2dArray points;
-  points.append(AcGePoint2d(x0, y0));
-  points.append(AcGePoint2d(x1, y0));
-  points.append(AcGePoint2d(x1, y1));
-  points.append(AcGePoint2d(x0, y1));
-  return points;
-}
-
-AcGeDoubleArray flat(int n) {
-  AcGeDoubleArray bulges;
-  for (int i = 0; i < n; ++i) bulges.append(0.0);
-  return bulges;
-}
+using namespace property_sample;
 
 void append(AcDbDatabase& db, AcDbEntity* entity, Adesk::UInt16 colour = 256) {
   entity->setDatabaseDefaults(&db);
   entity->setColorIndex(colour);
-  Opened<AcDbBlockTableRecord> space(db.modelSpaceId(), AcDb::kForWrite);
-  space->appendAcDbEntity(entity);
-  entity->close();
+  appendToModelSpace(db, entity);
 }
 
 AcdbPxaLand* parcel(double x, const wchar_t* number, const wchar_t* code, double ratio) {
@@ -52,9 +35,8 @@ AcdbPxaLand* parcel(double x, const wchar_t* number, const wchar_t* code, double
 
 int main(int argc, char** argv) {
   if (argc != 2) return 2;
-  plandb::registerClassesOnce();
-  AcDbDatabase db;
-  acdbHostApplicationServices()->setWorkingDatabase(&db);
+  WorkingDrawing drawing;
+  AcDbDatabase& db = drawing.db();
   append(db, parcel(0, L"A-01", L"R2", 1.8), 2);
   append(db, parcel(120, L"A-02", L"B1", 2.5), 1);
   auto* block = new AcdbPxaMLand;
@@ -64,7 +46,5 @@ int main(int argc, char** argv) {
   block->setLandColor(255);
   append(db, block);
   append(db, new AcDbLine(AcGePoint3d(0, 120, 0), AcGePoint3d(220, 120, 0)));
-  const bool saved = db.saveAs(utf8ToWideLenient(argv[1]).c_str()) == Acad::eOk;
-  acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-  return saved ? 0 : 1;
+  return drawing.saveAs(argv[1]) == Acad::eOk ? 0 : 1;
 }

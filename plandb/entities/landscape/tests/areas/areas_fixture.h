@@ -2,6 +2,7 @@
 // defined in it, what an entity draws, its record after the raster image's own, and listing rows.
 #pragma once
 
+#include <algorithm>
 #include <cwchar>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -90,7 +91,8 @@ inline std::wstring row(const std::wstring& left, const std::wstring& leftValue,
   auto label = [](const std::wstring& l) {
     return std::wstring(l.size() < 10 ? 10 - l.size() : 0, L' ') + l + L":  ";
   };
-  const std::wstring column = (label(left) + leftValue + std::wstring(19, L' ')).substr(0, 40);
+  std::wstring column = label(left) + leftValue;
+  column += std::wstring(std::clamp<int>(40 - static_cast<int>(column.size()), 0, 19), L' ');
   return L"\n" + column + L" " + (right.empty() ? L"" : label(right) + rightValue);
 }
 
@@ -122,7 +124,8 @@ struct DxfChain {
     head = writer.take();
     const wchar_t* marker = plandb::filing::recordMarkerOf(entity.isA());
     for (resbuf** at = &head; *at; at = &(*at)->rbnext) {
-      if ((*at)->restype != AcDb::kDxfSubclass || !marker || std::wcscmp((*at)->resval.rstring, marker))
+      if ((*at)->restype != AcDb::kDxfSubclass || !marker ||
+          std::wcscmp((*at)->resval.rstring, marker))
         continue;
       acutRelRb(*at);
       *at = nullptr;

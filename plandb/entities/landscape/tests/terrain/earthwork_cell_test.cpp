@@ -1,5 +1,7 @@
 // The earthwork cell: the square-grid figures, its corners and elevations, its annotation, grips,
 // transform, listing, and a change of an elevation on a cell open for read.
+#include <algorithm>
+
 #include "host/db/circularcurve.h"
 #include "host/db/extents.h"
 #include "host/db/text.h"
@@ -267,7 +269,9 @@ TEST_F(EarthworkCell, ListsItsFiveRows) {
     return std::wstring(15 - label.size(), L' ') + label + L":  ";
   };
   auto row = [&](const wchar_t* l, const wchar_t* lv, const wchar_t* r, const wchar_t* rv) {
-    return L"\n" + (cell15(l) + lv + std::wstring(19, L' ')).substr(0, 30) + L" " + cell15(r) + rv;
+    std::wstring left = cell15(l) + lv;
+    left += std::wstring(std::clamp<int>(30 - static_cast<int>(left.size()), 0, 19), L' ');
+    return L"\n" + left + L" " + cell15(r) + rv;
   };
   drafting_test::expectListingEndsWith(*cell,
                                        row(L"类名", L"AcdbPxaTF", L"字体高度", L"1.800") +

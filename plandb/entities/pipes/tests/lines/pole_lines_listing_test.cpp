@@ -1,4 +1,6 @@
 // The listings of the two lines, row by row.
+#include <algorithm>
+
 #include "host/db/opened.h"
 #include "host/db/symbolrecords.h"
 #include "plandb/entities/pipes/tests/lines/pole_lines_fixture.h"
@@ -13,7 +15,8 @@ using PipeListing = PoleLinesTest;
 std::wstring row(const std::wstring& left, const std::wstring& leftValue,
                  const std::wstring& right = L"", const std::wstring& rightValue = L"") {
   auto label = [](const std::wstring& l) { return std::wstring(10 - l.size(), L' ') + l + L":  "; };
-  const std::wstring column = (label(left) + leftValue + std::wstring(19, L' ')).substr(0, 40);
+  std::wstring column = label(left) + leftValue;
+  column += std::wstring(std::clamp<int>(40 - static_cast<int>(column.size()), 0, 19), L' ');
   return L"\n" + column + L" " + (right.empty() ? L"" : label(right) + rightValue);
 }
 

@@ -10,63 +10,19 @@
 // "黑体" and the layers A, B and C.
 #include <vector>
 
-#include "host/base/codepage.h"
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
-#include "host/db/dictionary.h"
-#include "host/db/hostappservices.h"
-#include "host/db/material.h"
 #include "host/db/opened.h"
 #include "host/db/symbolrecords.h"
 #include "host/db/symboltable.h"
-#include "host/ge/matrix3d.h"
 #include "plandb/entities/building/building.h"
 #include "plandb/entities/drafting/tests/sample/drafting_sample.h"
 #include "plandb/entities/road/tests/sample/road_sample.h"
-#include "plandb/helpers/tests/registered_classes.h"
+#include "property/tests/scripts/sample_drawing.h"
 
 namespace {
 
-AcGePoint2dArray rectangle(double x0, double y0, double x1, double y1) {
-  AcGePoint2dArray points;
-  points.append(AcGePoint2d(x0, y0));
-  points.append(AcGePoint2d(x1, y0));
-  points.append(AcGePoint2d(x1, y1));
-  points.append(AcGePoint2d(x0, y1));
-  return points;
-}
-
-AcGeDoubleArray flat(int n) {
-  AcGeDoubleArray values;
-  for (int i = 0; i < n; ++i) values.append(0.0);
-  return values;
-}
-
-AcDbObjectId addMaterial(AcDbDatabase& db, const wchar_t* name) {
-  AcDbDictionary* dictionary = nullptr;
-  db.getMaterialDictionary(dictionary, AcDb::kForWrite);
-  Opened<AcDbDictionary> opened(dictionary);
-  auto* material = new AcDbMaterial;
-  material->setName(name);
-  AcDbObjectId id;
-  dictionary->setAt(name, material, id);
-  material->close();
-  return id;
-}
-
-template <class Table, class Record>
-AcDbObjectId addRecord(AcDbDatabase& db, const wchar_t* name) {
-  Table* table = nullptr;
-  db.getSymbolTable(table, AcDb::kForWrite);
-  Opened<Table> opened(table);
-  AcDbObjectId id;
-  if (table->getAt(name, id) == Acad::eOk) return id;
-  auto* record = new Record;
-  record->setName(name);
-  table->add(id, record);
-  record->close();
-  return id;
-}
+using namespace property_sample;
 
 template <class Building>
 Building* building(const wchar_t* name, int floors, AcDbObjectId wall) {
@@ -93,24 +49,17 @@ AcdbPxaxgRoad* road(const wchar_t* name, AcDbObjectId centreLayer) {
 
 // Appends the entity with its extents moved to start at (1000 slot, 0).
 void place(AcDbDatabase& db, AcDbEntity* entity, int slot) {
-  AcDbExtents extents;
-  if (entity->getGeomExtents(extents) == Acad::eOk) {
-    const AcGeVector3d shift(1000.0 * slot - extents.minPoint().x, -extents.minPoint().y, 0);
-    entity->transformBy(AcGeMatrix3d::translation(shift));
-  }
+  moveExtentsTo(entity, 1000.0 * slot, 0);
   entity->setDatabaseDefaults(&db);
-  Opened<AcDbBlockTableRecord> space(db.modelSpaceId(), AcDb::kForWrite);
-  space->appendAcDbEntity(entity);
-  entity->close();
+  appendToModelSpace(db, entity);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 2) return 2;
-  plandb::registerClassesOnce();
-  AcDbDatabase db;
-  acdbHostApplicationServices()->setWorkingDatabase(&db);
+  WorkingDrawing drawing;
+  AcDbDatabase& db = drawing.db();
   const AcDbObjectId brick = addMaterial(db, L"Brick");
   addMaterial(db, L"Stone");
   addMaterial(db, L"Glass");
@@ -137,5 +86,5 @@ int main(int argc, char** argv) {
       drafting_sample::marker(),
   };
   for (int slot = 0; slot < int(entities.size()); ++slot) place(db, entities[slot], slot);
-  return db.saveAs(utf8ToWideLenient(argv[1]).c_str()) == Acad::eOk ? 0 : 1;
+  return drawing.saveAs(argv[1]) == Acad::eOk ? 0 : 1;
 }

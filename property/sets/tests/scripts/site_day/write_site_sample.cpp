@@ -1,10 +1,8 @@
 // write_site_sample FILE: the drawing of the site-plan sets' day, made through the entities'
 // setters: the sample courts, steps and parking lots, and north of them a terrain surface, a
 // pergola, an extruded component, a mesh model and a path, with the materials they use.
-#include "host/base/codepage.h"
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
-#include "host/db/hostappservices.h"
 #include "host/db/opened.h"
 #include "plandb/entities/landscape/face_mesh.h"
 #include "plandb/entities/landscape/pergola.h"
@@ -13,15 +11,15 @@
 #include "plandb/entities/site/courts/tests/sample/courts_sample.h"
 #include "plandb/entities/site/path/path.h"
 #include "plandb/helpers/render_materials.h"
-#include "plandb/helpers/tests/registered_classes.h"
+#include "property/tests/scripts/sample_drawing.h"
 
 namespace {
 
+using namespace property_sample;
+
 void append(AcDbDatabase& db, AcDbEntity* entity) {
   entity->setDatabaseDefaults(&db);
-  Opened<AcDbBlockTableRecord> space(db.modelSpaceId(), AcDb::kForWrite);
-  space->appendAcDbEntity(entity);
-  entity->close();
+  appendToModelSpace(db, entity);
 }
 
 AcDbHardPointerId material(const wchar_t* name, unsigned long colour) {
@@ -34,12 +32,6 @@ AcGePoint2dArray points2d(std::initializer_list<AcGePoint2d> list) {
   AcGePoint2dArray out;
   for (const AcGePoint2d& p : list) out.append(p);
   return out;
-}
-
-AcGeDoubleArray flat(int n) {
-  AcGeDoubleArray bulges;
-  for (int i = 0; i < n; ++i) bulges.append(0.0);
-  return bulges;
 }
 
 // A 40 m square of ground at (0, 150) on a 9 × 9 grid: a knoll 8 m high in the middle, level
@@ -114,12 +106,9 @@ AcDbEntity* path() {
 
 int main(int argc, char** argv) {
   if (argc != 2) return 2;
-  plandb::registerClassesOnce();
-  AcDbDatabase db;
-  acdbHostApplicationServices()->setWorkingDatabase(&db);
+  WorkingDrawing drawing;
+  AcDbDatabase& db = drawing.db();
   courts_sample::addAll(db);
   for (AcDbEntity* entity : {terrain(), pergola(), form(), mesh(), path()}) append(db, entity);
-  const bool saved = db.saveAs(utf8ToWideLenient(argv[1]).c_str()) == Acad::eOk;
-  acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-  return saved ? 0 : 1;
+  return drawing.saveAs(argv[1]) == Acad::eOk ? 0 : 1;
 }
