@@ -18,7 +18,7 @@ bool CreateAccessFile(const CString& path) {
 
 void CDataOutGisDlg::OnNewAccessFile() {
   CString path;
-  if (!ChooseSaveFile(kGeoPackageFilter, L"*.gpkg", path)) return;
+  if (!ChooseSaveFile(kWorkspaceFileFilter, kWorkspaceFileExtension, path)) return;
   std::error_code ignored;  // a file that cannot be deleted stays, and the creation fails
   std::filesystem::remove(nativePath(path), ignored);
   AppendMessage(CreateAccessFile(path) ? L"创建MDB文件成功!" : L"创建MDB文件失败!");

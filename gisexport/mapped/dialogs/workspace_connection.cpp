@@ -32,19 +32,6 @@ void presetLogin(CSdeConnect& login) {
   login.m_version = L"SDE.DEFAULT";
 }
 
-GisConnectionProperties connectionOf(const ConnectionProperties& set) {
-  GisConnectionProperties properties;
-  for (const auto& [name, value] : set.values) {
-    if (name == L"SERVER") properties.server = value;
-    if (name == L"INSTANCE") properties.instance = value;
-    if (name == L"DATABASE") properties.database = value;
-    if (name == L"USER") properties.user = value;
-    if (name == L"PASSWORD") properties.password = value;
-    if (name == L"VERSION") properties.version = value;
-  }
-  return properties;
-}
-
 }  // namespace
 
 int CDataOutGisDlg::BrowseFolder(CString& path) {
@@ -61,8 +48,8 @@ int CDataOutGisDlg::ConnectWorkspace(std::unique_ptr<GisWorkspace>& workspace, i
   CString location, error;
   switch (kind) {
     case kAccessKind: {
-      CFileDialog chooser(TRUE, L"*.gpkg", nullptr, OFN_FILEMUSTEXIST | OFN_HIDEREADONLY,
-                          kGeoPackageFilter, this);
+      CFileDialog chooser(TRUE, kWorkspaceFileExtension, nullptr,
+                          OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, kWorkspaceFileFilter, this);
       if (chooser.DoModal() != IDOK) return 0;
       location = chooser.GetPathName();
       workspace = GisWorkspace::OpenFromFile(GisWorkspaceKind::kGeoPackage, location, error);
@@ -75,14 +62,14 @@ int CDataOutGisDlg::ConnectWorkspace(std::unique_ptr<GisWorkspace>& workspace, i
       break;
     case kArcInfoKind:
       // No writer of coverages exists here: refused before any folder is asked for.
-      acutPrintf(L"\n不能写入覆盖数据：没有可用的写入程序!");
+      acutPrintf(L"%s", kCoverageRefusal);
       return 0;
     case kSdeKind: {
       CSdeConnect login;
       presetLogin(login);
       if (login.DoModal() != IDOK || !login.m_propertySet) return 0;
       location = login.m_database;
-      workspace = GisWorkspace::OpenFromProperties(connectionOf(*login.m_propertySet), error);
+      workspace = GisWorkspace::OpenFromProperties(GisConnectionOf(*login.m_propertySet), error);
       break;
     }
   }
