@@ -3,10 +3,9 @@
 
 #include "gisexport/common/dialogs/sde_connect.h"
 #include "gisexport/common/workspace_kinds.h"
+#include "gisexport/common/workspace_opening.h"
 #include "gisexport/mapped/dialogs/data_out_gis_dlg.h"
-#include "host/rx/print.h"
 #include "host/win/computer_name.h"
-#include "host/win/file_chooser.h"
 #include "host/win/folder_chooser.h"
 #include "plandb/helpers/registry_folders.h"
 
@@ -44,36 +43,24 @@ int CDataOutGisDlg::BrowseFolder(CString& path) {
 int CDataOutGisDlg::ConnectWorkspace(std::unique_ptr<GisWorkspace>& workspace, int kind) {
   CString name;
   if (!WorkspaceKindName(kind, name)) return 0;
-  workspace.reset();
-  CString location, error;
-  switch (kind) {
-    case kAccessKind: {
-      CFileDialog chooser(TRUE, kWorkspaceFileExtension, nullptr,
-                          OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, kWorkspaceFileFilter, this);
-      if (chooser.DoModal() != IDOK) return 0;
-      location = chooser.GetPathName();
-      workspace = GisWorkspace::OpenFromFile(GisWorkspaceKind::kGeoPackage, location, error);
-      break;
-    }
-    case kShapeFilesKind:
-      location = shapeFolderStart();
-      if (!BrowseFolder(location)) return 0;
-      workspace = GisWorkspace::OpenFromFile(GisWorkspaceKind::kShapefileFolder, location, error);
-      break;
-    case kArcInfoKind:
-      // No writer of coverages exists here: refused before any folder is asked for.
-      acutPrintf(L"%s", kCoverageRefusal);
-      return 0;
-    case kSdeKind: {
-      CSdeConnect login;
-      presetLogin(login);
-      if (login.DoModal() != IDOK || !login.m_propertySet) return 0;
-      location = login.m_database;
-      workspace = GisWorkspace::OpenFromProperties(GisConnectionOf(*login.m_propertySet), error);
-      break;
-    }
-  }
-  if (!workspace) return 0;
+  const WorkspaceQuestions ask{
+      [this](CString& path) {
+        return ChooseOpenFile(kWorkspaceFileFilter, kWorkspaceFileExtension, path, this);
+      },
+      [this](CString& path) {
+        path = shapeFolderStart();
+        return BrowseFolder(path) != 0;
+      },
+      [](GisConnectionProperties& connection, CString& database) {
+        CSdeConnect login;
+        presetLogin(login);
+        if (login.DoModal() != IDOK || !login.m_propertySet) return false;
+        database = login.m_database;
+        connection = GisConnectionOf(*login.m_propertySet);
+        return true;
+      }};
+  CString location;
+  if (!OpenWorkspaceOfKind(kind, ask, workspace, location)) return 0;
   M_SetPxaReg(L"gistype", name);
   M_SetPxaReg(L"gisfile", location);
   return 1;

@@ -4,9 +4,8 @@
 
 #include "gisexport/common/dialogs/sde_connect.h"
 #include "gisexport/common/workspace_kinds.h"
-#include "host/rx/print.h"
+#include "gisexport/common/workspace_opening.h"
 #include "host/win/computer_name.h"
-#include "host/win/file_chooser.h"
 #include "host/win/folder_chooser.h"
 
 namespace gisexport::planning {
@@ -45,14 +44,6 @@ bool askLogin(CWnd* owner, GisConnectionProperties& properties) {
 
 }  // namespace
 
-bool ChooseOpenFile(const CString& filter, const CString& defaultExtension, CString& path) {
-  CFileDialog chooser(TRUE, defaultExtension, nullptr, OFN_FILEMUSTEXIST | OFN_HIDEREADONLY,
-                      filter, nullptr);
-  if (chooser.DoModal() != IDOK) return false;
-  path = chooser.GetPathName();
-  return true;
-}
-
 bool ChooseFolder(CString& path) {
   const char* home = std::getenv("HOME");
   CString chosen;
@@ -62,30 +53,16 @@ bool ChooseFolder(CString& path) {
 }
 
 int ChooseWorkspace(std::unique_ptr<GisWorkspace>& workspace, int type, CWnd* owner) {
-  workspace.reset();
-  CString location, error;
-  switch (type) {
-    case kAccessKind:
-      if (!ChooseOpenFile(kWorkspaceFileFilter, kWorkspaceFileExtension, location)) return 0;
-      workspace = GisWorkspace::OpenFromFile(GisWorkspaceKind::kGeoPackage, location, error);
-      break;
-    case kShapeFilesKind:
-      if (!ChooseFolder(location)) return 0;
-      workspace = GisWorkspace::OpenFromFile(GisWorkspaceKind::kShapefileFolder, location, error);
-      break;
-    case kArcInfoKind:
-      acutPrintf(L"%s", kCoverageRefusal);
-      return 0;
-    case kSdeKind: {
-      GisConnectionProperties properties;
-      if (!askLogin(owner, properties)) return 0;
-      workspace = GisWorkspace::OpenFromProperties(properties, error);
-      break;
-    }
-    default:
-      return 0;
-  }
-  return workspace ? 1 : 0;
+  const WorkspaceQuestions ask{
+      [](CString& path) {
+        return ChooseOpenFile(kWorkspaceFileFilter, kWorkspaceFileExtension, path);
+      },
+      ChooseFolder,
+      [owner](GisConnectionProperties& connection, CString&) {
+        return askLogin(owner, connection);
+      }};
+  CString location;
+  return OpenWorkspaceOfKind(type, ask, workspace, location);
 }
 
 }  // namespace gisexport::planning

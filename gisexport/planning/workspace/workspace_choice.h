@@ -20,8 +20,6 @@ struct SdeLoginMemory {
 
 inline SdeLoginMemory& sdeLoginMemory() { return remembered<SdeLoginMemory>(); }
 
-// An existing file chosen; false when cancelled.
-bool ChooseOpenFile(const CString& filter, const CString& defaultExtension, CString& path);
 // A folder chosen with the title "请选择目录名:"; false when cancelled.
 bool ChooseFolder(CString& path);
 // The workspace of the type asked from the user and opened: 1, or 0 (what was held is released
