@@ -19,25 +19,22 @@ int OpenWorkspaceOfKind(int kind, const WorkspaceQuestions& ask,
       if (!ask.folder(location)) return 0;
       workspace = GisWorkspace::OpenFromFile(GisWorkspaceKind::kShapefileFolder, location, error);
       break;
-    case kArcInfoKind:
-      acutPrintf(L"%s", kCoverageRefusal);
-      return 0;
+    case kArcInfoKind: acutPrintf(L"%s", kCoverageRefusal); return 0;
     case kSdeKind: {
       GisConnectionProperties connection;
       if (!ask.login(connection, location)) return 0;
       workspace = GisWorkspace::OpenFromProperties(connection, error);
       break;
     }
-    default:
-      return 0;
+    default: return 0;
   }
   return workspace ? 1 : 0;
 }
 
 bool ChooseOpenFile(const CString& filter, const CString& defaultExtension, CString& path,
                     CWnd* owner) {
-  CFileDialog chooser(TRUE, defaultExtension, nullptr, OFN_FILEMUSTEXIST | OFN_HIDEREADONLY,
-                      filter, owner);
+  CFileDialog chooser(TRUE, defaultExtension, nullptr, OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, filter,
+                      owner);
   if (chooser.DoModal() != IDOK) return false;
   path = chooser.GetPathName();
   return true;

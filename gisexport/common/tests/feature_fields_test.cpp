@@ -1,8 +1,8 @@
 // Values put by field name: names in any case, texts cut to their field's length, a field the
 // class or the buffer lacks left alone with 0.
-#include <gtest/gtest.h>
-
 #include "gisexport/common/feature_fields.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -19,11 +19,10 @@ GisField fieldOf(const wchar_t* name, GisFieldType type, int length = 0) {
 class FeatureFields : public ::testing::Test {
  protected:
   FeatureFields() { buffer.values.resize(fields.size()); }
-  const GisFields fields = {fieldOf(L"OBJECTID", esriFieldTypeOID),
-                            fieldOf(L"GHCODE", esriFieldTypeString, 4),
-                            fieldOf(L"NOTE", esriFieldTypeString),
-                            fieldOf(L"AREA", esriFieldTypeDouble),
-                            fieldOf(L"FLOORS", esriFieldTypeInteger)};
+  const GisFields fields = {
+      fieldOf(L"OBJECTID", esriFieldTypeOID), fieldOf(L"GHCODE", esriFieldTypeString, 4),
+      fieldOf(L"NOTE", esriFieldTypeString), fieldOf(L"AREA", esriFieldTypeDouble),
+      fieldOf(L"FLOORS", esriFieldTypeInteger)};
   GisFeatureBuffer buffer;
 };
 

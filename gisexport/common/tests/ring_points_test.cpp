@@ -1,11 +1,10 @@
 // The ring clean-up: repeated points dropped, the loop between crossing segments cut out, the
 // closing segment left untested against the first.
-#include <gtest/gtest.h>
+#include "gisexport/common/ring_points.h"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
-
-#include "gisexport/common/ring_points.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "gisexport/common/feature_fields.h"
+#include "gisexport/common/tests/test_entities.h"
 #include "gisexport/planning/attributes/planning_attributes.h"
 #include "gisexport/planning/kinds/planning_kinds.h"
 #include "host/db/blocktable.h"
@@ -52,13 +53,8 @@ class PlanningAttributes : public ::testing::Test {
   AcDbObjectId line(const wchar_t* layer, int layerColour, int colour) {
     colouredLayer(drawing.db, layer, layerColour);
     auto* entity = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
-    entity->setLayer(layer);
     entity->setColorIndex(std::uint16_t(colour));
-    Opened<AcDbBlockTableRecord> space(drawing.db.modelSpaceId(), AcDb::kForWrite);
-    AcDbObjectId id;
-    EXPECT_EQ(space->appendAcDbEntity(id, entity), Acad::eOk);
-    entity->close();
-    return id;
+    return appendOnLayer(drawing.db, entity, layer);
   }
 };
 
