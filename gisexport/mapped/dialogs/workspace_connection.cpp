@@ -5,7 +5,6 @@
 #include "gisexport/common/workspace_kinds.h"
 #include "gisexport/common/workspace_opening.h"
 #include "gisexport/mapped/dialogs/data_out_gis_dlg.h"
-#include "host/win/computer_name.h"
 #include "host/win/folder_chooser.h"
 #include "plandb/helpers/registry_folders.h"
 
@@ -16,19 +15,6 @@ namespace {
 CString shapeFolderStart() {
   const char* home = std::getenv("HOME");
   return home ? CString(home) : CString();
-}
-
-// The login's values, set afresh at every call; nothing of an earlier login is kept.
-void presetLogin(CSdeConnect& login) {
-  wchar_t computer[16] = {};
-  DWORD size = 16;
-  GetComputerNameW(computer, &size);
-  login.m_database = L"gisdb";
-  login.m_password = L"";
-  login.m_instance = L"5151/esri_sde";
-  login.m_server = computer;
-  login.m_user = L"sde";
-  login.m_version = L"SDE.DEFAULT";
 }
 
 }  // namespace
@@ -53,7 +39,7 @@ int CDataOutGisDlg::ConnectWorkspace(std::unique_ptr<GisWorkspace>& workspace, i
       },
       [](GisConnectionProperties& connection, CString& database) {
         CSdeConnect login;
-        presetLogin(login);
+        PresetSdeLogin(login, DefaultSdeLogin());
         if (login.DoModal() != IDOK || !login.m_propertySet) return false;
         database = login.m_database;
         connection = GisConnectionOf(*login.m_propertySet);

@@ -5,39 +5,20 @@
 #include "gisexport/common/dialogs/sde_connect.h"
 #include "gisexport/common/workspace_kinds.h"
 #include "gisexport/common/workspace_opening.h"
-#include "host/win/computer_name.h"
 #include "host/win/folder_chooser.h"
 
 namespace gisexport::planning {
 namespace {
 
-CString computerName() {
-  wchar_t name[16] = {};
-  DWORD size = 16;
-  if (!GetComputerNameW(name, &size)) return CString();
-  return name;
-}
-
 // The login with the values last confirmed and an empty password; OK keeps its values.
 bool askLogin(CWnd* owner, GisConnectionProperties& properties) {
   SdeLoginMemory& login = sdeLoginMemory();
-  if (!login.used) {
-    login = {true, L"gisdb", L"5151/esri_sde", L"", L"sde", L"SDE.DEFAULT"};
-  }
-  if (login.server.IsEmpty()) login.server = computerName();
+  if (!login.used) login = {true, DefaultSdeLogin()};
+  if (login.values.server.IsEmpty()) login.values.server = SdeComputerName();
   CSdeConnect dialog(owner);
-  dialog.m_database = login.database;
-  dialog.m_password = L"";
-  dialog.m_instance = login.instance;
-  dialog.m_server = login.server;
-  dialog.m_user = login.user;
-  dialog.m_version = login.version;
+  PresetSdeLogin(dialog, login.values);
   if (dialog.DoModal() != IDOK || !dialog.m_propertySet) return false;
-  login.database = dialog.m_database;
-  login.instance = dialog.m_instance;
-  login.server = dialog.m_server;
-  login.user = dialog.m_user;
-  login.version = dialog.m_version;
+  login.values = SdeLoginOf(dialog);
   properties = GisConnectionOf(*dialog.m_propertySet);
   return true;
 }

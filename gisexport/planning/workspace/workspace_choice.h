@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "gisexport/common/dialogs/sde_connect.h"
 #include "gisexport/module_state.h"
 #include "host/gis/workspace.h"
 #include "host/win/window.h"
@@ -15,7 +16,7 @@ namespace gisexport::planning {
 // whenever it is empty.
 struct SdeLoginMemory {
   bool used = false;
-  CString database, instance, server, user, version;
+  SdeLoginValues values;
 };
 
 inline SdeLoginMemory& sdeLoginMemory() { return remembered<SdeLoginMemory>(); }
