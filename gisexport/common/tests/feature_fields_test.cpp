@@ -4,25 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include "gisexport/common/tests/test_fields.h"
+
 namespace {
 
 using namespace gisexport;
-
-GisField fieldOf(const wchar_t* name, GisFieldType type, int length = 0) {
-  GisField field;
-  field.name = name;
-  field.type = type;
-  field.length = length;
-  return field;
-}
 
 class FeatureFields : public ::testing::Test {
  protected:
   FeatureFields() { buffer.values.resize(fields.size()); }
   const GisFields fields = {
-      fieldOf(L"OBJECTID", esriFieldTypeOID), fieldOf(L"GHCODE", esriFieldTypeString, 4),
-      fieldOf(L"NOTE", esriFieldTypeString), fieldOf(L"AREA", esriFieldTypeDouble),
-      fieldOf(L"FLOORS", esriFieldTypeInteger)};
+      testField(L"OBJECTID", esriFieldTypeOID), testField(L"GHCODE", esriFieldTypeString, 4),
+      testField(L"NOTE", esriFieldTypeString), testField(L"AREA", esriFieldTypeDouble),
+      testField(L"FLOORS", esriFieldTypeInteger)};
   GisFeatureBuffer buffer;
 };
 
