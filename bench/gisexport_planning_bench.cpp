@@ -8,7 +8,7 @@
 
 #include "gisexport/planning/classes/planning_classes.h"
 #include "gisexport/planning/kinds/planning_kinds.h"
-#include "gisexport/planning/lines/ring_points.h"
+#include "gisexport/common/ring_points.h"
 #include "host/base/paths.h"
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
@@ -71,7 +71,7 @@ void BM_CleanRingOfFiveThousandPoints(benchmark::State& state) {
   ring.append(ring.first());
   for (auto _ : state) {
     AcGePoint3dArray cleaned;
-    gisexport::planning::CleanRingPoints(ring, cleaned);
+    gisexport::CleanRingPoints(ring, cleaned);
     benchmark::DoNotOptimize(cleaned.length());
   }
 }

@@ -58,4 +58,10 @@ bool OpenMappingRecordsets(const CString& driver, const CString& path, CDatabase
   return fields.Open(CRecordset::dynaset, L"SELECT * FROM field");
 }
 
+void RequeryLayerFields(CFieldListSet& fields, int layerId) {
+  fields.m_strFilter.Format(L"layerId=%d", layerId);
+  fields.m_strSort = L"sortnum asc";
+  fields.Requery();
+}
+
 }  // namespace gisexport

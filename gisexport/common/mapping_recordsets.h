@@ -62,4 +62,7 @@ CString MappingConnectText(const CString& driver, const CString& path);
 bool OpenMappingRecordsets(const CString& driver, const CString& path, CDatabase& database,
                            CLayerListSet& layers, CFieldListSet& fields);
 
+// Requeries the field recordset on the field mappings of the layer mapping, in sort order.
+void RequeryLayerFields(CFieldListSet& fields, int layerId);
+
 }  // namespace gisexport

@@ -1,8 +1,6 @@
 #include "gisexport/mapped/layer_selection.h"
 
-#include "host/ed/ssget.h"
-#include "host/rx/resbuf.h"
-#include "plandb/helpers/xdata.h"
+#include "gisexport/common/filtered_selection.h"
 
 namespace gisexport {
 namespace {
@@ -43,22 +41,7 @@ bool SelectLayerEntities(CString layer, CString key, AcDbObjectIdArray& ids) {
   AcGeIntArray codes;
   CStringArray texts;
   addLayerFilter(layer, key, codes, texts);
-  ResbufChain filter(M_BuildList(codes, texts));
-  if (!filter) return false;
-  SelectionSetGuard set;
-  if (acedSSGet(L"X", nullptr, nullptr, filter.get(), set.name()) != RTNORM) return false;
-  Adesk::Int32 count = 0;
-  acedSSLength(set.name(), &count);
-  bool appended = false;
-  for (Adesk::Int32 i = 0; i < count; ++i) {
-    ads_name entity;
-    AcDbObjectId id;
-    if (acedSSName(set.name(), i, entity) != RTNORM) continue;
-    if (acdbGetObjectId(id, entity) != Acad::eOk) continue;
-    ids.append(id);
-    appended = true;
-  }
-  return appended;
+  return SelectFilteredEntities(codes, texts, ids);
 }
 
 }  // namespace gisexport

@@ -211,7 +211,12 @@ bool pxaIsCancelAnswer(const std::wstring& line) {
   return (!line.empty() && line[0] == L'\x1b') || rxEqualNoCase(trim(line), L"*cancel*");
 }
 
-int pxaReadAnswer(const wchar_t* prompt, std::wstring& answer) {
+namespace {
+
+// Reads an answer; with echoOwed given, the echo of an answer taken is left to the caller, and
+// echoOwed tells whether one is due.
+int readCommandLineAnswer(const wchar_t* prompt, std::wstring& answer, bool* echoOwed) {
+  if (echoOwed) *echoOwed = false;
   bool showPrompt = true;
   for (;;) {
     if (prompt && showPrompt) pxaPrintText(prompt);
@@ -229,16 +234,31 @@ int pxaReadAnswer(const wchar_t* prompt, std::wstring& answer) {
       showPrompt = false;
       continue;
     }
-    if (echo) pxaPrintText(line);
-    if (isCancel(line)) {
+    const bool cancel = isCancel(line);
+    std::wstring t = trim(line);
+    const bool transparent = !cancel && t.size() > 1 && t[0] == L'\'';
+    if (echo && echoOwed && !cancel && !transparent)
+      *echoOwed = true;
+    else if (echo)
+      pxaPrintText(line);
+    if (cancel) {
       pxaPrintText(L"*Cancel*");
       return RTCAN;
     }
-    std::wstring t = trim(line);
-    if (t.size() > 1 && t[0] == L'\'' && runTransparent(t.substr(1))) continue;
+    if (transparent && runTransparent(t.substr(1))) continue;
     answer = line;
     return RTNORM;
   }
+}
+
+}  // namespace
+
+int pxaReadAnswer(const wchar_t* prompt, std::wstring& answer) {
+  return readCommandLineAnswer(prompt, answer, nullptr);
+}
+
+int pxaReadAnswerUnechoed(const wchar_t* prompt, std::wstring& answer, bool& echoOwed) {
+  return readCommandLineAnswer(prompt, answer, &echoOwed);
 }
 
 bool pxaInputFailed() { return gInputFailed; }

@@ -9,6 +9,9 @@
 // ('name) in between. RTNORM with the line; RTCAN for *cancel* or Escape, and when the input ran
 // out or is damaged.
 int pxaReadAnswer(const wchar_t* prompt, std::wstring& answer);
+// The same, leaving the echo of the answer to the caller (which may hide a password):
+// echoOwed is true when the answer was not typed on screen and so is due an echo.
+int pxaReadAnswerUnechoed(const wchar_t* prompt, std::wstring& answer, bool& echoOwed);
 
 // True for an answer that cancels: "*cancel*" or a line that starts with Escape.
 bool pxaIsCancelAnswer(const std::wstring& line);

@@ -1,6 +1,7 @@
 #include "host/win/command_line_dialogs.h"
 
 #include <string>
+#include <utility>
 
 #include "host/ed/answer_blanks.h"
 #include "host/ed/cmdline.h"
@@ -10,14 +11,15 @@
 
 // Reads the next answer of the command line (posted text first, then the current input), after
 // the prompt "dialog> "; Escape closes the dialog as its title bar's button does. An action is a
-// whole line: at the terminal a blank is part of it ("set 265 阳光 花园").
+// whole line: at the terminal a blank is part of it ("set 265 阳光 花园"). An answer not typed on
+// screen is echoed by the printer, as the runner records it (a password as asterisks).
 class CommandLineDialogs::Input : public ActionSource {
  public:
   bool nextAction(CString& line) override {
     const PxaBlanksAllowed wholeLine;
     bool failedBefore = pxaInputFailed();
     std::wstring text;
-    if (pxaReadAnswer(L"\ndialog> ", text) == RTNORM) {
+    if (pxaReadAnswerUnechoed(L"\ndialog> ", text, echoOwed_) == RTNORM) {
       line = CString(text);
       return true;
     }
@@ -27,15 +29,26 @@ class CommandLineDialogs::Input : public ActionSource {
     }
     return false;
   }
+  // True once for the answer last read when it is due an echo.
+  bool takeEchoOwed() { return std::exchange(echoOwed_, false); }
+
+ private:
+  bool echoOwed_ = false;
 };
 
-// Prints each line on its own line; the actions were echoed after their prompt already.
+// Prints each line on its own line; an action is echoed after its prompt when the input owes it.
 class CommandLineDialogs::Printer : public RunnerOutput {
  public:
+  explicit Printer(Input& input) : input_(input) {}
   void line(const CString& text) override {
-    if (text.Left(2) == L"> ") return;
-    pxaPrintText(L"\n" + text.str());
+    if (text.Left(2) != L"> ")
+      pxaPrintText(L"\n" + text.str());
+    else if (input_.takeEchoOwed())
+      pxaPrintText(text.Mid(2).str());
   }
+
+ private:
+  Input& input_;
 };
 
 namespace {
@@ -44,7 +57,7 @@ void postToCommandLoop(LPCTSTR text) { pxaPostCommandText(text); }
 
 CommandLineDialogs::CommandLineDialogs(bool terminal)
     : input_(std::make_unique<Input>()),
-      printer_(std::make_unique<Printer>()),
+      printer_(std::make_unique<Printer>(*input_)),
       runner_(std::make_unique<DialogRunner>(
           *input_, *printer_, terminal ? RunnerMode::Terminal : RunnerMode::Scripted)),
       installed_(std::make_unique<ScopedDialogRunner>(*runner_)) {

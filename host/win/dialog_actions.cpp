@@ -676,6 +676,16 @@ bool closeDialog(Play& p) {
 
 }  // namespace
 
+CString actionAsShown(const CDialog& dialog, const CString& line) {
+  const ActionWords words(line);
+  int id = 0;
+  if (words.verb() != L"set" || words.count() < 2 || !parseControlId(words.word(0), id))
+    return line;
+  const WindowState* s = dialog.control(id);
+  if (!s || s->kind != ControlKind::Edit || !(s->style & ES_PASSWORD)) return line;
+  return L"set " + words.word(0) + L" " + CString(L'*', words.rest(1).GetLength());
+}
+
 bool applyDialogAction(CDialog& dialog, const CString& line, CString& error) {
   ActionWords words(line);
   Play p{dialog, words, error};

@@ -81,6 +81,8 @@ bool parseControlId(const CString& word, int& id);
 
 // Plays one action on an open dialog as the user would: changes the control, then sends its events.
 bool applyDialogAction(CDialog& dialog, const CString& line, CString& error);
+// The action as transcripts show it: the text set into a password edit as asterisks.
+CString actionAsShown(const CDialog& dialog, const CString& line);
 
 // The dialog as text, one control a line, for the terminal and for "show".
 std::vector<CString> describeDialog(const CDialog& dialog);

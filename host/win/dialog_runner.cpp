@@ -103,7 +103,7 @@ void DialogRunner::reportError(const CString& message) {
   if (onError_) onError_(message);
 }
 
-bool DialogRunner::next(CString& line, const CString& waitingFor) {
+bool DialogRunner::next(CString& line, const CString& waitingFor, const CDialog* dialog) {
   while (true) {
     if (!source_.nextAction(line)) {
       reportError(L"no answer for " + waitingFor);
@@ -117,7 +117,7 @@ bool DialogRunner::next(CString& line, const CString& waitingFor) {
       return false;
     }
   }
-  record(L"> " + line);
+  record(L"> " + (dialog ? actionAsShown(*dialog, line) : line));
   return true;
 }
 
@@ -175,7 +175,7 @@ INT_PTR DialogRunner::runModal(CDialog& dialog) {
       first = false;
     }
     CString line;
-    if (!next(line, what)) break;
+    if (!next(line, what, &dialog)) break;
     if (ActionWords(line).verb() == L"show") {
       for (const CString& l : describeDialog(dialog)) record(l);
       continue;
@@ -375,7 +375,7 @@ bool DialogRunner::play(CDialog& dialog, const CString& action) {
     line.Format(L"keep-focus %u %s", dialog.dialogTemplate().id, keeps ? L"yes" : L"no");
     record(line);
   }
-  record(L"> " + action);
+  record(L"> " + actionAsShown(dialog, action));
   CString error;
   if (applyDialogAction(dialog, action, error)) return true;
   reportError(error);

@@ -101,7 +101,8 @@ class DialogRunner {
 
  private:
   void record(const CString& text);
-  bool next(CString& line, const CString& waitingFor);  // false when no answer is left (an error)
+  // The next action, recorded as the dialog shows it; false when no answer is left (an error).
+  bool next(CString& line, const CString& waitingFor, const CDialog* dialog = nullptr);
   template <class Answer>
   bool ask(const CString& what, Answer answer);
 

@@ -1,6 +1,7 @@
 // CSdeConnect: the login dialog and the connection property set it fills.
 #include "gisexport/common/dialogs/sde_connect.h"
 
+#include "host/win/computer_name.h"
 #include "host/win/data_exchange.h"
 #include "host/win/registry.h"
 #include "plandb/helpers/registration.h"
@@ -71,6 +72,30 @@ void CSdeConnect::OnOK() {
   m_propertySet->set(L"PASSWORD", m_password);
   m_propertySet->set(L"VERSION", m_version);
   EndDialog(IDOK);
+}
+
+SdeLoginValues DefaultSdeLogin() {
+  return {L"gisdb", L"5151/esri_sde", SdeComputerName(), L"sde", L"SDE.DEFAULT"};
+}
+
+CString SdeComputerName() {
+  wchar_t name[16] = {};
+  DWORD size = 16;
+  if (!GetComputerNameW(name, &size)) return CString();
+  return name;
+}
+
+void PresetSdeLogin(CSdeConnect& login, const SdeLoginValues& values) {
+  login.m_database = values.database;
+  login.m_password = L"";
+  login.m_instance = values.instance;
+  login.m_server = values.server;
+  login.m_user = values.user;
+  login.m_version = values.version;
+}
+
+SdeLoginValues SdeLoginOf(const CSdeConnect& login) {
+  return {login.m_database, login.m_instance, login.m_server, login.m_user, login.m_version};
 }
 
 GisConnectionProperties GisConnectionOf(const ConnectionProperties& set) {

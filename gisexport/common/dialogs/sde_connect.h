@@ -48,6 +48,21 @@ class CSdeConnect : public CDialog {
   CString m_version;
 };
 
+// What a login shows beside the password.
+struct SdeLoginValues {
+  CString database, instance, server, user, version;
+};
+
+// The values a login starts from: database "gisdb", instance "5151/esri_sde", the computer's
+// name as server, user "sde" and version "SDE.DEFAULT".
+SdeLoginValues DefaultSdeLogin();
+// The computer's name; empty when it cannot be had.
+CString SdeComputerName();
+// Puts the values into the login, with an empty password.
+void PresetSdeLogin(CSdeConnect& login, const SdeLoginValues& values);
+// The values the login holds.
+SdeLoginValues SdeLoginOf(const CSdeConnect& login);
+
 // The connection values of a GIS workspace from the property set.
 GisConnectionProperties GisConnectionOf(const ConnectionProperties& set);
 

@@ -17,10 +17,6 @@
 
 namespace gisexport {
 
-// The file filter of the workspace files: a GeoPackage stands for the personal geodatabase.
-inline constexpr const wchar_t* kGeoPackageFilter =
-    L"GeoPackage文件(*.gpkg)|*.gpkg|所有文件(*.*)|*.*||";
-
 // Makes a new empty GeoPackage at the full path; false for an empty path, one without a folder,
 // or a file the workspace cannot create.
 bool CreateAccessFile(const CString& path);

@@ -18,7 +18,7 @@ bool CreateAccessFile(const CString& path) {
 
 void CDataOutGisDlg::OnNewAccessFile() {
   CString path;
-  if (!ChooseSaveFile(kGeoPackageFilter, L"*.gpkg", path)) return;
+  if (!ChooseSaveFile(kWorkspaceFileFilter, kWorkspaceFileExtension, path)) return;
   std::error_code ignored;  // a file that cannot be deleted stays, and the creation fails
   std::filesystem::remove(nativePath(path), ignored);
   AppendMessage(CreateAccessFile(path) ? L"创建MDB文件成功!" : L"创建MDB文件失败!");
@@ -27,9 +27,7 @@ void CDataOutGisDlg::OnNewAccessFile() {
 bool CDataOutGisDlg::CreateLayerTable(GisWorkspace& workspace, int layerId) {
   CString cadLayer, key, gisLayer, gisLayerType;
   if (!FindLayerRow(layerId, cadLayer, key, gisLayer, gisLayerType)) return false;
-  m_fieldSet.m_strFilter.Format(L"layerId=%d", layerId);
-  m_fieldSet.m_strSort = L"sortnum asc";
-  m_fieldSet.Requery();
+  RequeryLayerFields(m_fieldSet, layerId);
   if (workspace.OpenFeatureClass(gisLayer)) return false;
   std::unique_ptr<GisFeatureClass> created;
   return CreateLayerFeatureClass(workspace, m_fieldSet, gisLayer, gisLayerType, created) == 1;

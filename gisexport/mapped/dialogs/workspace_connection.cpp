@@ -3,10 +3,8 @@
 
 #include "gisexport/common/dialogs/sde_connect.h"
 #include "gisexport/common/workspace_kinds.h"
+#include "gisexport/common/workspace_opening.h"
 #include "gisexport/mapped/dialogs/data_out_gis_dlg.h"
-#include "host/rx/print.h"
-#include "host/win/computer_name.h"
-#include "host/win/file_chooser.h"
 #include "host/win/folder_chooser.h"
 #include "plandb/helpers/registry_folders.h"
 
@@ -17,32 +15,6 @@ namespace {
 CString shapeFolderStart() {
   const char* home = std::getenv("HOME");
   return home ? CString(home) : CString();
-}
-
-// The login's values, set afresh at every call; nothing of an earlier login is kept.
-void presetLogin(CSdeConnect& login) {
-  wchar_t computer[16] = {};
-  DWORD size = 16;
-  GetComputerNameW(computer, &size);
-  login.m_database = L"gisdb";
-  login.m_password = L"";
-  login.m_instance = L"5151/esri_sde";
-  login.m_server = computer;
-  login.m_user = L"sde";
-  login.m_version = L"SDE.DEFAULT";
-}
-
-GisConnectionProperties connectionOf(const ConnectionProperties& set) {
-  GisConnectionProperties properties;
-  for (const auto& [name, value] : set.values) {
-    if (name == L"SERVER") properties.server = value;
-    if (name == L"INSTANCE") properties.instance = value;
-    if (name == L"DATABASE") properties.database = value;
-    if (name == L"USER") properties.user = value;
-    if (name == L"PASSWORD") properties.password = value;
-    if (name == L"VERSION") properties.version = value;
-  }
-  return properties;
 }
 
 }  // namespace
@@ -57,36 +29,24 @@ int CDataOutGisDlg::BrowseFolder(CString& path) {
 int CDataOutGisDlg::ConnectWorkspace(std::unique_ptr<GisWorkspace>& workspace, int kind) {
   CString name;
   if (!WorkspaceKindName(kind, name)) return 0;
-  workspace.reset();
-  CString location, error;
-  switch (kind) {
-    case kAccessKind: {
-      CFileDialog chooser(TRUE, L"*.gpkg", nullptr, OFN_FILEMUSTEXIST | OFN_HIDEREADONLY,
-                          kGeoPackageFilter, this);
-      if (chooser.DoModal() != IDOK) return 0;
-      location = chooser.GetPathName();
-      workspace = GisWorkspace::OpenFromFile(GisWorkspaceKind::kGeoPackage, location, error);
-      break;
-    }
-    case kShapeFilesKind:
-      location = shapeFolderStart();
-      if (!BrowseFolder(location)) return 0;
-      workspace = GisWorkspace::OpenFromFile(GisWorkspaceKind::kShapefileFolder, location, error);
-      break;
-    case kArcInfoKind:
-      // No writer of coverages exists here: refused before any folder is asked for.
-      acutPrintf(L"\n不能写入覆盖数据：没有可用的写入程序!");
-      return 0;
-    case kSdeKind: {
-      CSdeConnect login;
-      presetLogin(login);
-      if (login.DoModal() != IDOK || !login.m_propertySet) return 0;
-      location = login.m_database;
-      workspace = GisWorkspace::OpenFromProperties(connectionOf(*login.m_propertySet), error);
-      break;
-    }
-  }
-  if (!workspace) return 0;
+  const WorkspaceQuestions ask{
+      [this](CString& path) {
+        return ChooseOpenFile(kWorkspaceFileFilter, kWorkspaceFileExtension, path, this);
+      },
+      [this](CString& path) {
+        path = shapeFolderStart();
+        return BrowseFolder(path) != 0;
+      },
+      [](GisConnectionProperties& connection, CString& database) {
+        CSdeConnect login;
+        PresetSdeLogin(login, DefaultSdeLogin());
+        if (login.DoModal() != IDOK || !login.m_propertySet) return false;
+        database = login.m_database;
+        connection = GisConnectionOf(*login.m_propertySet);
+        return true;
+      }};
+  CString location;
+  if (!OpenWorkspaceOfKind(kind, ask, workspace, location)) return 0;
   M_SetPxaReg(L"gistype", name);
   M_SetPxaReg(L"gisfile", location);
   return 1;

@@ -49,9 +49,7 @@ void CDataOutGisDlg::OnExport() {
 bool CDataOutGisDlg::ExportLayer(GisWorkspace& workspace, int layerId) {
   CString cadLayer, key, gisLayer, gisLayerType;
   if (!FindLayerRow(layerId, cadLayer, key, gisLayer, gisLayerType)) return false;
-  m_fieldSet.m_strFilter.Format(L"layerId=%d", layerId);
-  m_fieldSet.m_strSort = L"sortnum asc";
-  m_fieldSet.Requery();
+  RequeryLayerFields(m_fieldSet, layerId);
   AcDbObjectIdArray ids;
   SelectLayerEntities(cadLayer, key, ids);
   if (ids.isEmpty()) {

@@ -3,6 +3,7 @@
 // vanished mapping, an empty layer and an image row where no catalog can be.
 #include <gtest/gtest.h>
 
+#include "gisexport/common/tests/test_entities.h"
 #include "gisexport/mapped/dialogs/data_out_gis_dlg.h"
 #include "gisexport/mapped/tests/feature_class_fixture.h"
 #include "gisexport/mapped/tests/mapping_fixture.h"
@@ -70,13 +71,7 @@ class ExportRun : public ::testing::Test {
   }
   AcDbObjectId add(AcDbEntity* entity, const wchar_t* layer, AcDbObjectId space = {}) {
     entity->setDatabaseDefaults(&drawing.db);
-    entity->setLayer(layer);
-    Opened<AcDbBlockTableRecord> owner(space.isNull() ? drawing.db.modelSpaceId() : space,
-                                       AcDb::kForWrite);
-    AcDbObjectId id;
-    EXPECT_EQ(owner->appendAcDbEntity(id, entity), Acad::eOk);
-    entity->close();
-    return id;
+    return appendOnLayer(drawing.db, entity, layer, space);
   }
   // A block of a line, a visible definition NAME and an invisible one CODE, referenced with
   // both attributes.

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "gisexport/common/tests/test_fields.h"
 #include "gisexport/mapped/values/field_values.h"
 #include "host/base/codepage.h"
 #include "host/base/date_value.h"
@@ -23,13 +24,6 @@ namespace {
 
 using namespace gisexport;
 
-GisField field(const wchar_t* name, GisFieldType type, int length = 0) {
-  GisField f;
-  f.name = name;
-  f.type = type;
-  f.length = length;
-  return f;
-}
 
 // A value as text for comparing and showing: "null", "int 5", "real 2.5", "text 路".
 std::string shown(const GisValue& value) {
@@ -40,11 +34,11 @@ std::string shown(const GisValue& value) {
 }
 
 // The attribute fields every case writes into.
-const GisFields kFields = {field(L"TEXT", esriFieldTypeString, 4),
-                           field(L"REAL", esriFieldTypeDouble),
-                           field(L"LONG", esriFieldTypeInteger),
-                           field(L"SHORT", esriFieldTypeSmallInteger),
-                           field(L"WHEN", esriFieldTypeDate)};
+const GisFields kFields = {testField(L"TEXT", esriFieldTypeString, 4),
+                           testField(L"REAL", esriFieldTypeDouble),
+                           testField(L"LONG", esriFieldTypeInteger),
+                           testField(L"SHORT", esriFieldTypeSmallInteger),
+                           testField(L"WHEN", esriFieldTypeDate)};
 
 class FieldValues : public ::testing::Test {
  public:
@@ -164,7 +158,7 @@ TEST_F(FieldValues, IntegerFieldsKeepTheirWidths) {
 
 TEST_F(FieldValues, TheCurrentTimeGoesIntoDateAndTextFields) {
   auto line = redLine();
-  const GisFields wide = {field(L"TEXT", esriFieldTypeString, 30), field(L"WHEN", esriFieldTypeDate)};
+  const GisFields wide = {testField(L"TEXT", esriFieldTypeString, 30), testField(L"WHEN", esriFieldTypeDate)};
   FieldValueRows rows{{ResolveCadProperty(L"基本.当前时间"), L"TEXT", L"文本"},
                       {ResolveCadProperty(L"基本.当前时间"), L"WHEN", L"日期时间"}};
   GisFeatureBuffer buffer;

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "gisexport/mapped/layer_selection.h"
+#include "gisexport/common/tests/test_entities.h"
 #include "host/base/codepage.h"
 #include "host/db/attribute.h"
 #include "host/db/blockreference.h"
@@ -27,13 +28,7 @@ class LayerSelection : public ::testing::Test {
 
   AcDbObjectId add(AcDbEntity* entity, const wchar_t* layer, AcDbObjectId space = {}) {
     colouredLayer(drawing.db, layer);
-    entity->setLayer(layer);
-    Opened<AcDbBlockTableRecord> owner(space.isNull() ? drawing.db.modelSpaceId() : space,
-                                       AcDb::kForWrite);
-    AcDbObjectId id;
-    EXPECT_EQ(owner->appendAcDbEntity(id, entity), Acad::eOk);
-    entity->close();
-    return id;
+    return appendOnLayer(drawing.db, entity, layer, space);
   }
   AcDbObjectId line(const wchar_t* layer, AcDbObjectId space = {}) {
     return add(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0)), layer, space);
@@ -41,15 +36,7 @@ class LayerSelection : public ::testing::Test {
   AcDbObjectId text(const wchar_t* layer) {
     return add(new AcDbText(AcGePoint3d(0, 0, 0), L"R2", AcDbObjectId::kNull, 3, 0), layer);
   }
-  AcDbObjectId hatch(const wchar_t* layer) {
-    auto* h = new AcDbHatch;
-    h->setPattern(AcDbHatch::kPreDefined, L"SOLID");
-    AcGePoint2dArray square;
-    for (auto [x, y] : {std::pair{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}})
-      square.append(AcGePoint2d(x, y));
-    h->appendLoop(AcDbHatch::kExternal | AcDbHatch::kPolyline, square, AcGeDoubleArray());
-    return add(h, layer);
-  }
+  AcDbObjectId hatch(const wchar_t* layer) { return add(solidSquareHatch(), layer); }
 
   static std::set<AcDbObjectId> selected(const wchar_t* layer, const wchar_t* key, bool& any) {
     AcDbObjectIdArray ids;

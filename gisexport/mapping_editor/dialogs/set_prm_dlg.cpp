@@ -178,9 +178,7 @@ void CSetPrmDlg::setCurrentLayerRow(int row) {
 void CSetPrmDlg::FillFieldList() {
   m_fieldList.DeleteAllItems();
   if (!m_fieldSet.IsOpen()) return;
-  m_fieldSet.m_strFilter.Format(L"layerId=%d", m_layerId);
-  m_fieldSet.m_strSort = L"sortnum asc";
-  m_fieldSet.Requery();
+  RequeryLayerFields(m_fieldSet, m_layerId);
   if (m_fieldSet.GetRecordCount() <= 0) return;
   for (m_fieldSet.MoveFirst(); !m_fieldSet.IsEOF(); m_fieldSet.MoveNext()) {
     const CFieldListSet& s = m_fieldSet;

@@ -3,6 +3,7 @@
 #include <cwchar>
 #include <span>
 
+#include "gisexport/common/feature_fields.h"
 #include "gisexport/planning/kinds/planning_kinds.h"
 #include "host/db/opened.h"
 #include "host/db/symbolrecords.h"
@@ -54,32 +55,6 @@ int GetLayerColorIndex(const CString& layer) {
   Opened<AcDbLayerTableRecord> record(layerId, AcDb::kForRead);
   if (!record) return 256;
   return record->color().colorIndex();
-}
-
-int SetDoubleField(const GisFields& fields, GisFeatureBuffer& buffer, const wchar_t* name,
-                   double value) {
-  const int index = findGisField(fields, name);
-  if (index < 0 || index >= int(buffer.values.size())) return 0;
-  buffer.values[index] = value;
-  return 1;
-}
-
-int SetTextField(const GisFields& fields, GisFeatureBuffer& buffer, const wchar_t* name,
-                 CString value) {
-  const int index = findGisField(fields, name);
-  if (index < 0 || index >= int(buffer.values.size())) return 0;
-  const int length = fields[index].length;
-  if (length > 0 && value.GetLength() > length) value = value.Left(length);
-  buffer.values[index] = value;
-  return 1;
-}
-
-int SetIntField(const GisFields& fields, GisFeatureBuffer& buffer, const wchar_t* name,
-                int value) {
-  const int index = findGisField(fields, name);
-  if (index < 0 || index >= int(buffer.values.size())) return 0;
-  buffer.values[index] = std::int64_t(value);
-  return 1;
 }
 
 int SetCommonAttributes(int kindId, const AcDbEntity* entity, const CString& planningNumber,

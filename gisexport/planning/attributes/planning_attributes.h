@@ -22,14 +22,6 @@ struct CurveElements {
 // The colour index of the working database's layer of the name; 256 when it has none.
 int GetLayerColorIndex(const CString& layer);
 
-// Each puts one value into the field of the name: 1, or 0 when the class has no such field.
-// A text is cut to the field's length.
-int SetDoubleField(const GisFields& fields, GisFeatureBuffer& buffer, const wchar_t* name,
-                   double value);
-int SetTextField(const GisFields& fields, GisFeatureBuffer& buffer, const wchar_t* name,
-                 CString value);
-int SetIntField(const GisFields& fields, GisFeatureBuffer& buffer, const wchar_t* name, int value);
-
 // Every field of the kind's set from its common source; an empty value is written " " (texts) or
 // 0 (reals). 1 when any field was set, 0 when the kind has no set or none was.
 int SetCommonAttributes(int kindId, const AcDbEntity* entity, const CString& planningNumber,

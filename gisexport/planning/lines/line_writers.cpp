@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "gisexport/planning/lines/ring_points.h"
+#include "gisexport/planning/lines/curve_elements.h"
 #include "host/db/circularcurve.h"
 #include "host/db/ellipse.h"
 #include "host/db/line.h"

@@ -63,15 +63,7 @@ class KindSelection : public PlanningTarget {
     p->addVertexAt(1, AcGePoint2d(10, 0));
     return add(p, layer);
   }
-  AcDbObjectId hatch(const wchar_t* layer) {
-    auto* h = new AcDbHatch;
-    h->setPattern(AcDbHatch::kPreDefined, L"SOLID");
-    AcGePoint2dArray square;
-    for (auto [x, y] : {std::pair{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}})
-      square.append(AcGePoint2d(x, y));
-    h->appendLoop(AcDbHatch::kExternal | AcDbHatch::kPolyline, square, AcGeDoubleArray());
-    return add(h, layer);
-  }
+  AcDbObjectId hatch(const wchar_t* layer) { return add(gisexport::solidSquareHatch(), layer); }
   static std::set<AcDbObjectId> selected(int kind) {
     AcDbObjectIdArray ids;
     SelectKindEntities(kind, ids);

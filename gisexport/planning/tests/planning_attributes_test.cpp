@@ -2,6 +2,8 @@
 // field, the text and curve fields named in mixed case.
 #include <gtest/gtest.h>
 
+#include "gisexport/common/feature_fields.h"
+#include "gisexport/common/tests/test_entities.h"
 #include "gisexport/planning/attributes/planning_attributes.h"
 #include "gisexport/planning/kinds/planning_kinds.h"
 #include "host/db/blocktable.h"
@@ -51,13 +53,8 @@ class PlanningAttributes : public ::testing::Test {
   AcDbObjectId line(const wchar_t* layer, int layerColour, int colour) {
     colouredLayer(drawing.db, layer, layerColour);
     auto* entity = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
-    entity->setLayer(layer);
     entity->setColorIndex(std::uint16_t(colour));
-    Opened<AcDbBlockTableRecord> space(drawing.db.modelSpaceId(), AcDb::kForWrite);
-    AcDbObjectId id;
-    EXPECT_EQ(space->appendAcDbEntity(id, entity), Acad::eOk);
-    entity->close();
-    return id;
+    return appendOnLayer(drawing.db, entity, layer);
   }
 };
 
@@ -88,8 +85,6 @@ TEST_F(PlanningAttributes, TextsAreCutToTheirFieldAndNamesMatchInAnyCase) {
   const CString thirty = L"一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十";
   EXPECT_EQ(SetTextField(fields, buffer, L"GHCODE", thirty), 1);
   EXPECT_STREQ(textOf(fields, buffer, L"GHCODE"), thirty.Left(20));
-  EXPECT_EQ(SetTextField(fields, buffer, L"NOFIELD", L"x"), 0);
-  EXPECT_EQ(SetDoubleField(fields, buffer, L"NOFIELD", 1), 0);
   EXPECT_EQ(SetTextAttributes(fields, buffer, 90, 3.5, 0.8, 15, L"人民路", L"HZ"), 1);
   EXPECT_STREQ(textOf(fields, buffer, L"TEXTSTR"), L"人民路");
   EXPECT_STREQ(textOf(fields, buffer, L"TEXTSTY"), L"HZ");

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "gisexport/common/tests/test_entities.h"
 #include "host/base/codepage.h"
 #include "host/base/paths.h"
 #include "host/db/blocktable.h"
@@ -70,12 +71,7 @@ class PlanningTarget : public RunnerTest {
 
   AcDbObjectId add(AcDbEntity* entity, const wchar_t* layer, int layerColour = 7) {
     colouredLayer(drawing.db, layer, layerColour);
-    entity->setLayer(layer);
-    Opened<AcDbBlockTableRecord> space(drawing.db.modelSpaceId(), AcDb::kForWrite);
-    AcDbObjectId id;
-    EXPECT_EQ(space->appendAcDbEntity(id, entity), Acad::eOk);
-    entity->close();
-    return id;
+    return appendOnLayer(drawing.db, entity, layer);
   }
 };
 

@@ -4,54 +4,26 @@
 
 #include "gisexport/common/dialogs/sde_connect.h"
 #include "gisexport/common/workspace_kinds.h"
-#include "host/rx/print.h"
-#include "host/win/computer_name.h"
-#include "host/win/file_chooser.h"
+#include "gisexport/common/workspace_opening.h"
 #include "host/win/folder_chooser.h"
 
 namespace gisexport::planning {
 namespace {
 
-CString computerName() {
-  wchar_t name[16] = {};
-  DWORD size = 16;
-  if (!GetComputerNameW(name, &size)) return CString();
-  return name;
-}
-
 // The login with the values last confirmed and an empty password; OK keeps its values.
 bool askLogin(CWnd* owner, GisConnectionProperties& properties) {
   SdeLoginMemory& login = sdeLoginMemory();
-  if (!login.used) {
-    login = {true, L"gisdb", L"5151/esri_sde", L"", L"sde", L"SDE.DEFAULT"};
-  }
-  if (login.server.IsEmpty()) login.server = computerName();
+  if (!login.used) login = {true, DefaultSdeLogin()};
+  if (login.values.server.IsEmpty()) login.values.server = SdeComputerName();
   CSdeConnect dialog(owner);
-  dialog.m_database = login.database;
-  dialog.m_password = L"";
-  dialog.m_instance = login.instance;
-  dialog.m_server = login.server;
-  dialog.m_user = login.user;
-  dialog.m_version = login.version;
+  PresetSdeLogin(dialog, login.values);
   if (dialog.DoModal() != IDOK || !dialog.m_propertySet) return false;
-  login.database = dialog.m_database;
-  login.instance = dialog.m_instance;
-  login.server = dialog.m_server;
-  login.user = dialog.m_user;
-  login.version = dialog.m_version;
+  login.values = SdeLoginOf(dialog);
   properties = GisConnectionOf(*dialog.m_propertySet);
   return true;
 }
 
 }  // namespace
-
-bool ChooseOpenFile(const CString& filter, const CString& defaultExtension, CString& path) {
-  CFileDialog chooser(TRUE, defaultExtension, nullptr, OFN_FILEMUSTEXIST | OFN_HIDEREADONLY,
-                      filter, nullptr);
-  if (chooser.DoModal() != IDOK) return false;
-  path = chooser.GetPathName();
-  return true;
-}
 
 bool ChooseFolder(CString& path) {
   const char* home = std::getenv("HOME");
@@ -62,30 +34,16 @@ bool ChooseFolder(CString& path) {
 }
 
 int ChooseWorkspace(std::unique_ptr<GisWorkspace>& workspace, int type, CWnd* owner) {
-  workspace.reset();
-  CString location, error;
-  switch (type) {
-    case kAccessKind:
-      if (!ChooseOpenFile(kWorkspaceFileFilter, kWorkspaceFileExtension, location)) return 0;
-      workspace = GisWorkspace::OpenFromFile(GisWorkspaceKind::kGeoPackage, location, error);
-      break;
-    case kShapeFilesKind:
-      if (!ChooseFolder(location)) return 0;
-      workspace = GisWorkspace::OpenFromFile(GisWorkspaceKind::kShapefileFolder, location, error);
-      break;
-    case kArcInfoKind:
-      acutPrintf(L"%s", kCoverageRefusal);
-      return 0;
-    case kSdeKind: {
-      GisConnectionProperties properties;
-      if (!askLogin(owner, properties)) return 0;
-      workspace = GisWorkspace::OpenFromProperties(properties, error);
-      break;
-    }
-    default:
-      return 0;
-  }
-  return workspace ? 1 : 0;
+  const WorkspaceQuestions ask{
+      [](CString& path) {
+        return ChooseOpenFile(kWorkspaceFileFilter, kWorkspaceFileExtension, path);
+      },
+      ChooseFolder,
+      [owner](GisConnectionProperties& connection, CString&) {
+        return askLogin(owner, connection);
+      }};
+  CString location;
+  return OpenWorkspaceOfKind(type, ask, workspace, location);
 }
 
 }  // namespace gisexport::planning

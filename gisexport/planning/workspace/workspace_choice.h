@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "gisexport/common/dialogs/sde_connect.h"
 #include "gisexport/module_state.h"
 #include "host/gis/workspace.h"
 #include "host/win/window.h"
@@ -15,13 +16,11 @@ namespace gisexport::planning {
 // whenever it is empty.
 struct SdeLoginMemory {
   bool used = false;
-  CString database, instance, server, user, version;
+  SdeLoginValues values;
 };
 
 inline SdeLoginMemory& sdeLoginMemory() { return remembered<SdeLoginMemory>(); }
 
-// An existing file chosen; false when cancelled.
-bool ChooseOpenFile(const CString& filter, const CString& defaultExtension, CString& path);
 // A folder chosen with the title "请选择目录名:"; false when cancelled.
 bool ChooseFolder(CString& path);
 // The workspace of the type asked from the user and opened: 1, or 0 (what was held is released

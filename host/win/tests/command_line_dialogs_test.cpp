@@ -6,6 +6,7 @@
 #include "host/rx/cmdstack.h"
 #include "host/rx/print.h"
 #include "host/win/command_post.h"
+#include "host/win/tests/login_dialog.h"
 #include "host/win/tests/runner_fixture.h"
 #include "host/win/tests/sample_dialog.h"
 
@@ -16,11 +17,20 @@ void sampleCommand() {
   if (dlg.DoModal() == IDOK) acutPrintf(L"\n名称: %s, 数量: %d", dlg.name.GetString(), dlg.count);
 }
 
+void loginCommand() {
+  login_sample::Login dlg;
+  if (dlg.DoModal() == IDOK)
+    acutPrintf(L"\n%s: %d", dlg.user.GetString(), dlg.password.GetLength());
+}
+
 class CommandLineDialogsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(acedRegCmds->addCommand(L"DLGTEST", L"SAMPLEDLG", L"SAMPLEDLG", ACRX_CMD_MODAL,
                                       sampleCommand),
+              Acad::eOk);
+    ASSERT_EQ(acedRegCmds->addCommand(L"DLGTEST", L"LOGINDLG", L"LOGINDLG", ACRX_CMD_MODAL,
+                                      loginCommand),
               Acad::eOk);
   }
   void TearDown() override { acedRegCmds->removeGroup(L"DLGTEST"); }
@@ -44,6 +54,18 @@ TEST_F(CommandLineDialogsTest, AScriptAnswersTheDialogItsCommandOpens) {
          close = out.find(L"\nclose 900 1");
   EXPECT_TRUE(open < typed && typed < close && close != std::wstring::npos) << wideToUtf8(out);
   EXPECT_NE(out.find(L"名称: 乙, 数量: 12"), std::wstring::npos) << wideToUtf8(out);
+}
+
+TEST_F(CommandLineDialogsTest, AScriptsPasswordIsEchoedAsAsterisks) {
+  CommandLineDialogs dialogs(false);
+  PxaLoopResult result = runScript(L"LOGINDLG\nset 1214 planner\nset 1215 s3cret\nclick ok\n");
+  EXPECT_EQ(result.errors, 0);
+  const std::wstring& out = printed.text();
+  EXPECT_NE(out.find(L"dialog> set 1214 planner"), std::wstring::npos) << wideToUtf8(out);
+  EXPECT_NE(out.find(L"dialog> set 1215 ******\n"), std::wstring::npos) << wideToUtf8(out);
+  EXPECT_EQ(out.find(L"s3cret"), std::wstring::npos) << wideToUtf8(out);
+  EXPECT_NE(out.find(L"planner: 6"), std::wstring::npos) << "the dialog got the password\n"
+                                                         << wideToUtf8(out);
 }
 
 TEST_F(CommandLineDialogsTest, AnAnswerNamingAMissingControlStopsTheScript) {
