@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "host/base/codepage.h"
+#include "host/gi/fonts.h"
 #include "mapdesk/map/map_control.h"
 #include "mapdesk/output/emf_file.h"
 
@@ -18,6 +20,8 @@ class EmfPlacement {
     return {static_cast<int>(std::lround((x - view_.center.x) / pixelSize_ + view_.widthPixels / 2.0)),
             static_cast<int>(std::lround(view_.heightPixels / 2.0 - (y - view_.center.y) / pixelSize_))};
   }
+  double pixelSize() const { return pixelSize_; }
+  const AcPlPictureView& view() const { return view_; }
 
  private:
   AcPlPictureView view_;
@@ -42,6 +46,35 @@ EmfShape emfOutline(const std::vector<AcGePoint3d>& points, const EmfPlacement& 
   return shape;
 }
 
+// The face a metafile names for a text's font: the Chinese names of the host's two CJK fonts, else
+// the style's own font name, else the standard font's.
+std::u16string emfFaceOf(const AcGiTextPrimitive& text) {
+  for (const wchar_t* face : {L"宋体", L"黑体"}) {
+    AcGiFontFile file;
+    if (acgiFindFontFile(face, file) && file == text.font) return wideToUtf16(face);
+  }
+  if (text.styled && !text.styleFont.empty())
+    return wideToUtf16(std::filesystem::path(text.styleFont).stem().wstring());
+  return wideToUtf16(L"黑体");
+}
+
+}  // namespace
+
+EmfShape EmfTextShape(const AcGiTextPrimitive& text, const AcPlPictureView& view) {
+  const EmfPlacement place(view);
+  EmfShape shape;
+  shape.kind = EmfShape::kText;
+  shape.points = {place(text.position.x, text.position.y)};
+  shape.text = wideToUtf16(text.text);
+  shape.face = emfFaceOf(text);
+  shape.textHeight = std::max(1, static_cast<int>(std::lround(text.height / place.pixelSize())));
+  const double degrees = std::atan2(text.direction.y, text.direction.x) * 180 / M_PI;
+  shape.escapement = static_cast<int>(std::lround(degrees * 10));
+  return shape;
+}
+
+namespace {
+
 void addEmfShapes(const AcGiDisplayList& list, const EmfPlacement& place, double dotsPerInch,
                   std::vector<EmfShape>& shapes) {
   for (const AcGiPrimitive& primitive : list.primitives) {
@@ -65,6 +98,8 @@ void addEmfShapes(const AcGiDisplayList& list, const EmfPlacement& place, double
       shape.imageWidth = image->width;
       shape.imageHeight = image->height;
       shape.pixels = image->pixels;
+    } else if (const auto* text = acgiShapeIf<AcGiTextRef>(primitive.shape)) {
+      shape = EmfTextShape(list.texts[text->index], place.view());
     } else {
       continue;  // the map draws no other shapes
     }

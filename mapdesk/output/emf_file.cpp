@@ -1,5 +1,6 @@
 #include "mapdesk/output/emf_file.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -65,6 +66,28 @@ void drawEmfImage(HDC dc, const EmfShape& shape) {
                 shape.imageHeight, shape.pixels.data(), &info, DIB_RGB_COLORS, SRCCOPY);
 }
 
+// A text at its baseline's start, transparent over what lies below.
+void drawEmfText(HDC dc, const EmfShape& shape) {
+  if (shape.points.size() != 1 || shape.text.empty()) return;
+  LOGFONTW font{};
+  font.lfHeight = -shape.textHeight;  // the characters' height, not the cell's
+  font.lfEscapement = font.lfOrientation = shape.escapement;
+  font.lfWeight = FW_NORMAL;
+  font.lfCharSet = DEFAULT_CHARSET;
+  const std::size_t faceLength = std::min<std::size_t>(shape.face.size(), LF_FACESIZE - 1);
+  std::copy_n(shape.face.begin(), faceLength, font.lfFaceName);
+  HFONT handle = CreateFontIndirectW(&font);
+  HGDIOBJ oldFont = SelectObject(dc, handle);
+  SetTextColor(dc, emfColorOf(shape.color));
+  SetBkMode(dc, TRANSPARENT);
+  SetTextAlign(dc, TA_BASELINE | TA_LEFT);
+  std::vector<WCHAR> units(shape.text.begin(), shape.text.end());
+  ExtTextOutW(dc, shape.points[0].first, shape.points[0].second, 0, nullptr, units.data(),
+              static_cast<UINT>(units.size()), nullptr);
+  SelectObject(dc, oldFont);
+  DeleteObject(handle);
+}
+
 void drawEmfShape(HDC dc, const EmfShape& shape) {
   const std::vector<POINT> points = emfPointsOf(shape);
   switch (shape.kind) {
@@ -86,6 +109,9 @@ void drawEmfShape(HDC dc, const EmfShape& shape) {
     }
     case EmfShape::kImage:
       drawEmfImage(dc, shape);
+      break;
+    case EmfShape::kText:
+      drawEmfText(dc, shape);
       break;
   }
 }

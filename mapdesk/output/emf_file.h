@@ -8,7 +8,7 @@
 #include <vector>
 
 struct EmfShape {
-  enum Kind { kLine, kFill, kEllipse, kImage };
+  enum Kind { kLine, kFill, kEllipse, kImage, kText };
   Kind kind = kLine;
   std::vector<std::pair<int, int>> points;  // a line's or fill's points; an ellipse's or image's
                                             // two corners
@@ -17,6 +17,11 @@ struct EmfShape {
   // An image's pixels (0xAARRGGBB, rows from the top).
   std::uint32_t imageWidth = 0, imageHeight = 0;
   std::vector<std::uint32_t> pixels;
+  // A text's line, its font's face name, its character height in pixels and the angle of its
+  // baseline in tenths of a degree; its one point is the baseline's start.
+  std::u16string text, face;
+  int textHeight = 0;
+  int escapement = 0;
 };
 
 // Writes the shapes in order onto a picture of width × height pixels at the resolution, through
