@@ -5,7 +5,6 @@
 #include <gdal_priv.h>
 #include <ogrsf_frmts.h>
 
-#include "host/base/paths.h"
 #include "host/gis/ogr_fields.h"
 #include "host/gis/workspace.h"
 
@@ -27,11 +26,12 @@ constexpr const char* kDataColumnsSchema[] = {
     "'gpkg_schema')",
 };
 
-struct GeoPackageFile {
-  sqlite3* db = nullptr;
-  ~GeoPackageFile() { sqlite3_close(db); }
-  CString reason() const { return gisText(db ? sqlite3_errmsg(db) : "out of memory"); }
-};
+CString geoPackageReason(sqlite3* db) { return gisText(sqlite3_errmsg(db)); }
+
+// The workspace's own connection to its GeoPackage file.
+sqlite3* geoPackageConnection(GDALDataset& dataset) {
+  return static_cast<sqlite3*>(dataset.GetInternalHandle("SQLITE_HANDLE"));
+}
 
 struct BoundStatement {
   sqlite3_stmt* handle = nullptr;
@@ -39,10 +39,10 @@ struct BoundStatement {
 };
 
 // Writes one alias; a name taken by another column of the file keeps the alias as the title.
-bool writeGeoPackageAlias(GeoPackageFile& file, const std::string& table, const GisField& field) {
+bool writeGeoPackageAlias(sqlite3* db, const std::string& table, const GisField& field) {
   for (const bool asName : {true, false}) {
     BoundStatement insert;
-    if (sqlite3_prepare_v2(file.db,
+    if (sqlite3_prepare_v2(db,
                            "INSERT OR REPLACE INTO gpkg_data_columns (table_name, column_name, "
                            "name, title) VALUES (?, ?, ?, ?)",
                            -1, &insert.handle, nullptr) != SQLITE_OK)
@@ -60,25 +60,27 @@ bool writeGeoPackageAlias(GeoPackageFile& file, const std::string& table, const 
   return false;
 }
 
-bool writeGeoPackageAliases(const CString& path, const CString& table, const GisFields& fields,
+// Written on the workspace's own connection: a second connection would read the whole schema
+// of the file again after every table made, which grows with each table.
+bool writeGeoPackageAliases(GDALDataset& dataset, const CString& table, const GisFields& fields,
                             CString& error) {
-  GeoPackageFile file;
-  if (sqlite3_open_v2(nativePath(path).c_str(), &file.db, SQLITE_OPEN_READWRITE, nullptr) !=
-      SQLITE_OK)
-    return error = file.reason(), false;
-  sqlite3_busy_timeout(file.db, 2000);
-  // One transaction: one write to the disk for all the aliases of the table.
-  if (sqlite3_exec(file.db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
-    return error = file.reason(), false;
+  sqlite3* db = geoPackageConnection(dataset);
+  if (!db) return error = L"the GeoPackage has no database connection", false;
+  // A savepoint: one write to the disk for all the aliases of the table, inside or outside a
+  // transaction of the workspace.
+  if (sqlite3_exec(db, "SAVEPOINT gis_aliases", nullptr, nullptr, nullptr) != SQLITE_OK)
+    return error = geoPackageReason(db), false;
   bool written = true;
   for (const char* statement : kDataColumnsSchema)
-    written = written && sqlite3_exec(file.db, statement, nullptr, nullptr, nullptr) == SQLITE_OK;
+    written = written && sqlite3_exec(db, statement, nullptr, nullptr, nullptr) == SQLITE_OK;
   const std::string name = gisUtf8(table);
   for (const GisField& field : fields)
-    written = written && (field.aliasName.IsEmpty() || writeGeoPackageAlias(file, name, field));
-  if (written && sqlite3_exec(file.db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
-  error = file.reason();
-  sqlite3_exec(file.db, "ROLLBACK", nullptr, nullptr, nullptr);
+    written = written && (field.aliasName.IsEmpty() || writeGeoPackageAlias(db, name, field));
+  if (written && sqlite3_exec(db, "RELEASE gis_aliases", nullptr, nullptr, nullptr) == SQLITE_OK)
+    return true;
+  error = geoPackageReason(db);
+  sqlite3_exec(db, "ROLLBACK TO gis_aliases", nullptr, nullptr, nullptr);
+  sqlite3_exec(db, "RELEASE gis_aliases", nullptr, nullptr, nullptr);
   return false;
 }
 
@@ -126,7 +128,7 @@ bool writeGisAliases(GisWorkspace& workspace, const CString& table, const GisFie
                      CString& error) {
   switch (workspace.kind()) {
     case GisWorkspaceKind::kGeoPackage:
-      return writeGeoPackageAliases(workspace.PathName(), table, fields, error);
+      return writeGeoPackageAliases(*workspace.dataset(), table, fields, error);
     case GisWorkspaceKind::kPostgis:
       return writePostgresAliases(*workspace.dataset(), table, fields, error);
     case GisWorkspaceKind::kShapefileFolder:
@@ -140,11 +142,10 @@ std::vector<std::pair<CString, CString>> readGisAliases(GisWorkspace& workspace,
   std::vector<std::pair<CString, CString>> aliases;
   std::string sql;
   if (workspace.kind() == GisWorkspaceKind::kGeoPackage) {
-    GeoPackageFile file;
+    sqlite3* db = geoPackageConnection(*workspace.dataset());
     BoundStatement select;
-    if (sqlite3_open_v2(nativePath(workspace.PathName()).c_str(), &file.db, SQLITE_OPEN_READONLY,
-                        nullptr) != SQLITE_OK ||
-        sqlite3_prepare_v2(file.db,
+    if (!db ||
+        sqlite3_prepare_v2(db,
                            "SELECT column_name, coalesce(name, title) FROM gpkg_data_columns "
                            "WHERE table_name = ? ORDER BY rowid",
                            -1, &select.handle, nullptr) != SQLITE_OK)

@@ -1,25 +1,16 @@
 // The GIS layer of a mapping made in a GeoPackage file and a shapefile folder: its schema from
 // the field rows, the field check's lines, and the kinds that get no feature class.
+#include "gisexport/common/layer_classes.h"
+
 #include <gtest/gtest.h>
 
-#include "gisexport/common/layer_classes.h"
+#include "gisexport/common/tests/field_rows.h"
 #include "gisexport/mapped/tests/mapping_fixture.h"
 #include "host/rx/print.h"
 
 namespace {
 
 using namespace gisexport;
-
-FieldMappingRow fieldRow(const wchar_t* name, const wchar_t* word, long size, long sortnum) {
-  FieldMappingRow row;
-  row.layerId = 1;
-  row.gisname = name;
-  row.aliasnm = L"别名";
-  row.gistype = word;
-  row.fieldsize = size;
-  row.sortnum = sortnum;
-  return row;
-}
 
 class LayerClasses : public ::testing::Test {
  protected:
@@ -51,8 +42,9 @@ class LayerClasses : public ::testing::Test {
 };
 
 TEST_F(LayerClasses, ATextOfTwentyGivesObjectIdShapeAndTheFieldAndAnUnknownWordIsLeftOut) {
-  mapFields({fieldRow(L"NAME", L"文本", 20, 2), fieldRow(L"PRICE", L"货币", 0, 1),
-             fieldRow(L"AREA", L"双精度型", 0, 3), fieldRow(L"RATIO", L"单精度型", 0, 4)});
+  mapFields({mappedFieldRow(L"NAME", L"文本", 20, 2), mappedFieldRow(L"PRICE", L"货币", 0, 1),
+             mappedFieldRow(L"AREA", L"双精度型", 0, 3),
+             mappedFieldRow(L"RATIO", L"单精度型", 0, 4)});
   auto workspace = geoPackage();
   ASSERT_TRUE(workspace);
   std::unique_ptr<GisFeatureClass> created;
@@ -77,7 +69,7 @@ TEST_F(LayerClasses, ATextOfTwentyGivesObjectIdShapeAndTheFieldAndAnUnknownWordI
 }
 
 TEST_F(LayerClasses, TheKindDecidesTheGeometryAndTheImageKindGetsNoFeatureClass) {
-  mapFields({fieldRow(L"TXT", L"文本", 50, 1)});
+  mapFields({mappedFieldRow(L"TXT", L"文本", 50, 1)});
   auto workspace = geoPackage();
   ASSERT_TRUE(workspace);
   struct Case {
@@ -122,10 +114,10 @@ TEST_F(LayerClasses, NamesTheTargetRefusesArePrintedAndNothingIsCreated) {
   };
   for (const Case& c : std::initializer_list<Case>{
            {GisWorkspaceKind::kGeoPackage,
-            {fieldRow(L"CODE", L"文本", 10, 1), fieldRow(L"CODE", L"文本", 10, 2)},
+            {mappedFieldRow(L"CODE", L"文本", 10, 1), mappedFieldRow(L"CODE", L"文本", 10, 2)},
             L"字段名重复!"},
            {GisWorkspaceKind::kShapefileFolder,
-            {fieldRow(L"TWELVECHARSX", L"文本", 10, 1)},
+            {mappedFieldRow(L"TWELVECHARSX", L"文本", 10, 1)},
             L"字段名太长!"},
        }) {
     LayerClasses::TearDown();
@@ -142,8 +134,7 @@ TEST_F(LayerClasses, NamesTheTargetRefusesArePrintedAndNothingIsCreated) {
     EXPECT_EQ(CreateLayerFeatureClass(*workspace, fields, L"ROAD", L"线", created), 0);
     const std::wstring text = printed.text();
     EXPECT_EQ(text.rfind(L"\n[\"ROAD\"->\"", 0), 0u) << wideToUtf8(text);
-    EXPECT_NE(text.find(std::wstring(L"\"]:") + c.message), std::wstring::npos)
-        << wideToUtf8(text);
+    EXPECT_NE(text.find(std::wstring(L"\"]:") + c.message), std::wstring::npos) << wideToUtf8(text);
     EXPECT_FALSE(workspace->OpenFeatureClass(L"ROAD"));
   }
 }
