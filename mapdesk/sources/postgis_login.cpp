@@ -2,6 +2,7 @@
 
 namespace {
 
+// The map desk has no program icon yet: the login keeps the window library's own.
 HICON NoMapdeskIcon() { return nullptr; }
 
 }  // namespace
