@@ -60,6 +60,9 @@ int runScript(const MapdeskOptions& options, CMainFrame& frame, CMapdeskView& vi
   PrintedTranscript transcript;
   DialogRunner runner(script, transcript, RunnerMode::Scripted);
   ScopedDialogRunner scoped(runner);
+  // A document's PostGIS login is answered by the script too.
+  if (!options.mapDocument.empty())
+    frame.OpenDocumentFile(CString(utf8ToWideLenient(options.mapDocument)));
   CString why;
   if (script.run(why)) return 0;
   std::fprintf(stderr, "mapdesk: %s\n", wideToUtf8(why.str()).c_str());
@@ -90,7 +93,7 @@ int main(int argc, char** argv) {
   CMainFrame frame(view);
   frame.show();
   QApplication::processEvents();
-  if (!options.mapDocument.empty())
+  if (!options.mapDocument.empty() && options.script.empty())
     frame.OpenDocumentFile(CString(utf8ToWideLenient(options.mapDocument)));
 
   int status = 0;

@@ -108,14 +108,14 @@ MapDatasetPtr openMapDataset(const CString& path) {
   return wrapDataset(GDALDataset::Open(utf8Of(path).c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY));
 }
 
-MapDatasetPtr openPostgisDataset(const CString& server, const CString& instance,
-                                 const CString& database, const CString& user,
-                                 const CString& password) {
+MapDatasetPtr openPostgisDataset(const GisConnectionProperties& connection) {
   registerGdalOnce();
   // Passed as open options, so no value is read as part of a connection text.
-  std::vector<std::string> openOptions = {"HOST=" + utf8Of(server), "PORT=" + utf8Of(instance),
-                                          "DBNAME=" + utf8Of(database), "USER=" + utf8Of(user),
-                                          "PASSWORD=" + utf8Of(password)};
+  std::vector<std::string> openOptions = {
+      "PORT=" + std::to_string(gisPortOfInstance(connection.instance)),
+      "DBNAME=" + utf8Of(connection.database), "USER=" + utf8Of(connection.user),
+      "PASSWORD=" + utf8Of(connection.password)};
+  if (!connection.server.IsEmpty()) openOptions.push_back("HOST=" + utf8Of(connection.server));
   std::vector<const char*> optionPointers;
   for (const auto& option : openOptions) optionPointers.push_back(option.c_str());
   optionPointers.push_back(nullptr);

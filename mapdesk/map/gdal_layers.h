@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "host/base/cstring.h"
+#include "host/gis/workspace.h"
 #include "mapdesk/map/map_layer.h"
 
 class GDALDataset;
@@ -19,9 +20,8 @@ struct MapDatasetCloser {
 };
 using MapDatasetPtr = std::unique_ptr<MapDataset, MapDatasetCloser>;
 MapDatasetPtr openMapDataset(const CString& path);
-MapDatasetPtr openPostgisDataset(const CString& server, const CString& instance,
-                                 const CString& database, const CString& user,
-                                 const CString& password);
+// A PostGIS database opened for reading from its connection values.
+MapDatasetPtr openPostgisDataset(const GisConnectionProperties& connection);
 
 // The table of that name as a feature layer; null when there is none.
 std::unique_ptr<MapLayer> readFeatureLayer(MapDataset& dataset, const CString& table,

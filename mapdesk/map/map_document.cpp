@@ -104,21 +104,55 @@ void writeLayer(pugi::xml_node parent, const MapLayer& layer) {
   for (const auto& child : layer.children()) writeLayer(node, *child);
 }
 
+// The PostGIS databases of one opening, each logged into once: a connection the user declined
+// is not asked again.
+class PostgisLogins {
+ public:
+  explicit PostgisLogins(const PostgisLoginQuestion& ask) : ask_(ask) {}
+
+  // The database of the source's connection; null when declined or it does not open. The
+  // source takes the values confirmed at the login.
+  MapDataset* open(MapLayerSource& source) {
+    for (Login& login : logins_)
+      if (sameConnection(login.asked, source)) return confirmed(login, source);
+    Login login{source, source, nullptr};
+    GisConnectionProperties connection;
+    if (ask_ && ask_(login.confirmed, connection)) login.database = openPostgisDataset(connection);
+    logins_.push_back(std::move(login));
+    return confirmed(logins_.back(), source);
+  }
+
+ private:
+  struct Login {
+    MapLayerSource asked, confirmed;
+    MapDatasetPtr database;
+  };
+  static bool sameConnection(const MapLayerSource& a, const MapLayerSource& b) {
+    return a.server == b.server && a.instance == b.instance && a.path == b.path &&
+           a.user == b.user && a.version == b.version;
+  }
+  static MapDataset* confirmed(const Login& login, MapLayerSource& source) {
+    if (!login.database) return nullptr;
+    const CString dataset = source.dataset;
+    source = login.confirmed;
+    source.dataset = dataset;
+    return login.database.get();
+  }
+
+  const PostgisLoginQuestion& ask_;
+  std::vector<Login> logins_;
+};
+
 // The layer's data read again from its source; null when it no longer reads.
-std::unique_ptr<MapLayer> readLayerData(MapLayerKind kind, const MapLayerSource& source,
-                                        const MapSymbol& symbol,
-                                        const PasswordQuestion& askPassword) {
+std::unique_ptr<MapLayer> readLayerData(MapLayerKind kind, MapLayerSource& source,
+                                        const MapSymbol& symbol, PostgisLogins& logins) {
   switch (kind) {
     case MapLayerKind::kFeature: {
-      MapDatasetPtr workspace;
       if (source.workspaceKind == 3) {
-        CString password;
-        if (askPassword && askPassword(source, password))
-          workspace = openPostgisDataset(source.server, source.instance, source.path,
-                                         source.user, password);
-      } else {
-        workspace = openMapDataset(source.path);
+        MapDataset* database = logins.open(source);
+        return database ? readFeatureLayer(*database, source.dataset, symbol) : nullptr;
       }
+      MapDatasetPtr workspace = openMapDataset(source.path);
       return workspace ? readFeatureLayer(*workspace, source.dataset, symbol) : nullptr;
     }
     case MapLayerKind::kDrawing: {
@@ -133,7 +167,7 @@ std::unique_ptr<MapLayer> readLayerData(MapLayerKind kind, const MapLayerSource&
   return nullptr;
 }
 
-std::unique_ptr<MapLayer> readLayer(pugi::xml_node node, const PasswordQuestion& askPassword) {
+std::unique_ptr<MapLayer> readLayer(pugi::xml_node node, PostgisLogins& logins) {
   MapLayerKind kind;
   if (!kindOfName(node.attribute("kind").as_string(), kind)) return nullptr;
   const CString name = wide(node.attribute("name").as_string());
@@ -153,7 +187,7 @@ std::unique_ptr<MapLayer> readLayer(pugi::xml_node node, const PasswordQuestion&
   symbol.lineWidth = renderer.attribute("lineWidth").as_double(symbol.lineWidth);
   symbol.markerSize = renderer.attribute("markerSize").as_double(symbol.markerSize);
 
-  std::unique_ptr<MapLayer> layer = readLayerData(kind, source, symbol, askPassword);
+  std::unique_ptr<MapLayer> layer = readLayerData(kind, source, symbol, logins);
   if (!layer) layer = std::make_unique<MapLayer>(kind, name);
   layer->setName(name);
   layer->source = source;
@@ -168,7 +202,7 @@ std::unique_ptr<MapLayer> readLayer(pugi::xml_node node, const PasswordQuestion&
                              wide(label.attribute("font").as_string()),
                              label.attribute("height").as_double()});
   for (pugi::xml_node child : node.children("layer"))
-    if (auto childLayer = readLayer(child, askPassword))
+    if (auto childLayer = readLayer(child, logins))
       layer->children().push_back(std::move(childLayer));
   return layer;
 }
@@ -215,7 +249,7 @@ bool IsMapDocument(const CString& path) {
   return parseDocument(path, document);
 }
 
-bool LoadMapDocument(MapControl& map, const CString& path, const PasswordQuestion& askPassword,
+bool LoadMapDocument(MapControl& map, const CString& path, const PostgisLoginQuestion& askLogin,
                      CString& why) {
   pugi::xml_document document;
   if (!parseDocument(path, document)) {
@@ -228,8 +262,9 @@ bool LoadMapDocument(MapControl& map, const CString& path, const PasswordQuestio
   map.name = wide(mapNode.attribute("name").as_string("图层"));
   map.backColor = colorOfHex(mapNode.attribute("background").as_string(), 0xFFFFFF);
   std::vector<std::unique_ptr<MapLayer>> layers;
+  PostgisLogins logins(askLogin);
   for (pugi::xml_node node : mapNode.children("layer"))
-    if (auto layer = readLayer(node, askPassword)) layers.push_back(std::move(layer));
+    if (auto layer = readLayer(node, logins)) layers.push_back(std::move(layer));
   for (auto& layer : layers) map.layers().push_back(std::move(layer));
   map.setExtent(readExtent(mapNode.child("extent")));
   return true;

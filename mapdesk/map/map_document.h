@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "host/base/cstring.h"
+#include "host/gis/workspace.h"
 
 class MapControl;
 struct MapLayerSource;
@@ -22,11 +23,14 @@ bool SaveMapDocument(const MapControl& map, const CString& path, CString& why);
 // True when the file is a map document this program reads.
 bool IsMapDocument(const CString& path);
 
-// Asked for the password of a PostGIS layer's connection; false when the user gives none.
-using PasswordQuestion = std::function<bool(const MapLayerSource& source, CString& password)>;
+// Asked for the login of a PostGIS layer's connection, preset with the source's values: on
+// true the source holds the values confirmed and the connection all six, the password included.
+using PostgisLoginQuestion =
+    std::function<bool(MapLayerSource& source, GisConnectionProperties& connection)>;
 
 // Replaces the map's layers, extent, scale and background by the document's; a layer whose
-// source no longer reads stays in the map, empty. False with the reason when the file is no map
-// document (the map is then unchanged).
-bool LoadMapDocument(MapControl& map, const CString& path, const PasswordQuestion& askPassword,
+// source no longer reads stays in the map, empty. The login is asked once for each connection
+// the PostGIS layers name. False with the reason when the file is no map document (the map is
+// then unchanged).
+bool LoadMapDocument(MapControl& map, const CString& path, const PostgisLoginQuestion& askLogin,
                      CString& why);

@@ -14,6 +14,7 @@
 #include "mapdesk/map/map_control.h"
 #include "mapdesk/sources/mapdesk_settings.h"
 #include "mapdesk/sources/path_parts.h"
+#include "mapdesk/sources/postgis_login.h"
 
 namespace {
 
@@ -94,30 +95,40 @@ void CGetConDlg::OnOK() {
   }
 }
 
-MapDatasetPtr OpenWorkspace(const CString& kind, const CString& path) {
+MapDatasetPtr OpenWorkspace(const CString& kind, const CString& path, MapLayerSource& source) {
   int index = -1;
   if (!GetWorkspaceKind(kind, index)) return nullptr;
-  // The PostGIS login is not built yet: a PostGIS workspace does not open.
-  if (index == 3) return nullptr;
-  return openMapDataset(path);
+  source.workspaceKind = index;
+  if (index != 3) {
+    source.path = AbsolutePathOf(path);
+    return openMapDataset(path);
+  }
+  const gisexport::SdeLoginValues preset = gisexport::DefaultSdeLogin();
+  source.path = path;
+  source.server = preset.server;
+  source.instance = preset.instance;
+  source.user = preset.user;
+  source.version = preset.version;
+  GisConnectionProperties connection;
+  if (!AskPostgisLogin(source, connection)) return nullptr;
+  return openPostgisDataset(connection);
 }
 
 int LoadWorkspaceLayers(MapControl& map, const CString& kind, const CString& path) {
-  MapDatasetPtr workspace = OpenWorkspace(kind, path);
+  MapLayerSource source;
+  MapDatasetPtr workspace = OpenWorkspace(kind, path, source);
   if (!workspace) {
     ShowStatusText(L"数据库连接失败!", 0);
     return 0;
   }
-  int kindIndex = -1;
-  GetWorkspaceKind(kind, kindIndex);
   int added = 0;
   for (OGRLayer* table : workspace->gdal->GetLayers()) {
     const CString name(utf8ToWideLenient(table->GetName()));
     auto layer = readFeatureLayer(*workspace, name,
                                   defaultMapSymbol(static_cast<int>(map.layers().size())));
     if (!layer) continue;
-    layer->source.workspaceKind = kindIndex;
-    layer->source.path = kindIndex == 3 ? path : AbsolutePathOf(path);
+    source.dataset = name;
+    layer->source = source;
     map.addLayer(std::move(layer), 0);
     ++added;
   }

@@ -6,6 +6,7 @@
 #include "mapdesk/map/map_control.h"
 #include "mapdesk/sources/data_connection.h"
 #include "mapdesk/sources/mapdesk_settings.h"
+#include "mapdesk/sources/postgis_login.h"
 #include "mapdesk/view/mapdesk_view.h"
 #include "mapdesk_fixture.h"
 
@@ -64,11 +65,52 @@ TEST(DataConnection, PostgisAsksForNoFileAndOffersTheDefaultDatabase) {
   MapControl map;
   CMapdeskView view;
   CMainFrame frame(view);
-  AnsweredDialogs answers{L"click ok"};
-  OnDataConnection(map);
+  AnsweredDialogs answers{L"click ok", L"click cancel"};
+  EXPECT_EQ(OnDataConnection(map), 0);
+  EXPECT_FALSE(answers.failed()) << answers.firstError();
   EXPECT_FALSE(transcriptHolds(answers.transcript(), L"choose-"));
+  // The login came, was cancelled, and nothing opened.
+  EXPECT_TRUE(transcriptHolds(answers.transcript(), L"open 110 \"用户登录\""));
+  EXPECT_EQ(frame.statusText(0), L"数据库连接失败!");
   EXPECT_EQ(setting(L"gistype"), L"ArcSDE");
   EXPECT_EQ(setting(L"gisfile"), L"gisdb");
+}
+
+TEST(PostgisLogin, ShowsTheSourcesValuesUnderItsOwnNumbersWithAnEmptyPassword) {
+  MapLayerSource source;
+  source.path = L"gisdb";
+  source.server = L"gis-host";
+  source.instance = L"5151/esri_sde";
+  source.user = L"sde";
+  source.version = L"SDE.DEFAULT";
+  GisConnectionProperties connection;
+  {
+    AnsweredDialogs answers{L"set 137 planner", L"click ok"};
+    ASSERT_TRUE(AskPostgisLogin(source, connection));
+    EXPECT_FALSE(answers.failed()) << answers.firstError();
+  }
+  EXPECT_EQ(connection.database, L"gisdb");
+  EXPECT_EQ(connection.server, L"gis-host");
+  EXPECT_EQ(connection.instance, L"5151/esri_sde");
+  EXPECT_EQ(connection.version, L"SDE.DEFAULT");
+  EXPECT_EQ(connection.password, L"");
+  EXPECT_EQ(connection.user, L"planner");
+  EXPECT_EQ(source.user, L"planner");
+  // The edit boxes of the map desk's copy, each carrying its own value.
+  {
+    AnsweredDialogs answers{L"set 134 h", L"set 135 d", L"set 138 p", L"set 139 v", L"set 140 7",
+                            L"click ok"};
+    ASSERT_TRUE(AskPostgisLogin(source, connection));
+  }
+  EXPECT_EQ(connection.server, L"h");
+  EXPECT_EQ(connection.database, L"d");
+  EXPECT_EQ(connection.password, L"p");
+  EXPECT_EQ(connection.version, L"v");
+  EXPECT_EQ(connection.instance, L"7");
+  EXPECT_EQ(source.path, L"d");
+  AnsweredDialogs cancelled{L"click cancel"};
+  EXPECT_FALSE(AskPostgisLogin(source, connection));
+  EXPECT_EQ(source.path, L"d");
 }
 
 TEST(DataConnection, AConfirmedConnectionIsKeptAndItsLayersAdded) {

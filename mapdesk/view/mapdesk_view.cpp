@@ -17,6 +17,7 @@
 #include "mapdesk/sources/add_data.h"
 #include "mapdesk/sources/data_connection.h"
 #include "mapdesk/sources/mapdesk_settings.h"
+#include "mapdesk/sources/postgis_login.h"
 
 namespace {
 
@@ -221,7 +222,7 @@ void CMapdeskView::addData() {
 
 bool CMapdeskView::OpenMapDocument(const CString& path) {
   CString why;
-  if (!IsMapDocument(path) || !LoadMapDocument(m_map, path, nullptr, why)) {
+  if (!IsMapDocument(path) || !LoadMapDocument(m_map, path, AskPostgisLogin, why)) {
     ShowStatusText(L"打开指定文件错误!", 0);
     return false;
   }

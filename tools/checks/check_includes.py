@@ -14,9 +14,10 @@ import sys
 MODULES = ["plandb", "rgix", "text", "property", "object", "vexo", "pxa", "gisexport",
            "building", "pipeline", "layer", "mapdesk", "launcher"]
 # The headers of a module's small library that another program links: the map desk links the GIS
-# export's recordsets of the mapping database and its workspace kinds.
+# export's recordsets of the mapping database, its workspace kinds and its login.
 SHARED_HEADERS = {
-    "mapdesk": {"gisexport/common/mapping_recordsets.h", "gisexport/common/workspace_kinds.h"},
+    "mapdesk": {"gisexport/common/mapping_recordsets.h", "gisexport/common/workspace_kinds.h",
+                "gisexport/common/dialogs/sde_connect.h"},
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
 LAYER = re.compile(r'pxa_host_layer\((\w+)\s*(?:USES((?:\s+(?!LIBS\b|PCH\b)\w+)+))?')

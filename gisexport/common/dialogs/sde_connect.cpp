@@ -4,7 +4,6 @@
 #include "host/win/computer_name.h"
 #include "host/win/data_exchange.h"
 #include "host/win/registry.h"
-#include "plandb/helpers/registration.h"
 
 namespace gisexport {
 namespace {
@@ -14,26 +13,27 @@ constexpr const wchar_t* kDefaultPassword = L"tandrim";
 
 }  // namespace
 
-const DialogTemplate CSdeConnect::kTemplate{
-    143,
-    L"用户登录",
-    {
-        {IDC_STATIC, ControlKind::GroupBox, L""},
-        {IDC_STATIC, ControlKind::Static, L"用户名:", 0, {}, {LayoutHint::kNewRow}},
-        {kUser, ControlKind::Edit, L"", 0, {}, {LayoutHint::kSameRow, 16}},
-        {IDC_STATIC, ControlKind::Static, L"密　码:", 0, {}, {LayoutHint::kNewRow}},
-        {kPassword, ControlKind::Edit, L"", ES_PASSWORD, {}, {LayoutHint::kSameRow, 16}},
-        {IDC_STATIC, ControlKind::Static, L"服务器:", 0, {}, {LayoutHint::kNewRow}},
-        {kServer, ControlKind::Edit, L"", 0, {}, {LayoutHint::kSameRow, 16}},
-        {IDC_STATIC, ControlKind::Static, L"服　务:", 0, {}, {LayoutHint::kNewRow}},
-        {kInstance, ControlKind::Edit, L"", 0, {}, {LayoutHint::kSameRow, 16}},
-        {IDC_STATIC, ControlKind::Static, L"数据库:", 0, {}, {LayoutHint::kNewRow}},
-        {kDatabase, ControlKind::Edit, L"", 0, {}, {LayoutHint::kSameRow, 16}},
-        {IDC_STATIC, ControlKind::Static, L"版本号:", 0, {}, {LayoutHint::kNewRow}},
-        {kVersion, ControlKind::Edit, L"", 0, {}, {LayoutHint::kSameRow, 16}},
-        {IDOK, ControlKind::Button, L"确认", BS_DEFPUSHBUTTON, {}, {LayoutHint::kNewRow}},
-        {IDCANCEL, ControlKind::Button, L"取消"},
-    }};
+DialogTemplate SdeLoginTemplate(const SdeLoginResources& r) {
+  return {r.dialog,
+          L"用户登录",
+          {
+              {IDC_STATIC, ControlKind::GroupBox, L""},
+              {IDC_STATIC, ControlKind::Static, L"用户名:", 0, {}, {LayoutHint::kNewRow}},
+              {r.user, ControlKind::Edit, L"", 0, {}, {LayoutHint::kSameRow, 16}},
+              {IDC_STATIC, ControlKind::Static, L"密　码:", 0, {}, {LayoutHint::kNewRow}},
+              {r.password, ControlKind::Edit, L"", ES_PASSWORD, {}, {LayoutHint::kSameRow, 16}},
+              {IDC_STATIC, ControlKind::Static, L"服务器:", 0, {}, {LayoutHint::kNewRow}},
+              {r.server, ControlKind::Edit, L"", 0, {}, {LayoutHint::kSameRow, 16}},
+              {IDC_STATIC, ControlKind::Static, L"服　务:", 0, {}, {LayoutHint::kNewRow}},
+              {r.instance, ControlKind::Edit, L"", 0, {}, {LayoutHint::kSameRow, 16}},
+              {IDC_STATIC, ControlKind::Static, L"数据库:", 0, {}, {LayoutHint::kNewRow}},
+              {r.database, ControlKind::Edit, L"", 0, {}, {LayoutHint::kSameRow, 16}},
+              {IDC_STATIC, ControlKind::Static, L"版本号:", 0, {}, {LayoutHint::kNewRow}},
+              {r.version, ControlKind::Edit, L"", 0, {}, {LayoutHint::kSameRow, 16}},
+              {IDOK, ControlKind::Button, L"确认", BS_DEFPUSHBUTTON, {}, {LayoutHint::kNewRow}},
+              {IDCANCEL, ControlKind::Button, L"取消"},
+          }};
+}
 
 CString SdePresetPassword() {
   RegistryKey key;
@@ -43,23 +43,25 @@ CString SdePresetPassword() {
   return kDefaultPassword;
 }
 
-CSdeConnect::CSdeConnect(CWnd* parent)
-    : CDialog(kTemplate, parent), m_password(SdePresetPassword()) {}
+CSdeConnect::CSdeConnect(const SdeLoginResources& resources, CWnd* parent)
+    : CDialog(SdeLoginTemplate(resources), parent),
+      m_password(SdePresetPassword()),
+      resources_(resources) {}
 
 BOOL CSdeConnect::OnInitDialog() {
   CDialog::OnInitDialog();
-  SetIcon(M_GetPxaIcon(), FALSE);
+  SetIcon(resources_.icon(), FALSE);
   return TRUE;
 }
 
 void CSdeConnect::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
-  DDX_Text(pDX, kDatabase, m_database);
-  DDX_Text(pDX, kPassword, m_password);
-  DDX_Text(pDX, kInstance, m_instance);
-  DDX_Text(pDX, kServer, m_server);
-  DDX_Text(pDX, kUser, m_user);
-  DDX_Text(pDX, kVersion, m_version);
+  DDX_Text(pDX, resources_.database, m_database);
+  DDX_Text(pDX, resources_.password, m_password);
+  DDX_Text(pDX, resources_.instance, m_instance);
+  DDX_Text(pDX, resources_.server, m_server);
+  DDX_Text(pDX, resources_.user, m_user);
+  DDX_Text(pDX, resources_.version, m_version);
 }
 
 void CSdeConnect::OnOK() {

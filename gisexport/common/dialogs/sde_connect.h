@@ -1,5 +1,6 @@
-// CSdeConnect (dialog 143 "用户登录"): the login to a GIS database server. OK fills a connection
-// property set with the six values; nothing is checked, empty values pass as empty texts.
+// CSdeConnect ("用户登录"): the login to a GIS database server. OK fills a connection property set
+// with the six values; nothing is checked, empty values pass as empty texts. The export shows it
+// as dialog 143, the map desk as dialog 110 with its own control numbers and icon.
 #pragma once
 
 #include <memory>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "host/gis/workspace.h"
+#include "host/win/icon.h"
 #include "host/win/dialog.h"
 
 namespace gisexport {
@@ -18,21 +20,26 @@ struct ConnectionProperties {
   void set(const wchar_t* name, const CString& value) { values.emplace_back(name, value); }
 };
 
+// The numbers a copy of the login goes by: its dialog, its six edit boxes, and its title icon.
+struct SdeLoginResources {
+  UINT dialog;
+  int server, database, user, password, version, instance;
+  HICON (*icon)();
+};
+
+// The export's copy: dialog 143 with the program's icon.
+extern const SdeLoginResources kExportSdeLogin;
+
+// The dialog of a copy: the controls from top to bottom as user name, password, server, service,
+// database and version, each after its label, then "确认" and "取消".
+DialogTemplate SdeLoginTemplate(const SdeLoginResources& resources);
+
 class CSdeConnect : public CDialog {
  public:
-  enum : int {
-    kServer = 210,
-    kDatabase = 212,
-    kUser = 214,
-    kPassword = 215,
-    kVersion = 216,
-    kInstance = 217,
-  };
-  static const DialogTemplate kTemplate;
-
   // The password starts from the setting "SdePassword" of the product key's subkey "gisexport";
   // every caller empties it before showing the dialog.
-  explicit CSdeConnect(CWnd* parent = nullptr);
+  explicit CSdeConnect(CWnd* parent = nullptr);  // the export's copy
+  explicit CSdeConnect(const SdeLoginResources& resources, CWnd* parent = nullptr);
 
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* pDX) override;
@@ -46,6 +53,9 @@ class CSdeConnect : public CDialog {
   CString m_server;
   CString m_user;
   CString m_version;
+
+ private:
+  const SdeLoginResources& resources_;
 };
 
 // What a login shows beside the password.

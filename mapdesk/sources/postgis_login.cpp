@@ -1,0 +1,26 @@
+#include "mapdesk/sources/postgis_login.h"
+
+namespace {
+
+// The map desk has no program icon yet: the login keeps the window library's own.
+HICON NoMapdeskIcon() { return nullptr; }
+
+}  // namespace
+
+const gisexport::SdeLoginResources kMapdeskSdeLogin{110, 134, 135, 137, 138, 139, 140,
+                                                    &NoMapdeskIcon};
+
+bool AskPostgisLogin(MapLayerSource& source, GisConnectionProperties& connection) {
+  gisexport::CSdeConnect login(kMapdeskSdeLogin);
+  gisexport::PresetSdeLogin(login, {source.path, source.instance, source.server, source.user,
+                                    source.version});
+  if (login.DoModal() != IDOK || !login.m_propertySet) return false;
+  connection = gisexport::GisConnectionOf(*login.m_propertySet);
+  source.workspaceKind = 3;
+  source.path = connection.database;
+  source.server = connection.server;
+  source.instance = connection.instance;
+  source.user = connection.user;
+  source.version = connection.version;
+  return true;
+}

@@ -1,0 +1,13 @@
+// The map desk's PostGIS login: the export's login dialog shown as dialog 110 with the map desk's
+// icon. The password lives only in the connection values handed back.
+#pragma once
+
+#include "gisexport/common/dialogs/sde_connect.h"
+#include "mapdesk/map/map_layer.h"
+
+extern const gisexport::SdeLoginResources kMapdeskSdeLogin;
+
+// Shows the login preset with the source's values (its path is the database) and an empty
+// password. On "确认" the source takes the values shown and the connection all six; false when
+// cancelled.
+bool AskPostgisLogin(MapLayerSource& source, GisConnectionProperties& connection);
