@@ -4,6 +4,7 @@
 
 #include "gisexport/planning/areas/hatch_areas.h"
 #include "gisexport/planning/lines/line_writers.h"
+#include "gisexport/planning/marks/mark_writers.h"
 #include "gisexport/planning/texts/text_writers.h"
 
 namespace gisexport::planning {
@@ -39,10 +40,10 @@ const std::vector<WriterRow>& writerRows() {
       {{4, 5, 6, 26, 27, 32, 33, 35, 40, 41}, &outCurveBySegments},
       {{24, 36, 43, 45, 51, 55, 56, 59}, &outCurveWhole},
       {{3, 15, 17, 19, 31, 39, 46, 50, 54, 58}, &OutTextEntity},
-      {{7}, nullptr},                              // coordinate-marker lines
-      {{8}, nullptr},                              // coordinate-marker texts
-      {{9}, nullptr},                              // elevation triangles
-      {{10}, nullptr},                             // elevation texts
+      {{7}, &OutCoordLine},
+      {{8}, &OutCoordText},
+      {{9}, &OutElevSymbol},
+      {{10}, &OutElevText},
       {{11, 13}, nullptr},                         // dimension texts
       {{12, 14}, nullptr},                         // dimension lines
       {{16}, nullptr},                             // slope arrows

@@ -136,7 +136,7 @@ TEST_F(PlanningClasses, KindsWithoutAWriterWriteNothingAndFail) {
   EXPECT_EQ(WriterOfKind(49), nullptr);
   int withWriter = 0;
   for (const PlanningKind& kind : PlanningKinds()) withWriter += WriterOfKind(kind.id) != nullptr;
-  EXPECT_EQ(withWriter, 38) << "the line, area and text kinds";
+  EXPECT_EQ(withWriter, 42) << "the line, area, text and mark kinds";
 }
 
 TEST_F(PlanningClasses, AnEscapeEndsTheLoopAndKeepsWhatWasWritten) {

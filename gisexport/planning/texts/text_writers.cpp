@@ -1,6 +1,7 @@
 #include "gisexport/planning/texts/text_writers.h"
 
 #include "gisexport/planning/attributes/planning_attributes.h"
+#include "gisexport/planning/classes/explode_pieces.h"
 #include "gisexport/planning/classes/kind_feature.h"
 #include "host/db/opened.h"
 #include "host/db/symbolrecords.h"
@@ -11,14 +12,6 @@ namespace gisexport::planning {
 namespace {
 
 constexpr double kDegreesPerRadian = 180 / 3.141592653589793;
-
-// The pieces of an explode, which belong to no database, deleted with it.
-struct TextPieces {
-  ~TextPieces() {
-    for (void* piece : pieces) delete static_cast<AcDbEntity*>(piece);
-  }
-  AcDbVoidPtrArray pieces;
-};
 
 CString textStyleName(const AcDbText* text) {
   Opened<AcDbTextStyleTableRecord> style(text->textStyle(), AcDb::kForRead);
@@ -41,12 +34,15 @@ int OutText(const KindTarget& target, const AcDbText* text) {
 }
 
 int OutMText(const KindTarget& target, const AcDbMText* mtext) {
-  TextPieces exploded;
-  if (mtext->explode(exploded.pieces) != Acad::eOk) return 0;
+  return OutTextPieces(target, mtext);
+}
+
+int OutTextPieces(const KindTarget& target, const AcDbEntity* entity) {
+  ExplodePieces pieces(entity);
+  if (!pieces.ok()) return 0;
   int written = 0;
-  for (void* piece : exploded.pieces)
-    if (const auto* text = AcDbText::cast(static_cast<AcDbEntity*>(piece)))
-      written |= OutText(target, text);
+  for (int i = 0; i < pieces.count(); ++i)
+    if (const auto* text = AcDbText::cast(pieces.at(i))) written |= OutText(target, text);
   return written;
 }
 

@@ -15,5 +15,7 @@ int OutText(const KindTarget& target, const AcDbText* text);
 // The single-line texts of the exploded multiline text, each with its own attributes; the pieces
 // are deleted.
 int OutMText(const KindTarget& target, const AcDbMText* mtext);
+// The single-line texts among the entity's exploded pieces, each through OutText.
+int OutTextPieces(const KindTarget& target, const AcDbEntity* entity);
 
 }  // namespace gisexport::planning
