@@ -2,8 +2,8 @@
 #pragma once
 
 #include "gisexport/planning/classes/kind_target.h"
-#include "host/ge/gearrays.h"
 #include "host/db/hatch.h"
+#include "host/ge/gearrays.h"
 
 namespace gisexport::planning {
 

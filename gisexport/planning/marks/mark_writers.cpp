@@ -110,7 +110,8 @@ int AddSolidRing(const AcDbEntity* entity, GisGeometry& polygon) {
     if (!solid) continue;
     AcGePoint3d corners[3];
     bool read = true;
-    for (Adesk::UInt16 c = 0; c < 3; ++c) read = read && solid->getPointAt(c, corners[c]) == Acad::eOk;
+    for (Adesk::UInt16 c = 0; c < 3; ++c)
+      read = read && solid->getPointAt(c, corners[c]) == Acad::eOk;
     if (read) ring = {FeaturePoint(corners[0]), FeaturePoint(corners[1]), FeaturePoint(corners[2])};
   }
   if (ring.empty()) return 0;

@@ -27,8 +27,7 @@ class WorkspaceCommands : public PlanningTarget {
   }
   // Runs one menu command of the kinds list on a fresh dialog of the workspace type, answering
   // its file dialog with the GeoPackage when asked to; gives the status line it left.
-  CString runMenu(UINT command, const wchar_t* type = L"Microsoft Access",
-                  bool answerFile = true) {
+  CString runMenu(UINT command, const wchar_t* type = L"Microsoft Access", bool answerFile = true) {
     CDwgToArGis dialog;
     dialog.m_planningNumber = L"KG001";
     dialog.m_workspaceType = type;

@@ -27,11 +27,12 @@ class AreaTextWriters : public PlanningTarget {
  protected:
   // Writes the entities through the kind's writer and lists the class; `written` counts the
   // entities of which a feature was written.
-  std::string write(int kind, std::initializer_list<AcDbObjectId> entities, int* written = nullptr) {
+  std::string write(int kind, std::initializer_list<AcDbObjectId> entities,
+                    int* written = nullptr) {
     const gisexport::PlanningKind* planningKind = gisexport::FindPlanningKind(kind);
     openGeoPackage();
-    auto featureClass = CreateKindFeatureClass(*workspace, planningKind->gisName, kind,
-                                               planningKind->geometry);
+    auto featureClass =
+        CreateKindFeatureClass(*workspace, planningKind->gisName, kind, planningKind->geometry);
     EXPECT_TRUE(featureClass);
     if (!featureClass) return "";
     {
@@ -93,9 +94,9 @@ TEST_F(AreaTextWriters, ParcelHatchesByTheirLandUseKey) {
 }
 
 TEST_F(AreaTextWriters, LoopsAndHolesAreOnePolygonAndNoBoundaryStays) {
-  const AcDbObjectId id = hatch(
-      L"YD-R2", {loopOf({{0, 0}, {30, 0}, {30, 10}, {0, 10}, {0, 0}}),
-                 loopOf({{2, 2}, {5, 2}, {5, 5}, {2, 2}}), loopOf({{20, 2}, {25, 2}, {25, 5}, {20, 2}})});
+  const AcDbObjectId id = hatch(L"YD-R2", {loopOf({{0, 0}, {30, 0}, {30, 10}, {0, 10}, {0, 0}}),
+                                           loopOf({{2, 2}, {5, 2}, {5, 5}, {2, 2}}),
+                                           loopOf({{20, 2}, {25, 2}, {25, 5}, {20, 2}})});
   const int before = modelSpaceEntities();
   int written = 0;
   const std::string out = write(1, {id}, &written);
@@ -117,8 +118,7 @@ TEST_F(AreaTextWriters, ANearLastPointIsKeptAndTheRingClosed) {
   };
   for (const Case& c : {Case{0.0005, "(((0 0 0,10 0 0,10 10 0,0.0005 0.0 0,0 0 0)))"},
                         Case{0.002, "(((0 0 0,10 0 0,10 10 0,0.002 0.0 0,0 0 0)))"}}) {
-    const AcDbObjectId id =
-        hatch(L"DX-DIX", {loopOf({{0, 0}, {10, 0}, {10, 10}, {c.gap, 0}})});
+    const AcDbObjectId id = hatch(L"DX-DIX", {loopOf({{0, 0}, {10, 0}, {10, 10}, {c.gap, 0}})});
     const std::string out = write(53, {id});
     EXPECT_NE(out.find(c.ring), std::string::npos) << c.gap << "\n" << out;
     std::remove(nativePath(joinPath(folder.path(), L"plan.gpkg")).c_str());
@@ -126,8 +126,8 @@ TEST_F(AreaTextWriters, ANearLastPointIsKeptAndTheRingClosed) {
 }
 
 TEST_F(AreaTextWriters, TextsArePointsWithTheirAttributes) {
-  auto* text = new AcDbText(AcGePoint3d(5, 6, -2), L"公园", AcDbObjectId::kNull, 3.5,
-                            std::numbers::pi / 2);
+  auto* text =
+      new AcDbText(AcGePoint3d(5, 6, -2), L"公园", AcDbObjectId::kNull, 3.5, std::numbers::pi / 2);
   text->setWidthFactor(0.8);
   text->setOblique(0.25);
   const AcDbObjectId single = add(text, L"DX-DIM");
@@ -136,7 +136,8 @@ TEST_F(AreaTextWriters, TextsArePointsWithTheirAttributes) {
   mtext->setTextHeight(2.5);
   mtext->setContents(L"一\\P二\\P三");
   const AcDbObjectId multi = add(mtext, L"DX-DIM");
-  const AcDbObjectId line = add(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(5, 5, 0)), L"DX-DIM");
+  const AcDbObjectId line =
+      add(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(5, 5, 0)), L"DX-DIM");
   const int before = modelSpaceEntities();
   int written = 0;
   const std::string out = write(50, {single, multi, line}, &written);
@@ -144,10 +145,10 @@ TEST_F(AreaTextWriters, TextsArePointsWithTheirAttributes) {
   EXPECT_EQ(modelSpaceEntities(), before);
   EXPECT_EQ(occurrences(out, "OGRFeature(DXTEXT)"), 4) << out;
   EXPECT_NE(out.find("POINT Z (5 6 0)"), std::string::npos) << "negative z as 0\n" << out;
-  for (const char* value : {"TEXTSTR (String) = 公园", "TEXTANG (Real) = 90", "TEXTHGT (Real) = 3.5",
-                            "TEXTSCA (Real) = 0.8", "TEXTOBQ (Real) = 0.25",
-                            "TEXTSTR (String) = 一", "TEXTSTR (String) = 二",
-                            "TEXTSTR (String) = 三"})
+  for (const char* value :
+       {"TEXTSTR (String) = 公园", "TEXTANG (Real) = 90", "TEXTHGT (Real) = 3.5",
+        "TEXTSCA (Real) = 0.8", "TEXTOBQ (Real) = 0.25", "TEXTSTR (String) = 一",
+        "TEXTSTR (String) = 二", "TEXTSTR (String) = 三"})
     EXPECT_NE(out.find(value), std::string::npos) << value << "\n" << out;
 }
 

@@ -25,8 +25,8 @@ class MarkWriters : public PlanningTarget {
   std::string write(int kind, AcDbObjectId entity, int* written = nullptr) {
     const gisexport::PlanningKind* planningKind = gisexport::FindPlanningKind(kind);
     openGeoPackage();
-    auto featureClass = CreateKindFeatureClass(*workspace, planningKind->gisName, kind,
-                                               planningKind->geometry);
+    auto featureClass =
+        CreateKindFeatureClass(*workspace, planningKind->gisName, kind, planningKind->geometry);
     EXPECT_TRUE(featureClass);
     if (!featureClass) return "";
     {
@@ -55,10 +55,12 @@ class MarkWriters : public PlanningTarget {
     const AcDbObjectId block = newBlock(name);
     for (const MarkPiece& p : pieces) {
       if (p.text)
-        appendOnLayer(drawing.db, new AcDbText(AcGePoint3d(p.x, p.y, 0), p.text, {}, 2.5), L"0", block);
+        appendOnLayer(drawing.db, new AcDbText(AcGePoint3d(p.x, p.y, 0), p.text, {}, 2.5), L"0",
+                      block);
       else
-        appendOnLayer(drawing.db, new AcDbLine(AcGePoint3d(p.x, p.y, 0), AcGePoint3d(p.toX, p.toY, 0)),
-                      L"0", block);
+        appendOnLayer(drawing.db,
+                      new AcDbLine(AcGePoint3d(p.x, p.y, 0), AcGePoint3d(p.toX, p.toY, 0)), L"0",
+                      block);
     }
     return add(new AcDbBlockReference(AcGePoint3d(0, 0, 0), block), L"ZB-BZ");
   }
@@ -94,14 +96,20 @@ TEST_F(MarkWriters, CoordinateMarkersNeedExactlyThreeMatches) {
   const Case cases[] = {
       {"a whole marker",
        {{L"X=3456.78", 1, 3}, {L"Y=1234.5", 1, 0.5}, {nullptr, 0, 0, 10, 0.0005}},
-       "MULTILINESTRING Z ((1234.5 3456.78 0,0 0 0,10.0 0.0005 0))", "3456.78"},
-      {"x= in lower case", {{L"x=10", 1, 3}, {L"y=20", 1, 0.5}, {nullptr, 0, 0, 10, 0}},
-       "MULTILINESTRING Z ((20 10 0,0 0 0,10 0 0))", "10"},
-      {"a value that is no number reads 0", {{L"X=abc", 1, 3}, {L"Y=20", 1, 0.5}, {nullptr, 0, 0, 10, 0}},
-       "MULTILINESTRING Z ((20 0 0,0 0 0,10 0 0))", "0"},
+       "MULTILINESTRING Z ((1234.5 3456.78 0,0 0 0,10.0 0.0005 0))",
+       "3456.78"},
+      {"x= in lower case",
+       {{L"x=10", 1, 3}, {L"y=20", 1, 0.5}, {nullptr, 0, 0, 10, 0}},
+       "MULTILINESTRING Z ((20 10 0,0 0 0,10 0 0))",
+       "10"},
+      {"a value that is no number reads 0",
+       {{L"X=abc", 1, 3}, {L"Y=20", 1, 0.5}, {nullptr, 0, 0, 10, 0}},
+       "MULTILINESTRING Z ((20 0 0,0 0 0,10 0 0))",
+       "0"},
       {"two shelves and one X= text, the later shelf kept",
        {{L"X=5", 1, 3}, {nullptr, 0, 0, 10, 0}, {nullptr, 0, 2, 10, 2}},
-       "MULTILINESTRING Z ((0 5 0,0 2 0,10 2 0))", "5"},
+       "MULTILINESTRING Z ((0 5 0,0 2 0,10 2 0))",
+       "5"},
       {"no shelf", {{L"X=5", 1, 3}, {L"Y=6", 1, 0.5}, {nullptr, 0, 0, 10, 5}}, nullptr, nullptr},
   };
   int n = 0;
@@ -114,7 +122,8 @@ TEST_F(MarkWriters, CoordinateMarkersNeedExactlyThreeMatches) {
     if (!c.shape) continue;
     EXPECT_NE(out.find(c.shape), std::string::npos) << c.what << "\n" << out;
     EXPECT_NE(out.find(std::string("POINTX (Real) = ") + c.pointX), std::string::npos)
-        << c.what << "\n" << out;
+        << c.what << "\n"
+        << out;
     EXPECT_NE(out.find("DIMWIDTH (String) =  \n"), std::string::npos) << c.what << "\n" << out;
   }
 }
@@ -127,7 +136,8 @@ TEST_F(MarkWriters, CoordinateMarkerTextsArePoints) {
 }
 
 TEST_F(MarkWriters, ElevationMarksByTheirLastElevationAttribute) {
-  const AcDbObjectId mark = elevation({{L"标高", L"12.5"}, {L"名称", L"广场"}, {L"标高", L"13.456"}});
+  const AcDbObjectId mark =
+      elevation({{L"标高", L"12.5"}, {L"名称", L"广场"}, {L"标高", L"13.456"}});
   const std::string text = write(10, mark);
   EXPECT_NE(text.find("POINT Z (51 63 0)"), std::string::npos) << "the last 标高\n" << text;
   for (const char* value : {"TEXTSTR (String) = 13.46", "TEXTHGT (Real) = 2", "TEXTANG (Real) = 0",

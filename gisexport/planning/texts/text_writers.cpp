@@ -24,13 +24,11 @@ int OutText(const KindTarget& target, const AcDbText* text) {
   const CString string = M_GetEntTextStr(text);
   const CString style = textStyleName(text);
   GisGeometry point{esriGeometryPoint, {{FeaturePoint(text->position())}}};
-  return InsertKindFeature(target, text, std::move(point),
-                           [&](const GisFields& fields, GisFeatureBuffer& buffer) {
-                             SetTextAttributes(fields, buffer,
-                                               text->rotation() * kDegreesPerRadian,
-                                               text->height(), text->widthFactor(),
-                                               text->oblique(), string, style);
-                           });
+  return InsertKindFeature(
+      target, text, std::move(point), [&](const GisFields& fields, GisFeatureBuffer& buffer) {
+        SetTextAttributes(fields, buffer, text->rotation() * kDegreesPerRadian, text->height(),
+                          text->widthFactor(), text->oblique(), string, style);
+      });
 }
 
 int OutMText(const KindTarget& target, const AcDbMText* mtext) {
