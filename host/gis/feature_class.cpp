@@ -222,3 +222,18 @@ bool GisUpdateCursor::DeleteFeature() {
 GisRasterCatalog::GisRasterCatalog(GisWorkspace& workspace, OGRLayer* layer,
                                    const CString& rasterFieldName)
     : GisFeatureClass(workspace, layer), rasterName_(rasterFieldName) {}
+
+GisValue GisUpdateCursor::Value(int field) const {
+  if (next_ == 0 || next_ > fids_.size()) return {};
+  if (field < 0 || field >= int(class_.ogrIndex_.size()) || class_.ogrIndex_[field] < 0) return {};
+  QuietGdalErrors quiet;
+  std::unique_ptr<OGRFeature> feature(class_.layer_->GetFeature(fids_[next_ - 1]));
+  const int index = class_.ogrIndex_[field];
+  if (!feature || !feature->IsFieldSetAndNotNull(index)) return {};
+  switch (feature->GetFieldDefnRef(index)->GetType()) {
+    case OFTInteger:
+    case OFTInteger64: return std::int64_t(feature->GetFieldAsInteger64(index));
+    case OFTReal: return feature->GetFieldAsDouble(index);
+    default: return gisText(feature->GetFieldAsString(index));
+  }
+}

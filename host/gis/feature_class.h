@@ -101,6 +101,9 @@ class GisUpdateCursor {
   // Deletes the current feature; false for a search cursor, before the first fetch, or when the
   // target refuses.
   bool DeleteFeature();
+  // The current feature's value of the class's field; null before the first fetch, for the id
+  // and the shape, or when the feature cannot be read.
+  GisValue Value(int field) const;
 
  private:
   friend class GisFeatureClass;

@@ -2,10 +2,21 @@
 
 #include <vector>
 
+#include "gisexport/planning/areas/hatch_areas.h"
 #include "gisexport/planning/lines/line_writers.h"
+#include "gisexport/planning/marks/mark_writers.h"
+#include "gisexport/planning/texts/text_writers.h"
 
 namespace gisexport::planning {
 namespace {
+
+int outParcelHatch(const KindTarget& target, AcDbObjectId entity) {
+  return OutHatchArea(target, entity, true);
+}
+
+int outAnyHatch(const KindTarget& target, AcDbObjectId entity) {
+  return OutHatchArea(target, entity, false);
+}
 
 int outCurveBySegments(const KindTarget& target, AcDbObjectId entity) {
   return OutCurve(target, entity, false);
@@ -23,16 +34,16 @@ struct WriterRow {
 // clang-format off
 const std::vector<WriterRow>& writerRows() {
   static const std::vector<WriterRow> rows = {
-      {{1, 18}, nullptr},                          // parcel hatches
-      {{44, 47, 53, 60}, nullptr},                 // any hatch
+      {{1, 18}, &outParcelHatch},
+      {{44, 47, 53, 60}, &outAnyHatch},
       {{2, 21, 28, 37}, &OutPolyline},
       {{4, 5, 6, 26, 27, 32, 33, 35, 40, 41}, &outCurveBySegments},
       {{24, 36, 43, 45, 51, 55, 56, 59}, &outCurveWhole},
-      {{3, 15, 17, 19, 31, 39, 46, 50, 54, 58}, nullptr},  // texts
-      {{7}, nullptr},                              // coordinate-marker lines
-      {{8}, nullptr},                              // coordinate-marker texts
-      {{9}, nullptr},                              // elevation triangles
-      {{10}, nullptr},                             // elevation texts
+      {{3, 15, 17, 19, 31, 39, 46, 50, 54, 58}, &OutTextEntity},
+      {{7}, &OutCoordLine},
+      {{8}, &OutCoordText},
+      {{9}, &OutElevSymbol},
+      {{10}, &OutElevText},
       {{11, 13}, nullptr},                         // dimension texts
       {{12, 14}, nullptr},                         // dimension lines
       {{16}, nullptr},                             // slope arrows

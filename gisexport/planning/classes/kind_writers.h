@@ -6,7 +6,7 @@
 namespace gisexport::planning {
 
 // The kind's writer; null for kind 49, whose entities are passed over, and for the kinds whose
-// writers (areas, texts, marks, dimensions, blocks) are not here yet.
+// writers (dimensions, slope arrows, blocks) are not here yet.
 KindWriter WriterOfKind(int kindId);
 
 }  // namespace gisexport::planning

@@ -91,6 +91,8 @@ const MessageMap& CDwgToArGis::GetMessageMap() const {
       onCommand(kSelectPower, &CDwgToArGis::OnSelectPower),
       onCommand(kSelectCurrentLandUse, &CDwgToArGis::OnSelectCurrentLandUse),
       onCommand(kSelectTerrain, &CDwgToArGis::OnSelectTerrain),
+      onCommand(kCreateAllTables, &CDwgToArGis::OnCreateAllTables),
+      onCommand(kListPlanningNumbers, &CDwgToArGis::OnQueryPlanCodes),
   };
   return map;
 }

@@ -57,6 +57,11 @@ class CDwgToArGis : public CDialog {
   void OnSelectTerrain() { TickGroup(8); }
   // Ticks the rows of the group; the others keep their ticks.
   void TickGroup(int group);
+  // Makes the classes of all kinds that a GeoPackage or PostGIS workspace lacks, "ok " for each
+  // feature class made; none is altered.
+  void OnCreateAllTables();
+  // Prints the planning numbers of the red-line class HXLINE joined by ";".
+  void OnQueryPlanCodes();
 
   // Exports one kind into the workspace under the name, with its status and failure lines.
   void ExportKind(GisWorkspace& workspace, const CString& name, int geometry, int kindId,

@@ -14,6 +14,11 @@ namespace {
 
 using namespace gisexport::planning;
 using gisexport::resetModuleState;
+using gisexport::kArea;
+using gisexport::kLine;
+using gisexport::kPoint;
+using gisexport::PlanningKind;
+using gisexport::PlanningKinds;
 
 class PlanningClasses : public PlanningTarget {
  protected:
@@ -131,7 +136,7 @@ TEST_F(PlanningClasses, KindsWithoutAWriterWriteNothingAndFail) {
   EXPECT_EQ(WriterOfKind(49), nullptr);
   int withWriter = 0;
   for (const PlanningKind& kind : PlanningKinds()) withWriter += WriterOfKind(kind.id) != nullptr;
-  EXPECT_EQ(withWriter, 22) << "the line kinds";
+  EXPECT_EQ(withWriter, 42) << "the line, area, text and mark kinds";
 }
 
 TEST_F(PlanningClasses, AnEscapeEndsTheLoopAndKeepsWhatWasWritten) {

@@ -11,6 +11,7 @@
 namespace {
 
 using namespace gisexport::planning;
+using gisexport::kLine;
 
 class PlanningOnPostgis : public PlanningTarget {
  protected:

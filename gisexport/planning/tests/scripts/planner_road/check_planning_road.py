@@ -27,13 +27,13 @@ def values(section, field):
 
 
 output = (work / "output.txt").read_text(encoding="utf-8", errors="replace")
-for needed in ["DwgToArcGis", '找不到指定实体，输出"BRIDGE"失败!', '输出"GHLAND"失败!']:
+for needed in ["DwgToArcGis", '找不到指定实体，输出"BRIDGE"失败!']:
     if needed not in output:
         fail("output.txt", f"does not show {needed}")
 
 # Segment by segment: two straight centre lines and a quarter circle, four red lines, a pipe
-# of two segments, a rain pipe; the planning boundary whole.
-first_run = {"ROADZX": 3, "RDOTHR": 4, "GSLINE": 2, "PSLINE": 1, "HXLINE": 1}
+# of two segments, a rain pipe; the planning boundary whole; the two parcel hatches.
+first_run = {"ROADZX": 3, "RDOTHR": 4, "GSLINE": 2, "PSLINE": 1, "HXLINE": 1, "GHLAND": 2}
 targets = [("shapefiles.txt", "", "KG001", first_run, {"ROADZX", "RDOTHR"}),
            ("geopackage.txt", "", "KG001", first_run, set()),
            ("postgis.txt", "SDE.", number, {"ROADZX": 3, "RDOTHR": 4}, set())]
@@ -65,8 +65,11 @@ for file, owner, code, kinds, doubled in targets:
     # Colour by layer: the sample's DL-ZX layer is white.
     if set(values(roads, "ENTCOLOR")) != {"7"}:
         fail(file, f"ROADZX takes colours {set(values(roads, 'ENTCOLOR'))}, not its layer's 7")
-    if "GHLAND" in found and found["GHLAND"].count(f"OGRFeature({owner}GHLAND):"):
-        fail(file, "parcel hatches were written, though their writer is not here")
+    parcels = found.get("GHLAND", "")
+    if parcels and set(values(parcels, "LAYNAME")) != {"YD-R2", "YD-B1"}:
+        fail(file, f"GHLAND lies on {set(values(parcels, 'LAYNAME'))}, not YD-R2 and YD-B1")
+    if parcels and "POLYGON" not in parcels:
+        fail(file, "GHLAND holds no polygon")
 
 if failures:
     print("\n".join(failures))
