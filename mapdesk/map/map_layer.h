@@ -72,6 +72,11 @@ class MapLayer {
 
   // Shown at this scale denominator.
   bool shownAtScale(double scale) const;
+  // The map tools' test: zoomed-in limit (maxScale) <= scale < zoomed-out limit (minScale), so
+  // limits of 0 and 0 never pass.
+  bool inToolScaleRange(double scale) const { return maxScale <= scale && scale < minScale; }
+  // The ids of the selected features, replaced by each rectangle selection.
+  std::vector<std::int64_t> selection;
 
  private:
   MapLayerKind kind_;
