@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDockWidget>
+#include <QImage>
 
 #include <gdal_priv.h>
 #include <ogrsf_frmts.h>
@@ -14,6 +15,7 @@
 #include "mapdesk/frame/work_space_bars.h"
 #include "mapdesk/map/gdal_layers.h"
 #include "mapdesk/tools/measure.h"
+#include "mapdesk/view/map_window.h"
 #include "mapdesk/view/mapdesk_view.h"
 #include "mapdesk_fixture.h"
 
@@ -138,6 +140,11 @@ TEST_F(ToolsTest, IdentifyListsTheFirstFeatureFromTheTop) {
     ASSERT_EQ(view_.m_map.highlights.size(), 1u) << c.press;
     EXPECT_EQ(view_.m_map.highlights[0].type, kMapPolygon);
     EXPECT_TRUE(frame_.dockOf(152)->isVisible());
+    // The feature found is drawn filled in magenta over the map.
+    frame_.mapWindow()->repaint();
+    const QImage& picture = frame_.mapWindow()->picture();
+    const QStringList words = QString::fromWCharArray(c.press).split(' ');
+    EXPECT_EQ(picture.pixel(words[2].toInt(), words[3].toInt()) & 0xFFFFFF, 0xFF00FFu) << c.press;
   }
 }
 
@@ -230,6 +237,8 @@ TEST_F(ToolsTest, NavigationByTheMouseRecordsTheExtent) {
   for (const Case& c : std::initializer_list<Case>{
            // Zoom out centred at the point, 1.5 times as wide and high.
            {L"cmd 119", L"press 1 100 100", {-350, 0, 550, 600}},
+           // A flat box dragged: the extent goes into its width.
+           {L"cmd 119", L"drag 100 200 300 200", {-700, -400, 1100, 800}},
            // The middle button pans whatever the tool.
            {L"cmd 121", L"drag 300 200 200 150 4", {100, -50, 700, 350}},
            {L"cmd 148", L"drag 300 200 200 150 4", {100, -50, 700, 350}},

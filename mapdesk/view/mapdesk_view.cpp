@@ -253,8 +253,9 @@ void CMapdeskView::OnMouseDrag(int x1, int y1, int x2, int y2, int button) {
   } else if (m_nTool == ID_ZOOM_IN) {
     m_map.setExtent(box);
   } else if (m_nTool == ID_ZOOM_OUT) {
-    // The shown extent goes into the box dragged.
-    const double ratio = std::max(shown.width() / box.width(), shown.height() / box.height());
+    // The shown extent goes into the box dragged; a flat box by its one side.
+    const double ratio = std::max(box.width() > 0 ? shown.width() / box.width() : 0,
+                                  box.height() > 0 ? shown.height() / box.height() : 0);
     m_map.setExtent(MapExtent{box.centerX() - shown.width() / 2, box.centerY() - shown.height() / 2,
                               box.centerX() + shown.width() / 2, box.centerY() + shown.height() / 2}
                         .expanded(ratio));
