@@ -182,6 +182,7 @@ TEST_F(ToolsTest, MeasuresAndCoordinatesInPaneZero) {
            {L"cmd 124", L"polygon 100,300 200,300 200,200 100,200", L"面积: 10000.000"},
            {L"cmd 124", L"polygon 100,300 100,200 200,200 200,300", L"面积: 10000.000"},
            {L"cmd 148", L"press 1 500 100", L"坐标:X=500.000 Y=300.000"},
+           {L"cmd 148", L"drag 100 100 500 100", L"坐标:X=500.000 Y=300.000"},
        }) {
     run({c.tool, c.draw});
     EXPECT_EQ(frame_.statusText(0), CString(c.shown)) << c.draw;

@@ -238,7 +238,11 @@ void CMapdeskView::pan(const AcGePoint3d& from, const AcGePoint3d& to) {
 }
 
 void CMapdeskView::OnMouseDrag(int x1, int y1, int x2, int y2, int button) {
-  if (std::abs(x2 - x1) < kLeastDrag && std::abs(y2 - y1) < kLeastDrag) {
+  // The tools that take a point take it where the left button is let go.
+  const bool pointTool = m_nTool == ID_IDENTIFY || m_nTool == ID_COORDINATE ||
+                         m_nTool == ID_MEASURE_DISTANCE || m_nTool == ID_MEASURE_AREA;
+  if ((std::abs(x2 - x1) < kLeastDrag && std::abs(y2 - y1) < kLeastDrag) ||
+      (button == 1 && pointTool)) {
     OnMousePress(button, x2, y2);
     return;
   }
