@@ -166,6 +166,10 @@ TEST_F(ToolsTest, TheRectangleSelectsButNotInBoundaryLayersNorOutOfRange) {
   EXPECT_EQ(layer("Upper").selection, std::vector<std::int64_t>{1});
   EXPECT_EQ(lower.selection, std::vector<std::int64_t>{5});
   EXPECT_TRUE(layer("图框阴影").selection.empty());
+  // The selected square's outline is drawn in cyan.
+  frame_.mapWindow()->repaint();
+  const QColor edge = frame_.mapWindow()->picture().pixelColor(100, 250);
+  EXPECT_TRUE(edge.red() < 64 && edge.green() > 224 && edge.blue() > 224) << edge.rgb();
   // A new rectangle replaces the selection; one over nothing empties it.
   run({L"drag 10 390 40 360"});
   EXPECT_TRUE(layer("Upper").selection.empty());

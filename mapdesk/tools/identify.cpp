@@ -62,6 +62,10 @@ void SelectInBox(MapControl& map, const MapExtent& box) {
         !layer->inToolScaleRange(scale) || IsBoundaryLayer(layer->name()))
       continue;
     layer->selection.clear();
-    for (const FoundFeature& feature : SearchLayer(*layer, box)) layer->selection.push_back(feature.id);
+    layer->selectedShapes.clear();
+    for (const FoundFeature& feature : SearchLayer(*layer, box)) {
+      layer->selection.push_back(feature.id);
+      layer->selectedShapes.push_back(feature.shape);
+    }
   }
 }
