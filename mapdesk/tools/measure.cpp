@@ -40,8 +40,8 @@ CString CoordinateText(const AcGePoint3d& point) {
   return text;
 }
 
-MapExtent ZoomedOutAt(const MapExtent& shown, const AcGePoint3d& at) {
+MapExtent ExtentCentredAt(const MapExtent& shown, const AcGePoint3d& at, double ratio) {
   const double halfWidth = shown.width() / 2, halfHeight = shown.height() / 2;
   return MapExtent{at.x - halfWidth, at.y - halfHeight, at.x + halfWidth, at.y + halfHeight}
-      .expanded(kZoomOutRatio);
+      .expanded(ratio);
 }

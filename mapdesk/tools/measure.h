@@ -21,5 +21,5 @@ CString LengthText(double length);
 CString AreaText(double area);
 CString CoordinateText(const AcGePoint3d& point);
 
-// The extent centred at the point, kZoomOutRatio times as wide and as high as the one shown.
-MapExtent ZoomedOutAt(const MapExtent& shown, const AcGePoint3d& at);
+// The extent centred at the point, `ratio` times as wide and as high as the one shown.
+MapExtent ExtentCentredAt(const MapExtent& shown, const AcGePoint3d& at, double ratio);

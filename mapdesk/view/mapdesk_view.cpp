@@ -178,21 +178,14 @@ void CMapdeskView::applyTool(int x, int y) {
   const AcGePoint3d at = m_map.toMapPoint(x, y);
   const MapExtent shown = m_map.extent();
   switch (m_nTool) {
-    case ID_ZOOM_IN: {
-      const double halfWidth = shown.width() * kClickZoom / 2;
-      const double halfHeight = shown.height() * kClickZoom / 2;
-      m_map.setExtent({at.x - halfWidth, at.y - halfHeight, at.x + halfWidth, at.y + halfHeight});
-      break;
-    }
-    case ID_ZOOM_OUT: m_map.setExtent(ZoomedOutAt(shown, at)); break;
+    case ID_ZOOM_IN: m_map.setExtent(ExtentCentredAt(shown, at, kClickZoom)); break;
+    case ID_ZOOM_OUT: m_map.setExtent(ExtentCentredAt(shown, at, kZoomOutRatio)); break;
     case ID_PAN: break;
     case ID_IDENTIFY: IdentifyAt(x, y); return;
     case ID_MEASURE_DISTANCE:
     case ID_MEASURE_AREA:
       sketch_.push_back(at);
-      ShowStatusText(m_nTool == ID_MEASURE_DISTANCE ? LengthText(MeasuredLength(sketch_))
-                                                    : AreaText(MeasuredArea(sketch_)),
-                     0);
+      showMeasured();
       return;
     case ID_SELECT: SelectInRectangle({at.x, at.y, at.x, at.y}); return;
     case ID_COORDINATE: ShowStatusText(CoordinateText(at), 0); return;
@@ -204,10 +197,14 @@ void CMapdeskView::applyTool(int x, int y) {
 
 void CMapdeskView::OnMouseDoubleClick(int, int) {
   if (m_nTool != ID_MEASURE_DISTANCE && m_nTool != ID_MEASURE_AREA) return;
+  showMeasured();
+  sketch_.clear();
+}
+
+void CMapdeskView::showMeasured() {
   ShowStatusText(m_nTool == ID_MEASURE_DISTANCE ? LengthText(MeasuredLength(sketch_))
                                                 : AreaText(MeasuredArea(sketch_)),
                  0);
-  sketch_.clear();
 }
 
 void CMapdeskView::IdentifyAt(int x, int y) {

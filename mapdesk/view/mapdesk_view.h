@@ -108,6 +108,8 @@ class CMapdeskView {
   void setMapScale();
   void setBackgroundColor();
   void applyTool(int x, int y);
+  // The length or area of the line or polygon drawn so far, in pane 0.
+  void showMeasured();
   void pan(const AcGePoint3d& from, const AcGePoint3d& to);
 
   std::function<void()> repaint_;
