@@ -79,11 +79,23 @@ CMainFrame::CMainFrame(CMapdeskView& view) : view_(view), look_(ReadApplicationL
   restoreState(ReadFrameLayout());
   setAcceptDrops(true);
   setStatusTextSink([this](const CString& text, int pane) { SetStatusText(text, pane); });
+  view_.setAttributeList([this](const std::vector<AttributeRow>& rows) { showAttributes(rows); });
   view_.OnInitialUpdate();
   updateCommands();
 }
 
-CMainFrame::~CMainFrame() { setStatusTextSink(nullptr); }
+CMainFrame::~CMainFrame() {
+  setStatusTextSink(nullptr);
+  view_.setAttributeList(nullptr);
+}
+
+void CMainFrame::showAttributes(const std::vector<AttributeRow>& rows) {
+  attributes_->setRowCount(0);
+  QDockWidget* pane = docks_[152];
+  pane->show();
+  pane->raise();
+  for (const AttributeRow& row : rows) attributes_->AddRow(row.name, row.value, row.remark);
+}
 
 QAction* CMainFrame::commandAction(int id, const wchar_t* text) {
   auto* action = new QAction(qtextOf(text), this);

@@ -21,6 +21,7 @@ class QDockWidget;
 class QMenu;
 class QToolBar;
 class CustomizeWindow;
+struct AttributeRow;
 
 // Where the frame stands on a screen of that size: 800 × 600, centred (off the screen's left
 // and top on a smaller one).
@@ -72,6 +73,8 @@ class CMainFrame : public QMainWindow {
   void dropEvent(QDropEvent* event) override;
 
  private:
+  // Empties the attribute list, shows its pane "属性列表" in front and lists the rows.
+  void showAttributes(const std::vector<AttributeRow>& rows);
   void buildMenus();
   void buildToolBar();
   void buildStatusBar();

@@ -90,7 +90,7 @@ bool MapdeskScript::run(CString& why) {
 bool MapdeskScript::runLine(const CString& line, CString& why) {
   const ActionWords words(line);
   const CString& verb = words.verb();
-  int values[4] = {};
+  int values[5] = {};
   if (verb == L"cmd") {
     if (!readNumbers(words, 0, 1, values)) return refused(why, L"cmd takes a command id");
     if (!frame_.runCommand(values[0])) return refused(why, L"no command has that id");
@@ -103,15 +103,18 @@ bool MapdeskScript::runLine(const CString& line, CString& why) {
     if (!readNumbers(words, 0, 2, values)) return refused(why, L"move takes X Y");
     view_.OnMouseMove(values[0], values[1]);
   } else if (verb == L"drag") {
-    if (!readNumbers(words, 0, 4, values)) return refused(why, L"drag takes X1 Y1 X2 Y2");
-    view_.OnMouseDrag(values[0], values[1], values[2], values[3]);
+    values[4] = 1;
+    if (!readNumbers(words, 0, 4, values) && !readNumbers(words, 0, 5, values))
+      return refused(why, L"drag takes X1 Y1 X2 Y2 [B]");
+    view_.OnMouseDrag(values[0], values[1], values[2], values[3], values[4]);
   } else if (verb == L"line" || verb == L"polygon") {
     if (words.count() < 2) return refused(why, verb + L" takes two pixels or more");
+    int x = 0, y = 0;
     for (int i = 0; i < words.count(); ++i) {
-      int x = 0, y = 0;
       if (!readPixel(words.word(i), x, y)) return refused(why, L"a pixel is X,Y");
       view_.OnMousePress(1, x, y);
     }
+    view_.OnMouseDoubleClick(x, y);
   } else if (verb == L"status") {
     if (!readNumbers(words, 0, 1, values) || values[0] < 0 || values[0] > 3)
       return refused(why, L"status takes a pane from 0 to 3");

@@ -1,10 +1,11 @@
 // The map desk's scripts (-s SCRIPT): one line each, carried out in order.
 //
 //   cmd N                  the command of that id, as from its menu item or button
-//   press B X Y            a press of mouse button B (1 left, 2 right) at window pixel X, Y of
-//                          the map
+//   press B X Y            a press of mouse button B (1 left, 2 right, 4 middle) at window
+//                          pixel X, Y of the map
 //   move X Y               the mouse moved to a pixel of the map
-//   drag X1 Y1 X2 Y2       a drag with the left button from one pixel to another
+//   drag X1 Y1 X2 Y2 [B]   a drag with button B (1, the left, unless given; 4 the middle) from
+//                          one pixel to another
 //   line X,Y X,Y ...       clicks at each pixel, ended with a double click (a tool's line)
 //   polygon X,Y ...        the same for a polygon
 //   status N               prints the text of status pane N on the standard output

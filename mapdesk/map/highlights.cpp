@@ -5,6 +5,8 @@
 namespace {
 constexpr std::uint32_t kMagenta = 0xFF00FF;
 constexpr std::uint32_t kRed = 0xFF0000;
+constexpr std::uint32_t kCyan = 0x00FFFF;
+constexpr double kSelectedWidth = 0.5;  // millimetres
 constexpr double kMillimetresPerPoint = 25.4 / 72;
 }  // namespace
 
@@ -29,6 +31,18 @@ void drawHighlights(const std::vector<MapGeometry>& geometries, double scale,
         break;
       default:
         break;
+    }
+  }
+}
+
+void drawSelected(const std::vector<MapGeometry>& geometries, double markerRadius,
+                  AcGiDisplayList& list) {
+  for (const MapGeometry& geometry : geometries) {
+    if (geometry.type == kMapPoint || geometry.type == kMapMultipoint) {
+      for (const AcGePoint3d& point : geometry.points)
+        addMapMarker(list, point, markerRadius, kCyan);
+    } else if (geometry.type == kMapPolyline || geometry.type == kMapPolygon) {
+      addMapLine(list, geometry.points, kCyan, kSelectedWidth, geometry.type == kMapPolygon);
     }
   }
 }

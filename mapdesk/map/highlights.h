@@ -32,3 +32,8 @@ HighlightSymbols highlightSymbolsAt(double scale);
 // not drawn. mapUnitsPerPoint turns the symbols' points into map units.
 void drawHighlights(const std::vector<MapGeometry>& geometries, double scale,
                     double mapUnitsPerPoint, AcGiDisplayList& list);
+
+// Appends a layer's selected features as the selection draws them: lines and outlines in cyan,
+// 0.5 mm wide, points in cyan markers of the radius in map units.
+void drawSelected(const std::vector<MapGeometry>& geometries, double markerRadius,
+                  AcGiDisplayList& list);

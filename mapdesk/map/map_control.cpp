@@ -85,12 +85,13 @@ void MapControl::collectLayer(const MapLayer& layer, double scale,
   for (auto child = layer.children().rbegin(); child != layer.children().rend(); ++child)
     collectLayer(**child, scale, storage, lists);
   if (!layer.shapes().primitives.empty()) lists.push_back(&layer.shapes());
-  if (layer.points().empty()) return;
   // Markers keep their size on the screen: their radius in map units follows the scale.
   const double radius = layer.symbol.markerSize / 2 / 25.4 * kScreenDpi * pixelSize_;
   auto markers = std::make_unique<AcGiDisplayList>();
   for (const AcGePoint3d& point : layer.points())
     addMapMarker(*markers, point, radius, layer.symbol.fillColor);
+  drawSelected(layer.selectedShapes, radius, *markers);
+  if (markers->primitives.empty()) return;
   lists.push_back(markers.get());
   storage.push_back(std::move(markers));
 }

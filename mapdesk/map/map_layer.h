@@ -9,6 +9,7 @@
 #include "host/base/cstring.h"
 #include "host/ge/point3d.h"
 #include "host/gi/displaylist.h"
+#include "mapdesk/map/highlights.h"
 #include "mapdesk/map/map_extent.h"
 
 enum class MapLayerKind { kFeature, kDrawing, kRaster, kGroup };
@@ -72,6 +73,12 @@ class MapLayer {
 
   // Shown at this scale denominator.
   bool shownAtScale(double scale) const;
+  // The map tools' test: zoomed-in limit (maxScale) <= scale < zoomed-out limit (minScale), so
+  // limits of 0 and 0 never pass.
+  bool inToolScaleRange(double scale) const { return maxScale <= scale && scale < minScale; }
+  // The ids of the selected features and their shapes, replaced by each rectangle selection.
+  std::vector<std::int64_t> selection;
+  std::vector<MapGeometry> selectedShapes;
 
  private:
   MapLayerKind kind_;

@@ -36,6 +36,7 @@ MapWindow::MapWindow(CMapdeskView& view, QWidget* parent) : QWidget(parent), vie
     setCursor(cursorOf(view_.m_nPointer));
     update();
   });
+  view_.setMapMenu([this](int x, int y) { showMapMenu(mapToGlobal(QPoint(x, y))); });
 }
 
 void MapWindow::paintEvent(QPaintEvent*) {
@@ -60,10 +61,24 @@ void MapWindow::paintEvent(QPaintEvent*) {
 
 void MapWindow::resizeEvent(QResizeEvent*) { view_.OnSize(width(), height()); }
 
+int MapWindow::buttonNumber(Qt::MouseButton button) {
+  if (button == Qt::LeftButton) return 1;
+  if (button == Qt::MiddleButton) return 4;
+  return 0;
+}
+
 void MapWindow::mousePressEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) return;
+  const int button = buttonNumber(event->button());
+  if (button == 0) return;
   pressAt_ = dragTo_ = event->position().toPoint();
+  dragButton_ = button;
   dragging_ = true;
+}
+
+void MapWindow::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  const QPoint at = event->position().toPoint();
+  view_.OnMouseDoubleClick(at.x(), at.y());
 }
 
 void MapWindow::mouseMoveEvent(QMouseEvent* event) {
@@ -75,14 +90,19 @@ void MapWindow::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void MapWindow::mouseReleaseEvent(QMouseEvent* event) {
-  if (!dragging_ || event->button() != Qt::LeftButton) return;
+  if (!dragging_ || buttonNumber(event->button()) != dragButton_) return;
   dragging_ = false;
   const QPoint at = event->position().toPoint();
-  view_.OnMouseDrag(pressAt_.x(), pressAt_.y(), at.x(), at.y());
+  view_.OnMouseDrag(pressAt_.x(), pressAt_.y(), at.x(), at.y(), dragButton_);
   update();
 }
 
 void MapWindow::contextMenuEvent(QContextMenuEvent* event) {
+  const QPoint at = mapFromGlobal(event->globalPos());
+  view_.OnMapMouseDown(2, 0, at.x(), at.y(), 0, 0);
+}
+
+void MapWindow::showMapMenu(const QPoint& globalAt) {
   QMenu menu(this);
   for (const MenuRow& row : mapMenuRows()) {
     if (row.id == 0) {
@@ -92,6 +112,6 @@ void MapWindow::contextMenuEvent(QContextMenuEvent* event) {
     QAction* action = menu.addAction(QString::fromWCharArray(row.text));
     action->setData(row.id);
   }
-  QAction* chosen = menu.exec(event->globalPos());
+  QAction* chosen = menu.exec(globalAt);
   if (chosen) view_.OnCommand(chosen->data().toInt());
 }

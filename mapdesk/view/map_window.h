@@ -18,12 +18,19 @@ class MapWindow : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
+  // The view's button numbers: 1 left, 4 middle, 0 for the others.
+  static int buttonNumber(Qt::MouseButton button);
+  // Menu 211 at a screen position; its command goes to the view.
+  void showMapMenu(const QPoint& globalAt);
+
   CMapdeskView& view_;
   QImage picture_;
   QPoint pressAt_;
   QPoint dragTo_;
+  int dragButton_ = 1;
   bool dragging_ = false;
 };

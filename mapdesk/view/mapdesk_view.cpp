@@ -18,12 +18,13 @@
 #include "mapdesk/sources/data_connection.h"
 #include "mapdesk/sources/mapdesk_settings.h"
 #include "mapdesk/sources/postgis_login.h"
+#include "mapdesk/tools/measure.h"
 
 namespace {
 
 constexpr double kFixedZoomIn = 0.75;
 constexpr double kFixedZoomOut = 1.5;
-// A click of the zoom tools halves or doubles the extent about the point clicked.
+// A click of the zoom-in tool halves the extent about the point clicked.
 constexpr double kClickZoom = 0.5;
 // A drag shorter than this many pixels is a click.
 constexpr int kLeastDrag = 3;
@@ -129,6 +130,7 @@ void CMapdeskView::OnSize(int width, int height) {
 
 void CMapdeskView::selectTool(int id, bool emptyHighlights) {
   m_nTool = id;
+  sketch_.clear();
   if (emptyHighlights) m_map.highlights.clear();
   RefreshMap();
 }
@@ -160,42 +162,108 @@ void CMapdeskView::stepForward() {
   RefreshMap();
 }
 
-void CMapdeskView::OnMousePress(int button, int x, int y) {
-  if (button != 1) return;
+void CMapdeskView::OnMapMouseDown(int button, int, int x, int y, double, double) {
+  if (button == 2) {
+    if (showMapMenu_) showMapMenu_(x, y);
+    return;
+  }
+  if (button == 4) {
+    // The middle button pans whatever the tool: a press that does not move keeps the extent.
+    RecordExtent();
+    return;
+  }
+  applyTool(x, y);
+}
+
+void CMapdeskView::applyTool(int x, int y) {
   const AcGePoint3d at = m_map.toMapPoint(x, y);
   const MapExtent shown = m_map.extent();
-  double ratio = 0;
-  if (m_nTool == ID_ZOOM_IN) ratio = kClickZoom;
-  if (m_nTool == ID_ZOOM_OUT) ratio = 1 / kClickZoom;
-  if (ratio == 0) return;
-  const double halfWidth = shown.width() * ratio / 2, halfHeight = shown.height() * ratio / 2;
-  m_map.setExtent({at.x - halfWidth, at.y - halfHeight, at.x + halfWidth, at.y + halfHeight});
+  switch (m_nTool) {
+    case ID_ZOOM_IN: m_map.setExtent(ExtentCentredAt(shown, at, kClickZoom)); break;
+    case ID_ZOOM_OUT: m_map.setExtent(ExtentCentredAt(shown, at, kZoomOutRatio)); break;
+    case ID_PAN: break;
+    case ID_IDENTIFY: IdentifyAt(x, y); return;
+    case ID_MEASURE_DISTANCE:
+    case ID_MEASURE_AREA:
+      sketch_.push_back(at);
+      showMeasured();
+      return;
+    case ID_SELECT: SelectInRectangle({at.x, at.y, at.x, at.y}); return;
+    case ID_COORDINATE: ShowStatusText(CoordinateText(at), 0); return;
+    default: return;
+  }
   RecordExtent();
   RefreshMap();
 }
 
-void CMapdeskView::OnMouseDrag(int x1, int y1, int x2, int y2) {
-  if (std::abs(x2 - x1) < kLeastDrag && std::abs(y2 - y1) < kLeastDrag) {
-    OnMousePress(1, x2, y2);
+void CMapdeskView::OnMouseDoubleClick(int, int) {
+  if (m_nTool != ID_MEASURE_DISTANCE && m_nTool != ID_MEASURE_AREA) return;
+  showMeasured();
+  sketch_.clear();
+}
+
+void CMapdeskView::showMeasured() {
+  ShowStatusText(m_nTool == ID_MEASURE_DISTANCE ? LengthText(MeasuredLength(sketch_))
+                                                : AreaText(MeasuredArea(sketch_)),
+                 0);
+}
+
+void CMapdeskView::IdentifyAt(int x, int y) {
+  m_map.highlights.clear();
+  if (!showAttributes_) {
+    RefreshMap();
+    return;
+  }
+  const AcGePoint3d from = m_map.toMapPoint(x - kIdentifyReach, y - kIdentifyReach);
+  const AcGePoint3d to = m_map.toMapPoint(x + kIdentifyReach, y + kIdentifyReach);
+  const MapExtent box{std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x),
+                      std::max(from.y, to.y)};
+  std::vector<AttributeRow> rows;
+  IdentifyInBox(m_map, box, rows, m_map.highlights);
+  showAttributes_(rows);
+  RefreshMap();
+}
+
+void CMapdeskView::SelectInRectangle(const MapExtent& box) {
+  SelectInBox(m_map, box);
+  RefreshMap();
+}
+
+void CMapdeskView::pan(const AcGePoint3d& from, const AcGePoint3d& to) {
+  const MapExtent shown = m_map.extent();
+  const double dx = from.x - to.x, dy = from.y - to.y;
+  m_map.setExtent({shown.xmin + dx, shown.ymin + dy, shown.xmax + dx, shown.ymax + dy});
+}
+
+void CMapdeskView::OnMouseDrag(int x1, int y1, int x2, int y2, int button) {
+  // The tools that take a point take it where the left button is let go.
+  const bool pointTool = m_nTool == ID_IDENTIFY || m_nTool == ID_COORDINATE ||
+                         m_nTool == ID_MEASURE_DISTANCE || m_nTool == ID_MEASURE_AREA;
+  if ((std::abs(x2 - x1) < kLeastDrag && std::abs(y2 - y1) < kLeastDrag) ||
+      (button == 1 && pointTool)) {
+    OnMousePress(button, x2, y2);
     return;
   }
   const AcGePoint3d from = m_map.toMapPoint(x1, y1), to = m_map.toMapPoint(x2, y2);
   const MapExtent shown = m_map.extent();
-  if (m_nTool == ID_PAN) {
-    const double dx = from.x - to.x, dy = from.y - to.y;
-    m_map.setExtent({shown.xmin + dx, shown.ymin + dy, shown.xmax + dx, shown.ymax + dy});
+  const MapExtent box{std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x),
+                      std::max(from.y, to.y)};
+  if (button == 4 || (button == 1 && m_nTool == ID_PAN)) {
+    pan(from, to);
+  } else if (button != 1) {
+    return;
   } else if (m_nTool == ID_ZOOM_IN) {
-    m_map.setExtent({std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x),
-                     std::max(from.y, to.y)});
+    m_map.setExtent(box);
   } else if (m_nTool == ID_ZOOM_OUT) {
-    // The shown extent goes into the box dragged.
-    const double ratio = std::max(shown.width() / std::fabs(to.x - from.x),
-                                  shown.height() / std::fabs(to.y - from.y));
-    const MapExtent box{std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x),
-                        std::max(from.y, to.y)};
+    // The shown extent goes into the box dragged; a flat box by its one side.
+    const double ratio = std::max(box.width() > 0 ? shown.width() / box.width() : 0,
+                                  box.height() > 0 ? shown.height() / box.height() : 0);
     m_map.setExtent(MapExtent{box.centerX() - shown.width() / 2, box.centerY() - shown.height() / 2,
                               box.centerX() + shown.width() / 2, box.centerY() + shown.height() / 2}
                         .expanded(ratio));
+  } else if (m_nTool == ID_SELECT) {
+    SelectInRectangle(box);
+    return;
   } else {
     return;
   }

@@ -10,6 +10,7 @@
 #include "host/base/cstring.h"
 #include "mapdesk/map/extent_history.h"
 #include "mapdesk/map/map_control.h"
+#include "mapdesk/tools/identify.h"
 
 // The map's mouse pointers by the platform's numbers.
 enum MapPointer : int {
@@ -56,10 +57,20 @@ class CMapdeskView {
   // Called by the window: the mouse moved to a pixel; the map was drawn.
   void OnMouseMove(int x, int y);
   void OnAfterDraw();
-  // A press of a mouse button and a drag with the left button held (window pixels): the
-  // navigation tools' clicks.
-  void OnMousePress(int button, int x, int y);
-  void OnMouseDrag(int x1, int y1, int x2, int y2);
+  // A press of a mouse button on the map (1 left, 2 right, 4 middle; window pixels): the map's
+  // menu, or the current tool's click. Map x and y are not used: the pixel is converted.
+  void OnMapMouseDown(int button, int shift, int x, int y, double mapX, double mapY);
+  void OnMousePress(int button, int x, int y) { OnMapMouseDown(button, 0, x, y, 0, 0); }
+  // A drag from one pixel to another with the button held: the rectangle of the zoom-in and
+  // selection tools, the pan (the pan tool or the middle button); a short one is a click.
+  void OnMouseDrag(int x1, int y1, int x2, int y2, int button = 1);
+  // A double click ends the line or polygon the measuring tools are drawing.
+  void OnMouseDoubleClick(int x, int y);
+  // The identify tool at a pixel: the attribute list and the highlight list show the first
+  // feature found.
+  void IdentifyAt(int x, int y);
+  // The selection tool with a rectangle of map coordinates.
+  void SelectInRectangle(const MapExtent& box);
   // The window's new size in pixels.
   void OnSize(int width, int height);
 
@@ -75,6 +86,14 @@ class CMapdeskView {
 
   // Told when the map must be drawn again.
   void setRepaint(std::function<void()> repaint) { repaint_ = std::move(repaint); }
+  // Shows the map's menu 211 at a window pixel.
+  void setMapMenu(std::function<void(int x, int y)> show) { showMapMenu_ = std::move(show); }
+  // Fills the attribute list "属性列表" with the rows and shows it; unset without a main window.
+  void setAttributeList(std::function<void(const std::vector<AttributeRow>&)> show) {
+    showAttributes_ = std::move(show);
+  }
+  // The points of the line or polygon being drawn.
+  const std::vector<AcGePoint3d>& sketch() const { return sketch_; }
 
  private:
   void selectTool(int id, bool emptyHighlights);
@@ -88,6 +107,13 @@ class CMapdeskView {
   void exportPicture();
   void setMapScale();
   void setBackgroundColor();
+  void applyTool(int x, int y);
+  // The length or area of the line or polygon drawn so far, in pane 0.
+  void showMeasured();
+  void pan(const AcGePoint3d& from, const AcGePoint3d& to);
 
   std::function<void()> repaint_;
+  std::function<void(int, int)> showMapMenu_;
+  std::function<void(const std::vector<AttributeRow>&)> showAttributes_;
+  std::vector<AcGePoint3d> sketch_;
 };

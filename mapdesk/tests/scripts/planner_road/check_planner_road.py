@@ -4,6 +4,7 @@ and the map document. Prints why and exits non-zero on the first thing that is w
 
     check_planner_road.py WORK
 """
+import re
 import subprocess
 import sys
 import xml.etree.ElementTree as ElementTree
@@ -104,8 +105,12 @@ def check_screens():
         fail("registry.reg", "the look chosen (182) is not kept")
 
 
+# At 1:2000 a pixel is 2000 x 0.0254 / 96 metres: 100 pixels measure 52.917 m.
 expect_in_order("day", ["比例1：2480", "比例1：2000", 'message "GIS浏览工具" "输出完成!" ok',
-                        'message "GIS浏览工具" "输出失败!', "已保存!"])
+                        'message "GIS浏览工具" "输出失败!', "已保存!", "长度: 52.917",
+                        "面积: 2800.174"])
+if not any(re.fullmatch(r"坐标:X=5\d{5}\.\d{3} Y=3\d{6}\.\d{3}", line) for line in lines("day")):
+    fail("day.txt", "no coordinates of the point pressed")
 expect_in_order("reopen", ["比例1：2000", "打开指定文件错误!"])
 check_pixels()
 check_documents()
