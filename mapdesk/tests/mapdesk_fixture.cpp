@@ -1,5 +1,7 @@
 #include "mapdesk_fixture.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QFont>
 
@@ -61,7 +63,10 @@ std::unique_ptr<OGRGeometry> shapeNumber(Shape shape, int n) {
 }  // namespace
 
 std::filesystem::path freshFolder(const std::string& name) {
-  const auto folder = std::filesystem::path(PXA_BINARY_DIR) / "mapdesk-tests" / name;
+  // ctest runs the cases of one program side by side: each case gets a folder of its own.
+  auto folder = std::filesystem::path(PXA_BINARY_DIR) / "mapdesk-tests" / name;
+  if (const auto* test = ::testing::UnitTest::GetInstance()->current_test_info())
+    folder /= std::string(test->test_suite_name()) + "." + test->name();
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   return folder;

@@ -16,7 +16,7 @@ class MapControl;
 
 namespace mapdesk_test {
 
-// A folder of the test's own, emptied at the start.
+// A folder of the running test case's own, emptied at the start.
 std::filesystem::path freshFolder(const std::string& name);
 
 // Shapefiles of lines, polygons or points, one feature each n in 0 .. count-1, around
