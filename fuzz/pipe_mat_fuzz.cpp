@@ -4,12 +4,12 @@
 #include <cstdint>
 
 #include "parameter_fuzz.h"
-#include "pipeline/materials/pipe_mat_table.h"
+#include "plandb/helpers/pipe_materials/pipe_mat_table.h"
 
 namespace {
 
-pipeline::PipeMatTable seed() {
-  pipeline::PipeMatTable table;
+plandb::PipeMatTable seed() {
+  plandb::PipeMatTable table;
   table.materials.push_back({L"空管材", L"", 100, 0.1, 0.012, {}});
   table.materials.push_back(
       {L"球墨铸铁管", L"DN", 130, 0.1, 0.013, {{100, 118, 6.1}, {150, 170, 6.3}}});
@@ -19,14 +19,14 @@ pipeline::PipeMatTable seed() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  writeParameterSeed("pipemat.dat", pipeline::pipeMatBytes(seed()));
+  writeParameterSeed("pipemat.dat", plandb::pipeMatBytes(seed()));
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  readAndRoundTrip<pipeline::PipeMatTable>(
+  readAndRoundTrip<plandb::PipeMatTable>(
       data, size,
-      [](CArchive& ar, pipeline::PipeMatTable& t) { return pipeline::loadPipeMatTable(ar, t); },
-      [](const pipeline::PipeMatTable& t) { return pipeline::pipeMatBytes(t); });
+      [](CArchive& ar, plandb::PipeMatTable& t) { return plandb::loadPipeMatTable(ar, t); },
+      [](const plandb::PipeMatTable& t) { return plandb::pipeMatBytes(t); });
   return 0;
 }
