@@ -78,29 +78,27 @@ bool CMapdeskView::OnCommand(int id) {
       return true;
     }
   }
-  switch (id) {
-    case ID_ZOOM_FIXED_IN: zoomFixed(kFixedZoomIn); return true;
-    case ID_ZOOM_FIXED_OUT: zoomFixed(kFixedZoomOut); return true;
-    case ID_FULL_EXTENT: fullExtent(); return true;
-    case ID_VIEW_PREVIOUS: stepBack(); return true;
-    case ID_VIEW_NEXT: stepForward(); return true;
-    case ID_ADD_DATA: addData(); return true;
-    case ID_DATA_CONNECTION:
-      OnDataConnection(m_map);
-      RefreshMap();
-      return true;
-    case ID_OPEN_MAP_DOCUMENT: openMapDocument(); return true;
-    case ID_SAVE_MAP_DOCUMENT: saveMapDocument(); return true;
-    case ID_EXPORT_PICTURE: exportPicture(); return true;
-    case ID_MAP_SCALE: setMapScale(); return true;
-    case ID_BACKGROUND_COLOR: setBackgroundColor(); return true;
-    case ID_APP_ABOUT: {
-      CAboutDlg about;
-      about.DoModal();
+  for (const CommandRow& command : commandTable()) {
+    if (command.id == id) {
+      (this->*command.handler)();
       return true;
     }
-    default: return false;
   }
+  return false;
+}
+
+void CMapdeskView::zoomFixedIn() { zoomFixed(kFixedZoomIn); }
+
+void CMapdeskView::zoomFixedOut() { zoomFixed(kFixedZoomOut); }
+
+void CMapdeskView::dataConnection() {
+  OnDataConnection(m_map);
+  RefreshMap();
+}
+
+void CMapdeskView::showAbout() {
+  CAboutDlg about;
+  about.DoModal();
 }
 
 int CMapdeskView::RefreshMap() {

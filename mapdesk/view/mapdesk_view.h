@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "gisexport/common/mapping_recordsets.h"
@@ -26,6 +27,14 @@ enum MapPointer : int {
 
 class CMapdeskView {
  public:
+  // A command of the view: its id and the member that carries it out.
+  struct CommandRow {
+    int id;
+    void (CMapdeskView::*handler)();
+  };
+  // The view's commands in the menu's order (mapdesk/commands.cpp).
+  static std::span<const CommandRow> commandTable();
+
   CMapdeskView();
 
   // The mapping database and its two recordsets, open from the first update to the end.
@@ -98,6 +107,10 @@ class CMapdeskView {
  private:
   void selectTool(int id, bool emptyHighlights);
   void zoomFixed(double ratio);
+  void zoomFixedIn();
+  void zoomFixedOut();
+  void dataConnection();
+  void showAbout();
   void fullExtent();
   void stepBack();
   void stepForward();
