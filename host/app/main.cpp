@@ -6,8 +6,12 @@
 #include <string>
 #include <vector>
 
+#include <strings.h>
+
 #include "host/app/first_start.h"
 #include "host/app/line_editor.h"
+#include "host/app/profile_switch.h"
+#include "host/app/registration.h"
 #include "host/base/clock.h"
 #include "host/base/codepage.h"
 #include "host/base/hugepages.h"
@@ -44,12 +48,13 @@ struct Options {
   bool window = false;
   std::string screenshot;
   bool timing = false;
+  std::string profile;  // /p NAME
 };
 
 constexpr const char* kUsage =
-    "usage: cadhost [-l MODULE]... [-s SCRIPT] [DRAWING]\n"
+    "usage: cadhost [-l MODULE]... [-s SCRIPT] [/p PROFILE] [/nologo] [DRAWING | SCRIPT.scr]\n"
     "       cadhost --gui [--screenshot FILE.png] [--timing] [-l MODULE]... [-s SCRIPT] "
-    "[DRAWING]\n";
+    "[/p PROFILE] [/nologo] [DRAWING | SCRIPT.scr]\n";
 constexpr const char* kVersion = "cadhost 6.0 (pxa host)\n";
 
 constexpr const char* kHelp =
@@ -58,7 +63,12 @@ constexpr const char* kHelp =
     "\n"
     "  -l MODULE   load a module (a name from build/lib/, or a path to a .so); may repeat\n"
     "  -s SCRIPT   run the commands of a script file, one answer per line; exit 1 when it stops\n"
-    "              on an error\n"
+    "              on an error; a SCRIPT.scr named in place of the drawing runs as well\n"
+    "  /p PROFILE  start with that profile (CPROFILE): the folders of its ACAD value are\n"
+    "              support folders (ACADPREFIX shows the support path), its Group1, Group2, ...\n"
+    "              of Menus (\"NAME PATH\") load as MENULOAD loads them, its Background of\n"
+    "              Drawing Window is the canvas colour\n"
+    "  /nologo     taken, as the launcher passes it; cadhost shows no logo anyway\n"
     "  --gui       open the window: the drawing, the command line, the Properties palette\n"
     "  --screenshot FILE.png   with --gui: run the script, write a picture of the window, exit\n"
     "  --timing    with --gui: print how long each paint of the drawing takes (the first, a\n"
@@ -83,6 +93,13 @@ int usage() {
 
 enum class Parsed { kRun, kHelp, kVersion, kBad };
 
+// The launcher's switches, taken without regard to case.
+bool isSwitch(const char* arg, const char* name) { return !strcasecmp(arg, name); }
+
+bool isScriptFile(const std::string& name) {
+  return name.size() > 4 && !strcasecmp(name.c_str() + name.size() - 4, ".scr");
+}
+
 Parsed parseOptions(int argc, char** argv, Options& options) {
   for (int i = 1; i < argc; ++i) {
     const char* arg = argv[i];
@@ -98,12 +115,16 @@ Parsed parseOptions(int argc, char** argv, Options& options) {
       options.screenshot = argv[++i];
     } else if (!std::strcmp(arg, "--timing")) {
       options.timing = true;
+    } else if (isSwitch(arg, "/p") && i + 1 < argc && options.profile.empty()) {
+      options.profile = argv[++i];
+    } else if (isSwitch(arg, "/nologo")) {
     } else if (arg[0] == '-' || !options.drawing.empty()) {
       return Parsed::kBad;
     } else {
       options.drawing = arg;
     }
   }
+  if (isScriptFile(options.drawing) && options.script.empty()) options.script.swap(options.drawing);
   const bool windowOnly = !options.screenshot.empty() || options.timing;
   return !windowOnly || options.window ? Parsed::kRun : Parsed::kBad;
 }
@@ -149,6 +170,7 @@ bool startUp(const Options& options, bool& drawingOpened) {
       pxaPrintText(L"\n");
       return false;
     }
+  if (!options.profile.empty()) pxaLoadProfileMenuGroups();  // a failed one is said, not fatal
   pxaCurrentDrawing();  // an empty drawing until one is opened
   acrxSetDrawingOpen(true);
   if (!options.drawing.empty()) drawingOpened = openDrawing(options.drawing);
@@ -214,6 +236,9 @@ int main(int argc, char** argv) {
     return kExitUsage;
   }
   pxaAddHostCommandTables();
+  pxaRegisterHost();  // as an installer would: the launcher finds the host there
+  if (!options.profile.empty()) pxaUseProfile(utf8ToWideLenient(options.profile).c_str());
+  pxaBindSupportPathVariable();
   pxaWriteProfileDefaults();  // a first start makes the profile, as the plotter files need it
   pxaSeedSystemKey();         // and names the installation folder, as the modules need it
   pxaSeedFontsFolder();       // and the fonts folder, where the text tools look for fonts

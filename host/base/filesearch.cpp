@@ -1,5 +1,6 @@
 #include "host/base/filesearch.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -72,10 +73,10 @@ std::wstring pxaInstallFolder() {
 std::vector<std::wstring> pxaSupportFolders() {
   std::vector<std::wstring> folders = splitList(environmentText("PXA_SUPPORT_PATH"));
   folders.insert(folders.end(), addedFolders().begin(), addedFolders().end());
-  if (std::wstring install = pxaInstallFolder(); !install.empty()) {
-    folders.push_back(install + L"support");
-    folders.push_back(install + L"sys64/cad2012");
-  }
+  if (std::wstring install = pxaInstallFolder(); !install.empty())
+    for (const std::wstring& folder : {install + L"support", install + L"sys64/cad2012"})
+      if (std::find(folders.begin(), folders.end(), folder) == folders.end())
+        folders.push_back(folder);
   return folders;
 }
 

@@ -11,7 +11,8 @@
 std::wstring pxaInstallFolder();
 
 // The support path's folders in search order: those PXA_SUPPORT_PATH names (separated by ':'),
-// those added, then the installation folder's support folders ("support/", "sys64/cad2012/").
+// those added, then the installation folder's support folders ("support/", "sys64/cad2012/")
+// unless named before.
 std::vector<std::wstring> pxaSupportFolders();
 // Adds a folder to the support path after the ones added before (once).
 void pxaAddSupportFolder(const std::wstring& folder);

@@ -342,8 +342,9 @@ constexpr PxaCommandRow kWindowCommands[] = {
      L"types answers that prompt."},
     {L"MENULOAD", &menuLoadCommand, ACRX_CMD_MODAL,
      L"Loads a menu file as a menu group of the menu bar: \"Enter name of menu file to load: \" "
-     L"(the group is named by the file, PXA.mnu gives PXA; a menu source by its ***MENUGROUP "
-     L"line, its pull-downs kept off the bar)."},
+     L"(a name without an extension that names no file is read as NAME.mnu; the group is named "
+     L"by the file, PXA.mnu gives PXA; a menu source by its ***MENUGROUP line, its pull-downs "
+     L"kept off the bar)."},
     {L"MENUUNLOAD", &menuUnloadCommand, ACRX_CMD_MODAL,
      L"Takes a menu group and its menus off the menu bar: \"Enter the name of the MENUGROUP to "
      L"unload: \"."},

@@ -26,6 +26,7 @@ constexpr double kAny = 1e300;
 
 // The variables the system reads and sets, with their initial values.
 constexpr Row kRows[] = {
+    {L"ACADPREFIX", Kind::String, kRO, 0, 0, 0, L""},
     {L"ANGBASE", Kind::Real, kRW, -kAny, kAny, 0, nullptr},
     {L"ANGDIR", Kind::Short, kRW, 0, 1, 0, nullptr},
     {L"APBOX", Kind::Short, kRW, 0, 1, 0, nullptr},

@@ -30,6 +30,7 @@
 #include "host/gui/snap_markers.h"
 #include "host/plot/drawingpicture.h"
 #include "host/plot/painter.h"
+#include "host/win/profile.h"
 
 namespace {
 
@@ -91,7 +92,8 @@ class PxaCanvas::Watch : public AcDbDatabaseReactor {
   std::uint64_t serial_;
 };
 
-PxaCanvas::PxaCanvas(PxaEventQueue& queue, QWidget* parent) : QWidget(parent), queue_(queue) {
+PxaCanvas::PxaCanvas(PxaEventQueue& queue, QWidget* parent)
+    : QWidget(parent), queue_(queue), picture_(pxaProfileCanvasColor()) {
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
   setCursor(Qt::CrossCursor);

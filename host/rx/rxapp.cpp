@@ -270,7 +270,7 @@ bool acrxIsAppMDIAware(const wchar_t* moduleName) {
   return app && app->mdiAware;
 }
 
-const wchar_t* acrxProductKey() { return L"Software\\PxaWare\\cadhost\\R18.0"; }
+const wchar_t* acrxProductKey() { return L"Software\\PxaWare\\cadhost\\R18.2\\CADHOST-6001:804"; }
 
 std::vector<std::wstring> acrxLoadedApps() {
   std::vector<std::wstring> names;

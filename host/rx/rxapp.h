@@ -80,7 +80,10 @@ class PxaModulesWatch {
  private:
   std::function<void()> changed_, unloading_;
 };
-// The host's own registry key below the current user (its profiles are under "\Profiles").
+// The key below the machine that holds one subkey per installed release of the host ("R18.2").
+inline constexpr const wchar_t* kPxaHostReleasesKey = L"Software\\PxaWare\\cadhost";
+// The host's product key: "<releases key>\R18.2\<product>", below the machine (its
+// registration) and the current user (its profiles, under "\Profiles").
 const wchar_t* acrxProductKey();
 // The message of the last load or unload that failed.
 std::wstring acrxLastLoadError();

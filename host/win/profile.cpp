@@ -8,6 +8,7 @@
 #include "host/base/paths.h"
 #include "host/ed/sysvars.h"
 #include "host/rx/rxapp.h"
+#include "host/win/framework_types.h"
 #include "host/win/registry.h"
 
 namespace {
@@ -26,14 +27,31 @@ CString defaultValue(const ProfileDefault& d) { return joinPath(configFolder(), 
 
 }  // namespace
 
-CString pxaProfileGeneralKey() {
+CString pxaProfileKey(const wchar_t* subkey) {
   CString profile = L"<<未命名配置>>";
   resbuf value{};
   if (acedGetVar(L"CPROFILE", &value) == RTNORM && value.restype == RTSTR) {
     if (value.resval.rstring && *value.resval.rstring) profile = value.resval.rstring;
     delete[] value.resval.rstring;
   }
-  return CString(acrxProductKey()) + L"\\Profiles\\" + profile + L"\\General";
+  return CString(acrxProductKey()) + L"\\Profiles\\" + profile + L"\\" + subkey;
+}
+
+CString pxaProfileGeneralKey() { return pxaProfileKey(L"General"); }
+
+bool pxaProfileString(const wchar_t* subkey, const wchar_t* name, CString& value) {
+  RegistryKey key;
+  return key.open(HKEY_CURRENT_USER, pxaProfileKey(subkey)) && key.queryString(name, value);
+}
+
+std::uint32_t pxaProfileCanvasColor() {
+  RegistryKey key;
+  DWORD reference = 0;
+  if (!key.open(HKEY_CURRENT_USER, pxaProfileKey(L"Drawing Window")) ||
+      !key.queryDword(L"Background", reference))
+    return 0xFFFFFF;
+  return (std::uint32_t(GetRValue(reference)) << 16) | (GetGValue(reference) << 8) |
+         GetBValue(reference);
 }
 
 bool pxaProfileValue(const wchar_t* name, CString& value) {

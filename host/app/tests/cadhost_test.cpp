@@ -163,9 +163,12 @@ TEST(Cadhost, HelpAndVersionGoToStandardOutputAndExitZero) {
   };
   HostRun help = standardOutputOf("--help");
   EXPECT_EQ(help.status, 0);
-  EXPECT_EQ(help.output.rfind("usage: cadhost [-l MODULE]... [-s SCRIPT] [DRAWING]\n", 0), 0u)
+  EXPECT_EQ(help.output.rfind("usage: cadhost [-l MODULE]... [-s SCRIPT] [/p PROFILE] [/nologo] "
+                              "[DRAWING | SCRIPT.scr]\n",
+                              0),
+            0u)
       << help.output;
-  for (const char* told : {"PXA_DIST", "PXA_SUPPORT_PATH", "PXA_HISTORY", "Escape"})
+  for (const char* told : {"PXA_DIST", "PXA_SUPPORT_PATH", "PXA_HISTORY", "Escape", "ACADPREFIX"})
     EXPECT_NE(help.output.find(told), std::string::npos) << told;
   HostRun version = standardOutputOf("--version");
   EXPECT_EQ(version.status, 0);

@@ -68,7 +68,8 @@ TEST_F(FreshHome, AFirstStartWritesTheInstallationFolderThatPxaDirThenPrints) {
     EXPECT_EQ(run.output.find("找不到安装目录"), std::string::npos) << c.what << "\n" << run.output;
     const std::string stored = fileText(registry());
     EXPECT_NE(stored.find("\"PxaDir\"=\"" + dist + "\""), std::string::npos) << c.what << stored;
-    EXPECT_NE(stored.find("\"CurAcadVer\"=\"Software\\\\PxaWare\\\\cadhost\\\\R18.0\""),
+    EXPECT_NE(stored.find(
+                  "\"CurAcadVer\"=\"Software\\\\PxaWare\\\\cadhost\\\\R18.2\\\\CADHOST-6001:804\""),
               std::string::npos)
         << c.what << stored;
     EXPECT_NE(stored.find("[HKEY_LOCAL_MACHINE\\Software\\PxaWare\\pxa5]\n\"pxadir\"=\"" + dist +

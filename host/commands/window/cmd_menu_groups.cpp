@@ -1,10 +1,26 @@
 // MENULOAD and MENUUNLOAD: menu files loaded as menu groups of the window's menu bar, and
 // unloaded by their group's name.
+#include <filesystem>
+
+#include "host/base/codepage.h"
+#include "host/base/paths.h"
 #include "host/commands/files/file_prompt.h"
 #include "host/commands/window/window_commands.h"
 #include "host/ed/cmdline.h"
 #include "host/rx/print.h"
 #include "host/win/host_menus.h"
+
+namespace {
+
+// A name without an extension that names no file is a menu file's name without its ".mnu"; the
+// file's name is found without regard to case.
+CString menuFileOf(const std::wstring& name) {
+  std::wstring file = name;
+  if (!fileExists(name.c_str()) && !std::filesystem::path(name).has_extension()) file += L".mnu";
+  return utf8ToWideLenient(nativePath(file.c_str())).c_str();
+}
+
+}  // namespace
 
 namespace hostcmd {
 
@@ -13,7 +29,7 @@ void menuLoadCommand() {
   if (!pxaAskFileName(L"\nEnter name of menu file to load: ", name) || name.empty()) return;
   CString group;
   std::wstring error;
-  switch (pxaHostMenus().loadGroup(name.c_str(), group, error)) {
+  switch (pxaHostMenus().loadGroup(menuFileOf(name), group, error)) {
     case Acad::eOk: acutPrintf(L"\nMenu group %ls loaded.", group.GetString()); return;
     case Acad::eDuplicateKey:
       acutPrintf(L"\nA menu group named %ls is loaded already: unload it first.",

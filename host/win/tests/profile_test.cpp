@@ -52,8 +52,9 @@ class Profile : public ::testing::Test {
 };
 
 TEST_F(Profile, ValuesOfTheCurrentProfileOrTheirDefaultsWhichAStartWritesOnlyWhereMissing) {
-  EXPECT_EQ(pxaProfileGeneralKey(),
-            L"Software\\PxaWare\\cadhost\\R18.0\\Profiles\\<<未命名配置>>\\General");
+  EXPECT_EQ(
+      pxaProfileGeneralKey(),
+      L"Software\\PxaWare\\cadhost\\R18.2\\CADHOST-6001:804\\Profiles\\<<未命名配置>>\\General");
   CString value;
   ASSERT_TRUE(pxaProfileValue(L"PrinterDescDir", value));
   EXPECT_EQ(value, joinPath(configFolder(), L"pxa6/Plotters/PMP Files"));
@@ -71,6 +72,23 @@ TEST_F(Profile, ValuesOfTheCurrentProfileOrTheirDefaultsWhichAStartWritesOnlyWhe
   EXPECT_TRUE(folderExists(stored));
   ASSERT_TRUE(pxaProfileValue(L"PrinterConfigDir", value));
   EXPECT_EQ(value, CString(utf8ToWideLenient(std::getenv("HOME")).c_str()) + L"/mine");
+}
+
+TEST_F(Profile, TheCanvasColourIsTheCurrentProfilesBackgroundAsAColourReference) {
+  EXPECT_EQ(pxaProfileCanvasColor(), 0xFFFFFFu);  // no profile value: white
+  RegistryKey window;
+  ASSERT_TRUE(window.create(HKEY_CURRENT_USER, pxaProfileKey(L"Drawing Window")));
+  struct Case {
+    DWORD reference;
+    std::uint32_t rgb;
+  };
+  for (const Case& c :
+       {Case{0xFFFFFF, 0xFFFFFF}, Case{0x000000FF, 0xFF0000}, Case{0x00102030, 0x302010}}) {
+    ASSERT_TRUE(window.setDword(L"Background", c.reference));
+    EXPECT_EQ(pxaProfileCanvasColor(), c.rgb) << c.reference;
+  }
+  ASSERT_TRUE(window.setString(L"Background", L"white"));
+  EXPECT_EQ(pxaProfileCanvasColor(), 0xFFFFFFu);  // another type counts as none
 }
 
 }  // namespace

@@ -61,6 +61,21 @@ TEST(MenuGroups, AFileLoadsAsAGroupAndUnloadsByItsName) {
   EXPECT_NE(printed.find(L"Menu group PXA is not loaded."), std::wstring::npos);
 }
 
+TEST(MenuGroups, ANameWithoutExtensionIsTheMenuFileOfThatNameInAnyCase) {
+  MenuFile file("[规划(&G)]\n用地=^C^CLandCheck\n");
+  const std::wstring folder = utf8ToWideLenient(file.folder.string());
+  for (const wchar_t* name : {L"/Pxa", L"/PXA", L"/pxa.MNU"}) {
+    std::wstring printed;
+    ASSERT_TRUE(run(L"MENULOAD", folder + name, printed)) << wideToUtf8(name);
+    EXPECT_NE(printed.find(L"Menu group PXA loaded."), std::wstring::npos) << wideToUtf8(printed);
+    ASSERT_TRUE(run(L"MENUUNLOAD", L"Pxa", printed));
+    EXPECT_NE(printed.find(L"Menu group Pxa unloaded."), std::wstring::npos) << wideToUtf8(printed);
+  }
+  std::wstring printed;
+  EXPECT_FALSE(run(L"MENULOAD", folder + L"/Other", printed));
+  EXPECT_NE(printed.find(L"Other.mnu: cannot be read"), std::wstring::npos) << wideToUtf8(printed);
+}
+
 TEST(MenuGroups, AFileThatDoesNotReadIsAFailure) {
   std::wstring printed;
   EXPECT_FALSE(run(L"MENULOAD", L"/nonexistent/PXA.mnu", printed));
