@@ -9,24 +9,6 @@
 #include "host/rx/resbuf.h"
 #include "host/win/profile.h"
 
-namespace {
-
-// The folders of a path list separated by ';', as the profile writes it.
-std::vector<std::wstring> profileFolders(const CString& list) {
-  std::vector<std::wstring> folders;
-  const std::wstring text = list.str();
-  size_t start = 0;
-  while (start <= text.size()) {
-    size_t end = text.find(L';', start);
-    if (end == std::wstring::npos) end = text.size();
-    if (end > start) folders.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return folders;
-}
-
-}  // namespace
-
 void pxaUseProfile(const CString& name) {
   resbuf value{};
   value.restype = RTSTR;
@@ -35,7 +17,8 @@ void pxaUseProfile(const CString& name) {
   pxaSetSysVarInternal(L"CPROFILE", &value);
   CString support;
   if (!pxaProfileValue(L"ACAD", support)) return;
-  for (const std::wstring& folder : profileFolders(support)) pxaAddSupportFolder(folder);
+  for (const std::wstring& folder : pxaSplitPathList(support.str(), L';'))
+    pxaAddSupportFolder(folder);
 }
 
 void pxaBindSupportPathVariable() {

@@ -40,18 +40,6 @@ std::wstring distBesideProgram() {
   return dist;
 }
 
-std::vector<std::wstring> splitList(const std::wstring& list) {
-  std::vector<std::wstring> parts;
-  size_t start = 0;
-  while (start <= list.size()) {
-    size_t end = list.find(L':', start);
-    if (end == std::wstring::npos) end = list.size();
-    if (end > start) parts.push_back(list.substr(start, end - start));
-    start = end + 1;
-  }
-  return parts;
-}
-
 // The candidate as an absolute, normal path when it is a file.
 bool existingFile(const std::wstring& candidate, std::wstring& found) {
   if (!fileExists(candidate.c_str())) return false;
@@ -64,6 +52,18 @@ bool existingFile(const std::wstring& candidate, std::wstring& found) {
 
 }  // namespace
 
+std::vector<std::wstring> pxaSplitPathList(const std::wstring& list, wchar_t separator) {
+  std::vector<std::wstring> parts;
+  size_t start = 0;
+  while (start <= list.size()) {
+    size_t end = list.find(separator, start);
+    if (end == std::wstring::npos) end = list.size();
+    if (end > start) parts.push_back(list.substr(start, end - start));
+    start = end + 1;
+  }
+  return parts;
+}
+
 std::wstring pxaInstallFolder() {
   std::wstring folder = environmentText("PXA_DIST");
   if (folder.empty()) folder = distBesideProgram();
@@ -71,7 +71,7 @@ std::wstring pxaInstallFolder() {
 }
 
 std::vector<std::wstring> pxaSupportFolders() {
-  std::vector<std::wstring> folders = splitList(environmentText("PXA_SUPPORT_PATH"));
+  std::vector<std::wstring> folders = pxaSplitPathList(environmentText("PXA_SUPPORT_PATH"), L':');
   folders.insert(folders.end(), addedFolders().begin(), addedFolders().end());
   if (std::wstring install = pxaInstallFolder(); !install.empty())
     for (const std::wstring& folder : {install + L"support", install + L"sys64/cad2012"})

@@ -10,6 +10,9 @@
 // place, so that any working folder will do). Empty when neither exists.
 std::wstring pxaInstallFolder();
 
+// The folders of a list, empty entries left out.
+std::vector<std::wstring> pxaSplitPathList(const std::wstring& list, wchar_t separator);
+
 // The support path's folders in search order: those PXA_SUPPORT_PATH names (separated by ':'),
 // those added, then the installation folder's support folders ("support/", "sys64/cad2012/")
 // unless named before.
