@@ -72,6 +72,7 @@ BOOL CLauncherDlg::OnInitDialog() {
   const int w = m_hostList.GetStringWidth(L"0");
   AddListColumn(0, L"平台名称", 25 * w + 15);
   AddListColumn(1, L"语言", 20 * w + 15);
+  // Full-row selection, header drag and drop, several work areas.
   m_hostList.SetExtendedStyle(m_hostList.GetExtendedStyle() | 0x2030);
   FillHostList();
   SelectCurrentHost();

@@ -14,9 +14,7 @@ using REGSAM = DWORD;
 enum : REGSAM {
   KEY_QUERY_VALUE = 0x0001,
   KEY_ENUMERATE_SUB_KEYS = 0x0008,
-  KEY_WOW64_64KEY = 0x0100,
   KEY_READ = 0x20019,
-  KEY_WRITE = 0x20006,
 };
 
 class CLauncherDlg : public CDialog {
