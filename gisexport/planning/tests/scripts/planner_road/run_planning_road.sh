@@ -43,6 +43,11 @@ ogrinfo -ro -al planning.gpkg >"$work/geopackage.txt" 2>&1 || {
   echo "planning road: planning.gpkg: ogrinfo cannot read it"
   exit 1
 }
+ogrinfo -ro -al all.gpkg >"$work/all_kinds.txt" 2>&1 || {
+  cat "$work/all_kinds.txt"
+  echo "planning road: all.gpkg: ogrinfo cannot read it"
+  exit 1
+}
 server="PG:host=$(setting host) port=$(setting port) dbname=$(setting database) user=$(setting user)"
 PGPASSWORD=$(setting password) ogrinfo -ro -al -where "\"GHCODE\"='$number'" "$server" \
   SDE.ROADZX SDE.RDOTHR >"$work/postgis.txt" 2>&1 || {
