@@ -12,6 +12,8 @@
 #include "host/db/circularcurve.h"
 #include "host/db/line.h"
 #include "host/db/polyline.h"
+#include "plandb/entities/drafting/styled_line.h"
+#include "plandb/helpers/tests/registered_classes.h"
 #include "plandb/helpers/xdata.h"
 
 namespace {
@@ -184,6 +186,25 @@ TEST_F(BlockWriters, AxisLinesByTheirStraightPieces) {
   const std::string out = write(57, {add(axis, L"XG-JGZ")}, &written);
   EXPECT_EQ(written, 1) << out;
   EXPECT_NE(out.find("MULTILINESTRING Z ((0 0 0,10 0 0),(20 0 0,30 0 0))"), std::string::npos)
+      << out;
+}
+
+// The styled line an axis is drawn as: the outlines of its dashes.
+TEST_F(BlockWriters, AStyledAxisLineByItsDashes) {
+  plandb::registerClassesOnce();
+  AcDbPolyline path;
+  path.addVertexAt(0, AcGePoint2d(20, 60));
+  path.addVertexAt(1, AcGePoint2d(120, 60));
+  path.addVertexAt(2, AcGePoint2d(180, 60));
+  auto* axis = new AcdbPxaLine;
+  axis->setPline(&path);
+  axis->setParm(0, 0, 0, 1, 0, 0, 5, 1, 1, 2, 0, 0, AcdbPxaLine::kPlainBand, 0);
+  const AcDbObjectId id = add(axis, L"XG-JGZ");
+  int written = 0;
+  const std::string out = write(57, {id}, &written);
+  EXPECT_EQ(written, 1) << out;
+  EXPECT_NE(out.find("MULTILINESTRING Z ((20 59 0,20 61 0),(20 61 0,30 61 0),(30 61 0,30 59 0)"),
+            std::string::npos)
       << out;
 }
 

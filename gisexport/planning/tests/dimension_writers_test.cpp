@@ -85,12 +85,12 @@ TEST_F(DimensionWriters, DimensionLinesWithTheirTextOrItsDefaults) {
     int written = 0;
     const std::string out = write(c.kind, {c.entity}, &written);
     EXPECT_EQ(written, 1) << c.what << "\n" << out;
-    if (c.shape)
-      EXPECT_NE(out.find(c.shape), std::string::npos) << c.what << "\n" << out;
-    else
-      EXPECT_EQ(out.find("LINESTRING"), std::string::npos) << c.what << "\n" << out;
+    EXPECT_EQ(out.find(c.shape ? c.shape : "LINESTRING") != std::string::npos, c.shape != nullptr)
+        << c.what << "\n" << out;
     EXPECT_NE(out.find(c.width), std::string::npos) << c.what << "\n" << out;
-    if (c.height) EXPECT_NE(out.find(c.height), std::string::npos) << c.what << "\n" << out;
+    if (c.height) {
+      EXPECT_NE(out.find(c.height), std::string::npos) << c.what << "\n" << out;
+    }
   }
 }
 
@@ -134,7 +134,9 @@ TEST_F(DimensionWriters, SlopeArrowsOfThreeVertices) {
     int written = -1;
     const std::string out = write(16, {blockOf({polyline(c.vertices)}, L"DM-POD")}, &written);
     EXPECT_EQ(written, c.outline ? 1 : 0) << c.what << "\n" << out;
-    if (c.outline) EXPECT_NE(out.find(c.outline), std::string::npos) << c.what << "\n" << out;
+    if (c.outline) {
+      EXPECT_NE(out.find(c.outline), std::string::npos) << c.what << "\n" << out;
+    }
   }
 }
 

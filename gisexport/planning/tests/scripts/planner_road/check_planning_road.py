@@ -116,6 +116,9 @@ expect("GSHARE", "GXNAME", ["公厕"])
 expect_number("GSHARE", "BLKSCALE", 7)
 expect_number("GSHARE", "BLKANG", 90)
 expect_number("JIANCJ", "BLKSCALE", 0.6)
+# The axis as the outlines of its styled line's dashes.
+if "MULTILINESTRING Z ((20 59 0,20 61 0)" not in listing.get("FXLINE", ""):
+    fail("all_kinds.txt", "FXLINE does not hold the outlines of the axis's dashes")
 
 if failures:
     print("\n".join(failures))
