@@ -34,7 +34,8 @@ AcDbObjectId indexBlockDefinition(AcDbDatabase& db) {
   }
   double y = 30;
   for (const wchar_t* caption : kBenchCaptions) {
-    auto* definition = new AcDbAttributeDefinition(AcGePoint3d(2, y -= 5, 0), L"", caption, caption);
+    auto* definition =
+        new AcDbAttributeDefinition(AcGePoint3d(2, y -= 5, 0), L"", caption, caption);
     definition->setHeight(2);
     block->appendAcDbEntity(definition);
     definition->close();

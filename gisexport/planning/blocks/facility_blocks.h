@@ -17,8 +17,8 @@ int GetFacilityClass(const AcDbEntity* entity);
 
 struct FacilityBlock {
   AcGePoint3d position;
-  CString name;     // of the block definition
-  double scale = 0; // X scale × 3.5
+  CString name;         // of the block definition
+  double scale = 0;     // X scale × 3.5
   double rotation = 0;  // radians
 };
 // 1 for a block reference of the class asked, its values read.

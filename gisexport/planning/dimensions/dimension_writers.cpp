@@ -98,13 +98,13 @@ int OutDimLines(const KindTarget& target, AcDbObjectId entity) {
   GisGeometry polyline{esriGeometryPolyline, {}};
   DimText text;
   if (collectDimPieces(dimension.get(), polyline, &text) < 0) return 0;
-  return InsertKindFeature(
-      target, dimension.get(), std::move(polyline),
-      [&](const GisFields& fields, GisFeatureBuffer& buffer) {
-        SetTextField(fields, buffer, L"DimWidth", text.text.IsEmpty() ? CString(L" ") : text.text);
-        SetDoubleField(fields, buffer, L"TextHgt",
-                       text.height > 0 ? text.height : kDimDefaultTextHeight);
-      });
+  return InsertKindFeature(target, dimension.get(), std::move(polyline),
+                           [&](const GisFields& fields, GisFeatureBuffer& buffer) {
+                             SetTextField(fields, buffer, L"DimWidth",
+                                          text.text.IsEmpty() ? CString(L" ") : text.text);
+                             SetDoubleField(fields, buffer, L"TextHgt",
+                                            text.height > 0 ? text.height : kDimDefaultTextHeight);
+                           });
 }
 
 int OutSlopeArrows(const KindTarget& target, AcDbObjectId entity) {

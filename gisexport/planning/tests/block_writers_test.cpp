@@ -46,8 +46,7 @@ class BlockWriters : public PlanningTarget {
     colouredLayer(drawing.db, L"KZ-WZ", 3);
     double y = 0;
     for (const Definition& d : definitions) {
-      auto* definition =
-          new AcDbAttributeDefinition(AcGePoint3d(2, y += 5, 0), L"", d.tag, d.tag);
+      auto* definition = new AcDbAttributeDefinition(AcGePoint3d(2, y += 5, 0), L"", d.tag, d.tag);
       definition->setHeight(2);
       definition->setInvisible(d.invisible);
       appendOnLayer(drawing.db, definition, L"KZ-WZ", block);
@@ -115,10 +114,9 @@ TEST_F(BlockWriters, IndexLinesCarryTheIndexFields) {
   int written = 0;
   const std::string out = write(22, {id}, &written);
   EXPECT_EQ(written, 1) << out;
-  for (const char* value :
-       {"MULTILINESTRING Z ((100 200 0,140 200 0))", "RPPLOTID (String) = A-01",
-        "CAPABLE (Real) = 1.8", "BUDDENST (Real) = 35", "GREENRAT (Real) = 0",
-        "CONTRLDEM (String) = 限高24米", "GHCODE (String) = KG001"})
+  for (const char* value : {"MULTILINESTRING Z ((100 200 0,140 200 0))", "RPPLOTID (String) = A-01",
+                            "CAPABLE (Real) = 1.8", "BUDDENST (Real) = 35", "GREENRAT (Real) = 0",
+                            "CONTRLDEM (String) = 限高24米", "GHCODE (String) = KG001"})
     EXPECT_NE(out.find(value), std::string::npos) << value << "\n" << out;
   EXPECT_EQ(out.find("TEXTHGT"), std::string::npos) << "the parcel set has no text height";
   EXPECT_EQ(out.find("0.5"), std::string::npos) << "slot 24 is never written\n" << out;
@@ -155,12 +153,11 @@ TEST_F(BlockWriters, FacilityClassFromTheExtendedData) {
 
 TEST_F(BlockWriters, FacilityBlocksOfClassZero) {
   int written = 0;
-  const std::string out = write(20, {facility(2, std::numbers::pi / 2, nullptr),
-                                     facility(1, 0, L"电力设施")},
-                                &written);
+  const std::string out = write(
+      20, {facility(2, std::numbers::pi / 2, nullptr), facility(1, 0, L"电力设施")}, &written);
   EXPECT_EQ(written, 1) << "class 2 is not asked for\n" << out;
-  for (const char* value : {"POINT Z (5 6 0)", "GXNAME (String) = 变电站", "BLKSCALE (Real) = 7",
-                            "BLKANG (Real) = 90"})
+  for (const char* value :
+       {"POINT Z (5 6 0)", "GXNAME (String) = 变电站", "BLKSCALE (Real) = 7", "BLKANG (Real) = 90"})
     EXPECT_NE(out.find(value), std::string::npos) << value << "\n" << out;
 }
 

@@ -2,6 +2,7 @@
 // as points, dimension lines and arrowheads as one polyline (arcs left out, written also without a
 // line), and slope arrows outlined from their three vertices and head width.
 #include "gisexport/planning/dimensions/dimension_writers.h"
+
 #include "gisexport/planning/tests/planning_target.h"
 #include "host/db/blockreference.h"
 #include "host/db/circularcurve.h"
@@ -76,8 +77,7 @@ TEST_F(DimensionWriters, DimensionLinesWithTheirTextOrItsDefaults) {
        blockOf({new AcDbText(AcGePoint3d(1, 1, 0), L"12.00", {}, 2),
                 new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 5, 0))},
                L"DM-DIM"),
-       "MULTILINESTRING Z ((0 0 0,0 5 0))", "DIMWIDTH (String) = 12.00\n",
-       "TEXTHGT (Real) = 2\n"},
+       "MULTILINESTRING Z ((0 0 0,0 5 0))", "DIMWIDTH (String) = 12.00\n", "TEXTHGT (Real) = 2\n"},
       {"no line at all", 14, blockOf({new AcDbText(AcGePoint3d(1, 1, 0), L"7", {}, 0)}, L"DM-DIM"),
        nullptr, "DIMWIDTH (String) = 7\n", "TEXTHGT (Real) = 3.5\n"},
   };
@@ -86,11 +86,10 @@ TEST_F(DimensionWriters, DimensionLinesWithTheirTextOrItsDefaults) {
     const std::string out = write(c.kind, {c.entity}, &written);
     EXPECT_EQ(written, 1) << c.what << "\n" << out;
     EXPECT_EQ(out.find(c.shape ? c.shape : "LINESTRING") != std::string::npos, c.shape != nullptr)
-        << c.what << "\n" << out;
+        << c.what << "\n"
+        << out;
     EXPECT_NE(out.find(c.width), std::string::npos) << c.what << "\n" << out;
-    if (c.height) {
-      EXPECT_NE(out.find(c.height), std::string::npos) << c.what << "\n" << out;
-    }
+    if (c.height) { EXPECT_NE(out.find(c.height), std::string::npos) << c.what << "\n" << out; }
   }
 }
 
@@ -100,8 +99,7 @@ TEST_F(DimensionWriters, DimensionPathsSearchNestedPieces) {
   appendOnLayer(drawing.db, polyline({{0, 0, 0}, {5, 0, 0}, {5, 5, 0}}), L"0", inner);
   appendOnLayer(drawing.db, new AcDbText(AcGePoint3d(0, 0, 0), L"内", {}, 9), L"0", inner);
   auto* nested = new AcDbBlockReference(AcGePoint3d(100, 0, 0), inner);
-  auto* arrow =
-      new AcDbSolid(AcGePoint3d(0, 0, 0), AcGePoint3d(2, 1, 0), AcGePoint3d(2, -1, 0));
+  auto* arrow = new AcDbSolid(AcGePoint3d(0, 0, 0), AcGePoint3d(2, 1, 0), AcGePoint3d(2, -1, 0));
   Opened<AcDbBlockReference> reference(
       blockOf({nested, arrow, new AcDbText(AcGePoint3d(0, 0, 0), L"外", {}, 2)}, L"DM-DIM"),
       AcDb::kForRead);
@@ -124,9 +122,11 @@ TEST_F(DimensionWriters, SlopeArrowsOfThreeVertices) {
     const char* outline;  // null: nothing written
   };
   const Case cases[] = {
-      {"three vertices along x", {{0, 0, 0}, {10, 0, 2}, {12, 0, 0}},
+      {"three vertices along x",
+       {{0, 0, 0}, {10, 0, 2}, {12, 0, 0}},
        "MULTILINESTRING Z ((0 0 0,10 0 0,10 1 0,12 0 0,10 -1 0,10 0 0))"},
-      {"three vertices down y", {{5, 20, 0}, {5, 10, 4}, {5, 7, 0}},
+      {"three vertices down y",
+       {{5, 20, 0}, {5, 10, 4}, {5, 7, 0}},
        "MULTILINESTRING Z ((5 20 0,5 10 0,7 10 0,5 7 0,3 10 0,5 10 0))"},
       {"four vertices", {{0, 0, 0}, {10, 0, 2}, {12, 0, 0}, {14, 0, 0}}, nullptr},
   };
@@ -134,9 +134,7 @@ TEST_F(DimensionWriters, SlopeArrowsOfThreeVertices) {
     int written = -1;
     const std::string out = write(16, {blockOf({polyline(c.vertices)}, L"DM-POD")}, &written);
     EXPECT_EQ(written, c.outline ? 1 : 0) << c.what << "\n" << out;
-    if (c.outline) {
-      EXPECT_NE(out.find(c.outline), std::string::npos) << c.what << "\n" << out;
-    }
+    if (c.outline) { EXPECT_NE(out.find(c.outline), std::string::npos) << c.what << "\n" << out; }
   }
 }
 

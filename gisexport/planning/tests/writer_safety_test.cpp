@@ -73,9 +73,9 @@ TEST_F(WriterSafety, HatchBoundariesAreMadeAndErased) {
     EXPECT_EQ(round->center().z, 0);
     Opened<AcDbEllipse> oval(ids[2], AcDb::kForWrite);
     ASSERT_TRUE(oval);
-    for (AcDbEntity* made : {static_cast<AcDbEntity*>(first.get()),
-                             static_cast<AcDbEntity*>(round.get()),
-                             static_cast<AcDbEntity*>(oval.get())})
+    for (AcDbEntity* made :
+         {static_cast<AcDbEntity*>(first.get()), static_cast<AcDbEntity*>(round.get()),
+          static_cast<AcDbEntity*>(oval.get())})
       made->erase();
   }
   EXPECT_EQ(modelSpaceEntities(), before);

@@ -101,8 +101,8 @@ AcDbObjectId addBlock(AcDbDatabase& db, const wchar_t* name,
 
 // A reference of the block on the layer with an attribute for each of its definitions, showing
 // the value of its tag (the definition's own text when none is given).
-AcDbObjectId insertBlock(AcDbDatabase& db, const wchar_t* layer, AcDbObjectId block,
-                         AcGePoint3d at, double scale, double rotation = 0,
+AcDbObjectId insertBlock(AcDbDatabase& db, const wchar_t* layer, AcDbObjectId block, AcGePoint3d at,
+                         double scale, double rotation = 0,
                          const std::map<CString, CString>& values = {}) {
   auto* reference = new AcDbBlockReference(at, block);
   reference->setScaleFactors(AcGeScale3d(scale, scale, scale));
@@ -137,11 +137,13 @@ void addAnnotations(AcDbDatabase& db) {
   const std::wstring rgix = utf8ToWideLenient(dist ? dist : ".") + L"/data/Code2011/Rgix.dwg";
   if (library.readDwgFile(rgix.c_str()) == Acad::eOk &&
       db.insert(index, L"控制指标", &library, true) == Acad::eOk) {
+    // clang-format off
     const std::map<CString, CString> parcels[] = {
         {{L"地块编号", L"A-01"}, {L"用地代码", L"R2"}, {L"容积率", L"1.8"}, {L"建筑密度", L"35"},
          {L"绿地率", L"30"}, {L"建筑限高", L"24"}, {L"配套公建", L"幼儿园"}, {L"总面积", L"1.2"}},
         {{L"地块编号", L"B-01"}, {L"用地代码", L"B1"}, {L"容积率", L"2.5"}, {L"建筑密度", L"40"},
          {L"绿地率", L"25"}, {L"建筑限高", L"50"}, {L"配套公建", L"-"}, {L"总面积", L"0.8"}}};
+    // clang-format on
     double x = 70;
     for (const auto& values : parcels) {
       insertBlock(db, L"KZ-KZB", index, AcGePoint3d(x, 60, 0), 5, 0, values);
@@ -149,8 +151,8 @@ void addAnnotations(AcDbDatabase& db) {
     }
   }
   // Facility symbols: a public one and, by its extended data, a power one.
-  const AcDbObjectId toilet = addBlock(
-      db, L"公厕", {new AcDbCircle(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, 1)});
+  const AcDbObjectId toilet =
+      addBlock(db, L"公厕", {new AcDbCircle(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, 1)});
   insertBlock(db, L"KZ-ZBF", toilet, AcGePoint3d(150, 50, 0), 2, 3.14159265358979 / 2);
   Opened<AcDbEntity> station(insertBlock(db, L"KZ-ZBF", toilet, AcGePoint3d(160, 50, 0), 1),
                              AcDb::kForWrite);
