@@ -37,7 +37,8 @@ for needed in ["DwgToArcGis", '找不到指定实体，输出"BRIDGE"失败!']:
 first_run = {"ROADZX": 3, "RDOTHR": 4, "GSLINE": 2, "PSLINE": 1, "HXLINE": 1, "GHLAND": 2}
 targets = [("shapefiles.txt", "", "KG001", first_run, {"ROADZX", "RDOTHR"}),
            ("geopackage.txt", "", "KG001", first_run, set()),
-           ("postgis.txt", "SDE.", number, {"ROADZX": 3, "RDOTHR": 4}, set())]
+           ("postgis.txt", "SDE.", number, {"ROADZX": 3, "RDOTHR": 4, "RGIXLN": 2, "JIANCJ": 2},
+            set())]
 for file, owner, code, kinds, doubled in targets:
     listing = (work / file).read_text(encoding="utf-8")
     found = {name[len(owner):]: section for name, section in classes(listing).items()
