@@ -31,6 +31,9 @@ output = (work / "output.txt").read_text(encoding="utf-8", errors="replace")
 for needed in ["DwgToArcGis", '找不到指定实体，输出"BRIDGE"失败!']:
     if needed not in output:
         fail("output.txt", f"does not show {needed}")
+# "规划编号查询" on all.gpkg prints its one planning number right after the file's name.
+if "./all.gpkgKG001\n" not in output:
+    fail("output.txt", "the planning numbers of all.gpkg are not listed as KG001")
 
 # Segment by segment: two straight centre lines and a quarter circle, four red lines, a pipe
 # of two segments, a rain pipe; the planning boundary whole; the two parcel hatches.
