@@ -84,7 +84,9 @@ bool placeIndexDefinitions(const AcDbBlockReference* reference, PlacedDefinition
     if (!AcDbAttributeDefinition::cast(inBlock.get())) continue;
     AcDbEntity* copy = nullptr;
     if (inBlock->getTransformedCopy(xform, copy) != Acad::eOk) return false;
-    placed.emplace_back(static_cast<AcDbAttributeDefinition*>(copy));
+    std::unique_ptr<AcDbEntity> owned(copy);
+    if (!AcDbAttributeDefinition::cast(copy)) return false;
+    placed.emplace_back(static_cast<AcDbAttributeDefinition*>(owned.release()));
   }
   return true;
 }
