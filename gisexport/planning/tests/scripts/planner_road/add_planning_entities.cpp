@@ -4,6 +4,7 @@
 // the library drawing Rgix.dwg, facility blocks with and without "GXELType", wells, outdoor
 // elevation marks, coordinate markers, radius and width dimensions, slope arrows and an axis
 // line. The file is saved in place.
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -129,26 +130,30 @@ AcDbObjectId insertBlock(AcDbDatabase& db, const wchar_t* layer, AcDbObjectId bl
   return id;
 }
 
-void addAnnotations(AcDbDatabase& db) {
+// False, and why on the error stream, when the library drawing of the index block cannot be read.
+bool addAnnotations(AcDbDatabase& db) {
   // Two parcels' control indexes in rgix's own block: the installation's library drawing whole.
   const char* dist = std::getenv("PXA_DIST");
   AcDbDatabase library(false, true);
   AcDbObjectId index;
   const std::wstring rgix = utf8ToWideLenient(dist ? dist : ".") + L"/data/Code2011/Rgix.dwg";
-  if (library.readDwgFile(rgix.c_str()) == Acad::eOk &&
-      db.insert(index, L"控制指标", &library, true) == Acad::eOk) {
-    // clang-format off
-    const std::map<CString, CString> parcels[] = {
-        {{L"地块编号", L"A-01"}, {L"用地代码", L"R2"}, {L"容积率", L"1.8"}, {L"建筑密度", L"35"},
-         {L"绿地率", L"30"}, {L"建筑限高", L"24"}, {L"配套公建", L"幼儿园"}, {L"总面积", L"1.2"}},
-        {{L"地块编号", L"B-01"}, {L"用地代码", L"B1"}, {L"容积率", L"2.5"}, {L"建筑密度", L"40"},
-         {L"绿地率", L"25"}, {L"建筑限高", L"50"}, {L"配套公建", L"-"}, {L"总面积", L"0.8"}}};
-    // clang-format on
-    double x = 70;
-    for (const auto& values : parcels) {
-      insertBlock(db, L"KZ-KZB", index, AcGePoint3d(x, 60, 0), 5, 0, values);
-      x += 160;
-    }
+  if (library.readDwgFile(rgix.c_str()) != Acad::eOk ||
+      db.insert(index, L"控制指标", &library, true) != Acad::eOk) {
+    std::fprintf(stderr, "add_planning_entities: %s does not define the block 控制指标\n",
+                 wideToUtf8(rgix).c_str());
+    return false;
+  }
+  // clang-format off
+  const std::map<CString, CString> parcels[] = {
+      {{L"地块编号", L"A-01"}, {L"用地代码", L"R2"}, {L"容积率", L"1.8"}, {L"建筑密度", L"35"},
+       {L"绿地率", L"30"}, {L"建筑限高", L"24"}, {L"配套公建", L"幼儿园"}, {L"总面积", L"1.2"}},
+      {{L"地块编号", L"B-01"}, {L"用地代码", L"B1"}, {L"容积率", L"2.5"}, {L"建筑密度", L"40"},
+       {L"绿地率", L"25"}, {L"建筑限高", L"50"}, {L"配套公建", L"-"}, {L"总面积", L"0.8"}}};
+  // clang-format on
+  double x = 70;
+  for (const auto& values : parcels) {
+    insertBlock(db, L"KZ-KZB", index, AcGePoint3d(x, 60, 0), 5, 0, values);
+    x += 160;
   }
   // Facility symbols: a public one and, by its extended data, a power one.
   const AcDbObjectId toilet =
@@ -198,6 +203,7 @@ void addAnnotations(AcDbDatabase& db) {
   // A band 2 wide of outlined plain dashes 10 long with gaps of 2.
   axis->setParm(0, 0, 0, 1, 0, 0, 5, 1, 1, 2, 0, 0, AcdbPxaLine::kPlainBand, 0);
   appendOn(db, axis, L"XG-JGZ");
+  return true;
 }
 
 }  // namespace
@@ -217,8 +223,7 @@ int main(int argc, char** argv) {
   addPolyline(db, L"GX-GSX", {{0, -6}, {150, -6}, {300, -6}});
   addPolyline(db, L"GX-YSX", {{0, 6}, {300, 6}});
   addPolyline(db, L"HX-GHX", {{10, 10}, {290, 10}, {290, 110}, {10, 110}}, true);
-  addAnnotations(db);
-  const bool saved = db.saveAs(path.c_str()) == Acad::eOk;
+  const bool saved = addAnnotations(db) && db.saveAs(path.c_str()) == Acad::eOk;
   acdbHostApplicationServices()->setWorkingDatabase(nullptr);
   return saved ? 0 : 1;
 }
