@@ -3,6 +3,7 @@
 #pragma once
 
 #include "host/db/entity.h"
+#include "host/db/opened.h"
 
 namespace gisexport::planning {
 
@@ -23,5 +24,18 @@ class ExplodePieces {
   AcDbVoidPtrArray pieces_;
   Acad::ErrorStatus status_;
 };
+
+// Opens the entity and hands each piece of its explode to `write`, which gives 1 when it wrote
+// a feature; 1 when any did, 0 when none did or the entity does not open or explode.
+template <class Write>
+int WriteExplodedPieces(AcDbObjectId entity, Write write) {
+  Opened<AcDbEntity> opened(entity, AcDb::kForRead);
+  if (!opened) return 0;
+  ExplodePieces pieces(opened.get());
+  if (!pieces.ok()) return 0;
+  int written = 0;
+  for (int i = 0; i < pieces.count(); ++i) written |= write(pieces.at(i));
+  return written;
+}
 
 }  // namespace gisexport::planning

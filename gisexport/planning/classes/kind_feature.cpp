@@ -13,9 +13,11 @@ GisPoint FeaturePoint(const AcGePoint3d& point) {
 int InsertKindFeature(const KindTarget& target, const AcDbEntity* entity, GisGeometry shape,
                       const OwnFields& own) {
   GisFeatureClass& featureClass = target.featureClass;
-  if (shape.parts.empty() || featureClass.ShapeType() != shape.type) return 0;
+  if (featureClass.ShapeType() != shape.type) return 0;
+  if (shape.parts.empty() && shape.type != esriGeometryPolyline) return 0;
   GisFeatureBuffer buffer = featureClass.CreateFeatureBuffer();
-  buffer.shape = std::move(shape);
+  // A polyline without paths is a feature of its own, stored without a shape.
+  buffer.shape = shape.parts.empty() ? GisGeometry{} : std::move(shape);
   const GisFields& fields = featureClass.Fields();
   SetCommonAttributes(target.kindId, entity, target.planningNumber, fields, buffer);
   if (own) own(fields, buffer);

@@ -10,6 +10,9 @@
 
 namespace gisexport::planning {
 
+// Text and block rotations are written in degrees.
+inline constexpr double kDegreesPerRadian = 180 / 3.141592653589793;
+
 // The writer's own fields, set by name over the common ones.
 using OwnFields = std::function<void(const GisFields& fields, GisFeatureBuffer& buffer)>;
 
@@ -17,7 +20,8 @@ using OwnFields = std::function<void(const GisFields& fields, GisFeatureBuffer& 
 GisPoint FeaturePoint(const AcGePoint3d& point);
 
 // 1 when the feature of the shape was inserted; 0 when the class takes no shape of its type or
-// refuses the feature.
+// refuses the feature. A point or polygon needs a part; a polyline without paths is written with
+// no shape.
 int InsertKindFeature(const KindTarget& target, const AcDbEntity* entity, GisGeometry shape,
                       const OwnFields& own = {});
 

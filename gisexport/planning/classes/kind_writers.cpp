@@ -3,6 +3,10 @@
 #include <vector>
 
 #include "gisexport/planning/areas/hatch_areas.h"
+#include "gisexport/planning/blocks/axis_lines.h"
+#include "gisexport/planning/blocks/facility_blocks.h"
+#include "gisexport/planning/blocks/index_blocks.h"
+#include "gisexport/planning/dimensions/dimension_writers.h"
 #include "gisexport/planning/lines/line_writers.h"
 #include "gisexport/planning/marks/mark_writers.h"
 #include "gisexport/planning/texts/text_writers.h"
@@ -44,15 +48,15 @@ const std::vector<WriterRow>& writerRows() {
       {{8}, &OutCoordText},
       {{9}, &OutElevSymbol},
       {{10}, &OutElevText},
-      {{11, 13}, nullptr},                         // dimension texts
-      {{12, 14}, nullptr},                         // dimension lines
-      {{16}, nullptr},                             // slope arrows
-      {{20, 25, 30, 34, 38, 42, 48, 52}, nullptr}, // blocks and facilities
-      {{22}, nullptr},                             // control-index block lines
-      {{23}, nullptr},                             // control-index block texts
-      {{29}, nullptr},                             // inspection wells
-      {{57}, nullptr},                             // landscape axes
-      {{49}, nullptr},                             // never written
+      {{11, 13}, &OutDimTexts},
+      {{12, 14}, &OutDimLines},
+      {{16}, &OutSlopeArrows},
+      {{20, 25, 30, 34, 38, 42, 48, 52}, &OutFacility},
+      {{22}, &OutIndexLines},
+      {{23}, &OutIndexTexts},
+      {{29}, &OutWell},
+      {{57}, &OutAxisLine},
+      {{49}, nullptr},  // never written
   };
   return rows;
 }

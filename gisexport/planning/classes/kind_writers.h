@@ -5,8 +5,8 @@
 
 namespace gisexport::planning {
 
-// The kind's writer; null for kind 49, whose entities are passed over, and for the kinds whose
-// writers (dimensions, slope arrows, blocks) are not here yet.
+// The kind's writer; null for kind 49, whose entities are passed over, and for the image kind,
+// which goes into a raster catalog.
 KindWriter WriterOfKind(int kindId);
 
 }  // namespace gisexport::planning

@@ -5,9 +5,6 @@
 #include <numbers>
 
 #include "gisexport/planning/areas/hatch_areas.h"
-#include "gisexport/planning/classes/kind_writers.h"
-#include "gisexport/planning/classes/planning_classes.h"
-#include "gisexport/planning/kinds/planning_kinds.h"
 #include "gisexport/planning/tests/planning_target.h"
 #include "gisexport/planning/texts/text_writers.h"
 #include "host/db/line.h"
@@ -25,27 +22,6 @@ AcGePoint2dArray loopOf(std::initializer_list<std::pair<double, double>> corners
 
 class AreaTextWriters : public PlanningTarget {
  protected:
-  // Writes the entities through the kind's writer and lists the class; `written` counts the
-  // entities of which a feature was written.
-  std::string write(int kind, std::initializer_list<AcDbObjectId> entities,
-                    int* written = nullptr) {
-    const gisexport::PlanningKind* planningKind = gisexport::FindPlanningKind(kind);
-    openGeoPackage();
-    auto featureClass =
-        CreateKindFeatureClass(*workspace, planningKind->gisName, kind, planningKind->geometry);
-    EXPECT_TRUE(featureClass);
-    if (!featureClass) return "";
-    {
-      auto cursor = featureClass->Insert(true);
-      const KindTarget target{kind, *featureClass, *cursor, L"KG001"};
-      int any = 0;
-      for (AcDbObjectId id : entities) any += WriterOfKind(kind)(target, id);
-      if (written) *written = any;
-      EXPECT_TRUE(cursor->Release());
-    }
-    featureClass.reset();
-    return listing(wideToUtf8(planningKind->gisName).c_str());
-  }
   AcDbObjectId hatch(const wchar_t* layer, std::initializer_list<AcGePoint2dArray> loops) {
     auto* h = new AcDbHatch;
     h->setPattern(AcDbHatch::kPreDefined, L"SOLID");
@@ -59,15 +35,6 @@ class AreaTextWriters : public PlanningTarget {
   }
   AcDbObjectId square(const wchar_t* layer) {
     return hatch(layer, {loopOf({{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}})});
-  }
-  int modelSpaceEntities() {
-    Opened<AcDbBlockTableRecord> space(drawing.db.modelSpaceId(), AcDb::kForRead);
-    AcDbBlockTableRecordIterator* raw = nullptr;
-    space->newIterator(raw);
-    std::unique_ptr<AcDbBlockTableRecordIterator> it(raw);
-    int count = 0;
-    for (; !it->done(); it->step()) ++count;
-    return count;
   }
 };
 
@@ -89,7 +56,6 @@ TEST_F(AreaTextWriters, ParcelHatchesByTheirLandUseKey) {
     int written = -1;
     const std::string out = write(c.kind, {square(c.layer)}, &written);
     EXPECT_EQ(written, c.written) << c.what << "\n" << out;
-    std::remove(nativePath(joinPath(folder.path(), L"plan.gpkg")).c_str());
   }
 }
 
@@ -121,7 +87,6 @@ TEST_F(AreaTextWriters, ANearLastPointIsKeptAndTheRingClosed) {
     const AcDbObjectId id = hatch(L"DX-DIX", {loopOf({{0, 0}, {10, 0}, {10, 10}, {c.gap, 0}})});
     const std::string out = write(53, {id});
     EXPECT_NE(out.find(c.ring), std::string::npos) << c.gap << "\n" << out;
-    std::remove(nativePath(joinPath(folder.path(), L"plan.gpkg")).c_str());
   }
 }
 

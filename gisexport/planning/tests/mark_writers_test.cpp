@@ -1,8 +1,5 @@
 // The coordinate and elevation mark writers into a GeoPackage, read back by ogrinfo: markers by
 // their "X=" and "Y=" texts and shelf, elevation blocks by their "标高" attribute and triangle.
-#include "gisexport/planning/classes/kind_writers.h"
-#include "gisexport/planning/classes/planning_classes.h"
-#include "gisexport/planning/kinds/planning_kinds.h"
 #include "gisexport/planning/tests/planning_target.h"
 #include "host/db/attribute.h"
 #include "host/db/blockreference.h"
@@ -16,40 +13,12 @@ using namespace gisexport::planning;
 
 struct MarkPiece {
   const wchar_t* text;  // null: a line
-  double x, y, toX, toY;
+  double x, y, toX = 0, toY = 0;
 };
 
 class MarkWriters : public PlanningTarget {
  protected:
   int elevationBlocks = 0;
-  std::string write(int kind, AcDbObjectId entity, int* written = nullptr) {
-    const gisexport::PlanningKind* planningKind = gisexport::FindPlanningKind(kind);
-    openGeoPackage();
-    auto featureClass =
-        CreateKindFeatureClass(*workspace, planningKind->gisName, kind, planningKind->geometry);
-    EXPECT_TRUE(featureClass);
-    if (!featureClass) return "";
-    {
-      auto cursor = featureClass->Insert(true);
-      const KindTarget target{kind, *featureClass, *cursor, L"KG001"};
-      const int any = WriterOfKind(kind)(target, entity);
-      if (written) *written = any;
-      EXPECT_TRUE(cursor->Release());
-    }
-    featureClass.reset();
-    const std::string out = listing(wideToUtf8(planningKind->gisName).c_str());
-    std::remove(nativePath(joinPath(folder.path(), L"plan.gpkg")).c_str());
-    return out;
-  }
-  AcDbObjectId newBlock(const wchar_t* name) {
-    Opened<AcDbBlockTable> blocks(drawing.db.blockTableId(), AcDb::kForWrite);
-    auto* record = new AcDbBlockTableRecord;
-    record->setName(name);
-    AcDbObjectId id;
-    EXPECT_EQ(blocks->add(id, record), Acad::eOk);
-    record->close();
-    return id;
-  }
   // A marker block of the pieces, inserted at the origin.
   AcDbObjectId marker(const wchar_t* name, std::initializer_list<MarkPiece> pieces) {
     const AcDbObjectId block = newBlock(name);
@@ -117,7 +86,7 @@ TEST_F(MarkWriters, CoordinateMarkersNeedExactlyThreeMatches) {
     CString name;
     name.Format(L"坐标%d", n++);
     int written = -1;
-    const std::string out = write(7, marker(name, c.pieces), &written);
+    const std::string out = write(7, {marker(name, c.pieces)}, &written);
     EXPECT_EQ(written, c.shape ? 1 : 0) << c.what << "\n" << out;
     if (!c.shape) continue;
     EXPECT_NE(out.find(c.shape), std::string::npos) << c.what << "\n" << out;
@@ -130,7 +99,7 @@ TEST_F(MarkWriters, CoordinateMarkersNeedExactlyThreeMatches) {
 
 TEST_F(MarkWriters, CoordinateMarkerTextsArePoints) {
   const std::string out =
-      write(8, marker(L"坐标", {{L"X=1", 1, 3}, {L"Y=2", 1, 0.5}, {nullptr, 0, 0, 10, 0}}));
+      write(8, {marker(L"坐标", {{L"X=1", 1, 3}, {L"Y=2", 1, 0.5}, {nullptr, 0, 0, 10, 0}})});
   EXPECT_EQ(occurrences(out, "OGRFeature(ZBTEXT)"), 2) << out;
   EXPECT_NE(out.find("TEXTSTR (String) = X=1"), std::string::npos) << out;
 }
@@ -138,12 +107,12 @@ TEST_F(MarkWriters, CoordinateMarkerTextsArePoints) {
 TEST_F(MarkWriters, ElevationMarksByTheirLastElevationAttribute) {
   const AcDbObjectId mark =
       elevation({{L"标高", L"12.5"}, {L"名称", L"广场"}, {L"标高", L"13.456"}});
-  const std::string text = write(10, mark);
+  const std::string text = write(10, {mark});
   EXPECT_NE(text.find("POINT Z (51 63 0)"), std::string::npos) << "the last 标高\n" << text;
   for (const char* value : {"TEXTSTR (String) = 13.46", "TEXTHGT (Real) = 2", "TEXTANG (Real) = 0",
                             "TEXTSCA (Real) = 1"})
     EXPECT_NE(text.find(value), std::string::npos) << value << "\n" << text;
-  const std::string symbol = write(9, mark);
+  const std::string symbol = write(9, {mark});
   EXPECT_NE(symbol.find("((49 61 0,51 61 0,50 60 0,49 61 0))"), std::string::npos) << symbol;
   for (const char* value : {"POINTX (Real) = 50", "POINTY (Real) = 60", "POINTZ (Real) = 13.456",
                             "DIMWIDTH (String) = 13.46"})
@@ -152,7 +121,7 @@ TEST_F(MarkWriters, ElevationMarksByTheirLastElevationAttribute) {
   const AcDbObjectId without = elevation({{L"名称", L"广场"}});
   for (int kind : {9, 10}) {
     int written = -1;
-    write(kind, without, &written);
+    write(kind, {without}, &written);
     EXPECT_EQ(written, 0) << kind;
   }
 }

@@ -136,7 +136,8 @@ TEST_F(PlanningClasses, KindsWithoutAWriterWriteNothingAndFail) {
   EXPECT_EQ(WriterOfKind(49), nullptr);
   int withWriter = 0;
   for (const PlanningKind& kind : PlanningKinds()) withWriter += WriterOfKind(kind.id) != nullptr;
-  EXPECT_EQ(withWriter, 42) << "the line, area, text and mark kinds";
+  EXPECT_EQ(withWriter, 59) << "every kind but 49 and the image kind";
+  EXPECT_EQ(WriterOfKind(61), nullptr);
 }
 
 TEST_F(PlanningClasses, AnEscapeEndsTheLoopAndKeepsWhatWasWritten) {

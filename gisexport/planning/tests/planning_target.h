@@ -10,6 +10,9 @@
 #include <string>
 
 #include "gisexport/common/tests/test_entities.h"
+#include "gisexport/planning/classes/kind_writers.h"
+#include "gisexport/planning/classes/planning_classes.h"
+#include "gisexport/planning/kinds/planning_kinds.h"
 #include "host/base/codepage.h"
 #include "host/base/paths.h"
 #include "host/db/blocktable.h"
@@ -20,6 +23,8 @@
 #include "plandb/helpers/tests/test_layers.h"
 
 namespace gisexport::planning {
+
+using gisexport::appendOnLayer;
 
 inline std::string runOgrinfo(const std::string& arguments) {
   std::unique_ptr<FILE, int (*)(FILE*)> pipe(
@@ -72,6 +77,51 @@ class PlanningTarget : public RunnerTest {
   AcDbObjectId add(AcDbEntity* entity, const wchar_t* layer, int layerColour = 7) {
     colouredLayer(drawing.db, layer, layerColour);
     return appendOnLayer(drawing.db, entity, layer);
+  }
+
+  // Writes the entities through the kind's writer into a new GeoPackage and gives ogrinfo's
+  // listing of the class; `written` counts the entities of which a feature was written. The
+  // GeoPackage is removed again.
+  std::string write(int kind, std::initializer_list<AcDbObjectId> entities,
+                    int* written = nullptr) {
+    const gisexport::PlanningKind* planningKind = gisexport::FindPlanningKind(kind);
+    openGeoPackage();
+    auto featureClass =
+        CreateKindFeatureClass(*workspace, planningKind->gisName, kind, planningKind->geometry);
+    EXPECT_TRUE(featureClass);
+    if (!featureClass) return "";
+    {
+      auto cursor = featureClass->Insert(true);
+      const KindTarget target{kind, *featureClass, *cursor, L"KG001"};
+      int any = 0;
+      for (AcDbObjectId id : entities) any += WriterOfKind(kind)(target, id);
+      if (written) *written = any;
+      EXPECT_TRUE(cursor->Release());
+    }
+    featureClass.reset();
+    const std::string out = listing(wideToUtf8(planningKind->gisName).c_str());
+    std::remove(nativePath(joinPath(folder.path(), L"plan.gpkg")).c_str());
+    return out;
+  }
+
+  AcDbObjectId newBlock(const wchar_t* name) {
+    Opened<AcDbBlockTable> blocks(drawing.db.blockTableId(), AcDb::kForWrite);
+    auto* record = new AcDbBlockTableRecord;
+    record->setName(name);
+    AcDbObjectId id;
+    EXPECT_EQ(blocks->add(id, record), Acad::eOk);
+    record->close();
+    return id;
+  }
+
+  int modelSpaceEntities() {
+    Opened<AcDbBlockTableRecord> space(drawing.db.modelSpaceId(), AcDb::kForRead);
+    AcDbBlockTableRecordIterator* raw = nullptr;
+    space->newIterator(raw);
+    std::unique_ptr<AcDbBlockTableRecordIterator> it(raw);
+    int count = 0;
+    for (; !it->done(); it->step()) ++count;
+    return count;
   }
 };
 

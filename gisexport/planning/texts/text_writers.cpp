@@ -11,8 +11,6 @@
 namespace gisexport::planning {
 namespace {
 
-constexpr double kDegreesPerRadian = 180 / 3.141592653589793;
-
 CString textStyleName(const AcDbText* text) {
   Opened<AcDbTextStyleTableRecord> style(text->textStyle(), AcDb::kForRead);
   return style ? M_GetTableName(style.get()) : CString();

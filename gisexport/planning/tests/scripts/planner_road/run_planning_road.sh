@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A planner's road through the planning export, end to end: the sample plan written and given
-# the planning content, cadhost on planning_road.scr in a fresh home folder with no registry, the
-# road kinds last exported into the PostGIS test server under a number of this run's own; then
+# the planning content, cadhost on planning_road.scr in a fresh home folder with no registry, every
+# kind last exported into the PostGIS test server under a number of this run's own; then
 # the shapefiles, the GeoPackage and the server's classes listed by ogrinfo and checked by
 # check_planning_road.py.
 #   run_planning_road.sh CADHOST SAMPLE_WRITER PLANNING_WRITER DIST WORK POSTGIS_SETTINGS
@@ -20,7 +20,7 @@ PXA_DIST="$work/installation" "$planning" gis_sample.dwg
 # The login's answers: the server's values, typed as a planner types them.
 {
   cat "$here/planning_road.scr"
-  printf 'DwgToArcGis\nset 200 arcsde\nset 250 %s\nrclick 244\nmenu 32788\nclick ok\n' "$number"
+  printf 'DwgToArcGis\nset 200 arcsde\nset 250 %s\nrclick 244\nmenu 32795\nclick ok\n' "$number"
   printf 'set 210 %s\nset 217 %s\nset 212 %s\nset 214 %s\nset 215 %s\nclick ok\nclose\n' \
     "$(setting host)" "$(setting port)" "$(setting database)" "$(setting user)" \
     "$(setting password)"
@@ -43,11 +43,16 @@ ogrinfo -ro -al planning.gpkg >"$work/geopackage.txt" 2>&1 || {
   echo "planning road: planning.gpkg: ogrinfo cannot read it"
   exit 1
 }
+ogrinfo -ro -al all.gpkg >"$work/all_kinds.txt" 2>&1 || {
+  cat "$work/all_kinds.txt"
+  echo "planning road: all.gpkg: ogrinfo cannot read it"
+  exit 1
+}
 server="PG:host=$(setting host) port=$(setting port) dbname=$(setting database) user=$(setting user)"
 PGPASSWORD=$(setting password) ogrinfo -ro -al -where "\"GHCODE\"='$number'" "$server" \
-  SDE.ROADZX SDE.RDOTHR >"$work/postgis.txt" 2>&1 || {
+  SDE.ROADZX SDE.RDOTHR SDE.RGIXLN SDE.JIANCJ >"$work/postgis.txt" 2>&1 || {
   cat "$work/postgis.txt"
-  echo "planning road: the PostGIS classes SDE.ROADZX and SDE.RDOTHR cannot be read"
+  echo "planning road: the PostGIS classes SDE.ROADZX, SDE.RDOTHR, SDE.RGIXLN and SDE.JIANCJ cannot be read"
   exit 1
 }
 /usr/bin/python3 "$here/check_planning_road.py" "$work" "$number"
