@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "mapdesk/map/map_drawing.h"
+#include "mapdesk/map/symbol_drawing.h"
 
 namespace {
 constexpr double kMetresPerInch = 0.0254;
@@ -84,12 +85,19 @@ void MapControl::collectLayer(const MapLayer& layer, double scale,
   if (!layer.visible() || !layer.shownAtScale(scale)) return;
   for (auto child = layer.children().rbegin(); child != layer.children().rend(); ++child)
     collectLayer(**child, scale, storage, lists);
-  if (!layer.shapes().primitives.empty()) lists.push_back(&layer.shapes());
   // Markers keep their size on the screen: their radius in map units follows the scale.
   const double radius = layer.symbol.markerSize / 2 / 25.4 * kScreenDpi * pixelSize_;
   auto markers = std::make_unique<AcGiDisplayList>();
-  for (const AcGePoint3d& point : layer.points())
-    addMapMarker(*markers, point, radius, layer.symbol.fillColor);
+  if (layer.renderer) {
+    const SymbolScaling scaling = symbolScalingOf(layer, referenceScale, scale);
+    drawRenderedFeatures(layer, scaling, *markers);
+    drawLabels(layer, scaling, *markers);
+  } else {
+    if (!layer.shapes().primitives.empty()) lists.push_back(&layer.shapes());
+    for (const AcGePoint3d& point : layer.points())
+      addMapMarker(*markers, point, radius, layer.symbol.fillColor);
+    if (layer.labelsOn) drawLabels(layer, symbolScalingOf(layer, referenceScale, scale), *markers);
+  }
   drawSelected(layer.selectedShapes, radius, *markers);
   if (markers->primitives.empty()) return;
   lists.push_back(markers.get());

@@ -19,8 +19,14 @@ class MapControl {
   // Screen pixels per inch at which the scale is reckoned; map units are metres.
   static constexpr double kScreenDpi = 96;
 
+  // Map units by the platform's codes: 9 is metres.
+  static constexpr int kUnitsMetres = 9;
+
   CString name = L"图层";
   std::uint32_t backColor = 0xFFFFFF;  // 0xRRGGBB
+  int units = 0;  // unknown until set
+  // The scale at which layers scaling their symbols show them at their own sizes; 0: none.
+  double referenceScale = 0;
   std::vector<MapGeometry> highlights;
 
   void setWindowSize(int width, int height);
