@@ -130,9 +130,10 @@ int CMapdeskView::loadKindLayer(const MappedKind& kind, const MappedWorkspace& w
   std::unique_ptr<MapLayer> layer = readFeatureLayer(
       workspace.dataset, gisLayerName, defaultMapSymbol(static_cast<int>(m_map.layers().size())));
   if (!layer || layer->features.empty()) return 0;
-  // The mapping's minimum scale is the most detailed shown, its maximum the least detailed.
-  layer->maxScale = minScale;
-  layer->minScale = maxScale;
+  // As the GIS platform reads a layer's minimum scale: the least detailed scale it is drawn at,
+  // so the mapping editor's 2000 shows the layer from 1:2000 in, and 1:1000 shows it.
+  layer->minScale = minScale;
+  layer->maxScale = maxScale;
   layer->setName(displayName);
   layer->source = workspace.source;
   layer->source.dataset = gisLayerName;

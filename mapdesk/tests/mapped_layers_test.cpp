@@ -291,9 +291,13 @@ TEST_F(MappedLayersTest, TheLayersGetTheSymbolsAndLabelsOfTheirStoredValues) {
   EXPECT_EQ(dashed.renderer->classes[0].value, L"16711680,HIDDEN,0.000");
   EXPECT_EQ(dashed.renderer->classes[0].line.style, kLineDash);
   EXPECT_TRUE(dashed.scaleSymbols);
-  // The mapping's minimum scale 2000 is the most detailed shown, its maximum 0 no limit.
-  EXPECT_EQ(dashed.maxScale, 2000);
-  EXPECT_EQ(dashed.minScale, 0);
+  // The mapping's minimum scale 2000 is the least detailed shown, its maximum 0 no limit: shown
+  // and in the tools' range at the loaded 1:1000, hidden at 1:5000.
+  EXPECT_EQ(dashed.minScale, 2000);
+  EXPECT_EQ(dashed.maxScale, 0);
+  EXPECT_TRUE(dashed.shownAtScale(1000));
+  EXPECT_TRUE(dashed.inToolScaleRange(1000));
+  EXPECT_FALSE(dashed.shownAtScale(5000));
 
   const MapLayer& plain = *layerNamed(L"无字段");
   ASSERT_TRUE(plain.renderer);
@@ -311,8 +315,10 @@ TEST_F(MappedLayersTest, TheLayersGetTheSymbolsAndLabelsOfTheirStoredValues) {
   EXPECT_EQ(texts.labels[1].font, L"黑体");
   EXPECT_EQ(texts.labels[1].whereClause, L"YS=255 and GD=3.500 and FG='1'");
 
-  // Drawn: the red labels at their points, the blue dashed road, the green area.
-  view_.m_map.setExtent({-20, -20, 180, 320});
+  // Drawn at 1:1000: the red labels at their points, the blue dashed road, the green area.
+  view_.m_map.setWindowSize(1400, 1300);
+  view_.m_map.setExtent({-20, -20, 180, 340});
+  view_.m_map.setMapScale(1000);
   std::vector<std::uint32_t> pixels;
   ASSERT_EQ(view_.m_map.renderPixels(pixels), Acad::eOk);
   std::size_t red = 0, blue = 0, green_ = 0;
