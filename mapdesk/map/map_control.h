@@ -59,15 +59,15 @@ class MapControl {
                                  double dotsPerInch, AcPlPictureReport* report = nullptr) const;
   // The pixels of the window drawn `factor` times its size.
   Acad::ErrorStatus renderPixels(int factor, std::vector<std::uint32_t>& pixels) const;
-  // The lists to paint, bottom first: the shown layers, then the highlights (storage keeps
-  // those made for this drawing).
+  // The lists to paint, bottom first: the shown layers, their labels, then the highlights
+  // (storage keeps those made for this drawing).
   void shownLists(std::vector<std::unique_ptr<AcGiDisplayList>>& storage,
                   std::vector<const AcGiDisplayList*>& lists) const;
 
  private:
   void collectLayer(const MapLayer& layer, double scale,
                     std::vector<std::unique_ptr<AcGiDisplayList>>& storage,
-                    std::vector<const AcGiDisplayList*>& lists) const;
+                    std::vector<const AcGiDisplayList*>& lists, AcGiDisplayList& labels) const;
   AcPlPictureOptions pictureOptions(double dotsPerInch) const;
 
   std::vector<std::unique_ptr<MapLayer>> layers_;
