@@ -2,11 +2,10 @@
 // loaded from their GeoPackage through the mapping database, with their 24 label classes, and
 // drawn in a window of 800 × 600 pixels in under 2 s.
 #include <benchmark/benchmark.h>
+#include <filesystem>
 
 #include <gdal_priv.h>
 #include <ogrsf_frmts.h>
-
-#include <filesystem>
 
 #include "gisexport/common/mapping_recordsets.h"
 #include "gisexport/data/mapping_table.h"
@@ -58,9 +57,11 @@ CString writeMapping(const std::filesystem::path& folder) {
   layer.gislaytype = L"注记";
   layer.sortnum = 1;
   table.layers.push_back(layer);
-  const std::pair<const wchar_t*, const wchar_t*> fields[] = {
-      {L"基本.颜色", L"YS"}, {L"文字.内容", L"NR"}, {L"文字.旋转", L"JD"},
-      {L"文字.高度", L"GD"}, {L"文字.样式", L"FG"}};
+  const std::pair<const wchar_t*, const wchar_t*> fields[] = {{L"基本.颜色", L"YS"},
+                                                              {L"文字.内容", L"NR"},
+                                                              {L"文字.旋转", L"JD"},
+                                                              {L"文字.高度", L"GD"},
+                                                              {L"文字.样式", L"FG"}};
   long sortnum = 0;
   for (const auto& [cadname, gisname] : fields) {
     gisexport::FieldMappingRow field;
@@ -72,7 +73,8 @@ CString writeMapping(const std::filesystem::path& folder) {
   }
   const CString path((folder / "gisdata.mdb").wstring());
   std::wstring error;
-  if (!gisexport::createMappingFile(path, error) || !gisexport::writeMappingRows(path, table, error))
+  if (!gisexport::createMappingFile(path, error) ||
+      !gisexport::writeMappingRows(path, table, error))
     return CString();
   return path;
 }

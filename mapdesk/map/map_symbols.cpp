@@ -22,9 +22,7 @@ CString MapLabelClass::expressionField() const {
   return field;
 }
 
-long ReadLeadingInteger(const CString& text) {
-  return std::wcstol(text.GetString(), nullptr, 10);
-}
+long ReadLeadingInteger(const CString& text) { return std::wcstol(text.GetString(), nullptr, 10); }
 
 double ReadLeadingReal(const CString& text) { return std::wcstod(text.GetString(), nullptr); }
 

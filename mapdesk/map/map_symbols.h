@@ -62,10 +62,10 @@ struct MapLabelClass {
   CString name;
   CString whereClause;  // shown and saved; the conditions are what pick the features
   std::vector<MapLabelCondition> conditions;
-  CString expression;   // "[field]": the field whose value is the label
-  CString font;         // empty: the standard font
+  CString expression;  // "[field]": the field whose value is the label
+  CString font;        // empty: the standard font
   std::uint32_t color = 0;
-  double size = 0;      // points
+  double size = 0;        // points
   CString rotationField;  // degrees, counter-clockwise
 
   // The field of the expression, its brackets taken off.

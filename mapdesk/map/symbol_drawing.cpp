@@ -103,7 +103,7 @@ void drawInClass(const MapFeature& feature, const MapValueClass& valueClass,
 
 CString valueAt(const MapFeature& feature, int field) {
   return field >= 0 && field < static_cast<int>(feature.values.size()) ? feature.values[field]
-                                                                        : CString();
+                                                                       : CString();
 }
 
 // A label class with its fields found in the layer's table and its font file.
@@ -117,9 +117,13 @@ struct PreparedLabelClass {
 };
 
 PreparedLabelClass prepareLabelClass(const MapLayer& layer, const MapLabelClass& label) {
-  PreparedLabelClass prepared{&label, {}, layer.fieldIndex(label.expressionField()),
-                              label.rotationField.IsEmpty() ? -1 : layer.fieldIndex(label.rotationField),
-                              acgiStandardFontFile(), {}};
+  PreparedLabelClass prepared{
+      &label,
+      {},
+      layer.fieldIndex(label.expressionField()),
+      label.rotationField.IsEmpty() ? -1 : layer.fieldIndex(label.rotationField),
+      acgiStandardFontFile(),
+      {}};
   for (const MapLabelCondition& condition : label.conditions)
     prepared.conditionFields.push_back(layer.fieldIndex(condition.field));
   if (!label.font.IsEmpty()) acgiFindFontFile(std::wstring(label.font), prepared.font);
@@ -161,7 +165,8 @@ void drawRenderedFeatures(const MapLayer& layer, const SymbolScaling& scaling,
 void drawLabels(const MapLayer& layer, const SymbolScaling& scaling, AcGiDisplayList& list) {
   if (!layer.labelsOn || layer.labels.empty()) return;
   std::vector<PreparedLabelClass> classes;
-  for (const MapLabelClass& label : layer.labels) classes.push_back(prepareLabelClass(layer, label));
+  for (const MapLabelClass& label : layer.labels)
+    classes.push_back(prepareLabelClass(layer, label));
   for (const MapFeature& feature : layer.features) {
     if (feature.parts.empty() || feature.parts.front().points.empty()) continue;
     for (const PreparedLabelClass& prepared : classes) {

@@ -46,7 +46,8 @@ const CMapdeskView::MappedKind kLineKind{
 const CMapdeskView::MappedKind kAreaKind{
     {L"基本.颜色", nullptr, nullptr, nullptr, nullptr}, true, applyAreaSymbols};
 const CMapdeskView::MappedKind kAnnotationKind{
-    {L"基本.颜色", L"文字.内容", L"文字.旋转", L"文字.高度", L"文字.样式"}, false,
+    {L"基本.颜色", L"文字.内容", L"文字.旋转", L"文字.高度", L"文字.样式"},
+    false,
     applyAnnotationLabels};
 
 bool mapHoldsLayerNamed(const MapControl& map, const CString& name) {
@@ -113,9 +114,9 @@ int CMapdeskView::LoadAreaLayer(const MappedWorkspace& workspace, const CString&
   return loadKindLayer(kAreaKind, workspace, gisLayerName, displayName, id, minScale, maxScale);
 }
 
-int CMapdeskView::LoadAnnotationLayer(const MappedWorkspace& workspace,
-                                      const CString& gisLayerName, const CString& displayName,
-                                      long id, double minScale, double maxScale) {
+int CMapdeskView::LoadAnnotationLayer(const MappedWorkspace& workspace, const CString& gisLayerName,
+                                      const CString& displayName, long id, double minScale,
+                                      double maxScale) {
   return loadKindLayer(kAnnotationKind, workspace, gisLayerName, displayName, id, minScale,
                        maxScale);
 }

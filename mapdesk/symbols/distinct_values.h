@@ -12,7 +12,8 @@ class MapLayer;
 // Appends the field's distinct values, in the order they first occur, leading blanks taken off
 // and values of blanks only left out. False, the list unchanged, when the field gives no value
 // (the layer has no such field, or every feature's value is null or empty).
-bool CollectDistinctValues(const MapLayer& layer, const CString& field, std::vector<CString>& values);
+bool CollectDistinctValues(const MapLayer& layer, const CString& field,
+                           std::vector<CString>& values);
 
 // The field's distinct values, or the default alone when the field name is empty or the field
 // gives no value.

@@ -5,9 +5,9 @@
 
 namespace {
 
-constexpr const wchar_t* kDefaultColor = L"0";
-constexpr const wchar_t* kDefaultLinetype = L"Continuous";
-constexpr const wchar_t* kDefaultWidth = L"0.0001";
+constexpr const wchar_t* kDefaultLineColor = L"0";
+constexpr const wchar_t* kDefaultLineLinetype = L"Continuous";
+constexpr const wchar_t* kDefaultLineWidth = L"0.0001";
 
 // CAD widths in drawing units at 1:1000 as points, plus a hair so none is 0.
 constexpr double kPointsPerWidth = 2.8348;
@@ -33,12 +33,13 @@ int LineStyleOfLinetype(const CString& linetype) {
 
 void ApplyLineRenderer(MapLayer& layer, const CString& colorField, const CString& linetypeField,
                        const CString& widthField) {
-  const std::vector<CString> colors = DistinctValuesOr(layer, colorField, kDefaultColor);
-  const std::vector<CString> linetypes = DistinctValuesOr(layer, linetypeField, kDefaultLinetype);
-  const std::vector<CString> widths = DistinctValuesOr(layer, widthField, kDefaultWidth);
+  const std::vector<CString> colors = DistinctValuesOr(layer, colorField, kDefaultLineColor);
+  const std::vector<CString> linetypes =
+      DistinctValuesOr(layer, linetypeField, kDefaultLineLinetype);
+  const std::vector<CString> widths = DistinctValuesOr(layer, widthField, kDefaultLineWidth);
   MapUniqueValueRenderer renderer;
   renderer.fields = {colorField, linetypeField, widthField};
-  renderer.fieldDefaults = {kDefaultColor, kDefaultLinetype, kDefaultWidth};
+  renderer.fieldDefaults = {kDefaultLineColor, kDefaultLineLinetype, kDefaultLineWidth};
   renderer.delimiter = L",";
   CString heading;
   heading.Format(L"%s,%s,%s", colorField, linetypeField, widthField);
@@ -55,8 +56,8 @@ void ApplyLineRenderer(MapLayer& layer, const CString& colorField, const CString
   layer.renderer = std::move(renderer);
 }
 
-void AddLineClass(const CString& value, const CString& heading, long color,
-                  const CString& linetype, double width, MapUniqueValueRenderer& renderer) {
+void AddLineClass(const CString& value, const CString& heading, long color, const CString& linetype,
+                  double width, MapUniqueValueRenderer& renderer) {
   MapValueClass valueClass;
   valueClass.value = value;
   valueClass.heading = heading;

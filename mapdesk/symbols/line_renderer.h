@@ -17,5 +17,5 @@ void ApplyLineRenderer(MapLayer& layer, const CString& colorField, const CString
                        const CString& widthField);
 
 // One class: the stored colour, the linetype's style, the width × 2.8348 + 0.0001 points.
-void AddLineClass(const CString& value, const CString& heading, long color,
-                  const CString& linetype, double width, MapUniqueValueRenderer& renderer);
+void AddLineClass(const CString& value, const CString& heading, long color, const CString& linetype,
+                  double width, MapUniqueValueRenderer& renderer);

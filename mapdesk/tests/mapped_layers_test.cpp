@@ -57,8 +57,13 @@ std::vector<StoredClass> plannedClasses() {
     return StoredFeature{x, 100, {{L"YS", color}, {L"XX", CString(linetype)}, {L"XK", width}}};
   };
   const auto text = [](double x, std::int64_t color, const wchar_t* content, const wchar_t* style) {
-    return StoredFeature{x, 300, {{L"YS", color}, {L"NR", CString(content)}, {L"JD", 0.0},
-                                  {L"GD", 3.5}, {L"FG", CString(style)}}};
+    return StoredFeature{x,
+                         300,
+                         {{L"YS", color},
+                          {L"NR", CString(content)},
+                          {L"JD", 0.0},
+                          {L"GD", 3.5},
+                          {L"FG", CString(style)}}};
   };
   return {
       {L"GIS1", esriGeometryPolyline, {road(0, 255, L"Continuous", 0.5)}},
@@ -86,7 +91,8 @@ void writeClass(GisWorkspace& workspace, const StoredClass& stored) {
   for (const StoredFeature& feature : stored.features) {
     GisFeatureBuffer buffer = featureClass->CreateFeatureBuffer();
     buffer.shape = shapeAt(stored.type, feature.x, feature.y);
-    for (const auto& [name, value] : feature.values) buffer.values[featureClass->FindField(name)] = value;
+    for (const auto& [name, value] : feature.values)
+      buffer.values[featureClass->FindField(name)] = value;
     ASSERT_TRUE(cursor->InsertFeature(buffer));
   }
   ASSERT_TRUE(cursor->Release());
@@ -182,32 +188,43 @@ TEST_F(MappedLayersTest, RowsLoadByFallingSortNumberEachOnceUnderItsDisplayName)
     const char* what;
     std::vector<MappingRow> rows;
     std::vector<FieldRow> fields;
-    const wchar_t* handAdded;        // a layer on the map before, or null
-    std::vector<CString> layers;     // top first
+    const wchar_t* handAdded;     // a layer on the map before, or null
+    std::vector<CString> layers;  // top first
   };
   for (const Case& c : std::initializer_list<Case>{
            {"sort numbers 1, 2, 3",
-            {{1, 1, L"GIS1", L"线", L"道路1"}, {2, 3, L"GIS3", L"线", L"道路3"},
+            {{1, 1, L"GIS1", L"线", L"道路1"},
+             {2, 3, L"GIS3", L"线", L"道路3"},
              {3, 2, L"GIS2", L"线", L"道路2"}},
-            {}, nullptr, {L"道路1", L"道路2", L"道路3"}},
+            {},
+            nullptr,
+            {L"道路1", L"道路2", L"道路3"}},
            {"two equal aliases",
-            {{1, 1, L"GIS1", L"线", L"道路"}, {2, 2, L"GIS2", L"线", L"道路"}}, {}, nullptr,
+            {{1, 1, L"GIS1", L"线", L"道路"}, {2, 2, L"GIS2", L"线", L"道路"}},
+            {},
+            nullptr,
             {L"道路"}},
            {"an empty alias", {{1, 1, L"GIS1", L"线", L""}}, {}, nullptr, {L"GIS1"}},
            {"points never a layer", {{1, 1, L"Points", L"点", L"点"}}, {}, nullptr, {}},
            {"an area mapping without field rows",
             {{1, 1, L"Areas", L"面", L"无字段"}, {2, 2, L"Areas", L"面", L"有字段"}},
-            {{2, L"基本.颜色", L"YS"}}, nullptr, {L"有字段"}},
+            {{2, L"基本.颜色", L"YS"}},
+            nullptr,
+            {L"有字段"}},
            {"an empty class", {{1, 1, L"Empty", L"线", L"空"}}, {}, nullptr, {}},
            {"a missing class", {{1, 1, L"Nowhere", L"线", L"无"}}, {}, nullptr, {}},
            {"a kind not loaded", {{1, 1, L"GIS1", L"图像", L"图"}}, {}, nullptr, {}},
-           {"a hand-added layer of the name", {{1, 1, L"GIS1", L"线", L"道路"}}, {}, L"道路",
+           {"a hand-added layer of the name",
+            {{1, 1, L"GIS1", L"线", L"道路"}},
+            {},
+            L"道路",
             {L"道路"}},
        }) {
     SCOPED_TRACE(c.what);
     view_.m_map.clearLayers();
     view_.m_map.setMapScale(5000);
-    if (c.handAdded) view_.m_map.addLayer(std::make_unique<MapLayer>(MapLayerKind::kFeature, c.handAdded));
+    if (c.handAdded)
+      view_.m_map.addLayer(std::make_unique<MapLayer>(MapLayerKind::kFeature, c.handAdded));
     // The frame's first update opens the installation's mapping database: the test's comes after.
     CMainFrame frame(view_);
     writeMappings(c.rows, c.fields);
@@ -243,10 +260,16 @@ TEST_F(MappedLayersTest, FailuresAndWhatTheyReport) {
     const wchar_t* status;
   };
   for (const Case& c : std::initializer_list<Case>{
-           {"a cancelled PostGIS login", {{1, 1, L"GIS1", L"线", L"道路"}}, L"ArcSDE",
-            {L"click cancel"}, L"装入失败!"},
-           {"a workspace that does not open", {{1, 1, L"GIS1", L"线", L"道路"}}, L"ShapeFiles",
-            {}, L"装入失败!"},
+           {"a cancelled PostGIS login",
+            {{1, 1, L"GIS1", L"线", L"道路"}},
+            L"ArcSDE",
+            {L"click cancel"},
+            L"装入失败!"},
+           {"a workspace that does not open",
+            {{1, 1, L"GIS1", L"线", L"道路"}},
+            L"ShapeFiles",
+            {},
+            L"装入失败!"},
            {"no [layer] row", {}, L"Microsoft Access", {}, L""},
        }) {
     SCOPED_TRACE(c.what);
@@ -258,7 +281,8 @@ TEST_F(MappedLayersTest, FailuresAndWhatTheyReport) {
     SilentOutput output;
     DialogRunner runner(answers, output);
     ScopedDialogRunner scoped(runner);
-    view_.LoadMappedLayers(c.kind, std::wstring(c.kind) == L"ShapeFiles" ? L"/no/such/folder" : workspacePath());
+    view_.LoadMappedLayers(
+        c.kind, std::wstring(c.kind) == L"ShapeFiles" ? L"/no/such/folder" : workspacePath());
     EXPECT_TRUE(view_.m_map.layers().empty());
     EXPECT_EQ(frame.statusText(0), c.status);
     EXPECT_NEAR(view_.m_map.mapScale(), 5000, 1e-6) << "the map unchanged";
@@ -276,9 +300,15 @@ TEST_F(MappedLayersTest, TheLayersGetTheSymbolsAndLabelsOfTheirStoredValues) {
                  {2, 2, L"GIS1", L"线", L"无字段"},
                  {3, 3, L"Areas", L"面", L"绿地"},
                  {4, 4, L"Texts", L"注记", L"注记"}},
-                {{1, L"基本.颜色", L"YS"}, {1, L"基本.线型", L"XX"}, {1, L"基本.线型", L"NR"},
-                 {1, L"基本.线宽", L"XK"}, {3, L"基本.颜色", L"YS"}, {4, L"基本.颜色", L"YS"},
-                 {4, L"文字.内容", L"NR"}, {4, L"文字.旋转", L"JD"}, {4, L"文字.高度", L"GD"},
+                {{1, L"基本.颜色", L"YS"},
+                 {1, L"基本.线型", L"XX"},
+                 {1, L"基本.线型", L"NR"},
+                 {1, L"基本.线宽", L"XK"},
+                 {3, L"基本.颜色", L"YS"},
+                 {4, L"基本.颜色", L"YS"},
+                 {4, L"文字.内容", L"NR"},
+                 {4, L"文字.旋转", L"JD"},
+                 {4, L"文字.高度", L"GD"},
                  {4, L"文字.样式", L"FG"}});
   view_.LoadMappedLayers(L"Microsoft Access", workspacePath());
   ASSERT_EQ(layerNames(view_.m_map), (std::vector<CString>{L"虚线", L"无字段", L"绿地", L"注记"}));

@@ -1,8 +1,7 @@
 // Symbols and labels made from the stored CAD values of a layer's features: the renderers' value
 // classes, the label classes with their clauses, and what they draw.
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 #include "mapdesk/map/map_control.h"
 #include "mapdesk/map/symbol_drawing.h"
@@ -34,7 +33,8 @@ MapLayer tableLayer(std::vector<CString> fields, const std::vector<std::vector<C
 
 std::vector<CString> classValues(const MapLayer& layer) {
   std::vector<CString> values;
-  for (const MapValueClass& valueClass : layer.renderer->classes) values.push_back(valueClass.value);
+  for (const MapValueClass& valueClass : layer.renderer->classes)
+    values.push_back(valueClass.value);
   return values;
 }
 
@@ -82,13 +82,19 @@ TEST(LineRenderer, AClassForEveryCombinationOfTheStoredValues) {
                                                              {L"255", L"Continuous", L"1.000"}});
   for (const Case& c : std::initializer_list<Case>{
            {"two colours, one linetype, three widths",
-            L"YS", L"XX", L"XK",
+            L"YS",
+            L"XX",
+            L"XK",
             {L"255,Continuous,0.000", L"255,Continuous,0.500", L"255,Continuous,1.000",
              L"16711680,Continuous,0.000", L"16711680,Continuous,0.500",
              L"16711680,Continuous,1.000"},
             0.0001},
-           {"no width field", L"YS", L"XX", L"",
-            {L"255,Continuous,0.0001", L"16711680,Continuous,0.0001"}, 0.00038348},
+           {"no width field",
+            L"YS",
+            L"XX",
+            L"",
+            {L"255,Continuous,0.0001", L"16711680,Continuous,0.0001"},
+            0.00038348},
            {"no field at all", L"", L"", L"", {L"0,Continuous,0.0001"}, 0.00038348},
        }) {
     MapLayer layer = tableLayer(stored.fieldNames, {});
@@ -188,8 +194,8 @@ TEST_F(LabelClassesTest, AClassForEveryColourHeightAndStyle) {
 }
 
 TEST_F(LabelClassesTest, AValueHoldingAQuoteLabelsExactlyItsFeatures) {
-  MapLayer layer = tableLayer({L"NR", L"FG"}, {{L"a", L"1' or '1'='1"}, {L"b", L"1"}, {L"c", L"0"}},
-                              kMapPoint);
+  MapLayer layer =
+      tableLayer({L"NR", L"FG"}, {{L"a", L"1' or '1'='1"}, {L"b", L"1"}, {L"c", L"0"}}, kMapPoint);
   ASSERT_TRUE(view_.ApplyLabelClasses(layer, L"NR", L"", L"", L"FG", L""));
   ASSERT_EQ(layer.labels.size(), 3u);
   EXPECT_EQ(layer.labels[0].whereClause, L"=0 and =3.5 and FG='1'' or ''1''=''1'");
@@ -205,8 +211,8 @@ TEST_F(LabelClassesTest, AValueHoldingAQuoteLabelsExactlyItsFeatures) {
 }
 
 TEST(SymbolDrawing, SizesHoldAtTheReferenceScaleAndGrowAsTheMapZoomsIn) {
-  MapLayer layer = tableLayer({L"NR", L"GD", L"JD", L"XK"}, {{L"文字", L"3.5", L"90", L"0.500"}},
-                              kMapPoint);
+  MapLayer layer =
+      tableLayer({L"NR", L"GD", L"JD", L"XK"}, {{L"文字", L"3.5", L"90", L"0.500"}}, kMapPoint);
   layer.scaleSymbols = true;
   CMapdeskView view;
   view.ApplyLabelClasses(layer, L"NR", L"JD", L"GD", L"", L"");
@@ -234,8 +240,8 @@ TEST(SymbolDrawing, SizesHoldAtTheReferenceScaleAndGrowAsTheMapZoomsIn) {
 }
 
 TEST(SymbolDrawing, FeaturesDrawInTheirClassesDashedLinesInPieces) {
-  MapLayer layer = tableLayer({L"YS", L"XX"}, {{L"255", L"HIDDEN"}, {L"65280", L"Continuous"},
-                                               {L"  255", L"Continuous"}});
+  MapLayer layer = tableLayer(
+      {L"YS", L"XX"}, {{L"255", L"HIDDEN"}, {L"65280", L"Continuous"}, {L"  255", L"Continuous"}});
   ApplyLineRenderer(layer, L"YS", L"XX", L"");
   AcGiDisplayList list;
   drawRenderedFeatures(layer, {0.1, 1}, list);  // dashes of 0.6 and gaps of 0.3 map units
