@@ -182,7 +182,8 @@ void writeLayer(pugi::xml_node parent, const MapLayer& layer) {
   renderer.append_attribute("markerSize") = layer.symbol.markerSize;
   if (layer.renderer) writeValueRenderer(node.append_child("valueRenderer"), *layer.renderer);
   node.append_attribute("labelsOn") = layer.labelsOn;
-  for (const MapLabelClass& label : layer.labels) writeLabelClass(node.append_child("label"), label);
+  for (const MapLabelClass& label : layer.labels)
+    writeLabelClass(node.append_child("label"), label);
   for (const auto& child : layer.children()) writeLayer(node, *child);
 }
 
@@ -281,7 +282,8 @@ std::unique_ptr<MapLayer> readLayer(pugi::xml_node node, PostgisLogins& logins) 
   if (pugi::xml_node renderer = node.child("valueRenderer"))
     layer->renderer = readValueRenderer(renderer);
   layer->labelsOn = node.attribute("labelsOn").as_bool();
-  for (pugi::xml_node label : node.children("label")) layer->labels.push_back(readLabelClass(label));
+  for (pugi::xml_node label : node.children("label"))
+    layer->labels.push_back(readLabelClass(label));
   for (pugi::xml_node child : node.children("layer"))
     if (auto childLayer = readLayer(child, logins))
       layer->children().push_back(std::move(childLayer));

@@ -28,7 +28,8 @@ class MapDocumentTest : public ::testing::Test {
     roads.maxScale = 100;
     roads.scaleSymbols = true;
     roads.symbol.lineColor = 0x123456;
-    roads.renderer = MapUniqueValueRenderer{{L"NAME"}, {L"-"}, L",", {{L"a", L"NAME", {0xFF0000, 2, kLineDash}, {}}}};
+    roads.renderer = MapUniqueValueRenderer{
+        {L"NAME"}, {L"-"}, L",", {{L"a", L"NAME", {0xFF0000, 2, kLineDash}, {}}}};
     roads.labelsOn = true;
     MapLabelClass label;
     label.name = L"0_3.500_1";
