@@ -76,11 +76,95 @@ void drawGeometry(const OGRGeometry& geometry, MapLayer& layer) {
   }
 }
 
-void readFeatures(OGRLayer& source, MapLayer& layer) {
+// The parts of a geometry as the layer keeps them, its type the platform's: points, paths or
+// rings; curves as GDAL approximates them linearly.
+void collectParts(const OGRGeometry& geometry, MapFeature& feature) {
+  switch (wkbFlatten(geometry.getGeometryType())) {
+    case wkbPoint: {
+      const auto& point = *geometry.toPoint();
+      feature.type = kMapPoint;
+      feature.parts.push_back({{AcGePoint3d(point.getX(), point.getY(), 0)}});
+      break;
+    }
+    case wkbLineString:
+    case wkbLinearRing: {
+      feature.type = kMapPolyline;
+      MapFeaturePart part;
+      appendRing(*geometry.toLineString(), part.points);
+      feature.parts.push_back(std::move(part));
+      break;
+    }
+    case wkbPolygon: {
+      feature.type = kMapPolygon;
+      const auto& polygon = *geometry.toPolygon();
+      if (!polygon.getExteriorRing()) break;
+      MapFeaturePart outer;
+      appendRing(*polygon.getExteriorRing(), outer.points);
+      feature.parts.push_back(std::move(outer));
+      for (int i = 0; i < polygon.getNumInteriorRings(); ++i) {
+        MapFeaturePart hole{{}, true};
+        appendRing(*polygon.getInteriorRing(i), hole.points);
+        feature.parts.push_back(std::move(hole));
+      }
+      break;
+    }
+    case wkbMultiPoint:
+    case wkbMultiLineString:
+    case wkbMultiPolygon:
+    case wkbGeometryCollection:
+      for (const OGRGeometry* part : *geometry.toGeometryCollection()) collectParts(*part, feature);
+      break;
+    default: {
+      std::unique_ptr<OGRGeometry> linear(geometry.getLinearGeometry());
+      if (linear && wkbFlatten(linear->getGeometryType()) != wkbFlatten(geometry.getGeometryType()))
+        collectParts(*linear, feature);
+      break;
+    }
+  }
+}
+
+// A field's value as the layer keeps it: integers "%d", reals "%.3f", texts as they are, null
+// as the empty text.
+CString textOfField(const OGRFeature& feature, int index) {
+  if (!feature.IsFieldSetAndNotNull(index)) return CString();
+  CString text;
+  switch (feature.GetFieldDefnRef(index)->GetType()) {
+    case OFTInteger:
+    case OFTInteger64:
+      text.Format(L"%lld", static_cast<long long>(feature.GetFieldAsInteger64(index)));
+      return text;
+    case OFTReal:
+      text.Format(L"%.3f", feature.GetFieldAsDouble(index));
+      return text;
+    default:
+      return CString(utf8ToWideLenient(feature.GetFieldAsString(index)));
+  }
+}
+
+void keepFeature(const OGRFeature& source, MapLayer& layer) {
+  MapFeature feature;
+  feature.id = source.GetFID();
+  if (const OGRGeometry* geometry = source.GetGeometryRef()) collectParts(*geometry, feature);
+  feature.values.reserve(layer.fieldNames.size());
+  for (int i = 0; i < source.GetFieldCount(); ++i) feature.values.push_back(textOfField(source, i));
+  layer.features.push_back(std::move(feature));
+}
+
+void keepFieldNames(OGRLayer& source, MapLayer& layer) {
+  OGRFeatureDefn* definition = source.GetLayerDefn();
+  layer.fieldNames.clear();
+  for (int i = 0; i < definition->GetFieldCount(); ++i)
+    layer.fieldNames.emplace_back(utf8ToWideLenient(definition->GetFieldDefn(i)->GetNameRef()));
+}
+
+// Draws the features in the layer's symbol; with `keepTable`, the layer keeps them all, also
+// those without a shape.
+void readFeatures(OGRLayer& source, MapLayer& layer, bool keepTable = false) {
   MapExtent extent;
   int count = 0;
   source.ResetReading();
   for (auto& feature : source) {
+    if (keepTable) keepFeature(*feature, layer);
     const OGRGeometry* geometry = feature->GetGeometryRef();
     if (!geometry || geometry->IsEmpty()) continue;
     OGREnvelope envelope;
@@ -131,7 +215,8 @@ std::unique_ptr<MapLayer> readFeatureLayer(MapDataset& dataset, const CString& t
   auto layer = std::make_unique<MapLayer>(MapLayerKind::kFeature, table);
   layer->symbol = symbol;
   layer->source.dataset = table;
-  readFeatures(*source, *layer);
+  keepFieldNames(*source, *layer);
+  readFeatures(*source, *layer, true);
   return layer;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "mapdesk/map/map_drawing.h"
+#include "mapdesk/map/symbol_drawing.h"
 
 namespace {
 constexpr double kMetresPerInch = 0.0254;
@@ -80,16 +81,23 @@ AcPlPictureOptions MapControl::pictureOptions(double dotsPerInch) const {
 
 void MapControl::collectLayer(const MapLayer& layer, double scale,
                               std::vector<std::unique_ptr<AcGiDisplayList>>& storage,
-                              std::vector<const AcGiDisplayList*>& lists) const {
+                              std::vector<const AcGiDisplayList*>& lists,
+                              AcGiDisplayList& labels) const {
   if (!layer.visible() || !layer.shownAtScale(scale)) return;
   for (auto child = layer.children().rbegin(); child != layer.children().rend(); ++child)
-    collectLayer(**child, scale, storage, lists);
-  if (!layer.shapes().primitives.empty()) lists.push_back(&layer.shapes());
+    collectLayer(**child, scale, storage, lists, labels);
   // Markers keep their size on the screen: their radius in map units follows the scale.
   const double radius = layer.symbol.markerSize / 2 / 25.4 * kScreenDpi * pixelSize_;
   auto markers = std::make_unique<AcGiDisplayList>();
-  for (const AcGePoint3d& point : layer.points())
-    addMapMarker(*markers, point, radius, layer.symbol.fillColor);
+  const SymbolScaling scaling = symbolScalingOf(layer, referenceScale, scale);
+  if (layer.renderer) {
+    drawRenderedFeatures(layer, scaling, *markers);
+  } else {
+    if (!layer.shapes().primitives.empty()) lists.push_back(&layer.shapes());
+    for (const AcGePoint3d& point : layer.points())
+      addMapMarker(*markers, point, radius, layer.symbol.fillColor);
+  }
+  drawLabels(layer, scaling, labels);
   drawSelected(layer.selectedShapes, radius, *markers);
   if (markers->primitives.empty()) return;
   lists.push_back(markers.get());
@@ -99,8 +107,14 @@ void MapControl::collectLayer(const MapLayer& layer, double scale,
 void MapControl::shownLists(std::vector<std::unique_ptr<AcGiDisplayList>>& storage,
                               std::vector<const AcGiDisplayList*>& lists) const {
   const double scale = mapScale();
+  // Labels are drawn over every layer, as a map labels.
+  auto labels = std::make_unique<AcGiDisplayList>();
   for (auto layer = layers_.rbegin(); layer != layers_.rend(); ++layer)
-    collectLayer(**layer, scale, storage, lists);
+    collectLayer(**layer, scale, storage, lists, *labels);
+  if (!labels->primitives.empty()) {
+    lists.push_back(labels.get());
+    storage.push_back(std::move(labels));
+  }
   if (highlights.empty()) return;
   auto marks = std::make_unique<AcGiDisplayList>();
   const double mapUnitsPerPoint = kScreenDpi / kPointsPerInch * pixelSize_;

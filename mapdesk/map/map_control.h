@@ -19,8 +19,14 @@ class MapControl {
   // Screen pixels per inch at which the scale is reckoned; map units are metres.
   static constexpr double kScreenDpi = 96;
 
+  // Map units by the platform's codes: 9 is metres.
+  static constexpr int kUnitsMetres = 9;
+
   CString name = L"图层";
   std::uint32_t backColor = 0xFFFFFF;  // 0xRRGGBB
+  int units = 0;  // unknown until set
+  // The scale at which layers scaling their symbols show them at their own sizes; 0: none.
+  double referenceScale = 0;
   std::vector<MapGeometry> highlights;
 
   void setWindowSize(int width, int height);
@@ -53,15 +59,15 @@ class MapControl {
                                  double dotsPerInch, AcPlPictureReport* report = nullptr) const;
   // The pixels of the window drawn `factor` times its size.
   Acad::ErrorStatus renderPixels(int factor, std::vector<std::uint32_t>& pixels) const;
-  // The lists to paint, bottom first: the shown layers, then the highlights (storage keeps
-  // those made for this drawing).
+  // The lists to paint, bottom first: the shown layers, their labels, then the highlights
+  // (storage keeps those made for this drawing).
   void shownLists(std::vector<std::unique_ptr<AcGiDisplayList>>& storage,
                   std::vector<const AcGiDisplayList*>& lists) const;
 
  private:
   void collectLayer(const MapLayer& layer, double scale,
                     std::vector<std::unique_ptr<AcGiDisplayList>>& storage,
-                    std::vector<const AcGiDisplayList*>& lists) const;
+                    std::vector<const AcGiDisplayList*>& lists, AcGiDisplayList& labels) const;
   AcPlPictureOptions pictureOptions(double dotsPerInch) const;
 
   std::vector<std::unique_ptr<MapLayer>> layers_;

@@ -70,6 +70,92 @@ MapExtent readExtent(pugi::xml_node node) {
           node.attribute("xmax").as_double(), node.attribute("ymax").as_double()};
 }
 
+void writeLineSymbol(pugi::xml_node node, const MapLineSymbol& symbol) {
+  node.append_attribute("color") = hexColor(symbol.color).c_str();
+  node.append_attribute("width") = symbol.width;
+  node.append_attribute("style") = symbol.style;
+}
+
+MapLineSymbol readLineSymbol(pugi::xml_node node) {
+  MapLineSymbol symbol;
+  symbol.color = colorOfHex(node.attribute("color").as_string(), symbol.color);
+  symbol.width = node.attribute("width").as_double(symbol.width);
+  symbol.style = node.attribute("style").as_int(symbol.style);
+  return symbol;
+}
+
+void writeValueRenderer(pugi::xml_node node, const MapUniqueValueRenderer& renderer) {
+  node.append_attribute("delimiter") = utf8(renderer.delimiter).c_str();
+  for (std::size_t i = 0; i < renderer.fields.size(); ++i) {
+    pugi::xml_node field = node.append_child("field");
+    field.append_attribute("name") = utf8(renderer.fields[i]).c_str();
+    if (i < renderer.fieldDefaults.size())
+      field.append_attribute("default") = utf8(renderer.fieldDefaults[i]).c_str();
+  }
+  for (const MapValueClass& valueClass : renderer.classes) {
+    pugi::xml_node classNode = node.append_child("class");
+    classNode.append_attribute("value") = utf8(valueClass.value).c_str();
+    classNode.append_attribute("heading") = utf8(valueClass.heading).c_str();
+    writeLineSymbol(classNode.append_child("line"), valueClass.line);
+    if (!valueClass.fill) continue;
+    pugi::xml_node fill = classNode.append_child("fill");
+    fill.append_attribute("color") = hexColor(valueClass.fill->color).c_str();
+    writeLineSymbol(fill.append_child("outline"), valueClass.fill->outline);
+  }
+}
+
+MapUniqueValueRenderer readValueRenderer(pugi::xml_node node) {
+  MapUniqueValueRenderer renderer;
+  renderer.delimiter = wide(node.attribute("delimiter").as_string());
+  for (pugi::xml_node field : node.children("field")) {
+    renderer.fields.push_back(wide(field.attribute("name").as_string()));
+    renderer.fieldDefaults.push_back(wide(field.attribute("default").as_string()));
+  }
+  for (pugi::xml_node classNode : node.children("class")) {
+    MapValueClass valueClass;
+    valueClass.value = wide(classNode.attribute("value").as_string());
+    valueClass.heading = wide(classNode.attribute("heading").as_string());
+    valueClass.line = readLineSymbol(classNode.child("line"));
+    if (pugi::xml_node fill = classNode.child("fill"))
+      valueClass.fill = MapFillSymbol{colorOfHex(fill.attribute("color").as_string(), 0),
+                                      readLineSymbol(fill.child("outline"))};
+    renderer.classes.push_back(std::move(valueClass));
+  }
+  return renderer;
+}
+
+void writeLabelClass(pugi::xml_node node, const MapLabelClass& label) {
+  node.append_attribute("name") = utf8(label.name).c_str();
+  node.append_attribute("where") = utf8(label.whereClause).c_str();
+  node.append_attribute("expression") = utf8(label.expression).c_str();
+  node.append_attribute("font") = utf8(label.font).c_str();
+  node.append_attribute("color") = hexColor(label.color).c_str();
+  node.append_attribute("size") = label.size;
+  node.append_attribute("rotationField") = utf8(label.rotationField).c_str();
+  for (const MapLabelCondition& condition : label.conditions) {
+    pugi::xml_node test = node.append_child("condition");
+    test.append_attribute("field") = utf8(condition.field).c_str();
+    test.append_attribute("value") = utf8(condition.value).c_str();
+    test.append_attribute("numeric") = condition.numeric;
+  }
+}
+
+MapLabelClass readLabelClass(pugi::xml_node node) {
+  MapLabelClass label;
+  label.name = wide(node.attribute("name").as_string());
+  label.whereClause = wide(node.attribute("where").as_string());
+  label.expression = wide(node.attribute("expression").as_string());
+  label.font = wide(node.attribute("font").as_string());
+  label.color = colorOfHex(node.attribute("color").as_string(), 0);
+  label.size = node.attribute("size").as_double();
+  label.rotationField = wide(node.attribute("rotationField").as_string());
+  for (pugi::xml_node test : node.children("condition"))
+    label.conditions.push_back({wide(test.attribute("field").as_string()),
+                                wide(test.attribute("value").as_string()),
+                                test.attribute("numeric").as_bool()});
+  return label;
+}
+
 void writeLayer(pugi::xml_node parent, const MapLayer& layer) {
   pugi::xml_node node = parent.append_child("layer");
   node.append_attribute("kind") = nameOfKind(layer.kind());
@@ -78,7 +164,6 @@ void writeLayer(pugi::xml_node parent, const MapLayer& layer) {
   node.append_attribute("minScale") = layer.minScale;
   node.append_attribute("maxScale") = layer.maxScale;
   node.append_attribute("scaleSymbols") = layer.scaleSymbols;
-  node.append_attribute("referenceScale") = layer.referenceScale;
   const MapLayerSource& source = layer.source;
   pugi::xml_node from = node.append_child("source");
   from.append_attribute("workspaceKind") = source.workspaceKind;
@@ -95,12 +180,10 @@ void writeLayer(pugi::xml_node parent, const MapLayer& layer) {
   renderer.append_attribute("fillColor") = hexColor(layer.symbol.fillColor).c_str();
   renderer.append_attribute("lineWidth") = layer.symbol.lineWidth;
   renderer.append_attribute("markerSize") = layer.symbol.markerSize;
-  for (const MapLabelClass& label : layer.labels) {
-    pugi::xml_node labelNode = node.append_child("label");
-    labelNode.append_attribute("field") = utf8(label.field).c_str();
-    labelNode.append_attribute("font") = utf8(label.font).c_str();
-    labelNode.append_attribute("height") = label.height;
-  }
+  if (layer.renderer) writeValueRenderer(node.append_child("valueRenderer"), *layer.renderer);
+  node.append_attribute("labelsOn") = layer.labelsOn;
+  for (const MapLabelClass& label : layer.labels)
+    writeLabelClass(node.append_child("label"), label);
   for (const auto& child : layer.children()) writeLayer(node, *child);
 }
 
@@ -196,11 +279,11 @@ std::unique_ptr<MapLayer> readLayer(pugi::xml_node node, PostgisLogins& logins) 
   layer->minScale = node.attribute("minScale").as_double();
   layer->maxScale = node.attribute("maxScale").as_double();
   layer->scaleSymbols = node.attribute("scaleSymbols").as_bool();
-  layer->referenceScale = node.attribute("referenceScale").as_double();
+  if (pugi::xml_node renderer = node.child("valueRenderer"))
+    layer->renderer = readValueRenderer(renderer);
+  layer->labelsOn = node.attribute("labelsOn").as_bool();
   for (pugi::xml_node label : node.children("label"))
-    layer->labels.push_back({wide(label.attribute("field").as_string()),
-                             wide(label.attribute("font").as_string()),
-                             label.attribute("height").as_double()});
+    layer->labels.push_back(readLabelClass(label));
   for (pugi::xml_node child : node.children("layer"))
     if (auto childLayer = readLayer(child, logins))
       layer->children().push_back(std::move(childLayer));
@@ -223,6 +306,7 @@ bool SaveMapDocument(const MapControl& map, const CString& path, CString& why) {
   mapNode.append_attribute("name") = utf8(map.name).c_str();
   mapNode.append_attribute("units") = "metres";
   mapNode.append_attribute("scale") = map.mapScale();
+  mapNode.append_attribute("referenceScale") = map.referenceScale;
   mapNode.append_attribute("background") = hexColor(map.backColor).c_str();
   writeExtent(mapNode.append_child("extent"), map.extent());
   for (const auto& layer : map.layers()) writeLayer(mapNode, *layer);
@@ -261,6 +345,9 @@ bool LoadMapDocument(MapControl& map, const CString& path, const PostgisLoginQue
   map.highlights.clear();
   map.name = wide(mapNode.attribute("name").as_string("图层"));
   map.backColor = colorOfHex(mapNode.attribute("background").as_string(), 0xFFFFFF);
+  map.referenceScale = mapNode.attribute("referenceScale").as_double();
+  if (std::string_view(mapNode.attribute("units").as_string()) == "metres")
+    map.units = MapControl::kUnitsMetres;
   std::vector<std::unique_ptr<MapLayer>> layers;
   PostgisLogins logins(askLogin);
   for (pugi::xml_node node : mapNode.children("layer"))

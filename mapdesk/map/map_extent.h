@@ -1,14 +1,18 @@
 // A rectangle of map coordinates: an extent of the map, a layer's or a feature's.
 #pragma once
 
+#include <limits>
+
+// A default one holds nothing; a box of one point or along one line holds that.
 struct MapExtent {
-  double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
+  static constexpr double kNone = std::numeric_limits<double>::infinity();
+  double xmin = kNone, ymin = kNone, xmax = -kNone, ymax = -kNone;
 
   double width() const { return xmax - xmin; }
   double height() const { return ymax - ymin; }
   double centerX() const { return (xmin + xmax) / 2; }
   double centerY() const { return (ymin + ymax) / 2; }
-  bool isEmpty() const { return !(xmax > xmin) && !(ymax > ymin); }
+  bool isEmpty() const { return !(xmax >= xmin) || !(ymax >= ymin); }
   // Grown or shrunk about its centre by the ratio in both directions.
   MapExtent expanded(double ratio) const {
     const double halfWidth = width() * ratio / 2, halfHeight = height() * ratio / 2;

@@ -14,3 +14,9 @@ bool MapLayer::shownAtScale(double scale) const {
   if (maxScale > 0 && scale < maxScale) return false;
   return true;
 }
+
+int MapLayer::fieldIndex(const CString& name) const {
+  for (std::size_t i = 0; i < fieldNames.size(); ++i)
+    if (fieldNames[i].CompareNoCase(name) == 0) return static_cast<int>(i);
+  return -1;
+}

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "host/base/cstring.h"
@@ -11,6 +12,7 @@
 #include "host/gi/displaylist.h"
 #include "mapdesk/map/highlights.h"
 #include "mapdesk/map/map_extent.h"
+#include "mapdesk/map/map_symbols.h"
 
 enum class MapLayerKind { kFeature, kDrawing, kRaster, kGroup };
 
@@ -31,11 +33,19 @@ struct MapSymbol {
   double markerSize = 2;    // millimetres across
 };
 
-// A label class: the field whose value labels each feature, in a font and height.
-struct MapLabelClass {
-  CString field;
-  CString font;
-  double height = 0;
+// A part of a feature's shape: a point, a path, or a polygon's ring (a hole when inside).
+struct MapFeaturePart {
+  std::vector<AcGePoint3d> points;
+  bool hole = false;
+};
+
+// A feature as the layer keeps it: its shape (by the platform's geometry types) and its values
+// as texts, one per field of the layer ("%d" for integers, "%.3f" for reals, empty for null).
+struct MapFeature {
+  std::int64_t id = 0;
+  int type = 0;
+  std::vector<MapFeaturePart> parts;
+  std::vector<CString> values;
 };
 
 class MapLayer {
@@ -49,11 +59,20 @@ class MapLayer {
   void setVisible(bool visible) { visible_ = visible; }
   // Shown between these scale denominators; 0 leaves that side open.
   double minScale = 0, maxScale = 0;
+  // Symbol and text sizes hold at the map's reference scale and grow as the map zooms in.
   bool scaleSymbols = false;
-  double referenceScale = 0;
   MapSymbol symbol;
+  // Set, it draws the features in place of the simple symbol.
+  std::optional<MapUniqueValueRenderer> renderer;
   std::vector<MapLabelClass> labels;
+  bool labelsOn = false;
   MapLayerSource source;
+
+  // The attribute table: the field names and the features, in the source's order.
+  std::vector<CString> fieldNames;
+  std::vector<MapFeature> features;
+  // Index of the field of that name, ignoring case; -1 when there is none.
+  int fieldIndex(const CString& name) const;
 
   // What the layer draws; points apart, since their markers keep their size on the screen.
   AcGiDisplayList& shapes() { return shapes_; }

@@ -135,15 +135,20 @@ int LoadWorkspaceLayers(MapControl& map, const CString& kind, const CString& pat
   return added;
 }
 
-int OnDataConnection(MapControl& map) {
-  CString kind, path;
-  ReadSetting(L"gistype", kind);
-  ReadSetting(L"gisfile", path);
+bool AskDataConnection(CString& kind, CString& path) {
   CGetConDlg dialog;
-  dialog.m_strKind = kind;
-  dialog.m_strPath = path;
-  if (dialog.DoModal() != IDOK) return 0;
+  ReadSetting(L"gistype", dialog.m_strKind);
+  ReadSetting(L"gisfile", dialog.m_strPath);
+  if (dialog.DoModal() != IDOK) return false;
   WriteLocalMachineString(L"gistype", dialog.m_strKind);
   WriteLocalMachineString(L"gisfile", dialog.m_strPath);
-  return LoadWorkspaceLayers(map, dialog.m_strKind, dialog.m_strPath);
+  kind = dialog.m_strKind;
+  path = dialog.m_strPath;
+  return true;
+}
+
+int OnDataConnection(MapControl& map) {
+  CString kind, path;
+  if (!AskDataConnection(kind, path)) return 0;
+  return LoadWorkspaceLayers(map, kind, path);
 }

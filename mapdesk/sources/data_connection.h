@@ -33,8 +33,12 @@ CString DefaultShapefileFolder();
 // is (for PostGIS the connection values but the password).
 MapDatasetPtr OpenWorkspace(const CString& kind, const CString& path, MapLayerSource& source);
 
-// Command 189: the dialog preset with the kept kind and path; on "连接" they are kept and the
-// workspace's layers added to the map. Returns the layers added.
+// The dialog of command 189 preset with the kept kind and path; on "连接" they are kept and given
+// back. False when cancelled.
+bool AskDataConnection(CString& kind, CString& path);
+
+// Command 189 without a mapping database: on "连接" the workspace's layers are added to the map.
+// Returns the layers added.
 int OnDataConnection(MapControl& map);
 
 // Adds every feature table of the workspace as a layer, on top, in the workspace's order;

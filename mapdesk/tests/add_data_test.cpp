@@ -6,6 +6,7 @@
 #include "mapdesk/map/map_control.h"
 #include "mapdesk/sources/add_data.h"
 #include "mapdesk/sources/path_parts.h"
+#include "mapdesk/view/mapdesk_view.h"
 #include "mapdesk_fixture.h"
 
 using namespace mapdesk_test;
@@ -147,4 +148,19 @@ TEST(AddData, OneUnreadableImageAddsNone) {
   ASSERT_EQ(map.layers().size(), 1u);
   EXPECT_EQ(map.layers()[0]->children().size(), 2u);
   EXPECT_EQ(map.layers()[0]->extent(), (MapExtent{500000, 3000000, 500080, 3000060}));
+}
+
+TEST(AddData, ALayerOfPointsAloneIsShownAroundItsPoints) {
+  const auto folder = freshFolder("points_alone");
+  writeShapefile(folder, "Wells", Shape::kPoint);
+  CMapdeskView view;
+  view.m_map.setWindowSize(600, 400);
+  ASSERT_EQ(view.AddDataFiles({ctext(folder / "Wells.shp")}), 1);
+  // Three points in a row along x from 500000 to 500020: their box, flat, shown as a square.
+  const MapExtent box = view.m_map.layers()[0]->extent();
+  EXPECT_EQ(box, (MapExtent{500000, 3000000, 500020, 3000000}));
+  const MapExtent shown = view.m_map.extent();
+  EXPECT_NEAR(shown.centerX(), 500010, 1e-6);
+  EXPECT_NEAR(shown.centerY(), 3000000, 1e-6);
+  EXPECT_NEAR(shown.height(), 20, 1e-6);
 }

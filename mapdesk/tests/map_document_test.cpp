@@ -28,7 +28,20 @@ class MapDocumentTest : public ::testing::Test {
     roads.maxScale = 100;
     roads.scaleSymbols = true;
     roads.symbol.lineColor = 0x123456;
-    roads.labels.push_back({L"NAME", L"黑体", 3.5});
+    roads.renderer = MapUniqueValueRenderer{
+        {L"NAME"}, {L"-"}, L",", {{L"a", L"NAME", {0xFF0000, 2, kLineDash}, {}}}};
+    roads.labelsOn = true;
+    MapLabelClass label;
+    label.name = L"0_3.500_1";
+    label.whereClause = L"YS=0 and GD=3.500 and YS='O''Neil'";
+    label.conditions = {{L"YS", L"0", true}, {L"FG", L"O'Neil", false}};
+    label.expression = L"[NAME]";
+    label.font = L"黑体";
+    label.color = 0x0000FF;
+    label.size = 12.25;
+    label.rotationField = L"JD";
+    roads.labels.push_back(label);
+    view_.m_map.referenceScale = 1000;
     view_.m_map.layers()[2]->setVisible(false);
     view_.m_map.backColor = 0xFFEEDD;
     view_.m_map.setExtent({499990, 2999990, 500050, 3000030});
@@ -67,7 +80,23 @@ TEST_F(MapDocumentTest, SavedThenOpenedGivesTheSameMap) {
     EXPECT_EQ(after.name(), before.name()) << i;
     EXPECT_EQ(describe(after), describe(before)) << i;
   }
-  EXPECT_EQ(reopened.m_map.layers()[1]->labels[0].font, L"黑体");
+  const MapLayer& roads = *reopened.m_map.layers()[1];
+  ASSERT_TRUE(roads.renderer);
+  EXPECT_EQ(roads.renderer->fields, std::vector<CString>{L"NAME"});
+  EXPECT_EQ(roads.renderer->fieldDefaults, std::vector<CString>{L"-"});
+  ASSERT_EQ(roads.renderer->classes.size(), 1u);
+  EXPECT_EQ(roads.renderer->classes[0].line.style, kLineDash);
+  EXPECT_EQ(roads.renderer->classes[0].line.color, 0xFF0000u);
+  EXPECT_TRUE(roads.labelsOn);
+  const MapLabelClass& label = roads.labels.at(0);
+  EXPECT_EQ(label.font, L"黑体");
+  EXPECT_EQ(label.whereClause, L"YS=0 and GD=3.500 and YS='O''Neil'");
+  ASSERT_EQ(label.conditions.size(), 2u);
+  EXPECT_EQ(label.conditions[1].value, L"O'Neil");
+  EXPECT_FALSE(label.conditions[1].numeric);
+  EXPECT_EQ(label.size, 12.25);
+  EXPECT_EQ(label.rotationField, L"JD");
+  EXPECT_EQ(reopened.m_map.referenceScale, 1000);
   EXPECT_EQ(reopened.m_map.backColor, 0xFFEEDDu);
   const MapExtent before = view_.m_map.extent(), after = reopened.m_map.extent();
   EXPECT_NEAR(after.xmin, before.xmin, 1e-6);

@@ -39,6 +39,11 @@ MapWindow::MapWindow(CMapdeskView& view, QWidget* parent) : QWidget(parent), vie
   view_.setMapMenu([this](int x, int y) { showMapMenu(mapToGlobal(QPoint(x, y))); });
 }
 
+MapWindow::~MapWindow() {
+  view_.setRepaint(nullptr);
+  view_.setMapMenu(nullptr);
+}
+
 void MapWindow::paintEvent(QPaintEvent*) {
   std::vector<std::uint32_t> pixels;
   view_.m_map.setWindowSize(width(), height());

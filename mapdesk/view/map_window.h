@@ -9,6 +9,8 @@ class CMapdeskView;
 class MapWindow : public QWidget {
  public:
   MapWindow(CMapdeskView& view, QWidget* parent = nullptr);
+  // The view, which may outlive the window, is told no more to repaint or show the menu.
+  ~MapWindow() override;
   // The picture of the last paint.
   const QImage& picture() const { return picture_; }
 

@@ -60,7 +60,11 @@ bool chooseFile(FileChooserRequest& request) {
 
 CMapdeskView::CMapdeskView() = default;
 
-void CMapdeskView::OnInitialUpdate() { OpenMappingDatabase(); }
+void CMapdeskView::OnInitialUpdate() {
+  m_pSongFont = L"宋体";
+  m_pHeiFont = L"黑体";
+  OpenMappingDatabase();
+}
 
 bool CMapdeskView::OpenMappingDatabase() {
   m_strDbPath = MappingDatabasePath();
@@ -92,8 +96,14 @@ void CMapdeskView::zoomFixedIn() { zoomFixed(kFixedZoomIn); }
 void CMapdeskView::zoomFixedOut() { zoomFixed(kFixedZoomOut); }
 
 void CMapdeskView::dataConnection() {
-  OnDataConnection(m_map);
-  RefreshMap();
+  // Without the mapping database every table of the workspace is shown in a simple symbol.
+  if (!m_layerSet.IsOpen()) {
+    OnDataConnection(m_map);
+    RefreshMap();
+    return;
+  }
+  CString kind, path;
+  if (AskDataConnection(kind, path)) LoadMappedLayers(kind, path);
 }
 
 void CMapdeskView::showAbout() {

@@ -11,6 +11,7 @@
 #include "host/base/cstring.h"
 #include "mapdesk/map/extent_history.h"
 #include "mapdesk/map/map_control.h"
+#include "mapdesk/mapped/mapped_workspace.h"
 #include "mapdesk/tools/identify.h"
 
 // The map's mouse pointers by the platform's numbers.
@@ -44,6 +45,10 @@ class CMapdeskView {
   gisexport::CLayerListSet m_layerSet;
   gisexport::CFieldListSet m_fieldSet;
   MapControl m_map;
+  // The fonts of the label classes, set at the first update; empty, a label keeps the standard
+  // font.
+  CString m_pSongFont;
+  CString m_pHeiFont;
   int m_nTool = 0;
   int m_nPointer = kPointerDefault;  // the mouse pointer the current tool set
   ExtentHistory m_extents;
@@ -53,6 +58,40 @@ class CMapdeskView {
   // Opens the mapping database of the installation; a database that is not there stays closed,
   // and nothing is said.
   bool OpenMappingDatabase();
+
+  // Loads the layers of the mapping database's [layer] rows, by falling sortnum, from the
+  // workspace of the kind and path, with symbols and labels made from their stored CAD values;
+  // then metres and the scales 1:1000. Reports in pane 0 ("装入成功!", "装入失败!").
+  void LoadMappedLayers(const CString& kind, const CString& path);
+  // One [layer] row: 1 when handled (a layer added, or "点", which needs none), 0 when it is of
+  // no kind loaded or a layer of the display name (ignoring case) is on the map.
+  int LoadMappedLayer(const MappedWorkspace& workspace, const CString& gisLayerName,
+                      const CString& displayName, const CString& kind, long id, double minScale,
+                      double maxScale);
+  // A layer of the kind built from the feature class and added on top; 1 when added.
+  int LoadLineLayer(const MappedWorkspace& workspace, const CString& gisLayerName,
+                    const CString& displayName, long id, double minScale, double maxScale);
+  int LoadAreaLayer(const MappedWorkspace& workspace, const CString& gisLayerName,
+                    const CString& displayName, long id, double minScale, double maxScale);
+  int LoadAnnotationLayer(const MappedWorkspace& workspace, const CString& gisLayerName,
+                          const CString& displayName, long id, double minScale, double maxScale);
+  // A kind of mapped layer that is loaded (mapped/mapped_layers.cpp).
+  struct MappedKind;
+  // The GIS field of the CAD property among the [field] rows of the current filter; false, the
+  // name unchanged, when the recordset is closed or has no row; true also when none matched.
+  bool FindMappedField(const CString& cadName, CString& gisName);
+  // The labels of an annotation layer from its stored colour, height and style: the classes
+  // replaced, the labels on, a renderer without classes; true when a class was added.
+  bool ApplyLabelClasses(MapLayer& layer, const CString& contentField, const CString& rotationField,
+                         const CString& heightField, const CString& styleField,
+                         const CString& colorField);
+  // One label class, named "colour_height_style", in 黑体 for the style "1" and 宋体 otherwise,
+  // size height × 3.5; always true.
+  bool AddLabelClass(const CString& colorValue, const CString& heightValue,
+                     const CString& styleValue, const CString& colorField,
+                     const CString& heightField, const CString& styleField,
+                     const CString& rotationField, const CString& contentField,
+                     std::vector<MapLabelClass>& labels);
 
   // Carries out a command of the view; false when the id is none of its commands.
   bool OnCommand(int id);
@@ -124,6 +163,9 @@ class CMapdeskView {
   // The length or area of the line or polygon drawn so far, in pane 0.
   void showMeasured();
   void pan(const AcGePoint3d& from, const AcGePoint3d& to);
+  int loadKindLayer(const MappedKind& kind, const MappedWorkspace& workspace,
+                    const CString& gisLayerName, const CString& displayName, long id,
+                    double minScale, double maxScale);
 
   std::function<void()> repaint_;
   std::function<void(int, int)> showMapMenu_;

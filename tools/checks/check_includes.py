@@ -14,10 +14,11 @@ import sys
 MODULES = ["plandb", "rgix", "text", "property", "object", "vexo", "pxa", "gisexport",
            "building", "pipeline", "layer", "mapdesk", "launcher"]
 # The headers of a module's small library that another program links: the map desk links the GIS
-# export's recordsets of the mapping database, its workspace kinds and its login.
+# export's recordsets of the mapping database, its workspace kinds and its login; its tests write
+# mapping databases as the export's data writer does.
 SHARED_HEADERS = {
     "mapdesk": {"gisexport/common/mapping_recordsets.h", "gisexport/common/workspace_kinds.h",
-                "gisexport/common/dialogs/sde_connect.h"},
+                "gisexport/common/dialogs/sde_connect.h", "gisexport/data/mapping_table.h"},
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
 LAYER = re.compile(r'pxa_host_layer\((\w+)\s*(?:USES((?:\s+(?!LIBS\b|PCH\b)\w+)+))?')
