@@ -6,12 +6,10 @@
 // 10 s beyond OPEN and below 1 GB at its peak.
 #include <benchmark/benchmark.h>
 #include <filesystem>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "bench/child_process.h"
@@ -43,27 +41,12 @@ struct SavedDrawing {
   ~SavedDrawing() { fs::remove_all(folder); }
 };
 
-// Runs cadhost on the drawing with a script of these lines, its output thrown away; the run's
-// wall time, peak resident set and processor time, or a negative time when it failed.
+// Runs cadhost on the drawing with a script of these lines.
 Outcome runCadhost(const SavedDrawing& drawing, const std::string& lines) {
   const fs::path script = drawing.folder / "run.scr";
   std::ofstream(script) << lines;
   const fs::path cadhost = fs::read_symlink("/proc/self/exe").parent_path() / "cadhost";
-  const Clock::time_point start = Clock::now();
-  const pid_t child = ::fork();
-  if (child == 0) {
-    const int quiet = ::open("/dev/null", O_WRONLY);
-    ::dup2(quiet, 1);
-    ::dup2(quiet, 2);
-    ::execl(cadhost.c_str(), "cadhost", "-s", script.c_str(), drawing.drawing.c_str(), nullptr);
-    ::_exit(127);
-  }
-  int status = 0;
-  rusage usage{};
-  if (child < 0 || ::wait4(child, &status, 0, &usage) != child) return {};
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
-  const auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
-  return {secondsSince(start), usage.ru_maxrss, seconds(usage.ru_utime) + seconds(usage.ru_stime)};
+  return runQuietly({cadhost.string(), "-s", script.string(), drawing.drawing.string()});
 }
 
 void timeRuns(benchmark::State& state, const std::string& lines, const fs::path* output) {
@@ -76,7 +59,7 @@ void timeRuns(benchmark::State& state, const std::string& lines, const fs::path*
     if (output && (!fs::exists(*output) || fs::file_size(*output) == 0))
       return state.SkipWithError("no PDF was written");
     state.SetIterationTime(run.seconds);
-    state.counters["peak_MB"] = double(run.peakKilobytes) / 1024.0;
+    state.counters["peak_MiB"] = double(run.peakKilobytes) / 1024.0;
     state.counters["cpu_s"] = run.cpuSeconds;
   }
 }
