@@ -3,7 +3,10 @@
 #pragma once
 
 #include <chrono>
+#include <fcntl.h>
 #include <functional>
+#include <string>
+#include <vector>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -64,6 +67,31 @@ inline Outcome inChild(const std::function<Outcome()>& work) {
   ::close(pipeEnds[0]);
   if (child > 0) ::waitpid(child, nullptr, 0);
   return outcome;
+}
+
+// Runs a program to its end with its output thrown away: its wall time, peak resident set and
+// processor time, or a negative time when it could not run or failed.
+inline Outcome runQuietly(const std::vector<std::string>& words) {
+  const Clock::time_point start = Clock::now();
+  const pid_t child = ::fork();
+  if (child == 0) {
+    std::vector<char*> argv;
+    for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));
+    argv.push_back(nullptr);
+    const int quiet = ::open("/dev/null", O_WRONLY);
+    ::dup2(quiet, 1);
+    ::dup2(quiet, 2);
+    ::execvp(argv[0], argv.data());
+    ::_exit(127);
+  }
+  int status = 0;
+  rusage usage{};
+  if (child < 0 || ::wait4(child, &status, 0, &usage) != child) return {};
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
+  const auto seconds = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+  };
+  return {secondsSince(start), usage.ru_maxrss, seconds(usage.ru_utime) + seconds(usage.ru_stime)};
 }
 
 }  // namespace child_process

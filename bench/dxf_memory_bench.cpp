@@ -6,9 +6,6 @@
 #include <filesystem>
 #include <string>
 
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "bench/child_process.h"
@@ -41,25 +38,6 @@ struct BenchFile {
   ~BenchFile() { fs::remove(path); }
 };
 
-// The peak resident set of a command run to its end; 0 when it could not run or failed.
-long commandPeakKilobytes(const std::vector<std::string>& words) {
-  const pid_t child = ::fork();
-  if (child == 0) {
-    std::vector<char*> argv;
-    for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));
-    argv.push_back(nullptr);
-    const int quiet = ::open("/dev/null", O_WRONLY);
-    ::dup2(quiet, 1);
-    ::dup2(quiet, 2);
-    ::execvp(argv[0], argv.data());
-    ::_exit(127);
-  }
-  int status = 0;
-  rusage usage{};
-  if (child < 0 || ::wait4(child, &status, 0, &usage) != child) return 0;
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? usage.ru_maxrss : 0;
-}
-
 void DxfInPeakMemory(benchmark::State& state) {
   const std::int64_t entities = state.range(0);
   const BenchFile file(entities);
@@ -83,10 +61,10 @@ void DxfInPeakMemory(benchmark::State& state) {
   });
   state.counters["made_in_memory_MiB"] = megabytes(made.peakKilobytes);
   const fs::path package = fs::path(file.path).replace_extension(".gpkg");
-  const long gdal = commandPeakKilobytes(
-      {"ogr2ogr", "-f", "GPKG", "-overwrite", package.string(), file.path.string()});
+  const Outcome gdal =
+      runQuietly({"ogr2ogr", "-f", "GPKG", "-overwrite", package.string(), file.path.string()});
   fs::remove(package);
-  if (gdal > 0) state.counters["ogr2ogr_MiB"] = megabytes(gdal);
+  if (gdal.seconds >= 0) state.counters["ogr2ogr_MiB"] = megabytes(gdal.peakKilobytes);
 }
 BENCHMARK(DxfInPeakMemory)
     ->Arg(100000)

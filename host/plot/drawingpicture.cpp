@@ -222,7 +222,19 @@ struct Output {
   AcPlInstancePictures* instancePictures = nullptr;
   // False: a paper space's viewports draw their own look only, not model space through them.
   bool viewportContents = true;
+  // Entities of the space drawn before the others, which keep their order.
+  std::vector<AcDbObjectId> drawnFirst{};
+  // Asked with the box the spatial index keeps of each entity that has one: true leaves the
+  // entity undrawn.
+  std::function<bool(const AcDbExtents&)> passOver{};
 };
+
+// Puts these ids before the others; each part keeps its order.
+void putFirst(const std::vector<AcDbObjectId>& first, std::vector<AcDbObjectId>& ids) {
+  const std::set<AcDbObjectId> front(first.begin(), first.end());
+  std::stable_partition(ids.begin(), ids.end(),
+                        [&front](AcDbObjectId id) { return front.contains(id); });
+}
 
 // Whether the viewport shows all of model space (a position view of a sheet).
 bool showsWholeModel(AcDbDatabase* database, const AcDbViewport* viewport) {
@@ -271,6 +283,7 @@ Acad::ErrorStatus capture(AcDbDatabase* database, AcDbObjectId spaceId, const Ac
   Opened<AcDbBlockTableRecord> space(spaceId, AcDb::kForRead);
   if (!space) return space.status();
   if (Acad::ErrorStatus es = orderedEntities(space.get(), lo, hi, ids); es != Acad::eOk) return es;
+  if (!output.drawnFirst.empty()) putFirst(output.drawnFirst, ids);
   // Boxes in the plan: a projected view has no window, and its entities no dots.
   const bool dots = output.dots && pixelSize > 0 && lo;
   const bool paper = spaceId != database->modelSpaceId();
@@ -307,6 +320,9 @@ Acad::ErrorStatus capture(AcDbDatabase* database, AcDbObjectId spaceId, const Ac
     if (output.cancelled && output.cancelled()) return Acad::eUserBreak;
     Opened<AcDbEntity> entity(id, AcDb::kForRead);
     if (!entity) continue;
+    if (AcDbExtents box; output.passOver && space->indexedExtents(entity.get(), box) &&
+                         output.passOver(box))
+      continue;
     // A viewport on a layer a plot leaves out still shows model space, without its border.
     if (auto* viewport = AcDbViewport::cast(entity.get());
         viewport && paper && output.viewportContents)
@@ -498,8 +514,22 @@ bool AcPlDrawingPicture::extents(AcGePoint2d& lo, AcGePoint2d& hi) const {
     AcGiDisplayList scratch;
     // A layout's extents are those of its own objects, its viewports as their frames: what they
     // show of model space lies within them.
-    Output layoutOwnObjects;
-    layoutOwnObjects.viewportContents = false;
+    Output measuring;
+    measuring.viewportContents = false;
+    // In the plan, what an entity draws lies within the box the spatial index keeps of it: the
+    // entities on the outermost boxes are drawn first, and one whose box lies within what they
+    // reach adds nothing. Out of the plan the boxes tell nothing of what the view sees.
+    const AcPlModelView* seen = modelViewOfSpace();
+    const bool plan = !seen || seen->view.isPlan();
+    if (plan) {
+      if (Opened<AcDbBlockTableRecord> space(space_, AcDb::kForRead); space)
+        space->outermostEntities(measuring.drawnFirst);
+      measuring.passOver = [&](const AcDbExtents& box) {
+        const AcGePoint3d boxMin = box.minPoint(), boxMax = box.maxPoint();
+        return found && boxMin.x >= min.x && boxMin.y >= min.y && boxMax.x <= max.x &&
+               boxMax.y <= max.y;
+      };
+    }
     ::capture(
         database_, space_, nullptr, nullptr, 0, scratch,
         [&](const AcGiDisplayList& list) {
@@ -511,10 +541,12 @@ bool AcPlDrawingPicture::extents(AcGePoint2d& lo, AcGePoint2d& hi) const {
           max.set(std::max(max.x, listMax.x), std::max(max.y, listMax.y),
                   std::max(max.z, listMax.z));
         },
-        kEntitiesPerList, nullptr, modelViewOfSpace(), layoutOwnObjects);
+        // Passing over needs what is found so far: each entity's list is measured as it comes.
+        plan ? 1 : kEntitiesPerList, nullptr, seen, measuring);
     extentsKnown_ = found ? 1 : -1;
     lo_.set(min.x, min.y);
     hi_.set(max.x, max.y);
+    // Used out of the plan only, where every entity is measured.
     front_ = found ? max.z : 0;
     diagonal_ = found ? (max - min).length() : 0;
   }

@@ -11,12 +11,17 @@
 
 #include "host/db/blockreference.h"
 #include "host/db/blocktable.h"
+#include "host/db/circularcurve.h"
+#include "host/db/ellipse.h"
+#include "host/db/hatch.h"
+#include "host/db/mtext.h"
 #include "host/db/database.h"
 #include "host/db/line.h"
 #include "host/db/opened.h"
 #include "host/db/polyline.h"
 #include "host/db/symbolrecords.h"
 #include "host/db/symboltable.h"
+#include "host/db/text.h"
 #include "host/gi/capture.h"
 
 namespace {
@@ -145,6 +150,106 @@ TEST_F(DrawingPicture, ExtentsAreThoseOfWhatIsDrawn) {
   EXPECT_DOUBLE_EQ(hi.y, 5);
   AcDbDatabase empty;
   EXPECT_FALSE(AcPlDrawingPicture(&empty).extents(lo, hi));
+}
+
+// Entities of each kind at (x, y), rotated, wide or bulging where the kind can be, so that what
+// they draw reaches past their defining points.
+AcDbEntity* entityOfKind(int kind, double x, double y, AcDbObjectId block) {
+  switch (kind) {
+    case 0: return new AcDbLine({x, y, 0}, {x + 4, y + 3, 0});
+    case 1: {
+      auto* pl = new AcDbPolyline(3);
+      pl->addVertexAt(0, {x, y}, 1.0);
+      pl->addVertexAt(1, {x + 4, y});
+      pl->addVertexAt(2, {x + 4, y + 4}, -0.6);
+      pl->setClosed(true);
+      return pl;
+    }
+    case 2: {
+      auto* pl = new AcDbPolyline(2);
+      pl->addVertexAt(0, {x, y});
+      pl->addVertexAt(1, {x + 4, y + 2});
+      pl->setConstantWidth(1.5);
+      return pl;
+    }
+    case 3: return new AcDbCircle({x + 2, y + 2, 0}, AcGeVector3d::kZAxis, 2);
+    case 4: return new AcDbArc({x + 2, y + 2, 0}, 2, 0.3, 2.9);
+    case 5: return new AcDbEllipse({x + 2, y + 2, 0}, AcGeVector3d::kZAxis, {2, 1, 0}, 0.4);
+    case 6: return new AcDbText({x, y, 0}, L"R2居住用地", AcDbObjectId::kNull, 1.2, 0.5);
+    case 7: {
+      auto* mtext = new AcDbMText;
+      mtext->setLocation({x, y, 0});
+      mtext->setTextHeight(0.8);
+      mtext->setWidth(5);
+      mtext->setRotation(-0.4);
+      mtext->setContents(L"道路红线\\P宽 24 m");
+      return mtext;
+    }
+    case 8: {
+      auto* hatch = new AcDbHatch;
+      AcGePoint2dArray corners;
+      for (const AcGePoint2d& p : {AcGePoint2d(x, y), AcGePoint2d(x + 4, y + 1),
+                                   AcGePoint2d(x + 3, y + 4)})
+        corners.append(p);
+      hatch->appendLoop(AcDbHatch::kExternal, corners, AcGeDoubleArray());
+      hatch->setPattern(AcDbHatch::kUserDefined, L"_USER");
+      hatch->setPatternAngle(0.785);
+      hatch->setPatternSpace(0.3);
+      return hatch;
+    }
+    default: {
+      auto* reference = new AcDbBlockReference({x + 2, y + 2, 0}, block);
+      reference->setRotation(0.7);
+      reference->setScaleFactors(AcGeScale3d(1.5, 0.5, 1));
+      return reference;
+    }
+  }
+}
+constexpr int kEntityKinds = 10;
+
+// The extents of a plan are measured from the entities the spatial index finds outermost and
+// those that may reach past what these draw: they are the box of everything drawn, whichever
+// kind stands outermost and wherever it comes in the drawing's order.
+TEST(DrawingPictureExtents, AreTheBoxOfEverythingDrawnWhicheverKindStandsOutermost) {
+  for (int outer = 0; outer < kEntityKinds; ++outer) {
+    AcDbDatabase db;
+    Opened<AcDbBlockTableRecord> space(db.modelSpaceId(), AcDb::kForWrite);
+    AcDbObjectId block;
+    {
+      Opened<AcDbBlockTable> blocks(db.blockTableId(), AcDb::kForWrite);
+      auto* record = new AcDbBlockTableRecord;
+      record->setName(L"TREE");
+      blocks->add(block, record);
+      for (AcDbEntity* e : {static_cast<AcDbEntity*>(new AcDbCircle({0, 0, 0}, AcGeVector3d::kZAxis, 1)),
+                            static_cast<AcDbEntity*>(new AcDbLine({-2, 0, 0}, {2, 0, 0}))}) {
+        record->appendAcDbEntity(e);
+        e->close();
+      }
+      record->close();
+    }
+    auto append = [&](AcDbEntity* entity) {
+      space->appendAcDbEntity(entity);
+      entity->close();
+    };
+    for (int i = 0; i < 100; ++i) append(entityOfKind(i % kEntityKinds, i % 10 * 8, i / 10 * 8, block));
+    // The outer kind last, beyond the grid on each side.
+    for (const AcGePoint2d& at : {AcGePoint2d(-9, 30), AcGePoint2d(86, 30), AcGePoint2d(30, -9),
+                                  AcGePoint2d(30, 86)})
+      append(entityOfKind(outer, at.x, at.y, block));
+    space->close();
+
+    const AcPlDrawingPicture picture(&db);
+    AcGePoint2d lo, hi;
+    ASSERT_TRUE(picture.extents(lo, hi));
+    AcGiDisplayList everything;
+    ASSERT_EQ(picture.capture({-1e4, -1e4}, {1e4, 1e4}, everything), Acad::eOk);
+    AcGePoint3d min, max;
+    ASSERT_TRUE(acgiDisplayListExtents(everything, min, max));
+    EXPECT_EQ(lo.x, min.x) << "outermost kind " << outer;
+    EXPECT_EQ(lo.y, min.y) << "outermost kind " << outer;
+    EXPECT_EQ(hi.x, max.x) << "outermost kind " << outer;
+    EXPECT_EQ(hi.y, max.y) << "outermost kind " << outer;
+  }
 }
 
 // A block of a line on layer 0 (y 10.5) and one on a blue layer (y 20.5), inserted at the origin
