@@ -8,8 +8,9 @@ namespace {
 
 using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
 
-// Bands of fewer pixels than this are not worth a thread of their own.
-constexpr long kLeastBandPixels = 128 * 1024;
+// Bands of fewer pixels than this are not worth a thread of their own; a strip that a pan of the
+// window brings in is worth a few, painted beside its capture.
+constexpr long kLeastBandPixels = 16 * 1024;
 constexpr int kMostThreads = 8;
 // Lists waiting for the slowest band, at most: memory stays bounded.
 constexpr std::size_t kMostWaitingLists = 8;
