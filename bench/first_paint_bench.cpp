@@ -1,7 +1,10 @@
 // The window's first paint of a whole planning drawing (lines, polylines with arcs, circles,
-// Chinese texts, hatches, inserts) of 100,000 and 1,000,000 entities. Aims: 0.3 s and 1.5 s.
+// Chinese texts, hatches, inserts) of 100,000 and 1,000,000 entities. Aims: 0.3 s and 1.5 s;
+// at 1,000,000 entities a pan inside a filled view 50 ms, the zoom to a hundredth 30 ms.
 // FirstPaint paints a 1600 x 1000 canvas's picture made afresh, as a window does when it opens
-// the drawing; CadhostTiming saves the drawing and runs `cadhost --gui --timing` on it under
+// the drawing; PanInAFilledView pans a view that the drawing fills (half its side high) by a
+// twentieth of its width, as a drag of the window does; ZoomToAHundredth shows a hundredth of
+// the drawing's side after its whole view; CadhostTiming saves the drawing and runs `cadhost --gui --timing` on it under
 // QT_QPA_PLATFORM=offscreen, taking the times the window prints (first paint, and a pan of a
 // twentieth of its width).
 #include <benchmark/benchmark.h>
@@ -35,6 +38,46 @@ void FirstPaint(benchmark::State& state) {
   state.counters["captured"] = captured;
 }
 BENCHMARK(FirstPaint)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void PanInAFilledView(benchmark::State& state) {
+  AcDbDatabase& db = planning_drawing::drawingOf(state.range(0));
+  const double side = static_cast<double>(planning_drawing::sideOf(state.range(0)));
+  PxaView view(side / 2, side / 2, side / 2, kWidth, kHeight);
+  PxaViewPicture picture;
+  picture.show(&db, view);
+  const double step = kWidth / 20 * view.pixelSize();
+  int captured = 0;
+  for (auto _ : state) {
+    view.pan(step, 0);
+    picture.show(&db, view);
+    captured = picture.lastCaptured();
+    if (picture.lastDrawn() != PxaViewPicture::Drawn::kPan) state.SkipWithError("not a pan");
+    state.PauseTiming();
+    view.pan(-step, 0);  // back, so that every pan draws the same strip
+    picture.show(&db, view);
+    state.ResumeTiming();
+  }
+  state.counters["captured"] = captured;
+}
+BENCHMARK(PanInAFilledView)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void ZoomToAHundredth(benchmark::State& state) {
+  AcDbDatabase& db = planning_drawing::drawingOf(state.range(0));
+  const double side = static_cast<double>(planning_drawing::sideOf(state.range(0)));
+  const PxaView whole(side / 2, side / 2, side, kWidth, kHeight);
+  const PxaView hundredth(side / 2, side / 2, side / 100, kWidth, kHeight);
+  PxaViewPicture picture;
+  int captured = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    picture.show(&db, whole);
+    state.ResumeTiming();
+    picture.show(&db, hundredth);
+    captured = picture.lastCaptured();
+  }
+  state.counters["captured"] = captured;
+}
+BENCHMARK(ZoomToAHundredth)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 namespace fs = std::filesystem;
 

@@ -46,18 +46,23 @@ void timeCadhost(benchmark::State& state, const std::string& lines) {
   const fs::path drawing = folder / "drawing.dwg", script = folder / "run.scr";
   if (db.saveAs(drawing.wstring().c_str()) != Acad::eOk)
     return state.SkipWithError("the drawing was not saved");
+  const fs::path picture = folder / "extents.png";
   std::string text = lines;
   if (const std::size_t at = text.find("{png}"); at != std::string::npos)
-    text.replace(at, 5, (folder / "extents.png").string());
+    text.replace(at, 5, picture.string());
   std::ofstream(script) << text;
   const fs::path cadhost = fs::read_symlink("/proc/self/exe").parent_path() / "cadhost";
   const std::string command = "'" + cadhost.string() + "' -s '" + script.string() + "' '" +
                               drawing.string() + "' >/dev/null 2>&1";
   for (auto _ : state) {
+    // PNGOUT asks before it replaces a picture, and the script's empty answer keeps it.
+    fs::remove(picture);
     const auto start = std::chrono::steady_clock::now();
     if (std::system(command.c_str()) != 0) return state.SkipWithError("cadhost failed");
     state.SetIterationTime(
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    if (lines.find("{png}") != std::string::npos && !fs::exists(picture))
+      return state.SkipWithError("PNGOUT wrote no picture");
   }
   fs::remove_all(folder);
 }

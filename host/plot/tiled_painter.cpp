@@ -8,8 +8,9 @@ namespace {
 
 using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
 
-// Bands of fewer pixels than this are not worth a thread of their own.
-constexpr long kLeastBandPixels = 128 * 1024;
+// Bands of fewer pixels than this are not worth a thread of their own; a strip that a pan of the
+// window brings in is worth a few, painted beside its capture.
+constexpr long kLeastBandPixels = 16 * 1024;
 constexpr int kMostThreads = 8;
 // Lists waiting for the slowest band, at most: memory stays bounded.
 constexpr std::size_t kMostWaitingLists = 8;
@@ -65,12 +66,10 @@ AcPlTiledPainter::AcPlTiledPainter(cairo_surface_t* image, const AcPlPixelRect& 
   next_.assign(bands_.size(), 0);
   if (bands_.size() < 2) return;
   measuringPixel_.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1));
-  for (std::size_t i = 0; i < bands_.size(); ++i) {
-    measuring_.push_back(std::make_unique<Band>(measuringPixel_.get(), AcPlPixelRect{0, 0, 1, 1},
-                                                0, 1, view, options));
-    measuring_.back()->painter->setDeviceWindow(rect.left, rect.top, rect.left + rect.width,
-                                                rect.top + rect.height);
-  }
+  measuring_ = std::make_unique<Band>(measuringPixel_.get(), AcPlPixelRect{0, 0, 1, 1}, 0, 1,
+                                      view, options);
+  measuring_->painter->setDeviceWindow(rect.left, rect.top, rect.left + rect.width,
+                                       rect.top + rect.height);
   for (std::size_t i = 0; i < bands_.size(); ++i) threads_.emplace_back([this, i] { work(i); });
 }
 
@@ -81,19 +80,29 @@ AcPlTiledPainter::~AcPlTiledPainter() {
 
 void AcPlTiledPainter::work(std::size_t band) {
   AcPlPainter& painter = *bands_[band]->painter;
-  std::vector<std::uint32_t> only;
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
-    handed_.wait(lock, [&] { return next_[band] < firstJob_ + jobs_.size(); });
+    // A band waits for its next job, and for it to be sorted while another band sorts it.
+    handed_.wait(lock, [&] {
+      return next_[band] < firstJob_ + jobs_.size() && (next_[band] < sorted_ || !sorting_);
+    });
     std::shared_ptr<const Job> job = jobs_[next_[band] - firstJob_];
     const bool end = !job;
+    const bool sorts = !end && next_[band] == sorted_;
+    if (sorts) sorting_ = true;
     lock.unlock();
-    if (end) {
-      painter.finish();
-    } else {
-      pickForBand(job->list, band, only);
-      painter.paint(job->list, only);
+    if (sorts) {
+      sortIntoBands(*job);
+      lock.lock();
+      ++sorted_;
+      sorting_ = false;
+      handed_.notify_all();
+      lock.unlock();
     }
+    if (end)
+      painter.finish();
+    else
+      painter.paint(job->list, job->picks[band]);
     lock.lock();
     job.reset();
     ++next_[band];
@@ -157,27 +166,28 @@ void AcPlTiledPainter::take(AcGiDisplayList& list) {
   list.texts.reserve(texts);
 }
 
-void AcPlTiledPainter::pickForBand(const AcGiDisplayList& list, std::size_t band,
-                                   std::vector<std::uint32_t>& only) {
-  only.clear();
-  AcPlPainter& measure = *measuring_[band]->painter;
-  const double top = bandTops_[band], bottom = bandTops_[band + 1];
-  // The path the band strokes last: a primitive of another starts a new one.
-  std::uint64_t lastStroke = ~std::uint64_t{0};
+void AcPlTiledPainter::sortIntoBands(const Job& job) {
+  const AcGiDisplayList& list = job.list;
+  job.picks.resize(bands_.size());
+  for (std::vector<std::uint32_t>& picks : job.picks) picks.clear();
+  AcPlPainter& measure = *measuring_->painter;
+  // The path each band strokes last: a primitive of another starts a new one.
+  std::vector<std::uint64_t> lastStroke(bands_.size(), ~std::uint64_t{0});
+  const std::size_t last = bands_.size() - 1;
   for (std::uint32_t i = 0; i < list.primitives.size(); ++i) {
     AcPlPainter::DeviceBox box;
     std::uint64_t stroke = 0;
-    switch (measure.landingOf(list, list.primitives[i], box, stroke)) {
-      case AcPlPainter::Landing::kNowhere: continue;
-      case AcPlPainter::Landing::kAnywhere: break;
-      case AcPlPainter::Landing::kInBox:
-        // The rows the box reaches; the first and last bands take what reaches past the rect.
-        if ((band > 0 && box.bottom < top) || (band + 1 < bands_.size() && box.top >= bottom))
-          continue;
-        break;
+    const AcPlPainter::Landing landing = measure.landingOf(list, list.primitives[i], box, stroke);
+    if (landing == AcPlPainter::Landing::kNowhere) continue;
+    for (std::size_t band = 0; band <= last; ++band) {
+      // The rows the box reaches; the first and last bands take what reaches past the rect.
+      if (landing == AcPlPainter::Landing::kInBox &&
+          ((band > 0 && box.bottom < bandTops_[band]) ||
+           (band < last && box.top >= bandTops_[band + 1])))
+        continue;
+      job.picks[band].push_back(lastStroke[band] == stroke ? i : i | AcPlPainter::kNewStroke);
+      lastStroke[band] = stroke;
     }
-    only.push_back(lastStroke == stroke ? i : i | AcPlPainter::kNewStroke);
-    lastStroke = stroke;
   }
 }
 
@@ -197,9 +207,9 @@ void AcPlTiledPainter::finish() {
 }
 
 int AcPlTiledPainter::skipped() const {
-  // Bands count what they cannot draw of what they paint (texts of linetypes); every measuring
-  // painter meets each text seen edge-on, counted once.
-  int skipped = measuring_.empty() ? 0 : measuring_.front()->painter->skipped();
+  // Bands count what they cannot draw of what they paint (texts of linetypes); the measuring
+  // painter meets each text seen edge-on once.
+  int skipped = measuring_ ? measuring_->painter->skipped() : 0;
   for (const std::unique_ptr<Band>& band : bands_) skipped += band->painter->skipped();
   return skipped;
 }

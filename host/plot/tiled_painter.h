@@ -4,6 +4,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -30,8 +31,9 @@ class AcPlTiledPainter {
   AcPlTiledPainter& operator=(const AcPlTiledPainter&) = delete;
 
   // Takes what the list holds (leaving it empty, with its traits set) and hands it to every band,
-  // which picks the primitives that land in it and paints them when it has painted the lists
-  // before; waits only while too many lists wait.
+  // which paints the primitives that land in it when it has painted the lists before; the first
+  // band to reach a list sorts its primitives into the bands for all. Waits only while too many
+  // lists wait.
   void take(AcGiDisplayList& list);
   // Paints the faces that wait (AcPlPainter::finish) in every band and waits until all bands
   // have painted everything.
@@ -45,20 +47,23 @@ class AcPlTiledPainter {
   // A list to paint, or (null) the end: finish and stop.
   struct Job {
     AcGiDisplayList list;
+    // The primitives of the list that land in each band, as AcPlPainter::paint takes them;
+    // written by the band that sorts the list, read by every band after that.
+    mutable std::vector<std::vector<std::uint32_t>> picks;
   };
   void hand(std::shared_ptr<const Job> job);
   // A job to fill: one done before, emptied with its storage kept, or a new one.
   std::shared_ptr<Job> emptyJob();
   void work(std::size_t band);
-  // The primitives of the list that land in a band, by the band's measuring painter; each band
-  // measures every list, so that paths are numbered as for the whole picture.
-  void pickForBand(const AcGiDisplayList& list, std::size_t band, std::vector<std::uint32_t>& only);
+  // Sorts the primitives of a job's list into the bands they land in, measured once, in the
+  // picture's order, so that paths are numbered as for the whole picture.
+  void sortIntoBands(const Job& job);
 
   std::vector<std::unique_ptr<Band>> bands_;
   std::vector<int> bandTops_;  // each band's first row, then the row past the last
   AcPlSurface measuringPixel_{nullptr, &cairo_surface_destroy};
-  // Painters on a pixel of their own that only measure, one a band.
-  std::vector<std::unique_ptr<Band>> measuring_;
+  // A painter on a pixel of its own that only measures, for every list in turn.
+  std::unique_ptr<Band> measuring_;
   std::vector<std::thread> threads_;  // one for each band
   std::mutex mutex_;
   std::condition_variable handed_, taken_;
@@ -67,6 +72,8 @@ class AcPlTiledPainter {
   std::vector<std::shared_ptr<const Job>> spare_;  // done, to be emptied here and filled again
   std::uint64_t firstJob_ = 0;                     // the number of the job at the front of jobs_
   std::vector<std::uint64_t> next_;                // the number of the job each band does next
+  std::uint64_t sorted_ = 0;                       // jobs sorted into the bands so far
+  bool sorting_ = false;                           // a band is sorting the next job
   bool finished_ = false;
 };
 

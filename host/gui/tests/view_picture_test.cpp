@@ -58,7 +58,9 @@ TEST_F(ViewPictureTest, APanDrawsTheSamePixelsAsARedrawOfTheNewView) {
   struct Case {
     int dx, dy;  // pixels
   };
-  for (const Case& c : {Case{37, 0}, Case{0, -23}, Case{-51, 44}, Case{5, 5}}) {
+  // Wide strips are painted in bands on threads of their own, narrow ones here.
+  for (const Case& c : {Case{37, 0}, Case{0, -23}, Case{-51, 44}, Case{5, 5}, Case{150, 0},
+                        Case{0, -120}}) {
     PxaView view(100, 100, 60, 400, 300);
     PxaViewPicture panned;
     panned.show(db.get(), view);
