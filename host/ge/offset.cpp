@@ -212,8 +212,8 @@ class NearSegments {
     // entered in each cell its box covers.
     const double width = x1 - x0 + 2 * reach, height = y1 - y0 + 2 * reach;
     const double count = std::max(static_cast<double>(segments.size()), 1.0);
-    cell_ = std::max({std::sqrt(width * height / count), std::max(width, height) / count, reach,
-                      1e-9});
+    cell_ =
+        std::max({std::sqrt(width * height / count), std::max(width, height) / count, reach, 1e-9});
     x0_ = x0 - reach, y0_ = y0 - reach;
     columns_ = static_cast<size_t>(width / cell_) + 1;
     rows_ = static_cast<size_t>(height / cell_) + 1;

@@ -84,13 +84,20 @@ TEST(BorderChecks, ADroppedPointHandsItsBulgeToThePointBefore) {
     std::vector<double> outBulges;
   } cases[] = {
       // The repeated start leaves its arc to the first point.
-      {ring({{0, 0}, {0, 0}, {2, 0}, {2, 2}}), {0, 0.5, 0, 0}, {{0, 0}, {2, 0}, {2, 2}}, {0.5, 0, 0}},
+      {ring({{0, 0}, {0, 0}, {2, 0}, {2, 2}}),
+       {0, 0.5, 0, 0},
+       {{0, 0}, {2, 0}, {2, 2}},
+       {0.5, 0, 0}},
       // Collinear points between arcs stay; the straight ones go.
-      {ring({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}), {0, 0, 0.3, 0, 0}, {{0, 0}, {2, 0}, {3, 0}, {4, 0}},
+      {ring({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}),
+       {0, 0, 0.3, 0, 0},
+       {{0, 0}, {2, 0}, {3, 0}, {4, 0}},
        {0, 0.3, 0, 0}},
-      // The ring's closing point on the straight run from its last corner: the ring now starts there.
-      {ring({{1, 0}, {2, 0}, {2, 2}, {0, 2}, {0, 0}, {1, 0}}), {0, 0.3, 0, 0, 0, 0},
-       {{0, 0}, {2, 0}, {2, 2}, {0, 2}, {0, 0}}, {0, 0.3, 0, 0, 0}},
+      // The ring's closing point lies on the straight run from its last corner: it starts there.
+      {ring({{1, 0}, {2, 0}, {2, 2}, {0, 2}, {0, 0}, {1, 0}}),
+       {0, 0.3, 0, 0, 0, 0},
+       {{0, 0}, {2, 0}, {2, 2}, {0, 2}, {0, 0}},
+       {0, 0.3, 0, 0, 0}},
   };
   for (Case& c : cases) {
     AcGeDoubleArray bulges;
