@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 #include <cmath>
 
+#include "bench/as_cadhost.h"
 #include "host/ge/circarc3d.h"
 #include "host/ge/compositecurve3d.h"
 #include "host/ge/curvecurveint3d.h"
@@ -93,6 +94,6 @@ void OffsetOfWavyLine(benchmark::State& state) {
   std::vector<Outline> result;
   for (auto _ : state) benchmark::DoNotOptimize(offsetOutline(line, 2.5, result));
 }
-BENCHMARK(OffsetOfWavyLine)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(OffsetOfWavyLine)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <cmath>
 
+#include "bench/as_cadhost.h"
 #include "bench/working_drawing.h"
 #include "host/gi/capture.h"
 #include "plandb/entities/landscape/face_mesh.h"

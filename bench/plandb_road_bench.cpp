@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include "bench/as_cadhost.h"
 #include "bench/working_drawing.h"
 #include "host/db/blocktable.h"
 #include "host/db/opened.h"

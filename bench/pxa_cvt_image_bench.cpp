@@ -1,6 +1,7 @@
 // CvtImage's work: 20 pictures of 4000 x 3000 converted from PNG to JPEG (aim below 10 s).
 #include <benchmark/benchmark.h>
 
+#include "bench/as_cadhost.h"
 #include "host/base/paths.h"
 #include "host/gi/picture_file.h"
 #include "pxa/core/images/image_conversion.h"

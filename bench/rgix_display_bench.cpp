@@ -3,6 +3,7 @@
 // (aim below 1 s).
 #include <benchmark/benchmark.h>
 
+#include "bench/as_cadhost.h"
 #include "host/db/database.h"
 #include "host/db/hostappservices.h"
 #include "host/db/opened.h"

@@ -58,4 +58,9 @@ void pxaRestartWithHugePages() {
 void pxaGrowHeapInLargeSteps() {
   constexpr int kStep = 64 << 20;
   ::mallopt(M_TOP_PAD, kStep);
+  // Setting the pad fixes the size from which blocks are mapped on their own at 128 KiB, which the
+  // allocator otherwise raises as such blocks are freed: every buffer above it would be mapped
+  // afresh, its pages zeroed by the kernel, at each use. Fixed where the raising stops instead.
+  constexpr int kMappedOnTheirOwn = 32 << 20;
+  ::mallopt(M_MMAP_THRESHOLD, kMappedOnTheirOwn);
 }

@@ -207,34 +207,42 @@ class NearSegments {
       boxes_.push_back({a - reach, b - reach, c + reach, d + reach});
       x0 = std::min(x0, a), y0 = std::min(y0, b), x1 = std::max(x1, c), y1 = std::max(y1, d);
     }
-    // About as many cells as segments; a segment is entered in each cell its box covers.
-    const double side = std::max({x1 - x0, y1 - y0, reach, 1e-9});
-    const double cells = std::clamp(std::sqrt(static_cast<double>(segments.size())), 1.0, 1024.0);
-    cell_ = std::max(side / cells, reach);
+    // About as many square cells as segments over the area they cover (a long thin outline gets
+    // a long row of cells, not a few wide ones), none narrower than the reach; a segment is
+    // entered in each cell its box covers.
+    const double width = x1 - x0 + 2 * reach, height = y1 - y0 + 2 * reach;
+    const double count = std::max(static_cast<double>(segments.size()), 1.0);
+    cell_ =
+        std::max({std::sqrt(width * height / count), std::max(width, height) / count, reach, 1e-9});
     x0_ = x0 - reach, y0_ = y0 - reach;
-    columns_ = static_cast<size_t>((x1 - x0 + 2 * reach) / cell_) + 1;
-    rows_ = static_cast<size_t>((y1 - y0 + 2 * reach) / cell_) + 1;
+    columns_ = static_cast<size_t>(width / cell_) + 1;
+    rows_ = static_cast<size_t>(height / cell_) + 1;
     // Long segments across many cells (a star of spokes) would fill the grid: then one cell.
     size_t entries = 0;
     for (const Box& b : boxes_)
       entries += (row(b.y1) - row(b.y0) + 1) * (column(b.x1) - column(b.x0) + 1);
-    if (entries > 16 * boxes_.size() + 4096) columns_ = rows_ = 1;
-    cells_.resize(columns_ * rows_);
-    for (size_t i = 0; i < boxes_.size(); ++i) {
-      const Box& b = boxes_[i];
-      for (size_t r = row(b.y0); r <= row(b.y1); ++r)
-        for (size_t c = column(b.x0); c <= column(b.x1); ++c) cells_[r * columns_ + c].push_back(i);
+    if (entries > 16 * boxes_.size() + 4096) {
+      columns_ = rows_ = 1;
+      entries = boxes_.size();
     }
+    // The cells' entries in one array, cell after cell: first counted, then placed.
+    firsts_.assign(columns_ * rows_ + 1, 0);
+    forEachCell([&](size_t cell, size_t) { ++firsts_[cell + 1]; });
+    for (size_t c = 1; c < firsts_.size(); ++c) firsts_[c] += firsts_[c - 1];
+    entries_.resize(entries);
+    std::vector<size_t> next(firsts_.begin(), firsts_.end() - 1);
+    forEachCell([&](size_t cell, size_t i) { entries_[next[cell]++] = i; });
   }
 
   bool anyNearer(const AcGePoint2d& p, double distance) const {
     if (p.x < x0_ || p.y < y0_) return false;
     const size_t c = column(p.x), r = row(p.y);
     if (c >= columns_ || r >= rows_) return false;
-    for (size_t i : cells_[r * columns_ + c]) {
-      const Box& b = boxes_[i];
+    const size_t cell = r * columns_ + c;
+    for (size_t k = firsts_[cell]; k < firsts_[cell + 1]; ++k) {
+      const Box& b = boxes_[entries_[k]];
       if (p.x < b.x0 || p.x > b.x1 || p.y < b.y0 || p.y > b.y1) continue;
-      if (segments_[i].distanceTo(p) < distance) return true;
+      if (segments_[entries_[k]].distanceTo(p) < distance) return true;
     }
     return false;
   }
@@ -249,12 +257,22 @@ class NearSegments {
   size_t row(double y) const {
     return std::min(static_cast<size_t>(std::max(0.0, (y - y0_) / cell_)), rows_ - 1);
   }
+  // Calls visit(cell, segment) for each cell each segment's box covers, in the segments' order.
+  template <class Visit>
+  void forEachCell(Visit visit) const {
+    for (size_t i = 0; i < boxes_.size(); ++i) {
+      const Box& b = boxes_[i];
+      for (size_t r = row(b.y0); r <= row(b.y1); ++r)
+        for (size_t c = column(b.x0); c <= column(b.x1); ++c) visit(r * columns_ + c, i);
+    }
+  }
 
   const std::vector<Unit>& segments_;
   std::vector<Box> boxes_;
   double cell_ = 1, x0_ = 0, y0_ = 0;
   size_t columns_ = 1, rows_ = 1;
-  std::vector<std::vector<size_t>> cells_;
+  std::vector<size_t> firsts_;   // where each cell's entries start, and after the last the end
+  std::vector<size_t> entries_;  // the segments entered, cell after cell
 };
 
 // The parts of the units that keep at least the offset distance from the outline (and, for a

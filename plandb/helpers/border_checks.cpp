@@ -34,58 +34,52 @@ bool onSegment(const Point& p, const Point& a, const Point& b) {
   return p.distanceTo(a + ab * t) <= pointTolerance();
 }
 
-// Removes entry i of the points and, when there are bulges, bulge i - 1.
-template <class Point>
-void removePoint(AcArray<Point>& points, AcGeDoubleArray* bulges, int i) {
-  points.removeAt(i);
-  if (bulges) bulges->removeAt(i - 1);
-}
-
-bool straightAround(const AcGeDoubleArray* bulges, int i, bool lastOfRing) {
+// Whether the segments on both sides of a point are straight: the one from the point kept before
+// it (its bulge at kept) and, unless the point closes the ring, its own (its bulge at own).
+bool straightAround(const AcGeDoubleArray* bulges, int kept, int own, bool lastOfRing) {
   if (!bulges) return true;
-  return (*bulges)[i - 1] == 0 && (lastOfRing || (*bulges)[i] == 0);
+  return (*bulges)[kept] == 0 && (lastOfRing || (*bulges)[own] == 0);
 }
 
+// Drops repeated points and points inside a straight run, in one pass: the points kept are moved
+// down in place, and a point dropped hands its bulge to the point kept before it.
 template <class Point>
 void delRepeatPts(AcArray<Point>& points, AcGeDoubleArray* bulges) {
-  int n = points.length();
+  const int n = points.length();
   if (n < 2) return;
-  if (!equal(points.first(), points.last())) {
-    for (int i = 1; i < n - 1;) {
-      if (equal(points[i], points[i - 1]) || (onSegment(points[i], points[i - 1], points[i + 1]) &&
-                                              straightAround(bulges, i, false))) {
-        removePoint(points, bulges, i);
-        --n;
-      } else {
-        ++i;
-      }
-    }
-    return;
-  }
-  for (int i = 1; i < n;) {
-    if (equal(points[i], points[i - 1])) {
-      removePoint(points, bulges, i);
-      --n;
+  const bool ring = equal(points.first(), points.last());
+  int kept = 1;
+  auto drop = [&](int r) {
+    if (bulges) (*bulges)[kept - 1] = (*bulges)[r];
+  };
+  auto keep = [&](int r) {
+    points[kept] = points[r];
+    if (bulges) (*bulges)[kept] = (*bulges)[r];
+    ++kept;
+  };
+  const int candidates = ring ? n : n - 1;
+  for (int r = 1; r < candidates; ++r) {
+    const Point& before = points[kept - 1];
+    if (equal(points[r], before)) {
+      drop(r);
       continue;
     }
-    const bool last = i == n - 1;
-    const Point& after = last ? points[1] : points[i + 1];
-    if (!onSegment(points[i], points[i - 1], after) || !straightAround(bulges, i, last)) {
-      ++i;
-      continue;
-    }
-    if (last) {
-      // The ring now starts and ends at the point before the one removed.
-      points.removeAt(n - 1);
-      if (bulges) bulges->removeAt(n - 1);
-      --n;
-      points[0] = points[n - 1];
-      if (bulges) (*bulges)[0] = (*bulges)[n - 1];
+    const bool last = ring && r == n - 1;
+    // The point after the ring's last is the first kept after its start.
+    const Point& after = !last ? points[r + 1] : kept >= 2 ? points[1] : points[r];
+    if (!onSegment(points[r], before, after) || !straightAround(bulges, kept - 1, r, last)) {
+      keep(r);
+    } else if (last) {
+      // The ring now starts and ends at the point before the one dropped.
+      points[0] = points[kept - 1];
+      if (bulges) (*bulges)[0] = (*bulges)[kept - 1];
     } else {
-      removePoint(points, bulges, i);
-      --n;
+      drop(r);
     }
   }
+  if (!ring) keep(n - 1);
+  points.setLogicalLength(kept);
+  if (bulges) bulges->setLogicalLength(kept);
 }
 
 struct Segment {

@@ -299,6 +299,30 @@ TEST(Offset, RandomOutlinesKeepTheDistanceEverywhere) {
   EXPECT_GT(offsets, 2500);
 }
 
+TEST(Offset, ALongThinZigzagKeepsTheDistanceEverywhere) {
+  // Teeth higher than the distance across a line 2,000 units long: the trimming looks for the
+  // near segments in cells along the line's length.
+  Outline o;
+  for (int i = 0; i < 2000; ++i)
+    o.append({kOddSurvey.x + i, kOddSurvey.y + (i % 2 ? 3.0 : 0.0) + 0.001 * (i % 7)});
+  for (double d : {2.5, -2.5, 0.4}) {
+    std::vector<Outline> result;
+    ASSERT_EQ(offsetOutline(o, d, result), Acad::eOk);
+    const std::vector<offset_units::Unit> input = pieces(o);
+    size_t checked = 0;
+    for (const Outline& r : result)
+      for (const offset_units::Unit& u : pieces(r))
+        for (double at : {0.0, 0.5}) {
+          const AcGePoint2d p = u.pointAt(at);
+          double nearest = INFINITY;
+          for (const offset_units::Unit& s : input) nearest = std::min(nearest, s.distanceTo(p));
+          ASSERT_GE(nearest, std::fabs(d) - 1e-6) << "d " << d << " at " << p.x - kOddSurvey.x;
+          ++checked;
+        }
+    EXPECT_GT(checked, 2000u) << d;
+  }
+}
+
 // Offsets of convex outlines of lines come out as the general trimming makes them, bit for bit:
 // rectangles (a building's walls), both ways round and both sides, thin and many-sided ones,
 // distances that swallow a short edge, a star whose turns all go one way, random polygons.

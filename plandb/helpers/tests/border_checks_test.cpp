@@ -76,6 +76,48 @@ TEST(BorderChecks, WithBulgesAPointBesideAnArcStays) {
   EXPECT_EQ(bulges.length(), 3);
 }
 
+TEST(BorderChecks, ADroppedPointHandsItsBulgeToThePointBefore) {
+  struct Case {
+    AcGePoint2dArray points;
+    std::vector<double> bulges;
+    std::vector<std::pair<double, double>> out;
+    std::vector<double> outBulges;
+  } cases[] = {
+      // The repeated start leaves its arc to the first point.
+      {ring({{0, 0}, {0, 0}, {2, 0}, {2, 2}}),
+       {0, 0.5, 0, 0},
+       {{0, 0}, {2, 0}, {2, 2}},
+       {0.5, 0, 0}},
+      // Collinear points between arcs stay; the straight ones go.
+      {ring({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}),
+       {0, 0, 0.3, 0, 0},
+       {{0, 0}, {2, 0}, {3, 0}, {4, 0}},
+       {0, 0.3, 0, 0}},
+      // The ring's closing point lies on the straight run from its last corner: it starts there.
+      {ring({{1, 0}, {2, 0}, {2, 2}, {0, 2}, {0, 0}, {1, 0}}),
+       {0, 0.3, 0, 0, 0, 0},
+       {{0, 0}, {2, 0}, {2, 2}, {0, 2}, {0, 0}},
+       {0, 0.3, 0, 0, 0}},
+  };
+  for (Case& c : cases) {
+    AcGeDoubleArray bulges;
+    for (double b : c.bulges) bulges.append(b);
+    M_DelPLineRepeatPts(c.points, bulges);
+    EXPECT_EQ(xy(c.points), c.out);
+    EXPECT_EQ(std::vector<double>(bulges.begin(), bulges.end()), c.outBulges);
+  }
+}
+
+TEST(BorderChecks, ALongStraightRunOfRepeatedPointsKeepsItsEnds) {
+  AcGePoint2dArray points;
+  for (int i = 0; i <= 100000; ++i) {
+    points.append(AcGePoint2d(i, 0));
+    points.append(AcGePoint2d(i, 0));
+  }
+  M_DelPLineRepeatPts(points);
+  EXPECT_EQ(xy(points), (std::vector<std::pair<double, double>>{{0, 0}, {100000, 0}}));
+}
+
 TEST(BorderChecks, BowTieLosesItsLobe) {
   AcGePoint2dArray points = ring({{0, 0}, {2, 2}, {2, 0}, {0, 2}, {0, 0}});
   AcGeDoubleArray bulges = zeros(5);
