@@ -36,17 +36,7 @@ GisField planningField(const PlanningField& row) {
   return field;
 }
 
-// The status bar's progress meter for the scope of a loop.
-class ProgressMeter {
- public:
-  ProgressMeter(const wchar_t* label, int count) {
-    acedSetStatusBarProgressMeter(label, 0, count);
-  }
-  ~ProgressMeter() { acedRestoreStatusBar(); }
-  ProgressMeter(const ProgressMeter&) = delete;
-  ProgressMeter& operator=(const ProgressMeter&) = delete;
-  void moveTo(int position) { acedSetStatusBarProgressMeterPos(position); }
-};
+using ProgressMeter = StatusBarProgressMeter;
 
 }  // namespace
 

@@ -52,9 +52,6 @@ inline std::string gdalProgram(const std::string& program, const std::string& ar
 }
 
 inline std::string ogrinfo(const std::string& arguments) { return gdalProgram("ogrinfo", arguments); }
-inline std::string gdalinfo(const std::string& arguments) {
-  return gdalProgram("gdalinfo", arguments);
-}
 
 // ogrinfo's name of the workspace.
 inline std::string ogrSource(const GisWorkspace& workspace) {

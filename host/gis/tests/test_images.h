@@ -50,6 +50,16 @@ struct GdalInfo {
   int overviews = 0;  // of the first band
 };
 
+// gdalinfo's answer on the raster, its errors included.
+inline std::string gdalinfo(const std::string& arguments) {
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(
+      ::popen(("gdalinfo " + arguments + " 2>&1").c_str(), "r"), ::pclose);
+  std::string text;
+  char chunk[4096];
+  while (pipe && std::fgets(chunk, sizeof chunk, pipe.get())) text += chunk;
+  return text;
+}
+
 inline GdalInfo readGdalInfo(const std::string& text) {
   GdalInfo info;
   auto after = [&](const char* label) -> const char* {
