@@ -6,8 +6,25 @@
 #include "gisexport/common/tests/test_entities.h"
 #include "host/db/dictionary.h"
 #include "host/db/rasterimage.h"
+#include "host/gi/picture_file.h"
 
 namespace gisexport {
+
+// A width × height picture of the format at the path, shaded across and down.
+inline CString writePictureFile(const CString& path, int width, int height,
+                                AcGiPictureFormat format = AcGiPictureFormat::kPng) {
+  AcGiPicture picture;
+  picture.width = width;
+  picture.height = height;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      picture.pixels.push_back(0xFF000000u | std::uint32_t(x * 255 / width) << 16 |
+                               std::uint32_t(y * 255 / height) << 8 | 0x80u);
+  AcGiPictureEncoding encoding;
+  encoding.format = format;
+  EXPECT_TRUE(acgiWritePicture(path.GetString(), picture, encoding)) << wideToUtf8(path.str());
+  return path;
+}
 
 // An image entity of the file on the layer, its picture's lower-left corner at `origin` with the
 // bottom edge `u` and the left edge `v`; clipped to the pixel rectangle of `clip` (two corners)
