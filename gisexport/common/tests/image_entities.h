@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "gisexport/common/tests/test_entities.h"
+#include "host/base/codepage.h"
 #include "host/db/dictionary.h"
 #include "host/db/rasterimage.h"
 #include "host/gi/picture_file.h"
