@@ -28,6 +28,14 @@ GisGeometry footprintOf(const GisEnvelope& e) {
   return footprint;
 }
 
+// The name in UTF-8 with its ASCII letters in lower case, as SQLite's lower() gives it.
+std::string lowerCaseTableName(const CString& name) {
+  std::string lower = gisUtf8(name);
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return c < 0x80 ? char(std::tolower(c)) : char(c); });
+  return lower;
+}
+
 // The tables of the GeoPackage in lower case, vector and raster alike.
 std::set<std::string> geoPackageTableNames(GDALDataset& dataset) {
   std::set<std::string> names;
@@ -45,10 +53,7 @@ CString freeRasterTableName(GDALDataset& dataset, const CString& catalog) {
   for (int number = 1;; ++number) {
     CString name;
     name.Format(L"%s_%d", catalog.GetString(), number);
-    std::string lower = gisUtf8(name);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return char(std::tolower(c)); });
-    if (!taken.count(lower)) return name;
+    if (!taken.count(lowerCaseTableName(name))) return name;
   }
 }
 
@@ -93,7 +98,9 @@ bool GisRasterCatalog::insertGeoPackageRaster(const GisRasterDataset& raster, co
   CPLStringList options;
   options.SetNameValue("APPEND_SUBDATASET", "YES");
   options.SetNameValue("RASTER_TABLE", gisUtf8(table).c_str());
-  options.SetNameValue("RASTER_IDENTIFIER", gisUtf8(name).c_str());
+  // Identifiers are unique in a GeoPackage; names of images need not be.
+  options.SetNameValue("RASTER_IDENTIFIER", gisUtf8(table).c_str());
+  options.SetNameValue("RASTER_DESCRIPTION", gisUtf8(name).c_str());
   options.SetNameValue("TILE_FORMAT", "PNG");  // lossless
   options.SetNameValue("BLOCKSIZE", std::to_string(kCatalogTile).c_str());
   options.SetNameValue("ZLEVEL", "1");
@@ -111,6 +118,8 @@ bool GisRasterCatalog::insertGeoPackageRaster(const GisRasterDataset& raster, co
                          nullptr, nullptr) != CE_None)
     return error = QuietGdalErrors::lastMessage(L"cannot build the pyramids of ") + name, false;
   copy.reset();
+  if (!geoPackageTableNames(workspace).count(lowerCaseTableName(table)))
+    return error = QuietGdalErrors::lastMessage(L"cannot store ") + name, false;
   const std::string tableName = gisUtf8(table);
   return insertCatalogRow(name, GisBlob{{tableName.begin(), tableName.end()}},
                           footprintOf(raster.Extent()), error);

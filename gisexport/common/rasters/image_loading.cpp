@@ -36,8 +36,14 @@ int RectifyAndLoadImages(const AcDbObjectIdArray& ids, GisRasterCatalog& catalog
     for (int i = 0; i < ids.length() && !acedUsrBrk(); ++i) {
       meter.moveTo(i);
       Opened<AcDbRasterImage> image(ids[i], AcDb::kForRead);
+      if (!image) continue;
+      // A folder per image keeps each file named by its own image's stem.
+      CString imageFolder;
+      imageFolder.Format(L"%d", i + 1);
+      imageFolder = joinPath(folder.path(), imageFolder);
       CString path;
-      if (image && RectifyImage(*image.get(), folder.path(), path)) files.push_back(path);
+      if (makeFolders(imageFolder) && RectifyImage(*image.get(), imageFolder, path))
+        files.push_back(path);
     }
   }
   int loaded = 0;

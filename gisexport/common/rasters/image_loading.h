@@ -1,6 +1,7 @@
 // Rectified files loaded into a raster catalog, and the two passes that both exports run over
 // their image entities: every image rectified into a private folder made under the temporary
-// folder, then every file loaded, then the folder removed whole whatever the result.
+// folder (a folder of its own for each image), then every file loaded, then the folder removed
+// whole whatever the result.
 #pragma once
 
 #include "host/base/cstring.h"

@@ -147,7 +147,7 @@ TEST_F(ImageCatalog, TwoOfThreeImagesLoadAndThePrivateFolderGoesWhole) {
   AcDbObjectIdArray ids;
   ids.append(placed(picture(L"site.png")));
   ids.append(placed(file(L"broken.png")));
-  ids.append(placed(picture(L"photo.jpg", "JPEG"), clip));
+  ids.append(placed(picture(L"site.jpg", "JPEG"), clip));
   // A user's file of the same name in the temporary folder stays as it was.
   std::ofstream(nativePath(joinPath(temporary.path(), L"site.tif"))) << "mine";
   EXPECT_EQ(RectifyAndLoadImages(ids, *catalog, temporary.path() + L"/"), 2);
@@ -163,7 +163,7 @@ TEST_F(ImageCatalog, TwoOfThreeImagesLoadAndThePrivateFolderGoesWhole) {
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0].fields.at("NAME"), "site");
   EXPECT_EQ(rows[0].wkt, "MULTIPOLYGON (((1000 2000,1000 2010,1020 2010,1020 2000,1000 2000)))");
-  EXPECT_EQ(rows[1].fields.at("NAME"), "photo");
+  EXPECT_EQ(rows[1].fields.at("NAME"), "site") << "each row named by its own image's stem";
   EXPECT_EQ(rows[1].wkt, "MULTIPOLYGON (((1000 2000,1000 2010,1010 2010,1010 2000,1000 2000)))");
   const std::string source = "'GPKG:" + nativePath(gpkg.path()) + ":";
   const GdalInfo site = readGdalInfo(gdalinfo(source + "TIFFDX_1'"));
