@@ -261,10 +261,19 @@ class PlanningImages : public PlanningDialog {
                       gisexport::writePictureFile(joinPath(pictures.path(), name), 40, 20),
                       AcGePoint3d(100, 200, 0), AcGeVector3d(40, 0, 0), AcGeVector3d(0, 20, 0));
   }
+  // An image whose file is no picture.
+  void brokenImage() {
+    const CString path = joinPath(pictures.path(), L"broken.png");
+    std::ofstream(nativePath(path)) << "no picture";
+    colouredLayer(drawing.db, L"YX", 7);
+    gisexport::appendImageEntity(drawing.db, L"YX", path, AcGePoint3d(0, 0, 0),
+                                 AcGeVector3d(1, 0, 0), AcGeVector3d(0, 1, 0));
+  }
 };
 
-TEST_F(PlanningImages, AGeoPackageWithoutTheCatalogGetsItWithTheImages) {
+TEST_F(PlanningImages, AGeoPackageWithoutTheCatalogGetsItWithTheReadableImages) {
   image(L"north.png");
+  brokenImage();
   image(L"south.png");
   CapturedOutput printed;
   run({L"rowcheck 244 影像 1", L"click ok", (L"file " + gpkg()).GetString()});
@@ -291,10 +300,7 @@ TEST_F(PlanningImages, NoImagesFailWithTheCatalogMade) {
 }
 
 TEST_F(PlanningImages, OnlyUnreadableImagesFailAfterTheRun) {
-  std::ofstream(nativePath(joinPath(pictures.path(), L"broken.png"))) << "no picture";
-  colouredLayer(drawing.db, L"YX", 7);
-  gisexport::appendImageEntity(drawing.db, L"YX", joinPath(pictures.path(), L"broken.png"),
-                    AcGePoint3d(0, 0, 0), AcGeVector3d(1, 0, 0), AcGeVector3d(0, 1, 0));
+  brokenImage();
   CapturedOutput printed;
   run({L"rowcheck 244 影像 1", L"click ok", (L"file " + gpkg()).GetString()});
   EXPECT_STREQ(status, L"输出栅格失败!");
