@@ -36,8 +36,6 @@ GisField planningField(const PlanningField& row) {
   return field;
 }
 
-using ProgressMeter = StatusBarProgressMeter;
-
 }  // namespace
 
 std::unique_ptr<GisFeatureClass> CreateKindFeatureClass(GisWorkspace& workspace,
@@ -89,7 +87,7 @@ int OutKindEntities(int kindId, const AcDbObjectIdArray& ids, GisFeatureClass& f
   const KindTarget target{kindId, featureClass, *cursor, planningNumber};
   int result = 0;
   {
-    ProgressMeter meter(L"正在处理", ids.length());
+    StatusBarProgressMeter meter(L"正在处理", ids.length());
     int sinceFlush = 0;
     for (int i = 0; i < ids.length(); ++i) {
       if (acedUsrBrk()) break;
