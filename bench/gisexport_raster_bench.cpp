@@ -2,7 +2,6 @@
 // rectified into a GeoTIFF and loaded into a GeoPackage's raster catalog with all its pyramid
 // levels (aim below 3 s).
 #include <benchmark/benchmark.h>
-
 #include <cstdint>
 
 #include "gisexport/common/layer_classes.h"

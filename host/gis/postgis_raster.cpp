@@ -18,8 +18,8 @@ struct PixelTypeRow {
   std::uint8_t postgis;
 };
 constexpr PixelTypeRow kPixelTypes[] = {
-    {GDT_Byte, 4},     {GDT_Int16, 5},   {GDT_UInt16, 6},  {GDT_Int32, 7},
-    {GDT_UInt32, 8},   {GDT_Float32, 10}, {GDT_Float64, 11},
+    {GDT_Byte, 4},   {GDT_Int16, 5},    {GDT_UInt16, 6},   {GDT_Int32, 7},
+    {GDT_UInt32, 8}, {GDT_Float32, 10}, {GDT_Float64, 11},
 };
 
 constexpr int kLongestRasterSide = 65535;
@@ -79,8 +79,8 @@ bool gisPostgisRasterWkb(const GisRasterDataset& raster, std::vector<std::uint8_
       if (candidate.gdal == type) row = &candidate;
     if (!row) return error = L"PostGIS holds no band of this type", false;
     const int size = GDALGetDataTypeSizeBytes(type);
-    wkb.push_back(row->postgis);         // no nodata, not offline
-    wkb.insert(wkb.end(), size, 0);      // the unused nodata value
+    wkb.push_back(row->postgis);     // no nodata, not offline
+    wkb.insert(wkb.end(), size, 0);  // the unused nodata value
     const std::size_t start = wkb.size();
     wkb.resize(start + std::size_t(width) * height * size);
     if (band->RasterIO(GF_Read, 0, 0, width, height, wkb.data() + start, width, height, type, 0, 0,
@@ -97,29 +97,32 @@ bool gisInsertPostgisRasterRow(const GisConnectionProperties& connection,
   const std::string database = gisUtf8(connection.database), user = gisUtf8(connection.user),
                     password = gisUtf8(connection.password);
   const char* keys[] = {"host", "port", "dbname", "user", "password", nullptr};
-  const char* values[] = {host.empty() ? nullptr : host.c_str(), port.c_str(), database.c_str(),
-                          user.c_str(), password.c_str(), nullptr};
+  const char* values[] = {host.empty() ? nullptr : host.c_str(),
+                          port.c_str(),
+                          database.c_str(),
+                          user.c_str(),
+                          password.c_str(),
+                          nullptr};
   std::unique_ptr<PGconn, PgConnectionCloser> pg(PQconnectdbParams(keys, values, 0));
   if (!pg || PQstatus(pg.get()) != CONNECTION_OK)
     return error = pgMessage(pg.get(), L"the database cannot be reached"), false;
 
   const int dot = row.table.Find(L'.');
-  const std::string table =
-      dot > 0 ? quotedPgIdentifier(pg.get(), row.table.Left(dot)) + "." +
-                    quotedPgIdentifier(pg.get(), row.table.Mid(dot + 1))
-              : quotedPgIdentifier(pg.get(), row.table);
-  const std::string statement =
-      "INSERT INTO " + table + " (" + quotedPgIdentifier(pg.get(), row.nameColumn) + ", " +
-      quotedPgIdentifier(pg.get(), row.rasterColumn) + ", " +
-      quotedPgIdentifier(pg.get(), row.shapeColumn) +
-      ") VALUES ($1, $2, ST_Multi(ST_GeomFromWKB($3)))";
+  const std::string table = dot > 0 ? quotedPgIdentifier(pg.get(), row.table.Left(dot)) + "." +
+                                          quotedPgIdentifier(pg.get(), row.table.Mid(dot + 1))
+                                    : quotedPgIdentifier(pg.get(), row.table);
+  const std::string statement = "INSERT INTO " + table + " (" +
+                                quotedPgIdentifier(pg.get(), row.nameColumn) + ", " +
+                                quotedPgIdentifier(pg.get(), row.rasterColumn) + ", " +
+                                quotedPgIdentifier(pg.get(), row.shapeColumn) +
+                                ") VALUES ($1, $2, ST_Multi(ST_GeomFromWKB($3)))";
   const std::string name = gisUtf8(row.name);
   const char* parameters[] = {name.c_str(), reinterpret_cast<const char*>(row.raster.data()),
                               reinterpret_cast<const char*>(row.footprint.data())};
   const int lengths[] = {0, int(row.raster.size()), int(row.footprint.size())};
   const int binary[] = {0, 1, 1};
-  std::unique_ptr<PGresult, PgResultClearer> result(PQexecParams(
-      pg.get(), statement.c_str(), 3, nullptr, parameters, lengths, binary, 0));
+  std::unique_ptr<PGresult, PgResultClearer> result(
+      PQexecParams(pg.get(), statement.c_str(), 3, nullptr, parameters, lengths, binary, 0));
   if (!result || PQresultStatus(result.get()) != PGRES_COMMAND_OK)
     return error = pgMessage(pg.get(), L"the image was not inserted"), false;
   return true;

@@ -39,8 +39,8 @@ std::string lowerCaseTableName(const CString& name) {
 // The tables of the GeoPackage in lower case, vector and raster alike.
 std::set<std::string> geoPackageTableNames(GDALDataset& dataset) {
   std::set<std::string> names;
-  OGRLayer* rows = dataset.ExecuteSQL("SELECT lower(table_name) FROM gpkg_contents", nullptr,
-                                      nullptr);
+  OGRLayer* rows =
+      dataset.ExecuteSQL("SELECT lower(table_name) FROM gpkg_contents", nullptr, nullptr);
   if (!rows) return names;
   for (auto& feature : *rows) names.insert(feature->GetFieldAsString(0));
   dataset.ReleaseResultSet(rows);
@@ -113,9 +113,8 @@ bool GisRasterCatalog::insertGeoPackageRaster(const GisRasterDataset& raster, co
              : nullptr);
   if (!copy) return error = QuietGdalErrors::lastMessage(L"cannot store ") + name, false;
   std::vector<int> levels = gisPyramidLevels(raster.Width(), raster.Height(), kCatalogTile);
-  if (!levels.empty() &&
-      GDALBuildOverviews(copy.get(), "AVERAGE", int(levels.size()), levels.data(), 0, nullptr,
-                         nullptr, nullptr) != CE_None)
+  if (!levels.empty() && GDALBuildOverviews(copy.get(), "AVERAGE", int(levels.size()),
+                                            levels.data(), 0, nullptr, nullptr, nullptr) != CE_None)
     return error = QuietGdalErrors::lastMessage(L"cannot build the pyramids of ") + name, false;
   copy.reset();
   if (!geoPackageTableNames(workspace).count(lowerCaseTableName(table)))

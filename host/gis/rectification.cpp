@@ -56,17 +56,32 @@ bool gisRectifyRaster(const GisRasterDataset& dataset, const GisPoint from[2], c
   QuietGdalErrors quiet;
   // A virtual copy carries the adjusted placement; the pixels are read from the file once.
   GDALDriver* vrt = GetGDALDriverManager()->GetDriverByName("VRT");
-  OwnedGdalDataset placed(vrt ? vrt->CreateCopy("", dataset.dataset(), FALSE, nullptr, nullptr,
-                                                nullptr)
-                              : nullptr);
+  OwnedGdalDataset placed(
+      vrt ? vrt->CreateCopy("", dataset.dataset(), FALSE, nullptr, nullptr, nullptr) : nullptr);
   if (!placed) return error = QuietGdalErrors::lastMessage(L"cannot read ") + dataset.Path(), false;
   placed->SetGeoTransform(adjusted.data());
-  const double pixel = std::min(std::hypot(adjusted[1], adjusted[4]),
-                                std::hypot(adjusted[2], adjusted[5]));
-  std::vector<std::string> arguments = {
-      "-of", "GTiff", "-r", "bilinear", "-multi", "-wo", "NUM_THREADS=2", "-te",
-      warpNumber(clip.xMin), warpNumber(clip.yMin), warpNumber(clip.xMax), warpNumber(clip.yMax),
-      "-tr", warpNumber(pixel), warpNumber(pixel), "-co", "TILED=YES", "-overwrite"};
+  const double pixel =
+      std::min(std::hypot(adjusted[1], adjusted[4]), std::hypot(adjusted[2], adjusted[5]));
+  // Blending palette indexes would make colours the picture never had.
+  const bool paletted = dataset.dataset()->GetRasterBand(1)->GetColorTable() != nullptr;
+  std::vector<std::string> arguments = {"-of",
+                                        "GTiff",
+                                        "-r",
+                                        paletted ? "near" : "bilinear",
+                                        "-multi",
+                                        "-wo",
+                                        "NUM_THREADS=2",
+                                        "-te",
+                                        warpNumber(clip.xMin),
+                                        warpNumber(clip.yMin),
+                                        warpNumber(clip.xMax),
+                                        warpNumber(clip.yMax),
+                                        "-tr",
+                                        warpNumber(pixel),
+                                        warpNumber(pixel),
+                                        "-co",
+                                        "TILED=YES",
+                                        "-overwrite"};
   std::vector<char*> argv;
   for (std::string& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
@@ -76,9 +91,8 @@ bool gisRectifyRaster(const GisRasterDataset& dataset, const GisPoint from[2], c
   GDALDatasetH source = GDALDataset::ToHandle(placed.get());
   const std::string output = nativePath(outputPath);
   int usageError = FALSE;
-  OwnedGdalDataset warped(
-      GDALDataset::FromHandle(GDALWarp(output.c_str(), nullptr, 1, &source, options.get(),
-                                       &usageError)));
+  OwnedGdalDataset warped(GDALDataset::FromHandle(
+      GDALWarp(output.c_str(), nullptr, 1, &source, options.get(), &usageError)));
   if (!warped || usageError) {
     error = QuietGdalErrors::lastMessage(L"cannot rectify ") + dataset.Path();
     warped.reset();

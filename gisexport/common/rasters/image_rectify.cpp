@@ -49,7 +49,8 @@ CString freeRectifiedPath(const CString& folder, const CString& stem) {
 }  // namespace
 
 bool GetImageClipPoints(const AcDbRasterImage& image, const GisRasterDataset& dataset,
-                        std::vector<GisPoint>& datasetPoints, std::vector<GisPoint>& drawingPoints) {
+                        std::vector<GisPoint>& datasetPoints,
+                        std::vector<GisPoint>& drawingPoints) {
   AcGeMatrix3d pixelToModel;
   if (image.getPixelToModelTransform(pixelToModel) != Acad::eOk) return false;
   const AcGeVector2d pixels = image.imageSize();

@@ -1,9 +1,8 @@
 // The raster route both exports share: image paths, one image rectified where the entity shows
 // it, and the two passes into a catalog with the private temporary folder removed.
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <fstream>
+#include <gtest/gtest.h>
 
 #include "gisexport/common/layer_classes.h"
 #include "gisexport/common/rasters/image_loading.h"
@@ -180,8 +179,8 @@ TEST_F(ImageCatalog, TwoOfThreeImagesLoadAndThePrivateFolderGoesWhole) {
 
 TEST_F(ImageCatalog, NothingLoadedWhenNoIdIsAnImage) {
   AcDbObjectIdArray ids;
-  ids.append(appendOnLayer(drawing.db, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0)),
-                           L"YX"));
+  ids.append(
+      appendOnLayer(drawing.db, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0)), L"YX"));
   EXPECT_EQ(RectifyAndLoadImages(ids, *catalog, temporary.path()), 0);
   EXPECT_TRUE(listFolder(temporary.path()).empty());
   EXPECT_TRUE(gpkg.readBack("TIFFDX").empty());

@@ -74,7 +74,9 @@ TEST(TwoPointTransform, MovesTurnsAndScalesThePixelGrid) {
   };
   const std::vector<Case> cases = {
       {"same", {{0, 0}, {40, 20}}, {{0, 0}, {40, 20}}, {0, 1, 0, 20, 0, -1}},
-      {"moved and halved", {{0, 0}, {40, 20}}, {{1000, 1990}, {1020, 2000}},
+      {"moved and halved",
+       {{0, 0}, {40, 20}},
+       {{1000, 1990}, {1020, 2000}},
        {1000, 0.5, 0, 2000, 0, -0.5}},
       {"turned a quarter", {{0, 0}, {40, 20}}, {{0, 0}, {-20, 40}}, {-20, 0, 1, 0, 1, 0}},
   };
@@ -101,9 +103,13 @@ TEST_F(RasterFiles, RectifiedImagesAreNorthUpAndClipped) {
   };
   const GisPoint from[2] = {{0, 0}, {40, 20}};
   const std::vector<Case> cases = {
-      {"whole", {{1000, 1990}, {1020, 2000}}, {1000, 1990, 1020, 2000},
+      {"whole",
+       {{1000, 1990}, {1020, 2000}},
+       {1000, 1990, 1020, 2000},
        {40, 20, 1000, 2000, 0.5, -0.5}},
-      {"left half", {{1000, 1990}, {1020, 2000}}, {1000, 1990, 1010, 2000},
+      {"left half",
+       {{1000, 1990}, {1020, 2000}},
+       {1000, 1990, 1010, 2000},
        {20, 20, 1000, 2000, 0.5, -0.5}},
       {"turned a quarter", {{0, 0}, {-20, 40}}, {-20, 0, 0, 40}, {20, 40, -20, 40, 1, -1}},
   };
@@ -123,10 +129,48 @@ TEST_F(RasterFiles, RectifiedImagesAreNorthUpAndClipped) {
   }
   const GisPoint same[2] = {{1, 1}, {1, 1}};
   EXPECT_FALSE(gisRectifyRaster(*raster, same, same, {0, 0, 1, 1}, file(L"x.tif"), error));
-  EXPECT_FALSE(
-      gisRectifyRaster(*raster, from, from, {5, 5, 5, 9}, file(L"y.tif"), error));
+  EXPECT_FALSE(gisRectifyRaster(*raster, from, from, {5, 5, 5, 9}, file(L"y.tif"), error));
   EXPECT_FALSE(fileExists(file(L"x.tif")));
   EXPECT_FALSE(fileExists(file(L"y.tif")));
+}
+
+TEST_F(RasterFiles, APalettedImageKeepsItsColoursWhenTurned) {
+  // Indexes 0 and 200 name red and blue; a blend of the two would name another colour.
+  GDALAllRegister();
+  GDALDriver* mem = GetGDALDriverManager()->GetDriverByName("MEM");
+  std::unique_ptr<GDALDataset> image(mem->Create("", 40, 20, 1, GDT_Byte, nullptr));
+  GDALColorTable colours;
+  const GDALColorEntry red{255, 0, 0, 255}, blue{0, 0, 255, 255};
+  colours.SetColorEntry(0, &red);
+  colours.SetColorEntry(200, &blue);
+  image->GetRasterBand(1)->SetColorTable(&colours);
+  std::vector<GByte> pixels(40 * 20);
+  for (int i = 0; i < 40 * 20; ++i) pixels[i] = GByte((i + i / 40) % 2 ? 200 : 0);
+  ASSERT_EQ(image->GetRasterBand(1)->RasterIO(GF_Write, 0, 0, 40, 20, pixels.data(), 40, 20,
+                                              GDT_Byte, 0, 0, nullptr),
+            CE_None);
+  GDALDataset* gif = GetGDALDriverManager()->GetDriverByName("GIF")->CreateCopy(
+      native(L"plan.gif").c_str(), image.get(), FALSE, nullptr, nullptr, nullptr);
+  ASSERT_TRUE(gif);
+  GDALClose(gif);
+  CString error;
+  auto raster = GisRasterDataset::Open(file(L"plan.gif"), error);
+  ASSERT_TRUE(raster);
+  const GisPoint from[2] = {{0, 0}, {40, 20}};
+  const GisPoint to[2] = {{0, 0}, {-13, 31}};  // turned and scaled
+  ASSERT_TRUE(gisRectifyRaster(*raster, from, to, {-13, 0, 0, 31}, file(L"plan.tif"), error))
+      << wideToUtf8(error.GetString());
+  std::unique_ptr<GDALDataset, void (*)(GDALDataset*)> out(
+      GDALDataset::FromHandle(GDALOpen(native(L"plan.tif").c_str(), GA_ReadOnly)),
+      [](GDALDataset* d) { GDALClose(d); });
+  ASSERT_TRUE(out);
+  GDALRasterBand* band = out->GetRasterBand(1);
+  ASSERT_TRUE(band->GetColorTable());
+  std::vector<GByte> read(std::size_t(out->GetRasterXSize()) * out->GetRasterYSize());
+  ASSERT_EQ(band->RasterIO(GF_Read, 0, 0, out->GetRasterXSize(), out->GetRasterYSize(), read.data(),
+                           out->GetRasterXSize(), out->GetRasterYSize(), GDT_Byte, 0, 0, nullptr),
+            CE_None);
+  for (GByte index : read) ASSERT_TRUE(index == 0 || index == 200) << int(index);
 }
 
 TEST_F(RasterFiles, PyramidsAreBuiltOnceBesideTheFile) {
@@ -204,8 +248,7 @@ TEST_P(RasterCatalogTarget, ImagesLoadAsOneRowEachWhereTheyLie) {
     EXPECT_NE(rows.find("RASTER (Binary) = " + std::string("544946464458") + "5F31"),
               std::string::npos)
         << rows;  // "TIFFDX_1"
-    const std::string text =
-        gdalinfo("'GPKG:" + nativePath(workspace->PathName()) + ":TIFFDX_1'");
+    const std::string text = gdalinfo("'GPKG:" + nativePath(workspace->PathName()) + ":TIFFDX_1'");
     const gis_test::GdalInfo info = readGdalInfo(text);
     EXPECT_EQ(info.width, 300) << text;
     EXPECT_EQ(info.height, 200);
@@ -236,10 +279,10 @@ TEST_P(RasterCatalogTarget, ImagesLoadAsOneRowEachWhereTheyLie) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Targets, RasterCatalogTarget,
-    ::testing::Values(gis_test::Target{"GeoPackage", GisWorkspaceKind::kGeoPackage},
-                      gis_test::Target{"PostGIS", GisWorkspaceKind::kPostgis}),
-    gis_test::targetName);
+INSTANTIATE_TEST_SUITE_P(Targets, RasterCatalogTarget,
+                         ::testing::Values(gis_test::Target{"GeoPackage",
+                                                            GisWorkspaceKind::kGeoPackage},
+                                           gis_test::Target{"PostGIS", GisWorkspaceKind::kPostgis}),
+                         gis_test::targetName);
 
 }  // namespace

@@ -68,7 +68,8 @@ inline GdalInfo readGdalInfo(const std::string& text) {
   };
   if (const char* s = after("Size is ")) std::sscanf(s, "%d, %d", &info.width, &info.height);
   if (const char* s = after("Origin = (")) std::sscanf(s, "%lf,%lf", &info.originX, &info.originY);
-  if (const char* s = after("Pixel Size = (")) std::sscanf(s, "%lf,%lf", &info.pixelX, &info.pixelY);
+  if (const char* s = after("Pixel Size = ("))
+    std::sscanf(s, "%lf,%lf", &info.pixelX, &info.pixelY);
   if (const char* s = after("Overviews: ")) {
     info.overviews = 1;
     for (const char* c = s; *c && *c != '\n'; ++c)

@@ -1,10 +1,9 @@
 // Images of a drawing loaded into a PostGIS catalog, read back by ogrinfo: one row each, the
 // pixels as raster WKB placed where the image entity shows them.
+#include <cstring>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
-
-#include <cstring>
 
 #include "gisexport/common/layer_classes.h"
 #include "gisexport/common/rasters/image_loading.h"
@@ -54,10 +53,9 @@ TEST(PostgisImageCatalog, EachImageIsARowOfRasterWkbWhereTheEntityShowsIt) {
   clip.append(AcGePoint2d(20, 0));
   clip.append(AcGePoint2d(40, 20));
   AcDbObjectIdArray ids;
-  ids.append(appendImageEntity(drawing.db, L"0",
-                               writePictureFile(joinPath(pictures.path(), L"east.png"), 40, 20),
-                               AcGePoint3d(300, 400, 0), AcGeVector3d(80, 0, 0),
-                               AcGeVector3d(0, 40, 0), clip));
+  ids.append(appendImageEntity(
+      drawing.db, L"0", writePictureFile(joinPath(pictures.path(), L"east.png"), 40, 20),
+      AcGePoint3d(300, 400, 0), AcGeVector3d(80, 0, 0), AcGeVector3d(0, 40, 0), clip));
   EXPECT_EQ(RectifyAndLoadImages(ids, *catalog, temporaryFolder()), 1);
 
   const std::string rows = gis_test::ogrinfo("-ro -q " + gis_test::ogrSource(*workspace) + " '" +
