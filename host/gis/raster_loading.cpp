@@ -57,6 +57,17 @@ CString freeRasterTableName(GDALDataset& dataset, const CString& catalog) {
   }
 }
 
+// Takes a raster table that no catalog row will name out of the GeoPackage; GDAL's DROP TABLE
+// also takes its tile matrices and contents entry.
+void dropGeoPackageRasterTable(GDALDataset& dataset, const CString& table) {
+  std::string statement = "DROP TABLE \"";
+  for (char c : gisUtf8(table)) {
+    statement += c;
+    if (c == '"') statement += c;  // doubled inside the quoted name
+  }
+  dataset.ReleaseResultSet(dataset.ExecuteSQL((statement + "\"").c_str(), nullptr, nullptr));
+}
+
 }  // namespace
 
 bool GisRasterCatalog::InsertRaster(const GisRasterDataset& raster, const CString& name,
@@ -107,21 +118,40 @@ bool GisRasterCatalog::insertGeoPackageRaster(const GisRasterDataset& raster, co
   struct Closer {
     void operator()(GDALDataset* dataset) const { GDALClose(dataset); }
   };
+  // A picture without georeference is stored on its pixel grid, as it was opened.
+  std::unique_ptr<GDALDataset, Closer> placed;
+  GDALDataset* source = raster.dataset();
+  double own[6];
+  if (source->GetGeoTransform(own) != CE_None) {
+    GDALDriver* vrt = GetGDALDriverManager()->GetDriverByName("VRT");
+    placed.reset(vrt ? vrt->CreateCopy("", source, FALSE, nullptr, nullptr, nullptr) : nullptr);
+    if (!placed) return error = QuietGdalErrors::lastMessage(L"cannot read ") + name, false;
+    placed->SetGeoTransform(const_cast<double*>(raster.GeoTransform().data()));
+    source = placed.get();
+  }
   std::unique_ptr<GDALDataset, Closer> copy(
-      driver ? driver->CreateCopy(nativePath(Workspace().PathName()).c_str(), raster.dataset(),
-                                  FALSE, options.List(), nullptr, nullptr)
+      driver ? driver->CreateCopy(nativePath(Workspace().PathName()).c_str(), source, FALSE,
+                                  options.List(), nullptr, nullptr)
              : nullptr);
   if (!copy) return error = QuietGdalErrors::lastMessage(L"cannot store ") + name, false;
   std::vector<int> levels = gisPyramidLevels(raster.Width(), raster.Height(), kCatalogTile);
-  if (!levels.empty() && GDALBuildOverviews(copy.get(), "AVERAGE", int(levels.size()),
-                                            levels.data(), 0, nullptr, nullptr, nullptr) != CE_None)
-    return error = QuietGdalErrors::lastMessage(L"cannot build the pyramids of ") + name, false;
+  const bool pyramids =
+      levels.empty() || GDALBuildOverviews(copy.get(), "AVERAGE", int(levels.size()), levels.data(),
+                                           0, nullptr, nullptr, nullptr) == CE_None;
   copy.reset();
+  if (!pyramids) {
+    error = QuietGdalErrors::lastMessage(L"cannot build the pyramids of ") + name;
+    dropGeoPackageRasterTable(workspace, table);
+    return false;
+  }
   if (!geoPackageTableNames(workspace).count(lowerCaseTableName(table)))
     return error = QuietGdalErrors::lastMessage(L"cannot store ") + name, false;
   const std::string tableName = gisUtf8(table);
-  return insertCatalogRow(name, GisBlob{{tableName.begin(), tableName.end()}},
-                          footprintOf(raster.Extent()), error);
+  if (insertCatalogRow(name, GisBlob{{tableName.begin(), tableName.end()}},
+                       footprintOf(raster.Extent()), error))
+    return true;
+  dropGeoPackageRasterTable(workspace, table);
+  return false;
 }
 
 bool GisRasterCatalog::insertCatalogRow(const CString& name, const GisBlob& rasterValue,

@@ -279,6 +279,36 @@ TEST_P(RasterCatalogTarget, ImagesLoadAsOneRowEachWhereTheyLie) {
   }
 }
 
+TEST_F(RasterFiles, AnImageWhoseRowIsRefusedLeavesNoRasterTable) {
+  CString error;
+  ASSERT_TRUE(GisWorkspace::CreateGeoPackage(folder.path(), L"plan.gpkg", error));
+  auto workspace =
+      GisWorkspace::OpenFromFile(GisWorkspaceKind::kGeoPackage, file(L"plan.gpkg"), error);
+  ASSERT_TRUE(workspace);
+  // A catalog whose shape takes points refuses the footprint.
+  GisField oid, raster, shape;
+  oid.name = L"OBJECTID";
+  oid.type = esriFieldTypeOID;
+  raster.name = L"RASTER";
+  raster.type = esriFieldTypeRaster;
+  shape.name = L"SHAPE";
+  shape.type = esriFieldTypeGeometry;
+  shape.geometryDef = GisGeometryDef{};
+  shape.geometryDef->geometryType = esriGeometryPoint;
+  auto catalog =
+      workspace->CreateRasterCatalog(L"TIFFDX", {oid, raster, shape}, L"SHAPE", L"RASTER", error);
+  ASSERT_TRUE(catalog) << wideToUtf8(error.GetString());
+  ASSERT_TRUE(writeTestImage(native(L"site.tif"), "GTiff", 300, 200, 3));
+  auto site = GisRasterDataset::Open(file(L"site.tif"), error);
+  EXPECT_FALSE(catalog->InsertRaster(*site, L"site", error));
+  catalog.reset();
+  workspace.reset();
+  const std::string tables = gis_test::ogrinfo("-ro -q '" + native(L"plan.gpkg") +
+                                               "' -sql 'SELECT table_name FROM gpkg_contents'");
+  EXPECT_NE(tables.find("= TIFFDX"), std::string::npos) << tables;
+  EXPECT_EQ(tables.find("TIFFDX_1"), std::string::npos) << tables;
+}
+
 INSTANTIATE_TEST_SUITE_P(Targets, RasterCatalogTarget,
                          ::testing::Values(gis_test::Target{"GeoPackage",
                                                             GisWorkspaceKind::kGeoPackage},
