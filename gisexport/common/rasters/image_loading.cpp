@@ -22,8 +22,7 @@ bool LoadRasterToCatalog(GisRasterCatalog& catalog, const CString& path) {
   const std::unique_ptr<GisRasterDataset> dataset = GisRasterDataset::Open(path, error);
   if (!dataset) return false;
   if (!dataset->HasPyramids() && !dataset->BuildPyramids(error)) return false;
-  const int dot = fileName.ReverseFind(L'.');
-  return catalog.InsertRaster(*dataset, dot > 0 ? fileName.Left(dot) : fileName, error);
+  return catalog.InsertRaster(*dataset, ImageFileStem(fileName), error);
 }
 
 int RectifyAndLoadImages(const AcDbObjectIdArray& ids, GisRasterCatalog& catalog,

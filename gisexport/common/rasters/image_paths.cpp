@@ -1,5 +1,7 @@
 #include "gisexport/common/rasters/image_paths.h"
 
+#include <algorithm>
+
 #include "host/db/opened.h"
 #include "host/db/rasterimage.h"
 
@@ -28,6 +30,11 @@ CString GetFileFolder(const CString& path) {
 CString GetFileName(const CString& path) {
   const int separator = lastImagePathSeparator(path);
   return separator < 0 ? CString() : path.Mid(separator + 1);
+}
+
+CString ImageFileStem(const CString& fileName) {
+  const int dot = fileName.ReverseFind(L'.');
+  return dot > 0 ? fileName.Left(dot) : fileName;
 }
 
 }  // namespace gisexport

@@ -14,5 +14,7 @@ int GetImageFileName(const AcDbRasterImage* image, CString& path);
 CString GetFileFolder(const CString& path);
 // The path after its last separator; "" when it has none.
 CString GetFileName(const CString& path);
+// The file name without its last extension ("site.tif" gives "site", ".tif" stays).
+CString ImageFileStem(const CString& fileName);
 
 }  // namespace gisexport

@@ -30,11 +30,6 @@ AcGePoint2dArray imageClipCorners(const AcDbRasterImage& image) {
   return corners;
 }
 
-CString rectifiedFileStem(const CString& fileName) {
-  const int dot = fileName.ReverseFind(L'.');
-  return dot > 0 ? fileName.Left(dot) : fileName;
-}
-
 // stem.tif in the folder, or stem(2).tif, stem(3).tif, … when that is taken.
 CString freeRectifiedPath(const CString& folder, const CString& stem) {
   CString path = joinPath(folder, stem + L".tif");
@@ -88,7 +83,7 @@ bool RectifyImage(const AcDbRasterImage& image, const CString& folder, CString& 
   if (!dataset) return false;
   std::vector<GisPoint> datasetPoints, drawingPoints;
   if (!GetImageClipPoints(image, *dataset, datasetPoints, drawingPoints)) return false;
-  const CString output = freeRectifiedPath(folder, rectifiedFileStem(fileName));
+  const CString output = freeRectifiedPath(folder, ImageFileStem(fileName));
   if (!RectifyRaster(*dataset, datasetPoints, drawingPoints, output)) return false;
   outputPath = output;
   return true;

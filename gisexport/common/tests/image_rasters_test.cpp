@@ -39,6 +39,11 @@ TEST(ImagePaths, FolderAndNameSplitAtTheLastSeparatorOfEitherKind) {
     EXPECT_STREQ(GetFileFolder(c.path), c.folder) << wideToUtf8(c.path);
     EXPECT_STREQ(GetFileName(c.path), c.name) << wideToUtf8(c.path);
   }
+  for (auto [name, stem] : {std::pair{L"site.tif", L"site"},
+                            {L"a.b.jpg", L"a.b"},
+                            {L"plain", L"plain"},
+                            {L".tif", L".tif"}})
+    EXPECT_STREQ(ImageFileStem(name), stem) << wideToUtf8(name);
 }
 
 // A drawing with image files in a folder of its own.
