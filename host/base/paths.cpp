@@ -261,8 +261,11 @@ TemporaryFile::~TemporaryFile() {
   if (!keep_ && ok()) removeFile(path_);
 }
 
-TemporaryFolder::TemporaryFolder(const wchar_t* prefix) {
-  std::string pattern = nativePath(joinPath(temporaryFolder(), CString(prefix) + L"XXXXXX"));
+TemporaryFolder::TemporaryFolder(const wchar_t* prefix) : TemporaryFolder(L"", prefix) {}
+
+TemporaryFolder::TemporaryFolder(const wchar_t* parent, const wchar_t* prefix) {
+  const CString folder = parent && *parent ? CString(parent) : temporaryFolder();
+  std::string pattern = nativePath(joinPath(folder, CString(prefix) + L"XXXXXX"));
   if (mkdtemp(pattern.data())) path_ = utf8ToWideLenient(pattern);
 }
 

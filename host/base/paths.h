@@ -80,6 +80,8 @@ class TemporaryFile {
 class TemporaryFolder {
  public:
   explicit TemporaryFolder(const wchar_t* prefix = L"pxa");
+  // A private folder made in `parent` (empty: the temporary folder); not ok() when it cannot be.
+  TemporaryFolder(const wchar_t* parent, const wchar_t* prefix);
   ~TemporaryFolder();
   TemporaryFolder(const TemporaryFolder&) = delete;
   TemporaryFolder& operator=(const TemporaryFolder&) = delete;

@@ -10,6 +10,18 @@ int acedSetStatusBarProgressMeterPos(int pos);
 // Takes the meter away.
 void acedRestoreStatusBar();
 
+// The meter for the scope of a loop, taken away on every exit.
+class StatusBarProgressMeter {
+ public:
+  StatusBarProgressMeter(const wchar_t* label, int count) {
+    acedSetStatusBarProgressMeter(label, 0, count);
+  }
+  ~StatusBarProgressMeter() { acedRestoreStatusBar(); }
+  StatusBarProgressMeter(const StatusBarProgressMeter&) = delete;
+  StatusBarProgressMeter& operator=(const StatusBarProgressMeter&) = delete;
+  void moveTo(int position) { acedSetStatusBarProgressMeterPos(position); }
+};
+
 // What the meter shows (tests and front ends).
 struct PxaStatusBarMeter {
   bool shown = false;

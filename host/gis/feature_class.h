@@ -27,6 +27,7 @@ class GisFeatureClass {
   GisFeatureClass& operator=(const GisFeatureClass&) = delete;
 
   const CString& Name() const { return name_; }
+  GisWorkspace& Workspace() const { return workspace_; }
   const GisFields& Fields() const { return fields_; }
   int FindField(const wchar_t* name) const { return findGisField(fields_, name); }
   const CString& OIDFieldName() const { return oidName_; }
@@ -115,13 +116,25 @@ class GisUpdateCursor {
   bool deleted_ = false;
 };
 
-// A raster catalog: a feature class whose items carry a footprint and an image.
+class GisRasterDataset;
+
+// A raster catalog: a feature class whose items carry a name, a footprint and an image. In a
+// GeoPackage each image is a raster table of its own in the same file (lossless 128 × 128 tiles,
+// every pyramid level), whose name the raster field holds; in PostGIS the raster field holds the
+// image as raster WKB.
 class GisRasterCatalog : public GisFeatureClass {
  public:
   GisRasterCatalog(GisWorkspace& workspace, OGRLayer* layer, const CString& rasterFieldName);
   const CString& RasterFieldName() const { return rasterName_; }
   int RasterFieldIndex() const { return FindField(rasterName_); }
 
+  // Adds one item holding the image under `name`, its footprint the image's extent; false with
+  // the reason when nothing was added (a GeoPackage takes only images of 8-bit bands).
+  bool InsertRaster(const GisRasterDataset& raster, const CString& name, CString& error);
+
  private:
+  bool insertGeoPackageRaster(const GisRasterDataset& raster, const CString& name, CString& error);
+  bool insertCatalogRow(const CString& name, const GisBlob& rasterValue,
+                        const GisGeometry& footprint, CString& error);
   CString rasterName_;
 };

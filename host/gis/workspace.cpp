@@ -160,8 +160,10 @@ std::unique_ptr<GisWorkspace> GisWorkspace::OpenFromProperties(
     if (!properties.password.IsEmpty()) error.Replace(properties.password, L"*");
     return nullptr;
   }
-  return std::unique_ptr<GisWorkspace>(
+  std::unique_ptr<GisWorkspace> workspace(
       new GisWorkspace(GisWorkspaceKind::kPostgis, properties.database, dataset));
+  workspace->connection_ = properties;
+  return workspace;
 }
 
 bool GisWorkspace::CreateGeoPackage(const CString& folder, const CString& name, CString& error) {

@@ -70,6 +70,8 @@ class GisWorkspace {
                                                         CString& error);
 
   GDALDataset* dataset() const { return dataset_.get(); }
+  // The connection values a PostGIS workspace was opened with.
+  const GisConnectionProperties& Connection() const { return connection_; }
 
  private:
   struct DatasetCloser {
@@ -82,4 +84,5 @@ class GisWorkspace {
   CString path_;
   std::unique_ptr<GDALDataset, DatasetCloser> dataset_;
   GisNameRules rules_;
+  GisConnectionProperties connection_;
 };

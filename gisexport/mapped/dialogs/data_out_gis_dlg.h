@@ -80,6 +80,8 @@ class CDataOutGisDlg : public CDialog {
                            CString gisLayer, CString gisLayerType);
   // Refused in a folder of files ("创建栅格库失败!").
   bool ExportLayerImages(GisWorkspace& workspace, const AcDbObjectIdArray& ids, CString gisLayer);
+  // The raster images among the ids into the catalog; true when at least one was loaded.
+  bool ExportImages(const AcDbObjectIdArray& ids, GisRasterCatalog& catalog);
   // True when the row's feature class was created now; an existing class is left as it is.
   bool CreateLayerTable(GisWorkspace& workspace, int layerId);
 

@@ -81,9 +81,7 @@ bool CDataOutGisDlg::ExportLayerImages(GisWorkspace& workspace, const AcDbObject
   }
   std::unique_ptr<GisRasterCatalog> catalog = workspace.OpenRasterCatalog(gisLayer);
   if (!catalog && CreateLayerRasterCatalog(workspace, gisLayer, catalog) != 1) return false;
-  // The images' rectification into the catalog is not written yet: nothing is loaded.
-  (void)ids;
-  return false;
+  return catalog && ExportImages(ids, *catalog);
 }
 
 }  // namespace gisexport

@@ -3,6 +3,7 @@
 // vanished mapping, an empty layer and an image row where no catalog can be.
 #include <gtest/gtest.h>
 
+#include "gisexport/common/tests/image_entities.h"
 #include "gisexport/common/tests/test_entities.h"
 #include "gisexport/mapped/dialogs/data_out_gis_dlg.h"
 #include "gisexport/mapped/tests/feature_class_fixture.h"
@@ -216,3 +217,19 @@ TEST_F(ExportRun, AnUnknownOutputTypeAndACancelledConnectionEndTheRun) {
 }
 
 }  // namespace
+
+TEST_F(ExportRun, TheImageRowLoadsItsReadableImagesIntoACatalog) {
+  const Outcome bare = exportRows(L"Microsoft Access", {4}, gpkgAnswer());
+  EXPECT_STREQ(bare.messages, L"输出栅格失败!\r\n图层\"YX\"输出失败!") << "no file behind it";
+  TemporaryFolder pictures{L"gisexport-pictures"};
+  appendImageEntity(drawing.db, L"YX",
+                    writePictureFile(joinPath(pictures.path(), L"site.png"), 40, 20),
+                    AcGePoint3d(10, 20, 0), AcGeVector3d(40, 0, 0), AcGeVector3d(0, 20, 0));
+  const Outcome loaded = exportRows(L"Microsoft Access", {4}, gpkgAnswer());
+  EXPECT_STREQ(loaded.messages, L"输出栅格成功!\r\n图层\"YX\"输出成功!");
+  EXPECT_EQ(loaded.printed, L"\n输出完成，共计1(1)个图层输出成功!\n");
+  const auto rows = gpkg.readBack("GIS5");
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].fields.at("NAME"), "site");
+  EXPECT_EQ(rows[0].wkt, "MULTIPOLYGON (((10 20,10 40,50 40,50 20,10 20)))");
+}

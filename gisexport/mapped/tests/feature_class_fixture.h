@@ -69,7 +69,8 @@ class GeoPackageFixture {
   // The layer's features as a second program reads them (ogr2ogr to CSV with the geometry as
   // WKT) from a GeoPackage file or a shapefile folder.
   static std::vector<ReadFeature> readFeatures(const CString& source, const std::string& layerName) {
-    const std::string command = "ogr2ogr -f CSV /vsistdout/ -lco GEOMETRY=AS_WKT '" +
+    const std::string command = "ogr2ogr -f CSV /vsistdout/ -lco GEOMETRY=AS_WKT "
+                                "-mapFieldType Binary=String '" +
                                 nativePath(source) + "' '" + layerName + "' 2>&1";
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
     std::string text;

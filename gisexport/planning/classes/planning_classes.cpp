@@ -36,18 +36,6 @@ GisField planningField(const PlanningField& row) {
   return field;
 }
 
-// The status bar's progress meter for the scope of a loop.
-class ProgressMeter {
- public:
-  ProgressMeter(const wchar_t* label, int count) {
-    acedSetStatusBarProgressMeter(label, 0, count);
-  }
-  ~ProgressMeter() { acedRestoreStatusBar(); }
-  ProgressMeter(const ProgressMeter&) = delete;
-  ProgressMeter& operator=(const ProgressMeter&) = delete;
-  void moveTo(int position) { acedSetStatusBarProgressMeterPos(position); }
-};
-
 }  // namespace
 
 std::unique_ptr<GisFeatureClass> CreateKindFeatureClass(GisWorkspace& workspace,
@@ -99,7 +87,7 @@ int OutKindEntities(int kindId, const AcDbObjectIdArray& ids, GisFeatureClass& f
   const KindTarget target{kindId, featureClass, *cursor, planningNumber};
   int result = 0;
   {
-    ProgressMeter meter(L"正在处理", ids.length());
+    StatusBarProgressMeter meter(L"正在处理", ids.length());
     int sinceFlush = 0;
     for (int i = 0; i < ids.length(); ++i) {
       if (acedUsrBrk()) break;

@@ -66,6 +66,8 @@ class CDwgToArGis : public CDialog {
   // Exports one kind into the workspace under the name, with its status and failure lines.
   void ExportKind(GisWorkspace& workspace, const CString& name, int geometry, int kindId,
                   int workspaceType);
+  // Loads the drawing's raster images into the catalog of the name, made when missing.
+  void OutRaster(GisWorkspace& workspace, const CString& name, int kindId);
   void ShowStatus(const CString& text);
 
   CStatic m_statusLine;

@@ -15,7 +15,7 @@ namespace {
 
 // The width of GHCODE in every field set: a longer number would be stored cut and never found.
 constexpr int kLongestPlanningNumber = 20;
-
+// The image kind goes into a raster catalog, not a feature class.
 }  // namespace
 
 void CDwgToArGis::OnOK() {
@@ -36,8 +36,10 @@ void CDwgToArGis::OnOK() {
     if (!kind) continue;
     CString name = kind->gisName;
     if (type == kSdeKind) name.Format(L"SDE.%s", kind->gisName);
-    // The image kind has no field set and no raster export yet: it is selected and fails.
-    ExportKind(*workspace, name, kind->geometry, kind->id, type);
+    if (kind->id == kImageKindId)
+      OutRaster(*workspace, name, kind->id);
+    else
+      ExportKind(*workspace, name, kind->geometry, kind->id, type);
     anyTicked = true;
   }
   if (!anyTicked) {

@@ -29,6 +29,8 @@ struct PlanningKind {
 };
 
 inline constexpr int kPlanningKindCount = 61;
+// The image kind, loaded into a raster catalog instead of a feature class.
+inline constexpr int kImageKindId = 61;
 
 // The 61 kinds in list order.
 std::span<const PlanningKind> PlanningKinds();

@@ -12,8 +12,6 @@
 namespace gisexport::planning {
 namespace {
 
-constexpr int kImageKindId = 61;
-
 // Makes the kind's class or catalog when the workspace has none of the name; true when a feature
 // class was made.
 bool createMissingKindTable(GisWorkspace& workspace, const PlanningKind& kind) {

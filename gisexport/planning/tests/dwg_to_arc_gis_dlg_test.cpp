@@ -8,6 +8,10 @@
 #include "gisexport/planning/planning_commands.h"
 #include "gisexport/planning/tests/planning_target.h"
 #include "gisexport/planning/workspace/workspace_choice.h"
+#include <cstdlib>
+#include <fstream>
+
+#include "gisexport/common/tests/image_entities.h"
 #include "host/db/polyline.h"
 #include "host/rx/print.h"
 #include "host/win/computer_name.h"
@@ -229,3 +233,86 @@ TEST_F(PlanningDialog, TheLoginShowsTheValuesLastConfirmedNeverThePassword) {
 }
 
 }  // namespace
+
+// The image kind: the drawing's images into the raster catalog TIFFDX.
+class PlanningImages : public PlanningDialog {
+ protected:
+  TemporaryFolder pictures{L"pxa-pictures"};
+  TemporaryFolder temporary{L"pxa-tmp"};
+  std::string savedTmpdir = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "";
+
+  // The run's temporary folder is the test's, so that what it leaves shows.
+  PlanningImages() {
+    dialog.m_workspaceType = L"Microsoft Access";
+    ::setenv("TMPDIR", nativePath(temporary.path()).c_str(), 1);
+    openGeoPackage();  // a new file, which the run opens itself
+    workspace.reset();
+  }
+  ~PlanningImages() override {
+    if (savedTmpdir.empty())
+      ::unsetenv("TMPDIR");
+    else
+      ::setenv("TMPDIR", savedTmpdir.c_str(), 1);
+  }
+  CString gpkg() const { return joinPath(folder.path(), L"plan.gpkg"); }
+  void image(const wchar_t* name) {
+    colouredLayer(drawing.db, L"YX", 7);
+    gisexport::appendImageEntity(drawing.db, L"YX",
+                      gisexport::writePictureFile(joinPath(pictures.path(), name), 40, 20),
+                      AcGePoint3d(100, 200, 0), AcGeVector3d(40, 0, 0), AcGeVector3d(0, 20, 0));
+  }
+  // An image whose file is no picture.
+  void brokenImage() {
+    const CString path = joinPath(pictures.path(), L"broken.png");
+    std::ofstream(nativePath(path)) << "no picture";
+    colouredLayer(drawing.db, L"YX", 7);
+    gisexport::appendImageEntity(drawing.db, L"YX", path, AcGePoint3d(0, 0, 0),
+                                 AcGeVector3d(1, 0, 0), AcGeVector3d(0, 1, 0));
+  }
+};
+
+TEST_F(PlanningImages, AGeoPackageWithoutTheCatalogGetsItWithTheReadableImages) {
+  image(L"north.png");
+  brokenImage();
+  image(L"south.png");
+  CapturedOutput printed;
+  run({L"rowcheck 244 影像 1", L"click ok", (L"file " + gpkg()).GetString()});
+  EXPECT_STREQ(status, L"输出栅格成功!");
+  EXPECT_EQ(printed.text().find(L"失败"), std::wstring::npos);
+  const std::string rows = runOgrinfo("-ro -al '" + nativePath(gpkg()) + "' TIFFDX");
+  EXPECT_NE(rows.find("Feature Count: 2"), std::string::npos) << rows;
+  EXPECT_NE(rows.find("NAME: String"), std::string::npos) << rows;
+  EXPECT_NE(rows.find("RASTER: Binary"), std::string::npos) << rows;
+  EXPECT_NE(rows.find("NAME (String) = north"), std::string::npos) << rows;
+  EXPECT_NE(rows.find("MULTIPOLYGON (((100 200,100 220,140 220,140 200,100 200)))"),
+            std::string::npos)
+      << rows;
+  EXPECT_TRUE(listFolder(temporary.path()).empty()) << "the private folder is gone";
+}
+
+TEST_F(PlanningImages, NoImagesFailWithTheCatalogMade) {
+  CapturedOutput printed;
+  run({L"rowcheck 244 影像 1", L"click ok", (L"file " + gpkg()).GetString()});
+  EXPECT_STREQ(status, L"没有找到栅格实体，输出失败!");
+  EXPECT_EQ(printed.text(), L"没有找到栅格实体，输出失败!\n");
+  const std::string rows = runOgrinfo("-ro -so '" + nativePath(gpkg()) + "' TIFFDX");
+  EXPECT_NE(rows.find("Feature Count: 0"), std::string::npos) << rows;
+}
+
+TEST_F(PlanningImages, OnlyUnreadableImagesFailAfterTheRun) {
+  brokenImage();
+  CapturedOutput printed;
+  run({L"rowcheck 244 影像 1", L"click ok", (L"file " + gpkg()).GetString()});
+  EXPECT_STREQ(status, L"输出栅格失败!");
+  EXPECT_TRUE(printed.text().ends_with(L"输出栅格失败!\n")) << wideToUtf8(printed.text());
+}
+
+TEST_F(PlanningImages, AShapefileFolderHoldsNoCatalog) {
+  image(L"north.png");
+  dialog.m_workspaceType = L"ShapeFiles";
+  CapturedOutput printed;
+  run({L"rowcheck 244 影像 1", L"click ok", folderAnswer()});
+  EXPECT_STREQ(status, L"创建栅格库失败!");
+  EXPECT_EQ(printed.text(), L"");
+  EXPECT_EQ(listFolder(folder.path()).size(), 1u) << "the GeoPackage alone";
+}

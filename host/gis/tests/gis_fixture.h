@@ -40,16 +40,18 @@ inline GisConnectionProperties postgisProperties() {
   return p;
 }
 
-// ogrinfo's answer, its errors included; the password reaches it through its environment.
-inline std::string ogrinfo(const std::string& arguments) {
+// A GDAL program's answer, its errors included; the password reaches it through its environment.
+inline std::string gdalProgram(const std::string& program, const std::string& arguments) {
   ::setenv("PGPASSWORD", postgisSettings()["password"].c_str(), 1);
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(("ogrinfo " + arguments + " 2>&1").c_str(), "r"),
-                                              ::pclose);
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(
+      ::popen((program + " " + arguments + " 2>&1").c_str(), "r"), ::pclose);
   std::string text;
   std::array<char, 4096> chunk{};
   while (pipe && std::fgets(chunk.data(), int(chunk.size()), pipe.get())) text += chunk.data();
   return text;
 }
+
+inline std::string ogrinfo(const std::string& arguments) { return gdalProgram("ogrinfo", arguments); }
 
 // ogrinfo's name of the workspace.
 inline std::string ogrSource(const GisWorkspace& workspace) {
