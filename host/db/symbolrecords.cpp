@@ -1,5 +1,6 @@
 #include "host/db/symbolrecords.h"
 
+#include "host/db/database.h"
 #include "host/db/filer/dwgfiler.h"
 #include "host/db/opened.h"
 #include "host/db/viewport.h"
@@ -25,6 +26,12 @@ PXA_RX_DEFINE_MEMBERS(AcDbUCSTable, AcDbSymbolTable, 0, 0, 0, L"TABLE", nullptr)
 PXA_RX_DEFINE_MEMBERS(AcDbDimStyleTable, AcDbSymbolTable, 0, 0, 0, L"TABLE", nullptr)
 
 // ---- layer
+
+void AcDbLayerTable::completeAddedRecord(AcDbSymbolTableRecord* record) {
+  auto* layer = AcDbLayerTableRecord::cast(record);
+  if (layer && layer->linetypeObjectId().isNull())
+    layer->setLinetypeObjectId(database()->continuousLinetype());
+}
 
 AcDbLayerTableRecord::AcDbLayerTableRecord() { color_.setColorIndex(7); }
 

@@ -277,6 +277,10 @@ class AcDbDimStyleTableRecord : public AcDbSymbolTableRecord {
 class AcDbLayerTable : public AcDbSymbolTableOf<AcDbLayerTableRecord> {
  public:
   PXA_RX_DECLARE_MEMBERS(AcDbLayerTable);
+
+ protected:
+  // A layer added without a linetype draws solid: it gets the database's "Continuous".
+  void completeAddedRecord(AcDbSymbolTableRecord* record) override;
 };
 class AcDbLinetypeTable : public AcDbSymbolTableOf<AcDbLinetypeTableRecord> {
  public:

@@ -104,6 +104,7 @@ Acad::ErrorStatus AcDbSymbolTable::add(AcDbObjectId& id, AcDbSymbolTableRecord* 
   if (Acad::ErrorStatus es = database()->addAcDbObject(id, record); es != Acad::eOk) return es;
   record->setOwnerId(objectId());
   records_.push_back(id);
+  completeAddedRecord(record);
   return Acad::eOk;
 }
 

@@ -37,6 +37,8 @@ class AcDbSymbolTable : public AcDbObject {
   virtual AcRxClass* recordClass() const;
   // A new iterator of the table's kind over a snapshot of the ids.
   virtual AcDbSymbolTableIterator* makeIterator(std::vector<AcDbObjectId> ids) const;
+  // Gives a record just added, still open for write, what every record of the table must have.
+  virtual void completeAddedRecord(AcDbSymbolTableRecord*) {}
 
  private:
   std::vector<AcDbObjectId> records_;

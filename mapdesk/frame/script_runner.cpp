@@ -40,6 +40,14 @@ bool refused(CString& why, const CString& reason) {
   return false;
 }
 
+// Names a failed line by its number and action word only: its values may be typed secrets.
+CString failedLineText(std::size_t number, const CString& line, const CString& why) {
+  CString text;
+  text.Format(L"line %d, %ls: %ls", static_cast<int>(number), ActionWords(line).verb().GetString(),
+              why.GetString());
+  return text;
+}
+
 }  // namespace
 
 MapdeskScript::MapdeskScript(std::vector<CString> lines, CMainFrame& frame, CMapdeskView& view)
@@ -72,8 +80,9 @@ bool MapdeskScript::nextAction(CString& line) { return nextLine(line); }
 bool MapdeskScript::run(CString& why) {
   CString line;
   while (nextLine(line)) {
+    const std::size_t number = next_;
     if (!runLine(line, why)) {
-      why = L"\"" + line + L"\": " + why;
+      why = failedLineText(number, line, why);
       return false;
     }
     if (currentDialogRunner().failed()) {

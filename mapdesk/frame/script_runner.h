@@ -13,7 +13,7 @@
 //
 // A dialog, message box or chooser that a command opens takes the next lines as its actions in
 // the host's action language ("click ok", "file NAME", "set 215 500"). Empty lines and lines
-// beginning with # are skipped.
+// beginning with # are skipped. A failed line is named by its number and action word only.
 #pragma once
 
 #include <string>

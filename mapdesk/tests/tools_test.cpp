@@ -275,3 +275,21 @@ TEST_F(ToolsTest, TheRightButtonOpensTheMapMenuWhateverTheTool) {
   }
   EXPECT_EQ(shown, 4);
 }
+
+TEST_F(ToolsTest, AFailedLineIsNamedByNumberAndActionWithoutItsValues) {
+  struct Case {
+    std::vector<CString> script;
+    const wchar_t* why;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {{L"# a typed secret with no dialog open", L"", L"set 301 s3cret!"},
+            L"line 3, set: no dialog is open for this line"},
+           {{L"cmd 117", L"press 1 s3cret"}, L"line 2, press: press takes B X Y"},
+       }) {
+    MapdeskScript runner(c.script, frame_, view_);
+    CString why;
+    EXPECT_FALSE(runner.run(why));
+    EXPECT_EQ(why.str(), std::wstring(c.why));
+    EXPECT_EQ(why.Find(L"s3cret"), -1);
+  }
+}

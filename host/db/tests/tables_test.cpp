@@ -72,6 +72,34 @@ TEST_F(Tables, NewDrawingHasTheStandardRecords) {
   zero->close();
 }
 
+TEST_F(Tables, ALayerAddedWithoutLinetypeIsContinuousAndAGivenOneStays) {
+  AcDbObjectId dashed;
+  {
+    Opened<AcDbLinetypeTable> linetypes(db.linetypeTableId(), AcDb::kForWrite);
+    auto* record = new AcDbLinetypeTableRecord;
+    record->setName(L"DASHED");
+    ASSERT_EQ(linetypes->add(dashed, record), Acad::eOk);
+    record->close();
+  }
+  struct Case {
+    const wchar_t* name;
+    AcDbObjectId given;
+    AcDbObjectId kept;
+  };
+  for (const Case& c : {Case{L"DL-HX", AcDbObjectId::kNull, db.continuousLinetype()},
+                        Case{L"DL-ZX", dashed, dashed}}) {
+    Opened<AcDbLayerTable> layers(db.layerTableId(), AcDb::kForWrite);
+    auto* layer = new AcDbLayerTableRecord;
+    layer->setName(c.name);
+    if (!c.given.isNull()) layer->setLinetypeObjectId(c.given);
+    AcDbObjectId id;
+    ASSERT_EQ(layers->add(id, layer), Acad::eOk);
+    layer->close();
+    EXPECT_EQ(Opened<AcDbLayerTableRecord>(id, AcDb::kForRead)->linetypeObjectId(), c.kept)
+        << c.name;
+  }
+}
+
 TEST_F(Tables, CurrentSpaceFollowsTilemodeAndCvport) {
   struct Case {
     bool tilemode;

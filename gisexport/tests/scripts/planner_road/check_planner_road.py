@@ -107,8 +107,8 @@ for listing_file in ["features.txt", "shapes.txt"]:
             value(names[0], "COLOR") != "16777215" or value(names[0], "TXTSTYLE") != "0":
         fail(listing_file, "ROAD_NAMES does not hold the road name 人民路 in white, style 0")
     contours = features_of(listing, "CONTOURS")
-    # The sample's layers have no linetype record: the line's own "ByLayer" stays.
-    if len(contours) != 1 or value(contours[0], "LINETYPE") != "ByLayer" or \
+    # The line is "ByLayer" on a layer made without a linetype, which draws Continuous.
+    if len(contours) != 1 or value(contours[0], "LINETYPE") != "Continuous" or \
             value(contours[0], "COLOR") != "16777215":
         fail(listing_file, f"CONTOURS holds {len(contours)} features, not the white contour line")
 

@@ -1,10 +1,16 @@
-"""Reads back the launcher's road: the registry file the launcher wrote, its transcript, and what
-the cadhost it started printed. Says which file is wrong and why, and exits non-zero then."""
+"""Reads back the planner's whole road: the registry file the launcher wrote, its transcript and
+what the cadhost it started printed, the GeoPackage DataOutGis wrote (as ogrinfo lists it), how
+GisViewDlg started the map desk, the panes' texts the map desk printed, and its pictures (PIL).
+Says which file is wrong and why, and exits non-zero then."""
 import re
 import sys
 from pathlib import Path
 
+from PIL import Image
+
 work = Path(sys.argv[1])
+# What the map desk's panes show, in order, byte for byte.
+PANE_LINES = ["装入成功!", "长度: 100.000", "面积: 10000.000", "坐标:X=150.000 Y=50.000"]
 installation = str(work / "installation")
 failures = []
 
@@ -76,7 +82,84 @@ expect(m and m.group(1).startswith(support + "/;"), launcher,
 expect("Menu group PXA loaded." in printed and "Menu group Pxa unloaded." in printed, launcher,
        "cadhost did not load the profile's menu group Pxa")
 
+expect("输出完成，共计" in printed and "无法启动" not in printed, launcher,
+       "DataOutGis did not export, or GisViewDlg could not start the map desk")
+expect("mapdesk ended with 0" in printed, launcher, "the map desk did not end well")
+
+
+def features_of(listing, layer):
+    """The feature blocks of one layer in an ogrinfo -al listing."""
+    if f"Layer name: {layer}\n" not in listing:
+        return []
+    section = listing.split(f"Layer name: {layer}\n", 1)[1].split("Layer name:", 1)[0]
+    return re.split(r"\nOGRFeature\(", section)[1:]
+
+
+def value(feature, field):
+    found = re.search(rf"^  {field} \([^)]*\) = (.*)$", feature, re.M)
+    return found.group(1) if found else None
+
+
+features = work / "features.txt"
+listing = features.read_text(encoding="utf-8")
+red = features_of(listing, "ROAD_REDLINE")
+# DL-HX made red by LAYER; its lines are by layer on a layer made without a linetype.
+expect(len(red) == 4 and all(value(f, "COLOR") == "255" and value(f, "LINETYPE") == "Continuous"
+                             for f in red), features,
+       "ROAD_REDLINE does not hold 4 red lines (255) of linetype Continuous")
+codes = sorted(value(f, "TXTCONTENT") or "" for f in features_of(listing, "LAND_CODE"))
+expect(codes == ["B1", "R2"], features, f"LAND_CODE holds {codes}, not B1 and R2")
+
+started = work / "mapdesk_start.txt"
+lines = started.read_text(encoding="utf-8").splitlines() if started.exists() else []
+expect(lines == [installation + "/mapdesk", "0"], started,
+       f"the map desk was not started in the installation's mapdesk/ without arguments: {lines}")
+
+mapdesk = work / "mapdesk.txt"
+shown = mapdesk.read_text(encoding="utf-8").splitlines() if mapdesk.exists() else []
+at = 0
+for line in PANE_LINES:
+    while at < len(shown) and shown[at] != line:
+        at += 1
+    expect(at < len(shown), mapdesk, f"no line {line!r} in its place")
+
+
+def count(image, test):
+    return sum(1 for pixel in image.convert("RGB").getdata() if test(*pixel))
+
+
+def dark(r, g, b):
+    return r < 128 and g < 128 and b < 128
+
+
+picture = work / "day/out/mapped.png"
+if picture.exists():
+    image = Image.open(picture)
+    # Four times the window's map: the red lines in their layer's red, the centre lines dark, and
+    # the labels R2 (at pixel 880, 1120) and 规划示意 (at 560, 400) dark over the white.
+    for what, box, test, least in [
+            ("red lines", None, lambda r, g, b: r > g + 60 and r > b + 60, 10000),
+            ("dark lines and labels", None, dark, 5000),
+            ("the label R2", (800, 1050, 1000, 1150), dark, 50),
+            ("the label 规划示意", (400, 300, 900, 500), dark, 300)]:
+        found = count(image.crop(box) if box else image, test)
+        expect(found >= least, picture, f"{found} pixels of {what}, fewer than {least}")
+else:
+    expect(False, picture, "the map's picture was not written")
+window = work / "window.png"
+if window.exists():
+    image = Image.open(window)
+    # The identified red line is highlighted in a broad red; the rectangle selects the rest in cyan.
+    for what, test, least in [
+            ("the identified line's red", lambda r, g, b: r > 240 and g < 20 and b < 20, 2000),
+            ("cyan of the selection", lambda r, g, b: r < 20 and g > 240 and b > 240, 2000)]:
+        found = count(image, test)
+        expect(found >= least, window, f"{found} pixels of {what}, fewer than {least}")
+else:
+    expect(False, window, "the map desk's window was not taken")
+
 if failures:
     print("\n".join("planner road: " + f for f in failures))
     sys.exit(1)
-print("planner road: the launcher wrote the profile and started cadhost with it")
+print("planner road: the launcher wrote the profile and started cadhost with it, which exported "
+      "the plan and started the map desk on it")
