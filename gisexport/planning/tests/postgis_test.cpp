@@ -48,7 +48,9 @@ TEST_F(PlanningOnPostgis, TheOwnerPrefixNamesTheSchemaAndYesReplaces) {
 TEST_F(PlanningOnPostgis, ArcSdeTypedInLowerCaseWritesUnderTheOwner) {
   auto settings = gis_test::postgisSettings();
   CDwgToArGis dialog;
-  dialog.m_planningNumber = L"KG001";
+  // A number of the test's own: other runs may export kind 24 into the shared server meanwhile.
+  const CString number = L"KG-LOWER-" + CString(std::to_wstring(::getpid()).c_str());
+  dialog.m_planningNumber = number;
   dialog.m_workspaceType = L"arcsde";
   CString status;
   const CString server = utf8ToWideLenient(settings["host"]).c_str();
@@ -68,7 +70,12 @@ TEST_F(PlanningOnPostgis, ArcSdeTypedInLowerCaseWritesUnderTheOwner) {
   };
   dialog.DoModal();
   EXPECT_STREQ(status, L"找不到指定实体，输出\"SDE.XZLAND\"失败!") << transcript();
-  EXPECT_FALSE(workspace->OpenFeatureClass(L"SDE.XZLAND")) << "the workspace was not touched";
+  auto existing = workspace->OpenFeatureClass(L"SDE.XZLAND");
+  if (existing) {
+    auto written = existing->Search(L"\"GHCODE\" = '" + number + L"'");
+    ASSERT_TRUE(written);
+    EXPECT_FALSE(written->NextFeature()) << "the workspace was not touched";
+  }
 }
 
 }  // namespace
