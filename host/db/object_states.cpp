@@ -7,17 +7,26 @@
 
 #include <sys/mman.h>
 
+#include "host/db/stub.h"
+
 namespace {
 
 // A state is a byte of flags, the id, the owner when there is one and the fields' length (in
-// seven-bit groups, low first) and bytes when there are any.
+// seven-bit groups, low first) and bytes when there are any. A run of objects not made yet is the
+// first one's id and a count of four bytes.
 enum StateFlags : unsigned char {
   kErased = 1,
   kHasOwner = 2,
   kHasFields = 4,
   kFieldsAsBefore = 8,
+  kRun = 16,
 };
 constexpr std::size_t kLongestHead = 1 + 8 + 8 + 10;
+
+// The state of an object not made yet (or gone): no fields, no owner, erased.
+bool isAbsentState(const AcDbObjectState& state) {
+  return state.fields.empty() && state.owner.isNull() && state.erased && !state.fieldsAsBefore;
+}
 
 constexpr std::size_t kFirstBlock = 256;
 constexpr std::size_t kLargestBlock = std::size_t(1) << 20;
@@ -94,11 +103,18 @@ void AcDbObjectStates::Block::release() {
   data_ = nullptr;
 }
 
-AcDbObjectState AcDbObjectStates::Block::stateAt(std::size_t at, std::size_t* after) const {
+AcDbObjectState AcDbObjectStates::Block::stateAt(std::size_t at, std::size_t* after,
+                                                 std::uint32_t* count) const {
   AcDbObjectState state;
   const unsigned char* p = data_ + at;
   const unsigned char flags = *p++;
   p = getStateId(p, state.id);
+  std::uint32_t members = 1;
+  if (flags & kRun) {
+    std::memcpy(&members, p, sizeof members);
+    p += sizeof members;
+  }
+  if (count) *count = members;
   if (flags & kHasOwner) p = getStateId(p, state.owner);
   if (flags & kHasFields) {
     std::size_t length = 0;
@@ -120,7 +136,31 @@ void AcDbObjectStates::Block::startsOfStates(std::vector<std::size_t>& starts) c
   }
 }
 
+AcDbObjectState AcDbObjectStates::runMember(AcDbObjectState first, std::uint32_t n) {
+  first.id = AcDbObjectId(first.id.stub() + n);
+  return first;
+}
+
+bool AcDbObjectStates::extendRun(const AcDbObjectState& state) {
+  if (!runCount_ || !isAbsentState(state)) return false;
+  std::uint32_t count = 0;
+  std::memcpy(&count, runCount_, sizeof count);
+  AcDbObjectId first;
+  getStateId(runCount_ - 8, first);
+  const auto blockOf = [](const AcDbStub* stub) {
+    return reinterpret_cast<std::uintptr_t>(stub) & ~(kStubBlockBytes - 1);
+  };
+  if (count == UINT32_MAX || state.id.stub() != first.stub() + count ||
+      blockOf(state.id.stub()) != blockOf(first.stub()))
+    return false;
+  ++count;
+  std::memcpy(runCount_, &count, sizeof count);
+  ++count_;
+  return true;
+}
+
 void AcDbObjectStates::append(const AcDbObjectState& state) {
+  if (extendRun(state)) return;
   const std::size_t needed = kLongestHead + state.fields.size();
   if (blocks_.empty() || blocks_.back().room() < needed) {
     const std::size_t last = blocks_.empty() ? kFirstBlock / 2 : blocks_.back().capacity();
@@ -133,6 +173,14 @@ void AcDbObjectStates::append(const AcDbObjectState& state) {
   if (state.erased) flags |= kErased;
   if (state.fieldsAsBefore) flags |= kFieldsAsBefore;
   at = putStateId(at, state.id);
+  runCount_ = nullptr;
+  if (isAbsentState(state) && !state.id.isNull()) {
+    flags |= kRun;
+    const std::uint32_t one = 1;
+    runCount_ = at;
+    std::memcpy(at, &one, sizeof one);
+    at += sizeof one;
+  }
   if (!state.owner.isNull()) {
     flags |= kHasOwner;
     at = putStateId(at, state.owner);
@@ -149,11 +197,20 @@ void AcDbObjectStates::append(const AcDbObjectState& state) {
 }
 
 bool AcDbObjectStates::Reader::next(AcDbObjectState& state) {
+  if (runLeft_ > 0) {
+    run_.id = AcDbObjectId(run_.id.stub() + 1);
+    state = run_;
+    --runLeft_;
+    return true;
+  }
   while (block_ < states_.blocks_.size() && at_ >= states_.blocks_[block_].used()) {
     ++block_;
     at_ = 0;
   }
   if (block_ == states_.blocks_.size()) return false;
-  state = states_.blocks_[block_].stateAt(at_, &at_);
+  std::uint32_t count = 1;
+  state = states_.blocks_[block_].stateAt(at_, &at_, &count);
+  run_ = state;
+  runLeft_ = count - 1;
   return true;
 }

@@ -1,12 +1,14 @@
 // The states of objects that a step of the undo history holds, packed one after another in a few
 // large blocks: a million states take a few dozen allocations, not millions, and the large blocks
 // are mapped from the system on their own, so that freeing them gives the memory back whole
-// instead of leaving holes among the drawing's small objects.
+// instead of leaving holes among the drawing's small objects. Objects not made yet whose stubs
+// follow each other (a command adding many) are kept as one run.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "host/db/objectid.h"
@@ -24,8 +26,14 @@ struct AcDbObjectState {
 class AcDbObjectStates {
  public:
   AcDbObjectStates() = default;
-  AcDbObjectStates(AcDbObjectStates&&) noexcept = default;
-  AcDbObjectStates& operator=(AcDbObjectStates&&) noexcept = default;
+  AcDbObjectStates(AcDbObjectStates&& other) noexcept { *this = std::move(other); }
+  AcDbObjectStates& operator=(AcDbObjectStates&& other) noexcept {
+    blocks_ = std::move(other.blocks_);
+    count_ = std::exchange(other.count_, 0);
+    runCount_ = std::exchange(other.runCount_, nullptr);
+    other.blocks_.clear();
+    return *this;
+  }
 
   // Copies the state (its fields too) to the end of the list.
   void append(const AcDbObjectState& state);
@@ -41,6 +49,8 @@ class AcDbObjectStates {
    private:
     const AcDbObjectStates& states_;
     std::size_t block_ = 0, at_ = 0;
+    AcDbObjectState run_;        // the run being walked
+    std::uint32_t runLeft_ = 0;  // its states not given yet
   };
 
   // Visits the states from the last to the first.
@@ -49,7 +59,11 @@ class AcDbObjectStates {
     std::vector<std::size_t> starts;
     for (std::size_t b = blocks_.size(); b-- > 0;) {
       blocks_[b].startsOfStates(starts);
-      for (std::size_t i = starts.size(); i-- > 0;) visit(blocks_[b].stateAt(starts[i]));
+      for (std::size_t i = starts.size(); i-- > 0;) {
+        std::uint32_t count = 1;
+        const AcDbObjectState first = blocks_[b].stateAt(starts[i], nullptr, &count);
+        for (std::uint32_t n = count; n-- > 0;) visit(runMember(first, n));
+      }
     }
   }
 
@@ -67,8 +81,9 @@ class AcDbObjectStates {
     std::size_t used() const { return used_; }
     unsigned char* end() { return data_ + used_; }
     void grow(std::size_t bytes) { used_ += bytes; }
-    // The state at `at` and the offset just after it.
-    AcDbObjectState stateAt(std::size_t at, std::size_t* after = nullptr) const;
+    // The state at `at` (the first of a run of `count`) and the offset just after it.
+    AcDbObjectState stateAt(std::size_t at, std::size_t* after = nullptr,
+                            std::uint32_t* count = nullptr) const;
     // The offsets of the block's states, in order.
     void startsOfStates(std::vector<std::size_t>& starts) const;
 
@@ -79,6 +94,12 @@ class AcDbObjectStates {
     std::size_t used_ = 0;
   };
 
+  // The state of a run's member `n` (from 0), given its first.
+  static AcDbObjectState runMember(AcDbObjectState first, std::uint32_t n);
+  // Counts the state into the run the list ends with; false when it does not follow it.
+  bool extendRun(const AcDbObjectState& state);
+
   std::vector<Block> blocks_;
   std::size_t count_ = 0;
+  unsigned char* runCount_ = nullptr;  // the count of the run the list ends with, if it does
 };

@@ -75,6 +75,35 @@ TEST(ObjectStates, GiveBackEveryStateForwardsAndBackwards) {
   EXPECT_EQ(back, 0u);
 }
 
+// Objects not made yet whose stubs follow each other are kept as runs, which stop where a block
+// of stubs ends, where another state comes between and where an id does not follow.
+TEST(ObjectStates, RunsOfObjectsNotMadeYetComeBackOneByOne) {
+  const std::uintptr_t perBlock = kStubBlockBytes / 16;
+  std::vector<StoredState> states;
+  const auto absent = [&](std::uintptr_t n) { states.push_back({fakeId(n), {}, {}, true, false}); };
+  for (std::uintptr_t n = perBlock - 5; n < perBlock + 5; ++n) absent(n);
+  states.push_back({fakeId(9), fakeId(2), {1, 2, 3}, false, false});
+  for (std::uintptr_t n = 100; n < 110; ++n) absent(n);
+  absent(120);
+  absent(119);
+  absent(200);
+  AcDbObjectStates list;
+  for (const StoredState& s : states)
+    list.append({s.id, s.fields, s.owner, s.erased, s.fieldsAsBefore});
+  ASSERT_EQ(list.size(), states.size());
+  AcDbObjectStates moved(std::move(list));
+  AcDbObjectStates::Reader reader(moved);
+  std::size_t i = 0;
+  for (AcDbObjectState got; reader.next(got); ++i) expectSame(got, states.at(i), i);
+  EXPECT_EQ(i, states.size());
+  std::size_t back = states.size();
+  moved.forEachBackwards([&](const AcDbObjectState& got) {
+    --back;
+    expectSame(got, states.at(back), back);
+  });
+  EXPECT_EQ(back, 0u);
+}
+
 TEST(ObjectStates, AnEmptyListHasNothingToWalk) {
   AcDbObjectStates list;
   AcDbObjectState state;
