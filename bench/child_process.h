@@ -46,27 +46,45 @@ class Stopwatch {
   double cpu_ = processCpuSeconds();
 };
 
-// Runs work in a child process, so that the parent's memory stays small and the child's peak
-// is the work's own.
-inline Outcome inChild(const std::function<Outcome()>& work) {
+// Runs work in a child process and hands back the plain value it returns; false when the child
+// could not run or send it.
+template <class Result>
+bool resultInChild(const std::function<Result()>& work, Result& result) {
   int pipeEnds[2];
-  if (::pipe(pipeEnds) != 0) return {};
+  if (::pipe(pipeEnds) != 0) return false;
   const pid_t child = ::fork();
   if (child == 0) {
     ::close(pipeEnds[0]);
-    Outcome outcome = work();
-    rusage usage{};
-    ::getrusage(RUSAGE_SELF, &usage);
-    outcome.peakKilobytes = usage.ru_maxrss;
-    const bool sent = ::write(pipeEnds[1], &outcome, sizeof outcome) == sizeof outcome;
+    const Result made = work();
+    const bool sent = ::write(pipeEnds[1], &made, sizeof made) == sizeof made;
     ::_exit(sent ? 0 : 1);
   }
   ::close(pipeEnds[1]);
-  Outcome outcome;
-  if (child < 0 || ::read(pipeEnds[0], &outcome, sizeof outcome) != sizeof outcome) outcome = {};
+  const bool read = child > 0 && ::read(pipeEnds[0], &result, sizeof result) == sizeof result;
   ::close(pipeEnds[0]);
   if (child > 0) ::waitpid(child, nullptr, 0);
-  return outcome;
+  return read;
+}
+
+// The peak resident set of the running process so far.
+inline long ownPeakKilobytes() {
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+// Runs work in a child process, so that the parent's memory stays small and the child's peak
+// is the work's own.
+inline Outcome inChild(const std::function<Outcome()>& work) {
+  Outcome outcome;
+  const bool sent = resultInChild<Outcome>(
+      [&] {
+        Outcome made = work();
+        made.peakKilobytes = ownPeakKilobytes();
+        return made;
+      },
+      outcome);
+  return sent ? outcome : Outcome{};
 }
 
 // Runs a program to its end with its output thrown away: its wall time, peak resident set and

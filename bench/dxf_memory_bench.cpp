@@ -1,15 +1,18 @@
-// Peak memory of DXFIN (aim at most 300 MiB at a million entities): each run reads the file in a
-// process of its own. Beside it, the peak of the same drawing made in memory without a file
-// (what the database itself holds) and of GDAL's ogr2ogr turning the file into a GeoPackage
-// when it is installed.
+// Peak memory of DXFIN (aim at most 300 MiB at a million entities) of a planning drawing (lines,
+// polylines with arcs, circles, Chinese texts, hatches one entity in twenty, inserts): each run
+// reads the file in a process of its own. Beside it, the peak of the same drawing made in memory
+// without a file (what the database itself holds), of cadhost reading it with DXFIN as a planner
+// does (the command's undo step included: cadhost_MiB) and of GDAL's ogr2ogr turning the file into
+// a GeoPackage when it is installed.
 #include <benchmark/benchmark.h>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <unistd.h>
 
 #include "bench/child_process.h"
-#include "bench/dxf_drawing.h"
+#include "bench/planning_drawing.h"
 #include "host/db/filer/dxf_drawing_writer.h"
 #include "host/db/filer/dxf_reader.h"
 
@@ -17,6 +20,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace child_process;
+
+// LINE, LWPOLYLINE, CIRCLE, TEXT, HATCH and INSERT.
+constexpr std::size_t kEntityKinds = 6;
 
 double megabytes(long kilobytes) { return static_cast<double>(kilobytes) / 1024.0; }
 
@@ -27,13 +33,13 @@ struct BenchFile {
       fs::temp_directory_path() / ("pxa_dxf_memory_bench_" + std::to_string(::getpid()) + ".dxf");
   bool written = false;
   explicit BenchFile(std::int64_t entities) {
-    written = inChild([&] {
-                AcDbDatabase db;
-                dxf_drawing::fill(db, entities);
-                DxfWriteReport report;
-                return Outcome{
-                    acdbWriteDxfFile(&db, path.wstring(), report) == Acad::eOk ? 0.0 : -1.0};
-              }).seconds >= 0;
+    written =
+        inChild([&] {
+          AcDbDatabase db;
+          planning_drawing::fill(db, entities);
+          DxfWriteReport report;
+          return Outcome{acdbWriteDxfFile(&db, path.wstring(), report) == Acad::eOk ? 0.0 : -1.0};
+        }).seconds >= 0;
   }
   ~BenchFile() { fs::remove(path); }
 };
@@ -48,7 +54,7 @@ void DxfInPeakMemory(benchmark::State& state) {
       DxfReadReport report;
       const Stopwatch watch;
       const Acad::ErrorStatus es = acdbReadDxfFile(&db, file.path.wstring(), report);
-      return watch.outcome(es == Acad::eOk && report.read.size() == 4);
+      return watch.outcome(es == Acad::eOk && report.read.size() == kEntityKinds);
     });
     if (read.seconds < 0) return state.SkipWithError("the reader refused the file");
     state.SetIterationTime(read.seconds);
@@ -56,10 +62,16 @@ void DxfInPeakMemory(benchmark::State& state) {
   }
   const Outcome made = inChild([&] {
     AcDbDatabase db;
-    dxf_drawing::fill(db, entities);
+    planning_drawing::fill(db, entities);
     return Outcome{0};
   });
   state.counters["made_in_memory_MiB"] = megabytes(made.peakKilobytes);
+  const fs::path script = fs::path(file.path).replace_extension(".scr");
+  std::ofstream(script) << "DXFIN\n" << file.path.string() << "\nQUIT\nN\n";
+  const fs::path cadhost = fs::read_symlink("/proc/self/exe").parent_path() / "cadhost";
+  const Outcome program = runQuietly({cadhost.string(), "-s", script.string()});
+  fs::remove(script);
+  if (program.seconds >= 0) state.counters["cadhost_MiB"] = megabytes(program.peakKilobytes);
   const fs::path package = fs::path(file.path).replace_extension(".gpkg");
   const Outcome gdal =
       runQuietly({"ogr2ogr", "-f", "GPKG", "-overwrite", package.string(), file.path.string()});

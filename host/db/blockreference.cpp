@@ -39,7 +39,7 @@ AcGeMatrix3d AcDbBlockReference::blockTransform() const {
 }
 
 AcGeMatrix3d AcDbBlockReference::blockTransformAbout(const AcGePoint3d& origin) const {
-  AcDbOcsFrame frame(normal_);
+  AcDbOcsFrame frame(storedNormal());
   AcGeMatrix3d scaling = AcGeMatrix3d::kIdentity;
   scaling(0, 0) = scale_.sx;
   scaling(1, 1) = scale_.sy;
@@ -81,12 +81,13 @@ bool acdbDrawnByReferences(const AcDbEntity* entity) {
 
 template <class Visit>
 void AcDbBlockReference::forEachAttribute(Visit visit) const {
-  for (AcDbObjectId id : attributes_) {
+  if (!attributes_) return;
+  for (AcDbObjectId id : attributes_->ids) {
     if (id.isErased()) continue;
     Opened<AcDbAttribute> attribute(id, AcDb::kForRead);
     if (attribute) visit(attribute.get());
   }
-  for (const auto& attribute : pending_) visit(attribute.get());
+  for (const auto& attribute : attributes_->pending) visit(attribute.get());
 }
 
 namespace {
@@ -157,7 +158,7 @@ void AcDbBlockReference::subList() const {
   acdbListReal(L"Y scale factor:", scale_.sy);
   acdbListReal(L"Z scale factor:", scale_.sz);
   acdbListAngle(L"rotation angle:", rotation_);
-  acdbListThicknessAndNormal(0, normal_);
+  acdbListThicknessAndNormal(0, storedNormal());
   forEachAttribute([](AcDbAttribute* attribute) { attribute->list(); });
 }
 
@@ -200,10 +201,10 @@ void AcDbBlockReference::addAttributeExtents(AcDbExtents& extents) const {
 }
 
 Acad::ErrorStatus AcDbBlockReference::subTransformBy(const AcGeMatrix3d& xform) {
-  AcDbOcsFrame frame(normal_);
+  AcDbOcsFrame frame(storedNormal());
   AcGeVector3d along = frame.x * std::cos(rotation_) + frame.y * std::sin(rotation_);
   AcGeVector3d up = frame.z.crossProduct(along);
-  AcGeVector3d n = normal_;
+  AcGeVector3d n = storedNormal();
   along.transformBy(xform);
   up.transformBy(xform);
   n.transformBy(xform);
@@ -215,8 +216,8 @@ Acad::ErrorStatus AcDbBlockReference::subTransformBy(const AcGeMatrix3d& xform) 
   bool mirrored = along.crossProduct(up).dotProduct(n) < 0;
   double factor = along.length();
   position_.transformBy(xform);
-  normal_ = n.normal();
-  AcDbOcsFrame after(normal_);
+  storeNormal(n.normal());
+  AcDbOcsFrame after(storedNormal());
   rotation_ = std::atan2(along.dotProduct(after.y), along.dotProduct(after.x));
   scale_ =
       AcGeScale3d(scale_.sx * factor * (mirrored ? -1 : 1), scale_.sy * factor, scale_.sz * factor);
@@ -294,7 +295,7 @@ Acad::ErrorStatus AcDbBlockReference::dwgOutFields(AcDbDwgFiler* filer) const {
   filer->writePoint3d(position_);
   filer->writeScale3d(scale_);
   filer->writeDouble(rotation_);
-  filer->writeVector3d(normal_);
+  filer->writeVector3d(storedNormal());
   if (filer->filerType() == AcDb::kCopyFiler) {
     // A copy gets copies of the attributes, filed here whole.
     Adesk::UInt32 count = 0;
@@ -306,8 +307,10 @@ Acad::ErrorStatus AcDbBlockReference::dwgOutFields(AcDbDwgFiler* filer) const {
     if (count != 0)
       filer->setFilerStatus(Acad::eWasOpenForWrite);  // an attribute did not open again
   } else {
-    filer->writeUInt32(static_cast<Adesk::UInt32>(attributes_.size()));
-    for (AcDbObjectId id : attributes_) filer->writeHardOwnershipId(id);
+    const std::vector<AcDbObjectId> none;
+    const std::vector<AcDbObjectId>& ids = attributes_ ? attributes_->ids : none;
+    filer->writeUInt32(static_cast<Adesk::UInt32>(ids.size()));
+    for (AcDbObjectId id : ids) filer->writeHardOwnershipId(id);
   }
   return filer->filerStatus();
 }
@@ -320,20 +323,22 @@ Acad::ErrorStatus AcDbBlockReference::dwgInFields(AcDbDwgFiler* filer) {
   filer->readPoint3d(&position_);
   filer->readScale3d(&scale_);
   filer->readDouble(&rotation_);
-  filer->readVector3d(&normal_);
+  AcGeVector3d normal = storedNormal();
+  filer->readVector3d(&normal);
+  storeNormal(normal);
   filer->readUInt32(&count);
   if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
   block_ = block;
-  attributes_.clear();
-  pending_.clear();
+  attributes_.reset();
   for (Adesk::UInt32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
     if (filer->filerType() == AcDb::kCopyFiler) {
       auto attribute = std::make_unique<AcDbAttribute>();
       if (Acad::ErrorStatus es = attribute->dwgInFields(filer); es != Acad::eOk) return es;
-      pending_.push_back(std::move(attribute));
+      attributes().pending.push_back(std::move(attribute));
     } else {
       AcDbHardOwnershipId id;
-      if (filer->readHardOwnershipId(&id) == Acad::eOk && !id.isNull()) attributes_.push_back(id);
+      if (filer->readHardOwnershipId(&id) == Acad::eOk && !id.isNull())
+        attributes().ids.push_back(id);
     }
   }
   return filer->filerStatus();
@@ -350,7 +355,7 @@ Acad::ErrorStatus AcDbBlockReference::appendAttribute(AcDbObjectId& id, AcDbAttr
   if (attribute->isDBRO()) return Acad::eAlreadyInDb;
   if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
   if (!database()) {
-    pending_.emplace_back(attribute);
+    attributes().pending.emplace_back(attribute);
     return Acad::eOk;
   }
   return adoptAttribute(id, attribute);
@@ -362,13 +367,18 @@ Acad::ErrorStatus AcDbBlockReference::adoptAttribute(AcDbObjectId& id, AcDbAttri
   if (attribute->linetypeId().isNull()) attribute->setLinetype(db->celtype());
   if (Acad::ErrorStatus es = db->addAcDbObject(id, attribute); es != Acad::eOk) return es;
   attribute->setOwnerId(objectId());
-  attributes_.push_back(id);
+  attributes().ids.push_back(id);
   return Acad::eOk;
 }
 
+AcDbBlockReference::Attributes& AcDbBlockReference::attributes() {
+  if (!attributes_) attributes_ = std::make_unique<Attributes>();
+  return *attributes_;
+}
+
 void AcDbBlockReference::addPendingAttributes() {
-  std::vector<std::unique_ptr<AcDbAttribute>> pending = std::move(pending_);
-  pending_.clear();
+  std::vector<std::unique_ptr<AcDbAttribute>> pending = std::move(attributes().pending);
+  attributes_->pending.clear();
   for (auto& attribute : pending) {
     AcDbObjectId id;
     if (adoptAttribute(id, attribute.get()) != Acad::eOk) continue;  // dropped with `pending`
@@ -378,23 +388,24 @@ void AcDbBlockReference::addPendingAttributes() {
 
 AcDbObjectIterator* AcDbBlockReference::attributeIterator() const {
   if (assertReadEnabled() != Acad::eOk) return nullptr;
-  return new AcDbObjectIterator(attributes_);
+  return new AcDbObjectIterator(attributes_ ? attributes_->ids : std::vector<AcDbObjectId>());
 }
 
 Acad::ErrorStatus AcDbBlockReference::transformAttributes(const AcGeMatrix3d& xform) {
-  for (AcDbObjectId id : attributes_) {
+  if (!attributes_) return Acad::eOk;
+  for (AcDbObjectId id : attributes_->ids) {
     if (id.isErased()) continue;
     Opened<AcDbAttribute> attribute(id, AcDb::kForWrite);
     if (!attribute) return attribute.status();
     if (Acad::ErrorStatus es = attribute->transformBy(xform); es != Acad::eOk) return es;
   }
-  for (auto& attribute : pending_)
+  for (auto& attribute : attributes_->pending)
     if (Acad::ErrorStatus es = attribute->transformBy(xform); es != Acad::eOk) return es;
   return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbBlockReference::subErase(bool erasing) {
-  for (AcDbObjectId id : attributes_) {
+  for (AcDbObjectId id : attributes_ ? attributes_->ids : std::vector<AcDbObjectId>()) {
     Opened<AcDbAttribute> attribute(id, AcDb::kForWrite, true);
     if (!attribute) return attribute.status();
     if (Acad::ErrorStatus es = attribute->erase(erasing); es != Acad::eOk) return es;
@@ -403,6 +414,6 @@ Acad::ErrorStatus AcDbBlockReference::subErase(bool erasing) {
 }
 
 void AcDbBlockReference::subClose() {
-  if (!pending_.empty() && isDBRO()) addPendingAttributes();
+  if (attributes_ && !attributes_->pending.empty() && isDBRO()) addPendingAttributes();
   AcDbEntity::subClose();
 }

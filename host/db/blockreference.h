@@ -31,13 +31,19 @@ class AcDbBlockReference : public AcDbEntity {
   Acad::ErrorStatus setScaleFactors(const AcGeScale3d& scale);
   double rotation() const { return readField(rotation_); }
   Acad::ErrorStatus setRotation(double angle) { return writeField(rotation_, angle); }
-  AcGeVector3d normal() const { return readField(normal_, AcGeVector3d(0, 0, 1)); }
-  Acad::ErrorStatus setNormal(const AcGeVector3d& n) { return writeField(normal_, n.normal()); }
+  AcGeVector3d normal() const {
+    return assertReadEnabled() == Acad::eOk ? storedNormal() : AcGeVector3d(0, 0, 1);
+  }
+  Acad::ErrorStatus setNormal(const AcGeVector3d& n) { return writeNormal(n.normal()); }
   // From the block's coordinates (about its origin) to the world.
   AcGeMatrix3d blockTransform() const;
   // The same about a block origin the caller has read (it opens nothing).
   AcGeMatrix3d blockTransformAbout(const AcGePoint3d& blockOrigin) const;
-  bool hasAttributes() const { return !readField(attributes_).empty() || !pending_.empty(); }
+  bool hasAttributes() const {
+    if (!attributes_) return false;
+    return (assertReadEnabled() == Acad::eOk && !attributes_->ids.empty()) ||
+           !attributes_->pending.empty();
+  }
 
   // Attributes. The reference owns an appended attribute; a reference in a database adds it to
   // the database (it stays open for write), one not yet in a database keeps it until it is
@@ -96,7 +102,11 @@ class AcDbBlockReference : public AcDbEntity {
   AcGePoint3d position_;
   AcGeScale3d scale_;
   double rotation_ = 0;
-  AcGeVector3d normal_{0, 0, 1};
-  std::vector<AcDbObjectId> attributes_;
-  std::vector<std::unique_ptr<AcDbAttribute>> pending_;
+  // The attributes, made only for the references that have some; the normal is the entity's.
+  struct Attributes {
+    std::vector<AcDbObjectId> ids;
+    std::vector<std::unique_ptr<AcDbAttribute>> pending;  // until the reference is in a database
+  };
+  Attributes& attributes();
+  std::unique_ptr<Attributes> attributes_;
 };

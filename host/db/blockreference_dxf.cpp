@@ -80,6 +80,6 @@ Acad::ErrorStatus AcDbBlockReference::dxfOutFields(AcDbDxfFiler* filer) const {
   if (scale_.sy != 1.0) filer->writeDouble(42, scale_.sy);
   if (scale_.sz != 1.0) filer->writeDouble(43, scale_.sz);
   if (rotation_ != 0) filer->writeDouble(50, acdbDxfDegrees(rotation_));
-  if (dxfIsTilted(normal_)) filer->writeVector3d(210, normal_);
+  if (dxfIsTilted(storedNormal())) filer->writeVector3d(210, storedNormal());
   return filer->filerStatus();
 }

@@ -5,7 +5,7 @@
 
 #include "host/db/hashmix.h"
 
-static_assert(sizeof(AcDbStub) == 16);
+static_assert(sizeof(AcDbStub) == 16 && sizeof(AcDbStubBlockHeader) == sizeof(AcDbStub));
 
 namespace {
 
@@ -67,7 +67,7 @@ std::uint32_t AcDbStubTable::newStub(std::uint64_t handle) {
   if (n / kPerBlock == blocks_.size()) {
     void* memory = std::aligned_alloc(kStubBlockBytes, kStubBlockBytes);
     if (!memory) throw std::bad_alloc();
-    *static_cast<AcDbDatabase**>(memory) = database_;
+    new (memory) AcDbStubBlockHeader{database_, blocks_.size()};
     blocks_.push_back(static_cast<AcDbStub*>(memory));
   }
   AcDbStub* stub = new (stubAt(n)) AcDbStub;

@@ -38,7 +38,7 @@ class AcDbStubTable {
   }
 
  private:
-  static constexpr std::uint32_t kPerBlock = kStubBlockBytes / sizeof(AcDbStub);
+  static constexpr std::uint32_t kPerBlock = AcDbStub::kPerBlock;
 
   AcDbStub* stubAt(std::uint32_t n) const { return blocks_[n / kPerBlock] + n % kPerBlock; }
   std::size_t homeOf(std::uint64_t handle) const;

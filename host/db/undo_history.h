@@ -6,28 +6,24 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <span>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "host/db/database.h"
+#include "host/db/object_states.h"
 #include "host/db/objectid.h"
 #include "host/db/transaction.h"
 
 class AcDbObject;
 
-// An object's filed fields, owner and erased state at one moment.
-struct AcDbObjectState {
-  AcDbObjectId id;
-  std::vector<unsigned char> fields;  // empty for an object that did not exist yet
-  AcDbObjectId owner;
-  bool erased = false;
-};
-
-// The fields of an object as the undo filer writes them.
+// The fields of an object as the undo filer writes them (compact: no type tags, numbers in their
+// fewest bytes), into `bytes` in place of what they held.
+void acdbUndoFieldsInto(const AcDbObject* object, std::vector<unsigned char>& bytes);
 std::vector<unsigned char> acdbUndoFields(const AcDbObject* object);
 // Reads fields the undo filer wrote back into an object open for write.
-void acdbPutBackUndoFields(AcDbObject* object, const std::vector<unsigned char>& fields);
+void acdbPutBackUndoFields(AcDbObject* object, std::span<const unsigned char> fields);
 
 class AcDbUndoHistory;
 
@@ -76,21 +72,33 @@ class AcDbUndoHistory {
  private:
   struct Step {
     std::wstring name;
-    std::vector<AcDbObjectState> before;  // in the order of first writes
-    std::unordered_set<AcDbObjectId, AcDbObjectIdHash> recorded;
+    AcDbObjectStates before;  // in the order of first writes
     bool mark = false;
     AcDbDatabase::Header header;  // the header variables when the step began
   };
   struct Undone {
     Step step;
-    std::vector<AcDbObjectState> after;  // the states the undo found
+    // The states the undo found, one for each of the step's; fields the undo found unchanged are
+    // not kept again (fieldsAsBefore).
+    AcDbObjectStates after;
     AcDbDatabase::Header headerAfter;
   };
 
   bool recording() const { return depth_ > 0 && !replaying_; }
   Step& open() { return steps_.back(); }
-  // Puts the objects back into the given states, in that order.
-  void apply(const std::vector<AcDbObjectState>& states);
+  // True the first time the open step meets the object.
+  bool firstMeeting(AcDbObjectId id);
+  // Forgets which objects the open step met.
+  void forgetMeetings();
+  // The object's state now; its fields marked as before's when they are those of `before`.
+  AcDbObjectState stateNow(const AcDbObjectState& before);
+  // Puts the object back into the state.
+  void putBack(const AcDbObjectState& state);
+  // Puts back the step's states, the latest first.
+  void applyBackwards(const AcDbObjectStates& states);
+  // Puts back the states an undo found, in order, taking the fields marked as before's from the
+  // step's states.
+  void applyAfter(const AcDbObjectStates& after, const AcDbObjectStates& before);
   Undone undoLast();
   // Drops the oldest steps beyond the bound, outside a step.
   void keepWithinBound();
@@ -98,6 +106,10 @@ class AcDbUndoHistory {
   AcDbDatabase* db_;
   std::vector<Step> steps_;
   std::vector<Undone> redo_;  // what the last undo took back, the latest step first
+  // The objects the open step met, one bit per stub number, and how many.
+  std::vector<std::uint64_t> met_;
+  std::size_t metCount_ = 0;
+  std::vector<unsigned char> fields_, fieldsNow_;  // reused for each object's fields
   int depth_ = 0;
   bool replaying_ = false;
   std::size_t most_ = 0;

@@ -175,6 +175,7 @@ void addLive(AcDbObjectId spaceId, const resbuf* filter, std::vector<PxaSelected
     ids = space->entityIds();
   }
   PxaPerLayer<bool> frozen;
+  out.reserve(out.size() + ids.size());
   for (const AcDbObjectId& id : ids) {
     if (id.isErased()) continue;
     Opened<AcDbEntity> entity(id, AcDb::kForRead);

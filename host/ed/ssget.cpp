@@ -147,8 +147,11 @@ int acedSSGet(const wchar_t* str, const void* pt1, const void* pt2, const resbuf
   } else if (!selectByMode(mode, pt1, pt2, filter, found)) {
     return RTERROR;
   }
-  if (pxaMakeSelectionSet(found, ss) != RTNORM) return RTERROR;
-  current().previous = found;
+  if (found.empty()) return RTERROR;
+  // The selection before goes first: a selection may hold every entity of a large drawing.
+  Entities().swap(current().previous);
+  pxaMakeSelectionSet(found, ss);
+  current().previous = std::move(found);
   return RTNORM;
 }
 

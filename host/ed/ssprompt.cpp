@@ -160,7 +160,7 @@ class Session {
       if (prompts_.single && rc == RTNORM && !set_.empty()) break;
       if (prompts_.single && picked && set_.empty()) break;  // a pick that found nothing
     }
-    found = set_;
+    found = std::move(set_);
     return found.empty() ? RTERROR : RTNORM;
   }
 
@@ -188,7 +188,7 @@ class Session {
       case Option::kAll: {
         Entities e;
         pxaSelectAllInCurrentSpace(db_, filter_, e);
-        return apply(e);
+        return apply(std::move(e));
       }
       case Option::kLast: {
         Entities e;
@@ -215,7 +215,7 @@ class Session {
       Entities e;
       pxaSelectWindow(db_, p, q, q.x < p.x, filter_, e);
       if (q.x < p.x) tellCrossing(p, q);
-      return apply(e);
+      return apply(std::move(e));
     }
     PxaSelectedEntity e{id, 1, {p.x, p.y, 0}, marker};
     if (prompts_.nested) nestInside(e, p);
@@ -271,7 +271,7 @@ class Session {
     Entities e;
     pxaSelectWindow(db_, a, b, crossing, filter_, e);
     if (crossing) tellCrossing(a, b);
-    return apply(e);
+    return apply(std::move(e));
   }
 
   // Points until Enter; false on Escape.
@@ -297,7 +297,7 @@ class Session {
     Entities e;
     pxaSelectPolygon(db_, points, crossing, filter_, e);
     if (crossing && prompts_.crossingOutline) prompts_.crossingOutline(points);
-    return apply(e);
+    return apply(std::move(e));
   }
 
   void tellCrossing(PxaPoint2 a, PxaPoint2 b) {
@@ -311,7 +311,7 @@ class Session {
       return RTCAN;
     Entities e;
     pxaSelectFence(db_, points, filter_, e);
-    return apply(e);
+    return apply(std::move(e));
   }
 
   // The object a hexadecimal handle names, or null.
@@ -331,7 +331,7 @@ class Session {
     Entities one{{id, 0, {0, 0, 0}}};
     Entities kept = filtered(one);
     if (kept.empty()) return invalid();
-    return apply(kept);
+    return apply(std::move(kept));
   }
 
   int invalid() {
@@ -359,34 +359,50 @@ class Session {
 
   // Adds (or removes) entities and reports how many it found. One pass over each list: a
   // selection may hold every entity of a large drawing.
-  int apply(const Entities& entities) {
+  int apply(Entities entities) {
     if (!removing_) pxaFilterSelectionAdditions(flags(), set_, entities);
     history_.push_back(set_);
+    const int found = static_cast<int>(entities.size());
     int changed = 0;
-    std::unordered_set<AcDbObjectId> held;
-    held.reserve(set_.size() + entities.size());
-    for (const PxaSelectedEntity& s : set_) held.insert(s.id);
-    if (removing_) {
-      std::unordered_set<AcDbObjectId> gone;
-      for (const PxaSelectedEntity& e : entities)
-        if (held.count(e.id) && gone.insert(e.id).second) ++changed;
-      std::erase_if(set_, [&](const PxaSelectedEntity& s) { return gone.count(s.id) != 0; });
+    if (!removing_ && set_.empty() && allDifferent(entities)) {
+      changed = found;
+      set_ = std::move(entities);
     } else {
-      for (const PxaSelectedEntity& e : entities)
-        if (held.insert(e.id).second) {
-          set_.push_back(e);
-          ++changed;
-        }
+      std::unordered_set<AcDbObjectId> held;
+      held.reserve(set_.size() + entities.size());
+      for (const PxaSelectedEntity& s : set_) held.insert(s.id);
+      if (removing_) {
+        std::unordered_set<AcDbObjectId> gone;
+        for (const PxaSelectedEntity& e : entities)
+          if (held.count(e.id) && gone.insert(e.id).second) ++changed;
+        std::erase_if(set_, [&](const PxaSelectedEntity& s) { return gone.count(s.id) != 0; });
+      } else {
+        set_.reserve(set_.size() + entities.size());
+        for (const PxaSelectedEntity& e : entities)
+          if (held.insert(e.id).second) {
+            set_.push_back(e);
+            ++changed;
+          }
+      }
     }
     if (removing_)
-      acutPrintf(L"\n%d found, %d removed, %d total", static_cast<int>(entities.size()), changed,
+      acutPrintf(L"\n%d found, %d removed, %d total", found, changed,
                  static_cast<int>(set_.size()));
-    else if (changed == static_cast<int>(entities.size()))
-      acutPrintf(L"\n%d found", static_cast<int>(entities.size()));
+    else if (changed == found)
+      acutPrintf(L"\n%d found", found);
     else
-      acutPrintf(L"\n%d found (%d duplicate), %d total", static_cast<int>(entities.size()),
-                 static_cast<int>(entities.size()) - changed, static_cast<int>(set_.size()));
+      acutPrintf(L"\n%d found (%d duplicate), %d total", found, found - changed,
+                 static_cast<int>(set_.size()));
     return RTNORM;
+  }
+
+  // No entity twice among them.
+  static bool allDifferent(const Entities& entities) {
+    std::vector<AcDbObjectId> ids;
+    ids.reserve(entities.size());
+    for (const PxaSelectedEntity& e : entities) ids.push_back(e.id);
+    std::sort(ids.begin(), ids.end());
+    return std::adjacent_find(ids.begin(), ids.end()) == ids.end();
   }
 
   PxaSelectPrompts prompts_;

@@ -250,6 +250,36 @@ TEST_F(Attributes, SurviveTheDrawingFile) {
   EXPECT_EQ(seen, (std::vector<std::wstring>{L"容积率=1.6 shown 0", L"REMARK=hidden hidden 12"}));
 }
 
+// A reference's normal and attributes, kept apart from its other fields, come back from the
+// drawing file and from DXF; a plain reference beside it comes back flat and without any.
+TEST_F(Attributes, ATiltedReferenceKeepsItsNormalAndAttributesThroughFiles) {
+  const AcDbObjectId tilted = insert({10, 0, 0}, 2, 0.5);
+  {
+    Opened<AcDbBlockReference> ref(tilted, AcDb::kForWrite);
+    ASSERT_EQ(ref->setNormal({0, -1, 1}), Acad::eOk);
+  }
+  const AcGeVector3d normal = AcGeVector3d(0, -1, 1).normal();
+  appendToModelSpace(db, new AcDbBlockReference({20, 0, 0}, blockId));
+  for (const bool viaDxf : {false, true}) {
+    SCOPED_TRACE(viaDxf ? "DXF" : "drawing file");
+    AcDbDatabase loaded(viaDxf);
+    ASSERT_EQ(viaDxf ? dxfDrawingRoundTrip(db, loaded) : drawingRoundTrip(db, loaded), Acad::eOk);
+    Opened<AcDbBlockTableRecord> space(loaded.modelSpaceId(), AcDb::kForRead);
+    ASSERT_TRUE(space);
+    std::vector<AcDbObjectId> references;
+    for (AcDbObjectId id : space->entityIds())
+      if (Opened<AcDbBlockReference>(id, AcDb::kForRead)) references.push_back(id);
+    ASSERT_EQ(references.size(), 2u);
+    Opened<AcDbBlockReference> first(references[0], AcDb::kForRead);
+    EXPECT_TRUE(first->normal().isEqualTo(normal)) << first->normal().x << " " << first->normal().y;
+    EXPECT_TRUE(first->hasAttributes());
+    EXPECT_EQ(attributesOf(references[0]).size(), 2u);
+    Opened<AcDbBlockReference> second(references[1], AcDb::kForRead);
+    EXPECT_EQ(second->normal(), AcGeVector3d(0, 0, 1));
+    EXPECT_FALSE(second->hasAttributes());
+  }
+}
+
 TEST(AttributeDxf, DefinitionAndAttributeGroupsComeBack) {
   AcDbDatabase db;
   AcDbAttributeDefinition definition({1, 2, 0}, L"默认", L"用地代码", L"输入代码");

@@ -123,6 +123,42 @@ TEST_F(UndoHistory, HeaderVariablesAreUndoneAndRedoneWithTheirStep) {
   EXPECT_EQ(db_.insunits(), 0);
 }
 
+// Thousands of lines (their ids in several blocks of stubs), each opened for write twice in one
+// step: moved twice, erased, or opened and left as it was. Undo brings back each line's state
+// before the step's first write, redo its state at the end, again and again.
+TEST_F(UndoHistory, ObjectsWrittenTwiceInAStepComeBackToTheirFirstState) {
+  constexpr int kLines = 9000;
+  std::vector<AcDbObjectId> ids;
+  for (int i = 0; i < kLines; ++i) ids.push_back(addLine({0, double(i), 0}, {1, double(i), 0}));
+  const auto writeTwice = [&](int i) {
+    for (int time = 1; time <= 2; ++time) {
+      Opened<AcDbLine> line(ids[i], AcDb::kForWrite);
+      if (i % 3 == 0) line->setEndPoint({1.0 + time, double(i), 0});
+      if (i % 3 == 1 && time == 2) line->erase();
+    }
+  };
+  step(L"EDIT", [&] {
+    for (int i = 0; i < kLines; ++i) writeTwice(i);
+  });
+  const auto expectLines = [&](bool edited) {
+    for (int i = 0; i < kLines; ++i) {
+      SCOPED_TRACE(i);
+      const bool erased = edited && i % 3 == 1;
+      ASSERT_EQ(ids[i].isErased(), erased);
+      if (!erased)
+        ASSERT_EQ(endOf(ids[i]), AcGePoint3d(edited && i % 3 == 0 ? 3 : 1, double(i), 0));
+    }
+    EXPECT_EQ(indexedIn(-1, -1, 4, kLines), std::size_t(edited ? kLines - kLines / 3 : kLines));
+  };
+  expectLines(true);
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_EQ(history_->undo(1), std::vector<std::wstring>{L"EDIT"});
+    expectLines(false);
+    ASSERT_EQ(history_->redo(), std::vector<std::wstring>{L"EDIT"});
+    expectLines(true);
+  }
+}
+
 namespace {
 
 // A marker whose place may be changed while it is open for read only.

@@ -140,6 +140,21 @@ TEST_F(Selections, APickfirstSetIsGrippedOnlyWhenGivenFirst) {
   acedSSSetFirst(nullptr, nullptr);
 }
 
+// What an answer finds is counted against what the set holds already, and the set made becomes
+// the previous selection of the next prompt.
+TEST_F(Selections, ThePromptCountsDuplicatesAndKeepsThePreviousSet) {
+  const std::set<AcDbObjectId> all{inside, across, far};
+  for (const wchar_t* again : {L"all", L"P"}) {
+    CapturedOutput out;
+    ScriptedAnswers answers{again, again, L""};
+    SelectionSetGuard ss;
+    ASSERT_EQ(acedSSGet(nullptr, nullptr, nullptr, nullptr, ss.name()), RTNORM);
+    EXPECT_EQ(idsOf(ss.name()), all);
+    EXPECT_NE(out.text().find(L"3 found\n"), std::wstring::npos) << out.text();
+    EXPECT_NE(out.text().find(L"3 found (3 duplicate), 3 total"), std::wstring::npos) << out.text();
+  }
+}
+
 TEST_F(Selections, HiddenEntitiesAreNeitherPickedNorWindowed) {
   Opened<AcDbEntity>(inside, AcDb::kForWrite)->setVisibility(AcDb::kInvisible);
   ads_point a = {0, 0, 0}, b = {10, 10, 0};
