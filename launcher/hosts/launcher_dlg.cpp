@@ -50,15 +50,6 @@ CLauncherDlg::CLauncherDlg(std::vector<CString> arguments, CWnd* parent)
       m_arguments(std::move(arguments)),
       m_programPath(ownProgramPath()) {}
 
-const MessageMap& CLauncherDlg::GetMessageMap() const {
-  static const MessageMap map = {
-      onClicked(IDOK, &CLauncherDlg::OnStart),
-      onEvent(Event::ItemChanged, kHostList, &CLauncherDlg::OnItemChangedHostList),
-      onEvent(Event::DblClick, kHostList, &CLauncherDlg::OnDblClkHostList),
-  };
-  return map;
-}
-
 void CLauncherDlg::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
   DDX_Control(pDX, kHostList, m_hostList);
