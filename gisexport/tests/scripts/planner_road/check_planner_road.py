@@ -8,6 +8,9 @@ import sqlite3
 import sys
 from pathlib import Path
 
+sys.path.insert(0, str(Path(__file__).resolve().parents[4] / "tools" / "checks"))
+from ogrinfo_listing import features_of, value  # noqa: E402
+
 work = Path(sys.argv[1])
 failures = []
 
@@ -69,19 +72,6 @@ if "输出完成，共计6(12)个图层输出成功!" not in output:
 for message in ['图层"DL-ZX"输出成功!', '图层"HX-DKX"输出失败!', '图层"GX-GSX"无实体!']:
     if message.replace('"', '""') not in output:
         fail("output.txt", f"does not show {message}")
-
-
-def features_of(listing, layer):
-    """The feature blocks of one layer in an ogrinfo -al listing."""
-    if f"Layer name: {layer}\n" not in listing:
-        return []
-    section = listing.split(f"Layer name: {layer}\n", 1)[1].split("Layer name:", 1)[0]
-    return re.split(r"\nOGRFeature\(", section)[1:]
-
-
-def value(feature, field):
-    found = re.search(rf"^  {field} \([^)]*\) = (.*)$", feature, re.M)
-    return found.group(1) if found else None
 
 
 for listing_file in ["features.txt", "shapes.txt"]:

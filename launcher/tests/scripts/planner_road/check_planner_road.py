@@ -8,6 +8,9 @@ from pathlib import Path
 
 from PIL import Image
 
+sys.path.insert(0, str(Path(__file__).resolve().parents[4] / "tools" / "checks"))
+from ogrinfo_listing import features_of, value  # noqa: E402
+
 work = Path(sys.argv[1])
 # What the map desk's panes show, in order, byte for byte.
 PANE_LINES = ["装入成功!", "长度: 100.000", "面积: 10000.000", "坐标:X=150.000 Y=50.000"]
@@ -85,19 +88,6 @@ expect("Menu group PXA loaded." in printed and "Menu group Pxa unloaded." in pri
 expect("输出完成，共计" in printed and "无法启动" not in printed, launcher,
        "DataOutGis did not export, or GisViewDlg could not start the map desk")
 expect("mapdesk ended with 0" in printed, launcher, "the map desk did not end well")
-
-
-def features_of(listing, layer):
-    """The feature blocks of one layer in an ogrinfo -al listing."""
-    if f"Layer name: {layer}\n" not in listing:
-        return []
-    section = listing.split(f"Layer name: {layer}\n", 1)[1].split("Layer name:", 1)[0]
-    return re.split(r"\nOGRFeature\(", section)[1:]
-
-
-def value(feature, field):
-    found = re.search(rf"^  {field} \([^)]*\) = (.*)$", feature, re.M)
-    return found.group(1) if found else None
 
 
 features = work / "features.txt"
