@@ -1,10 +1,12 @@
 // The map desk's drawing. Aims: a window of 100,000 line features redrawn in under 1 s; the
-// picture of a 600 × 400 window exported as a 2400 × 1600 PNG in under 1 s.
+// picture of a 600 × 400 window exported as a 2400 × 1600 PNG in under 1 s. Run as the map desk
+// runs: with cadhost's memory settings.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <random>
 
+#include "bench/as_cadhost.h"
 #include "mapdesk/map/map_control.h"
 #include "mapdesk/map/map_drawing.h"
 #include "mapdesk/output/picture_export.h"

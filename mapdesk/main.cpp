@@ -8,6 +8,7 @@
 #include <string>
 
 #include "host/base/codepage.h"
+#include "host/base/hugepages.h"
 #include "host/gui/window_runner.h"
 #include "host/win/message_box.h"
 #include "mapdesk/frame/frame_resources.h"
@@ -72,6 +73,9 @@ int runScript(const MapdeskOptions& options, CMainFrame& frame, CMapdeskView& vi
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Memory as cadhost takes it: a large map's lists and pictures then cost few fresh pages.
+  pxaRestartWithHugePages();
+  pxaGrowHeapInLargeSteps();
   MapdeskOptions options;
   if (!parseOptions(argc, argv, options)) {
     std::fputs(kUsage, stderr);
