@@ -1,12 +1,14 @@
 // The map desk's mapped annotation layer. Aim: 50,000 texts of 3 colours, 4 heights and 2 styles
 // loaded from their GeoPackage through the mapping database, with their 24 label classes, and
-// drawn in a window of 800 × 600 pixels in under 2 s.
+// drawn in a window of 800 × 600 pixels in under 2 s. Run as the map desk runs: with cadhost's
+// memory settings.
 #include <benchmark/benchmark.h>
 #include <filesystem>
 
 #include <gdal_priv.h>
 #include <ogrsf_frmts.h>
 
+#include "bench/as_cadhost.h"
 #include "gisexport/common/mapping_recordsets.h"
 #include "gisexport/data/mapping_table.h"
 #include "mapdesk/view/mapdesk_view.h"

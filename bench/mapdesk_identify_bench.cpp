@@ -1,5 +1,5 @@
 // The map desk's identify tool. Aim: the feature under the mouse found and listed on a layer of
-// 100,000 parcels in under 50 ms.
+// 100,000 parcels in under 50 ms. Run as the map desk runs: with cadhost's memory settings.
 #include <benchmark/benchmark.h>
 
 #include <gdal_priv.h>
@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "bench/as_cadhost.h"
 #include "mapdesk/map/gdal_layers.h"
 #include "mapdesk/map/map_control.h"
 #include "mapdesk/tools/identify.h"
