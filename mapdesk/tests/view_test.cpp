@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMouseEvent>
+
 #include "mapdesk/frame/frame_resources.h"
 #include "mapdesk/frame/main_frame.h"
 #include "mapdesk/map/highlights.h"
@@ -122,6 +125,52 @@ TEST(ViewPanes, MousePositionAndScale) {
   view.m_map.setMapScale(10000);
   frame.mapWindow()->repaint();
   EXPECT_EQ(frame.statusText(3), L"比例1：10000");
+}
+
+namespace {
+
+void sendMouse(QWidget& window, QEvent::Type type, QPoint at, Qt::MouseButton button,
+               Qt::MouseButtons held) {
+  QMouseEvent event(type, QPointF(at), QPointF(window.mapToGlobal(at)), button, held,
+                    Qt::NoModifier);
+  QApplication::sendEvent(&window, &event);
+}
+
+// Black pixels of the window as shown, on a row between two columns.
+int blackPixelsOnRow(const QImage& shown, int row, int from, int to) {
+  int black = 0;
+  for (int x = from; x <= to; ++x) black += (shown.pixel(x, row) & 0xFFFFFF) == 0;
+  return black;
+}
+
+}  // namespace
+
+TEST(MapWindowDrag, TheRubberBandMovesOverThePictureDrawnBefore) {
+  CMapdeskView view;
+  CMainFrame frame(view);
+  frame.show();
+  frame.resizeMapWindow(600, 400);
+  MapWindow& window = *frame.mapWindow();
+  window.repaint();
+  ASSERT_EQ(window.picture().pixel(10, 10) & 0xFFFFFF, 0xFFFFFFu);
+  // Changed without asking the window to draw the map again: the band's paints keep the
+  // picture, so only the band shows the drag.
+  view.m_map.backColor = 0x000000;
+  sendMouse(window, QEvent::MouseButtonPress, {100, 100}, Qt::LeftButton, Qt::LeftButton);
+  sendMouse(window, QEvent::MouseMove, {300, 200}, Qt::NoButton, Qt::LeftButton);
+  const QImage shown = window.grab().toImage();
+  EXPECT_EQ(window.picture().pixel(10, 10) & 0xFFFFFF, 0xFFFFFFu);
+  EXPECT_GT(blackPixelsOnRow(shown, 100, 100, 300), 50);
+  EXPECT_EQ(blackPixelsOnRow(shown, 50, 0, 599), 0);
+  // The map the view asks for is drawn during the drag too.
+  view.RefreshMap();
+  window.grab();
+  EXPECT_EQ(window.picture().pixel(10, 10) & 0xFFFFFF, 0u);
+  // The end of the drag draws the map again.
+  view.m_map.backColor = 0xFFFFFF;
+  sendMouse(window, QEvent::MouseButtonRelease, {300, 200}, Qt::LeftButton, Qt::NoButton);
+  window.repaint();
+  EXPECT_EQ(window.picture().pixel(10, 10) & 0xFFFFFF, 0xFFFFFFu);
 }
 
 TEST(ViewScale, TheScaleDialogSetsOnlyAPositiveScale) {

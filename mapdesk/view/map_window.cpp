@@ -33,6 +33,7 @@ MapWindow::MapWindow(CMapdeskView& view, QWidget* parent) : QWidget(parent), vie
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMinimumSize(1, 1);
   view_.setRepaint([this] {
+    mapAsked_ = true;
     setCursor(cursorOf(view_.m_nPointer));
     update();
   });
@@ -45,14 +46,8 @@ MapWindow::~MapWindow() {
 }
 
 void MapWindow::paintEvent(QPaintEvent*) {
-  std::vector<std::uint32_t> pixels;
-  view_.m_map.setWindowSize(width(), height());
-  if (view_.m_map.renderPixels(pixels) == Acad::eOk &&
-      pixels.size() == std::size_t(width()) * height()) {
-    picture_ = QImage(reinterpret_cast<const uchar*>(pixels.data()), width(), height(),
-                      QImage::Format_ARGB32)
-                   .copy();
-  }
+  // While a drag moves its rubber band, the map is drawn again only when the view asks for it.
+  if (!dragging_ || mapAsked_ || picture_.size() != size()) drawMap();
   {
     QPainter painter(this);
     painter.drawImage(0, 0, picture_);
@@ -62,6 +57,18 @@ void MapWindow::paintEvent(QPaintEvent*) {
     }
   }
   view_.OnAfterDraw();
+}
+
+void MapWindow::drawMap() {
+  mapAsked_ = false;
+  std::vector<std::uint32_t> pixels;
+  view_.m_map.setWindowSize(width(), height());
+  if (view_.m_map.renderPixels(pixels) == Acad::eOk &&
+      pixels.size() == std::size_t(width()) * height()) {
+    picture_ = QImage(reinterpret_cast<const uchar*>(pixels.data()), width(), height(),
+                      QImage::Format_ARGB32)
+                   .copy();
+  }
 }
 
 void MapWindow::resizeEvent(QResizeEvent*) { view_.OnSize(width(), height()); }

@@ -26,6 +26,8 @@ class MapWindow : public QWidget {
  private:
   // The view's button numbers: 1 left, 4 middle, 0 for the others.
   static int buttonNumber(Qt::MouseButton button);
+  // The view's map drawn into the picture at the window's size.
+  void drawMap();
   // Menu 211 at a screen position; its command goes to the view.
   void showMapMenu(const QPoint& globalAt);
 
@@ -35,4 +37,6 @@ class MapWindow : public QWidget {
   QPoint dragTo_;
   int dragButton_ = 1;
   bool dragging_ = false;
+  // The view asked for the map to be drawn again since the picture was drawn.
+  bool mapAsked_ = true;
 };
