@@ -45,7 +45,7 @@ void addSheets(AcDbDatabase& db, double side) {
   acdbLayoutManager()->createLayout(L"图则", layout, paper, &db);
   acdbLayoutManager()->setCurrentLayout(L"图则", &db);
   db.setTilemode(false);
-  const double part = side / kSheetColumns;
+  const double part = side / kSheetColumns, margin = side / 20;
   AcCmColor grey;
   grey.setColorIndex(8);
   Opened<AcDbBlockTableRecord> space(paper, AcDb::kForWrite);
@@ -57,8 +57,9 @@ void addSheets(AcDbDatabase& db, double side) {
     const AcGePoint2d lo((i % kSheetColumns) * part, (i / kSheetColumns) * part);
     AcDbViewport* quarter =
         newSheetViewport(x + 10, y + 10, 280, 277, lo, AcGePoint2d(lo.x + part, lo.y + part));
-    AcDbViewport* position = newSheetViewport(x + 300, y + 10, 110, 110, AcGePoint2d(0, 0),
-                                              AcGePoint2d(side, side));
+    // The position view shows the whole plan with a margin around it.
+    AcDbViewport* position = newSheetViewport(x + 300, y + 10, 110, 110, AcGePoint2d(-margin, -margin),
+                                              AcGePoint2d(side + margin, side + margin));
     position->setLayerColorOverride(db.layerZero(), grey);
     for (AcDbViewport* viewport : {quarter, position}) {
       space->appendAcDbEntity(viewport);
