@@ -4,8 +4,8 @@
 // window does when it shows the layout; SheetViewsPngout writes the same view with PNGOUT, whose
 // position views draw as one image of their look, painted once. PXA_KEEP_PICTURE keeps both
 // pictures in the temporary folder.
-#include <benchmark/benchmark.h>
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -13,6 +13,7 @@
 #include <string>
 
 #include "bench/planning_drawing.h"
+#include "bench/sheet_viewport.h"
 #include "host/db/hostappservices.h"
 #include "host/db/layoutmanager.h"
 #include "host/db/symbolrecords.h"
@@ -26,18 +27,6 @@ namespace {
 constexpr int kSheets = 4, kSheetColumns = 2;
 constexpr double kSheetWidth = 420, kSheetHeight = 297, kSheetGap = 80;
 constexpr int kWidth = 1600, kHeight = 1000;
-
-// A viewport on the paper at (x, y) of w x h showing the model window lo..hi, its whole width.
-AcDbViewport* newSheetViewport(double x, double y, double w, double h, AcGePoint2d lo,
-                               AcGePoint2d hi) {
-  auto* viewport = new AcDbViewport;
-  viewport->setCenterPoint(AcGePoint3d(x + w / 2, y + h / 2, 0));
-  viewport->setWidth(w);
-  viewport->setHeight(h);
-  viewport->setViewCenter(AcGePoint2d((lo.x + hi.x) / 2, (lo.y + hi.y) / 2));
-  viewport->setViewHeight(std::max(hi.y - lo.y, (hi.x - lo.x) * h / w));
-  return viewport;
-}
 
 // The layout "图则" of the sheets, made current: sheet i shows quarter i of the plan.
 void addSheets(AcDbDatabase& db, double side) {
@@ -55,11 +44,12 @@ void addSheets(AcDbDatabase& db, double side) {
     const double x = (i % kSheetColumns) * (kSheetWidth + kSheetGap);
     const double y = (i / kSheetColumns) * (kSheetHeight + kSheetGap);
     const AcGePoint2d lo((i % kSheetColumns) * part, (i / kSheetColumns) * part);
-    AcDbViewport* quarter =
-        newSheetViewport(x + 10, y + 10, 280, 277, lo, AcGePoint2d(lo.x + part, lo.y + part));
+    AcDbViewport* quarter = sheet_viewport::newViewport(x + 10, y + 10, 280, 277, lo,
+                                                        AcGePoint2d(lo.x + part, lo.y + part));
     // The position view shows the whole plan with a margin around it.
-    AcDbViewport* position = newSheetViewport(x + 300, y + 10, 110, 110, AcGePoint2d(-margin, -margin),
-                                              AcGePoint2d(side + margin, side + margin));
+    AcDbViewport* position =
+        sheet_viewport::newViewport(x + 300, y + 10, 110, 110, AcGePoint2d(-margin, -margin),
+                                    AcGePoint2d(side + margin, side + margin));
     position->setLayerColorOverride(db.layerZero(), grey);
     for (AcDbViewport* viewport : {quarter, position}) {
       space->appendAcDbEntity(viewport);
@@ -125,6 +115,10 @@ void SheetViewsPngout(benchmark::State& state) {
   }
   if (!std::getenv("PXA_KEEP_PICTURE")) std::filesystem::remove(path);
 }
-BENCHMARK(SheetViewsPngout)->Arg(200000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(SheetViewsPngout)
+    ->Arg(200000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace
