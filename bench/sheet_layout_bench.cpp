@@ -11,6 +11,7 @@
 
 #include "bench/child_process.h"
 #include "bench/planning_drawing.h"
+#include "bench/sheet_viewport.h"
 #include "host/db/hostappservices.h"
 #include "host/db/layoutmanager.h"
 #include "host/db/symbolrecords.h"
@@ -23,17 +24,6 @@ using namespace child_process;
 
 constexpr int kSheets = 40, kSheetColumns = 8, kPlanEntities = 100000;
 constexpr double kSheetWidth = 420, kSheetHeight = 297, kSheetGap = 80;
-
-// A viewport on the paper at (x, y) of w x h showing the model window lo..hi, its whole width.
-AcDbViewport* newViewport(double x, double y, double w, double h, AcGePoint2d lo, AcGePoint2d hi) {
-  auto* viewport = new AcDbViewport;
-  viewport->setCenterPoint(AcGePoint3d(x + w / 2, y + h / 2, 0));
-  viewport->setWidth(w);
-  viewport->setHeight(h);
-  viewport->setViewCenter(AcGePoint2d((lo.x + hi.x) / 2, (lo.y + hi.y) / 2));
-  viewport->setViewHeight(std::max(hi.y - lo.y, (hi.x - lo.x) * h / w));
-  return viewport;
-}
 
 // The layout: sheet i shows part i of the plan cut into 8 x 5 parts.
 void addSheetLayout(AcDbDatabase& db) {
@@ -55,10 +45,11 @@ void addSheetLayout(AcDbDatabase& db) {
     const AcGePoint2d hi(lo.x + partWidth, lo.y + partHeight);
     const AcGePoint2d mid((lo.x + hi.x) / 2, (lo.y + hi.y) / 2);
     AcDbViewport* views[] = {
-        newViewport(x + 10, y + 10, 280, 277, lo, hi),
-        newViewport(x + 300, y + 160, 110, 60, lo, mid),
-        newViewport(x + 300, y + 90, 110, 60, mid, hi),
-        newViewport(x + 300, y + 10, 110, 70, AcGePoint2d(0, 0), AcGePoint2d(side, side)),
+        sheet_viewport::newViewport(x + 10, y + 10, 280, 277, lo, hi),
+        sheet_viewport::newViewport(x + 300, y + 160, 110, 60, lo, mid),
+        sheet_viewport::newViewport(x + 300, y + 90, 110, 60, mid, hi),
+        sheet_viewport::newViewport(x + 300, y + 10, 110, 70, AcGePoint2d(0, 0),
+                                    AcGePoint2d(side, side)),
     };
     views[3]->setLayerColorOverride(db.layerZero(), grey);
     for (AcDbViewport* viewport : views) {
@@ -75,8 +66,7 @@ Outcome pngoutOfLayout(const std::string& path) {
   addSheetLayout(db);
   const double width = kSheetColumns * (kSheetWidth + kSheetGap);
   const double height = (kSheets / kSheetColumns) * (kSheetHeight + kSheetGap);
-  const AcPlPictureView view =
-      AcPlPictureView::fromWindow({0, 0}, {width, height}, 4000, 2500);
+  const AcPlPictureView view = AcPlPictureView::fromWindow({0, 0}, {width, height}, 4000, 2500);
   AcPlPictureOptions options;
   options.format = AcPlPictureFormat::kPng;
   const Stopwatch watch;
@@ -87,10 +77,9 @@ Outcome pngoutOfLayout(const std::string& path) {
 }
 
 void SheetLayoutPngout(benchmark::State& state) {
-  const std::string path =
-      (std::filesystem::temp_directory_path() /
-       ("pxa_sheet_layout_bench_" + std::to_string(::getpid()) + ".png"))
-          .string();
+  const std::string path = (std::filesystem::temp_directory_path() /
+                            ("pxa_sheet_layout_bench_" + std::to_string(::getpid()) + ".png"))
+                               .string();
   for (auto _ : state) {
     const Outcome outcome = inChild([&] { return pngoutOfLayout(path); });
     if (outcome.seconds < 0) return state.SkipWithError("the picture was not written");

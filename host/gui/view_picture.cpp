@@ -1,6 +1,8 @@
 #include "host/gui/view_picture.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "host/db/highlight.h"
 #include "host/gui/image_cairo.h"
@@ -28,6 +30,27 @@ bool pixelShift(const PxaView& from, const PxaView& to, int& dx, int& dy) {
          std::abs(dy) < to.pixelHeight();
 }
 
+// Moves the picture against a pan in place: pixel (x, y) takes the one at (x + dx, y + dy). What
+// comes in from outside keeps its old pixels, for the strips drawn next to cover.
+void shiftAgainstPan(QImage& image, int dx, int dy) {
+  const int w = image.width(), h = image.height();
+  const std::size_t bytes = std::size_t(w - std::abs(dx)) * sizeof(std::uint32_t);
+  const int fromColumn = std::max(0, dx), toColumn = std::max(0, -dx);
+  // A picture shared with a copy of it is copied here, once.
+  unsigned char* const bits = image.bits();
+  const std::size_t stride = image.bytesPerLine();
+  const auto moveRow = [&](int row) {
+    const auto* from = reinterpret_cast<const std::uint32_t*>(bits + (row + dy) * stride);
+    auto* to = reinterpret_cast<std::uint32_t*>(bits + row * stride);
+    std::memmove(to + toColumn, from + fromColumn, bytes);
+  };
+  // Rows are read before they are written over.
+  if (dy > 0)
+    for (int row = 0; row < h - dy; ++row) moveRow(row);
+  else
+    for (int row = h - 1; row >= -dy; --row) moveRow(row);
+}
+
 }  // namespace
 
 PxaViewPicture::PxaViewPicture(std::uint32_t background) : background_(background) {}
@@ -45,18 +68,9 @@ void PxaViewPicture::show(AcDbDatabase* database, const PxaView& view) {
   drawnLast_ = Drawn::kNothing;
   if (dx == 0 && dy == 0) return;
   drawnLast_ = Drawn::kPan;
-  // What stays moves against the view; the strips that come in are drawn.
+  // What stays moves against the view; the strips that come in are drawn over what they held.
   const int w = view.pixelWidth(), h = view.pixelHeight();
-  QImage moved(w, h, QImage::Format_ARGB32_Premultiplied);
-  moved.fill(QColor::fromRgb(background_));
-  for (int row = 0; row < h; ++row) {
-    const int from = row + dy;
-    if (from < 0 || from >= h) continue;
-    const auto* in = reinterpret_cast<const std::uint32_t*>(image_.constScanLine(from));
-    auto* out = reinterpret_cast<std::uint32_t*>(moved.scanLine(row));
-    for (int col = std::max(0, -dx); col < std::min(w, w - dx); ++col) out[col] = in[col + dx];
-  }
-  image_ = std::move(moved);
+  shiftAgainstPan(image_, dx, dy);
   drawn_ = view;
   if (dx > 0) drawPixels(database, view, w - dx, 0, dx, h);
   if (dx < 0) drawPixels(database, view, 0, 0, -dx, h);

@@ -73,6 +73,19 @@ TEST_F(ViewPictureTest, APanDrawsTheSamePixelsAsARedrawOfTheNewView) {
   }
 }
 
+TEST_F(ViewPictureTest, APanLeavesACopyOfThePictureTakenBeforeIt) {
+  PxaView view(100, 100, 60, 400, 300);
+  PxaViewPicture picture;
+  picture.show(db.get(), view);
+  const QImage before = picture.image();
+  const QImage kept = before.copy();
+  view.pan(-40 * view.pixelSize(), 30 * view.pixelSize());
+  picture.show(db.get(), view);
+  ASSERT_EQ(picture.lastDrawn(), PxaViewPicture::Drawn::kPan);
+  EXPECT_EQ(differingPixels(before, kept), 0);
+  EXPECT_NE(differingPixels(picture.image(), kept), 0);
+}
+
 TEST_F(ViewPictureTest, APanCapturesOnlyWhatComesIntoTheView) {
   PxaView view(100, 100, 60, 400, 300);
   PxaViewPicture picture;
