@@ -1,7 +1,9 @@
 // write_gis_sample FILE: a small plan on the layers the shipped mappings name: two road centre
 // lines (DL-ZX) with their red lines (DL-HX), two parcel outlines (HX-DKX) with their land-use
 // codes (YD-CODE), a building outline (XG-XZB), a note (TX-TXT) and, on no mapped layer, a line
-// that no mapping takes.
+// that no mapping takes. Each layer is made as the standard layer table of the installation's
+// data folder gives it (colour and linetype); a layer the table lacks stops the writer.
+#include <cstdio>
 #include <utility>
 
 #include "host/base/codepage.h"
@@ -14,6 +16,7 @@
 #include "host/db/symbolrecords.h"
 #include "host/db/symboltable.h"
 #include "host/db/text.h"
+#include "plandb/helpers/layers.h"
 
 namespace {
 
@@ -25,12 +28,14 @@ void appendOn(AcDbDatabase& db, AcDbEntity* entity, const wchar_t* layer) {
   entity->close();
 }
 
-void addLayer(AcDbDatabase& db, const wchar_t* name) {
-  Opened<AcDbLayerTable> layers(db.layerTableId(), AcDb::kForWrite);
-  auto* layer = new AcDbLayerTableRecord;
-  layer->setName(name);
-  layers->add(layer);
-  layer->close();
+// The layer of a standard key, made with the table's colour and linetype; false when the table
+// has no row for it.
+bool addStandardLayer(const wchar_t* key) {
+  CString layer, linetype;
+  unsigned long colour = 0;
+  if (!M_GetLayTxtClrTyp(key, layer, linetype, colour)) return false;
+  M_GetLayerText(key, 1);
+  return true;
 }
 
 void addLine(AcDbDatabase& db, const wchar_t* layer, double x1, double y1, double x2, double y2) {
@@ -57,8 +62,13 @@ int main(int argc, char** argv) {
   AcDbDatabase db;
   acdbHostApplicationServices()->setWorkingDatabase(&db);
   for (const wchar_t* layer : {L"DL-ZX", L"DL-HX", L"HX-DKX", L"YD-CODE", L"XG-XZB", L"TX-TXT",
-                               L"DX-DGX", L"TX-DM"})
-    addLayer(db, layer);
+                               L"DX-DGX", L"TX-DM"}) {
+    if (!addStandardLayer(layer)) {
+      std::fprintf(stderr, "write_gis_sample: layerParm.dat: no row for the layer %ls\n", layer);
+      acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+      return 1;
+    }
+  }
   addLine(db, L"DL-ZX", 0, 0, 300, 0);
   addLine(db, L"DL-ZX", 150, -100, 150, 200);
   for (double y : {-12.0, 12.0}) addLine(db, L"DL-HX", 0, y, 300, y);
