@@ -111,8 +111,8 @@ for listing_file in ["features.txt", "shapes.txt"]:
             value(names[0], "COLOR") != "16777215" or value(names[0], "TXTSTYLE") != "0":
         fail(listing_file, "ROAD_NAMES does not hold the road name 人民路 in TX-DM's white, style 0")
     contours = features_of(listing, "CONTOURS")
-    # The line is "ByLayer" on DX-DGX: colour 31 (255, 191, 128 in the host's colour table) and
-    # the layer's CONTINUOUS, by its name in the linetype file.
+    # The line is "ByLayer" on DX-DGX: colour 31 (255, 191, 128 in the host's colour table), and
+    # Continuous, as the layer is made without a linetype.
     if len(contours) != 1 or value(contours[0], "LINETYPE") != "Continuous" or \
             value(contours[0], "COLOR") != "8437759":
         fail(listing_file, f"CONTOURS holds {len(contours)} features, not the contour line in "
