@@ -9,16 +9,15 @@ from pathlib import Path
 
 from PIL import Image
 
+sys.path.insert(0, str(Path(__file__).resolve().parents[4] / "tools" / "checks"))
+from map_pixels import count, cyan, magenta  # noqa: E402
+
 WORK = Path(sys.argv[1])
 
 
 def fail(what, why):
     print(f"mapped road: {what}: {why}")
     sys.exit(1)
-
-
-def count(image, test):
-    return sum(1 for pixel in image.convert("RGB").getdata() if test(*pixel))
 
 
 def check_output():
@@ -40,12 +39,6 @@ def check_picture():
     # The red lines stored as colour 255, the dashed line stored as 16711680 (blue), the
     # parcel outlines as 16776960 (cyan) with A-01's around pixels (88, 220) to (1448, 2188),
     # the building outline as 16711935 (magenta) inside it, the labels in black.
-    def cyan(r, g, b):
-        return r < 160 and g > 230 and b > 230
-
-    def magenta(r, g, b):
-        return g < 160 and r > 230 and b > 230
-
     for what, box, test, least in [
         ("red lines", None, lambda r, g, b: r > g + 60 and r > b + 60, 2000),
         ("the dashed blue line", None, lambda r, g, b: b > r + 60 and b > g + 60 and r < 200, 500),
@@ -71,9 +64,9 @@ def check_window():
     red = count(window.crop((218, 100, 240, 600)), lambda r, g, b: r > 240 and g < 20 and b < 20)
     if red < 800:
         fail(path, f"{red} red pixels on the left of parcel A-01: its outline is not highlighted")
-    cyan = count(window, lambda r, g, b: r < 20 and g > 240 and b > 240)
-    if cyan < 500:
-        fail(path, f"{cyan} cyan pixels: the selection is not drawn")
+    selected = count(window, lambda r, g, b: r < 20 and g > 240 and b > 240)
+    if selected < 500:
+        fail(path, f"{selected} cyan pixels: the selection is not drawn")
 
 
 check_output()
