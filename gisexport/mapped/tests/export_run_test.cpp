@@ -1,7 +1,10 @@
 // The export button over the ticked mappings: the features written into a GeoPackage and a
 // shapefile folder and read back by ogr2ogr, the messages of each row, the summary, Esc, a
-// vanished mapping, an empty layer and an image row where no catalog can be.
+// vanished mapping, an empty layer, an image row where no catalog can be, and the shipped
+// mappings of polylines.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "gisexport/common/tests/image_entities.h"
 #include "gisexport/common/tests/test_entities.h"
@@ -13,6 +16,7 @@
 #include "host/db/blocktable.h"
 #include "host/db/line.h"
 #include "host/db/opened.h"
+#include "host/db/polyline.h"
 #include "host/db/rasterimage.h"
 #include "host/db/text.h"
 #include "host/ed/usrbrk.h"
@@ -172,6 +176,45 @@ TEST_F(ExportRun, ASecondExportAddsTheFeaturesAgain) {
   exportRows(L"Microsoft Access", {0}, gpkgAnswer());
   exportRows(L"Microsoft Access", {0}, gpkgAnswer());
   EXPECT_EQ(gpkg.readBack("GIS1").size(), 6u);
+}
+
+// Every shipped mapping of polylines gives its GIS layer the drawing's closed outlines: a polygon
+// class would refuse them all.
+TEST_F(ExportRun, TheShippedPolylineMappingsWriteTheOutlines) {
+  MappingTable shipped;
+  std::wstring error;
+  ASSERT_TRUE(readMappingTable(PXA_SOURCE_DIR L"/gisexport/data/mappings.txt", shipped, error))
+      << wideToUtf8(error);
+  installation.write(shipped);
+  std::stable_sort(shipped.layers.begin(), shipped.layers.end(),
+                   [](const LayerMappingRow& a, const LayerMappingRow& b) {
+                     return a.sortnum < b.sortnum;
+                   });
+  std::vector<int> rows;
+  for (size_t at = 0; at < shipped.layers.size(); ++at) {
+    const LayerMappingRow& row = shipped.layers[at];
+    if (row.cadouttype != L"LWPOLYLINE") continue;
+    rows.push_back(int(at));
+    colouredLayer(drawing.db, row.cadlayernm, 4);
+    auto* outline = new AcDbPolyline;
+    const AcGePoint2d corners[] = {{0, 0}, {30, 0}, {30, 20}, {0, 20}};
+    for (unsigned int i = 0; i < 4; ++i) outline->addVertexAt(i, corners[i]);
+    outline->setClosed(true);
+    add(outline, row.cadlayernm);
+  }
+  ASSERT_EQ(rows.size(), 2u);  // the parcel boundaries and the current buildings
+  const Outcome outcome = exportRows(L"Microsoft Access", rows, gpkgAnswer());
+  EXPECT_EQ(outcome.printed, L"\n输出完成，共计2(2)个图层输出成功!\n")
+      << outcome.transcript;
+  for (int at : rows) {
+    const LayerMappingRow& row = shipped.layers[size_t(at)];
+    SCOPED_TRACE(wideToUtf8(row.gislayernm.str()));
+    const auto outlines = gpkg.readBack(wideToUtf8(row.gislayernm.str()));
+    ASSERT_EQ(outlines.size(), 1u);
+    EXPECT_EQ(outlines[0].wkt, "MULTILINESTRING Z ((0 0 0,30 0 0,30 20 0,0 20 0,0 0 0))");
+    EXPECT_EQ(outlines[0].fields.at("LAYERNAME"), wideToUtf8(row.cadlayernm.str()));
+    EXPECT_EQ(outlines[0].fields.at("COLOR"), "16776960");  // the layer's cyan
+  }
 }
 
 TEST_F(ExportRun, AShapefileFolderTakesTheLinesAndRefusesTheImageRow) {

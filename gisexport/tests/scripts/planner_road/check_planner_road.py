@@ -63,13 +63,14 @@ expected_fields = [(11, "文字.内容", "TXTCONTENT", "文本"), (11, "文字.�
 if fields != expected_fields:
     fail("gisdata.mdb", f"the editor's field mappings are {fields}")
 
-# The sample's roads, red lines, land-use codes, note, road name and contour: written with their
-# values. Parcels and buildings are polylines, which polygon classes refuse; the pipes' layers
-# hold nothing.
-if "输出完成，共计6(12)个图层输出成功!" not in output:
-    fail("output.txt", "does not show the summary of 6 exported rows of 12 ticked")
+# The sample's roads, red lines, parcel and building outlines, land-use codes, note, road name
+# and contour: written with their values. The planning buildings' and the pipes' layers hold
+# nothing.
+if "输出完成，共计8(12)个图层输出成功!" not in output:
+    fail("output.txt", "does not show the summary of 8 exported rows of 12 ticked")
 # The dialog's message box as "show" prints it, double quotes doubled.
-for message in ['图层"DL-ZX"输出成功!', '图层"HX-DKX"输出失败!', '图层"GX-GSX"无实体!']:
+for message in ['图层"DL-ZX"输出成功!', '图层"HX-DKX"输出成功!', '图层"XG-XZB"输出成功!',
+                '图层"GX-GSX"无实体!']:
     if message.replace('"', '""') not in output:
         fail("output.txt", f"does not show {message}")
 
@@ -81,9 +82,22 @@ for listing_file in ["features.txt", "shapes.txt"]:
         fail(listing_file, f"ROAD_CENTER holds {len(roads)} features, not the 2 of DL-ZX")
     elif not re.search(r"LINESTRING Z \(+0 0 0,300 0 0\)", roads[0]):
         fail(listing_file, "the first road centre line is not (0 0 0,300 0 0)")
-    red = features_of(listing, "ROAD_REDLINE")
-    if len(red) != 4 or any(value(f, "COLOR") != "16777215" for f in red):
-        fail(listing_file, "ROAD_REDLINE does not hold 4 lines in the layer's white (16777215)")
+    # Lines by layer in the standard layers' colours, stored as red + 256 green + 65536 blue:
+    # DL-HX red (1), HX-DKX cyan (4), XG-XZB magenta (6).
+    for layer, cad_layer, count, colour in [("ROAD_REDLINE", "DL-HX", 4, "255"),
+                                            ("PARCEL", "HX-DKX", 2, "16776960"),
+                                            ("OLD_BUILDING", "XG-XZB", 1, "16711935")]:
+        lines = features_of(listing, layer)
+        if len(lines) != count or any(value(f, "COLOR") != colour or
+                                      value(f, "LINETYPE") != "Continuous" or
+                                      (listing_file == "features.txt" and
+                                       value(f, "LAYERNAME") != cad_layer) for f in lines):
+            fail(listing_file, f"{layer} does not hold {count} lines of {cad_layer} in colour "
+                 f"{colour}, linetype Continuous")
+    parcels = features_of(listing, "PARCEL")
+    if parcels and not re.search(r"LINESTRING Z \(+20 20 0,120 20 0,120 100 0,20 100 0,20 20 0\)",
+                                 parcels[0]):
+        fail(listing_file, "the first parcel's outline is not the closed (20 20,120 100) rectangle")
     codes = sorted(value(f, "TXTCONTENT") or "" for f in features_of(listing, "LAND_CODE"))
     if codes != ["B1", "R2"]:
         fail(listing_file, f"LAND_CODE holds {codes}, not B1 and R2")
@@ -95,12 +109,14 @@ for listing_file in ["features.txt", "shapes.txt"]:
     names = features_of(listing, "ROAD_NAMES")
     if len(names) != 1 or value(names[0], "TXTCONTENT") != "人民路" or \
             value(names[0], "COLOR") != "16777215" or value(names[0], "TXTSTYLE") != "0":
-        fail(listing_file, "ROAD_NAMES does not hold the road name 人民路 in white, style 0")
+        fail(listing_file, "ROAD_NAMES does not hold the road name 人民路 in TX-DM's white, style 0")
     contours = features_of(listing, "CONTOURS")
-    # The line is "ByLayer" on a layer made without a linetype, which draws Continuous.
+    # The line is "ByLayer" on DX-DGX: colour 31 (255, 191, 128 in the host's colour table), and
+    # Continuous, as the layer is made without a linetype.
     if len(contours) != 1 or value(contours[0], "LINETYPE") != "Continuous" or \
-            value(contours[0], "COLOR") != "16777215":
-        fail(listing_file, f"CONTOURS holds {len(contours)} features, not the white contour line")
+            value(contours[0], "COLOR") != "8437759":
+        fail(listing_file, f"CONTOURS holds {len(contours)} features, not the contour line in "
+             "colour 31 (8437759)")
 
 if failures:
     print("\n".join(failures))

@@ -1,10 +1,14 @@
 // write_gis_sample FILE: a small plan on the layers the shipped mappings name: two road centre
 // lines (DL-ZX) with their red lines (DL-HX), two parcel outlines (HX-DKX) with their land-use
 // codes (YD-CODE), a building outline (XG-XZB), a note (TX-TXT) and, on no mapped layer, a line
-// that no mapping takes.
+// that no mapping takes. Each layer takes its colour from the standard layer table of the
+// installation's data folder of the shipped code standard (data/Code2011/layerParm.dat); a
+// layer the table lacks, or a table that does not read, stops the writer.
+#include <cstdio>
 #include <utility>
 
 #include "host/base/codepage.h"
+#include "host/base/filesearch.h"
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
 #include "host/db/hostappservices.h"
@@ -14,6 +18,8 @@
 #include "host/db/symbolrecords.h"
 #include "host/db/symboltable.h"
 #include "host/db/text.h"
+#include "plandb/helpers/layer_file.h"
+#include "plandb/helpers/layers.h"
 
 namespace {
 
@@ -25,12 +31,28 @@ void appendOn(AcDbDatabase& db, AcDbEntity* entity, const wchar_t* layer) {
   entity->close();
 }
 
-void addLayer(AcDbDatabase& db, const wchar_t* name) {
-  Opened<AcDbLayerTable> layers(db.layerTableId(), AcDb::kForWrite);
-  auto* layer = new AcDbLayerTableRecord;
-  layer->setName(name);
-  layers->add(layer);
-  layer->close();
+// The standard layer table: key, layer name and linetype a row in `rows`, the colour in
+// `colours`; false, with why, when it does not read whole.
+bool readStandardLayers(CStringArray& rows, CDWordArray& colours) {
+  const CString path =
+      CString(pxaInstallFolder().c_str()) + L"data/Code2011/" + plandb::kLayerFile;
+  const plandb::ParameterFileRead read = plandb::readParameterFile(
+      path, [&](CArchive& ar) { return plandb::loadLayerRecords(ar, rows, colours); });
+  if (read.complete()) return true;
+  std::fprintf(stderr, "write_gis_sample: %ls\n",
+               read.why.IsEmpty() ? path.GetString() : read.why.GetString());
+  return false;
+}
+
+// The layer of a standard key in the table's colour; false when the table has no row for it.
+bool addStandardLayer(const CStringArray& rows, const CDWordArray& colours, const wchar_t* key) {
+  for (int row = 0; row < colours.GetSize(); ++row) {
+    if (rows[row * 3].CompareNoCase(key) != 0) continue;
+    M_MakeLayer(rows[row * 3 + 1], colours[row], false);
+    return true;
+  }
+  std::fprintf(stderr, "write_gis_sample: the standard layer table has no row for %ls\n", key);
+  return false;
 }
 
 void addLine(AcDbDatabase& db, const wchar_t* layer, double x1, double y1, double x2, double y2) {
@@ -56,9 +78,16 @@ int main(int argc, char** argv) {
   if (argc != 2) return 2;
   AcDbDatabase db;
   acdbHostApplicationServices()->setWorkingDatabase(&db);
+  CStringArray rows;
+  CDWordArray colours;
+  bool layersMade = readStandardLayers(rows, colours);
   for (const wchar_t* layer : {L"DL-ZX", L"DL-HX", L"HX-DKX", L"YD-CODE", L"XG-XZB", L"TX-TXT",
                                L"DX-DGX", L"TX-DM"})
-    addLayer(db, layer);
+    layersMade = layersMade && addStandardLayer(rows, colours, layer);
+  if (!layersMade) {
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    return 1;
+  }
   addLine(db, L"DL-ZX", 0, 0, 300, 0);
   addLine(db, L"DL-ZX", 150, -100, 150, 200);
   for (double y : {-12.0, 12.0}) addLine(db, L"DL-HX", 0, y, 300, y);

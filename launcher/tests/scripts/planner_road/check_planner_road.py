@@ -9,6 +9,7 @@ from pathlib import Path
 from PIL import Image
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[4] / "tools" / "checks"))
+from map_pixels import count, cyan, magenta  # noqa: E402
 from ogrinfo_listing import features_of, value  # noqa: E402
 
 work = Path(sys.argv[1])
@@ -92,11 +93,14 @@ expect("mapdesk ended with 0" in printed, launcher, "the map desk did not end we
 
 features = work / "features.txt"
 listing = features.read_text(encoding="utf-8")
-red = features_of(listing, "ROAD_REDLINE")
-# DL-HX made red by LAYER; its lines are by layer on a layer made without a linetype.
-expect(len(red) == 4 and all(value(f, "COLOR") == "255" and value(f, "LINETYPE") == "Continuous"
-                             for f in red), features,
-       "ROAD_REDLINE does not hold 4 red lines (255) of linetype Continuous")
+# The sample's lines are by layer on the standard layers: the red lines DL-HX red (255), the
+# parcel outlines HX-DKX cyan (16776960), the current building XG-XZB magenta (16711935).
+for layer, wanted, colour in [("ROAD_REDLINE", 4, "255"), ("PARCEL", 2, "16776960"),
+                              ("OLD_BUILDING", 1, "16711935")]:
+    lines = features_of(listing, layer)
+    expect(len(lines) == wanted and all(value(f, "COLOR") == colour and
+                                        value(f, "LINETYPE") == "Continuous" for f in lines),
+           features, f"{layer} does not hold {wanted} lines of colour {colour}, linetype Continuous")
 codes = sorted(value(f, "TXTCONTENT") or "" for f in features_of(listing, "LAND_CODE"))
 expect(codes == ["B1", "R2"], features, f"LAND_CODE holds {codes}, not B1 and R2")
 
@@ -114,10 +118,6 @@ for line in PANE_LINES:
     expect(at < len(shown), mapdesk, f"no line {line!r} in its place")
 
 
-def count(image, test):
-    return sum(1 for pixel in image.convert("RGB").getdata() if test(*pixel))
-
-
 def dark(r, g, b):
     return r < 128 and g < 128 and b < 128
 
@@ -125,10 +125,15 @@ def dark(r, g, b):
 picture = work / "day/out/mapped.png"
 if picture.exists():
     image = Image.open(picture)
-    # Four times the window's map: the red lines in their layer's red, the centre lines dark, and
-    # the labels R2 (at pixel 880, 1120) and 规划示意 (at 560, 400) dark over the white.
+    # Four times the window's map: the red lines in their layer's red, the parcel outlines cyan
+    # and the building outline magenta inside the parcel R2 (400, 800 to 1600, 1600), the centre
+    # lines dark, and the labels R2 (at pixel 880, 1120) and 规划示意 (at 560, 400) dark over the
+    # white.
     for what, box, test, least in [
             ("red lines", None, lambda r, g, b: r > g + 60 and r > b + 60, 10000),
+            ("cyan parcel outlines", None, cyan, 8000),
+            ("the parcel R2's cyan outline", (400, 800, 1600, 1600), cyan, 4000),
+            ("the building's magenta outline", (400, 800, 1600, 1600), magenta, 1000),
             ("dark lines and labels", None, dark, 5000),
             ("the label R2", (800, 1050, 1000, 1150), dark, 50),
             ("the label 规划示意", (400, 300, 900, 500), dark, 300)]:

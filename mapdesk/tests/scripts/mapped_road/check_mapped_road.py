@@ -9,16 +9,15 @@ from pathlib import Path
 
 from PIL import Image
 
+sys.path.insert(0, str(Path(__file__).resolve().parents[4] / "tools" / "checks"))
+from map_pixels import count, cyan, magenta  # noqa: E402
+
 WORK = Path(sys.argv[1])
 
 
 def fail(what, why):
     print(f"mapped road: {what}: {why}")
     sys.exit(1)
-
-
-def count(image, test):
-    return sum(1 for pixel in image.convert("RGB").getdata() if test(*pixel))
 
 
 def check_output():
@@ -38,32 +37,36 @@ def check_picture():
     if picture.size != (3200, 2400):
         fail(path, f"{picture.size} pixels, not 3200 x 2400")
     # The red lines stored as colour 255, the dashed line stored as 16711680 (blue), the
-    # parcels in their layer's simple fill, the labels in black over them.
-    for what, test, least in [
-        ("red lines", lambda r, g, b: r > g + 60 and r > b + 60, 2000),
-        ("the dashed blue line", lambda r, g, b: b > r + 60 and b > g + 60 and r < 200, 500),
-        ("parcel fills", lambda r, g, b: (r, g, b) == (0x9C, 0xC3, 0xE6), 1000000),
-        ("black labels", lambda r, g, b: r < 60 and g < 60 and b < 60, 1500),
+    # parcel outlines as 16776960 (cyan) with A-01's around pixels (88, 220) to (1448, 2188),
+    # the building outline as 16711935 (magenta) inside it, the labels in black.
+    for what, box, test, least in [
+        ("red lines", None, lambda r, g, b: r > g + 60 and r > b + 60, 2000),
+        ("the dashed blue line", None, lambda r, g, b: b > r + 60 and b > g + 60 and r < 200, 500),
+        ("cyan parcel outlines", None, cyan, 10000),
+        ("the parcel A-01's cyan outline", (60, 200, 1480, 2210), cyan, 5000),
+        ("the building's magenta outline", (370, 500, 1170, 1000), magenta, 2000),
+        ("black labels", None, lambda r, g, b: r < 60 and g < 60 and b < 60, 1500),
     ]:
-        found = count(picture, test)
+        found = count(picture.crop(box) if box else picture, test)
         if found < least:
             fail(path, f"{found} pixels of {what}, fewer than {least}")
-    # The labels of parcel A-01 (黑体, 5 high) lie over its fill, left of the road.
+    # The labels of parcel A-01 (黑体, 5 high) lie inside its outline, left of the road.
     left = picture.crop((0, 1000, 1500, 2400))
     if count(left, lambda r, g, b: r < 60 and g < 60 and b < 60) < 200:
-        fail(path, "no label drawn over the parcel A-01")
+        fail(path, "no label drawn inside the parcel A-01")
 
 
 def check_window():
     path = WORK / "window.png"
     window = Image.open(path)
-    # Identify highlights the parcel A-01 in magenta; the rectangle selects every feature in cyan.
-    magenta = count(window, lambda r, g, b: r > 240 and g < 20 and b > 240)
-    if magenta < 10000:
-        fail(path, f"{magenta} magenta pixels: the identified parcel is not highlighted")
-    cyan = count(window, lambda r, g, b: r < 20 and g > 240 and b > 240)
-    if cyan < 500:
-        fail(path, f"{cyan} cyan pixels: the selection is not drawn")
+    # Identify highlights the outline of parcel A-01 in a broad red, its left side at window
+    # pixel 228; the rectangle selects every feature in cyan.
+    red = count(window.crop((218, 100, 240, 600)), lambda r, g, b: r > 240 and g < 20 and b < 20)
+    if red < 800:
+        fail(path, f"{red} red pixels on the left of parcel A-01: its outline is not highlighted")
+    selected = count(window, lambda r, g, b: r < 20 and g > 240 and b > 240)
+    if selected < 500:
+        fail(path, f"{selected} cyan pixels: the selection is not drawn")
 
 
 check_output()

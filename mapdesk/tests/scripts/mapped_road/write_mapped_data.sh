@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # A GeoPackage FOLDER/plan.gpkg holding the tables the mapped-layer export writes for the shipped
 # mappings, with their stored CAD values: red lines ROAD_REDLINE (colour red + 256 green + 65536
-# blue, linetype), the centre line ROAD_CENTER, parcels PARCEL, and the texts TEXT_NOTE and
-# LAND_CODE (content, style, height, rotation), written by GDAL's ogr2ogr from GeoJSON.
+# blue, linetype), the centre line ROAD_CENTER, the parcel outlines PARCEL and a current
+# building's outline OLD_BUILDING (in the colours of their standard layers, cyan HX-DKX and
+# magenta XG-XZB), and the texts TEXT_NOTE and LAND_CODE (content, style, height, rotation),
+# written by GDAL's ogr2ogr from GeoJSON.
 #   write_mapped_data.sh FOLDER
 set -euo pipefail
 cd "$1"
@@ -20,8 +22,13 @@ cat >centre.geojson <<'JSON'
 JSON
 cat >parcels.geojson <<'JSON'
 {"type":"FeatureCollection","features":[
-{"type":"Feature","properties":{"RPPLOTID":"A-01","LANDCODE":"R2","LANDNAME":"二类居住用地","CAPABLE":2.5},"geometry":{"type":"Polygon","coordinates":[[[500000,3000010],[500090,3000010],[500090,3000140],[500000,3000140],[500000,3000010]]]}},
-{"type":"Feature","properties":{"RPPLOTID":"A-02","LANDCODE":"B1","LANDNAME":"商业用地","CAPABLE":3.0},"geometry":{"type":"Polygon","coordinates":[[[500110,3000010],[500200,3000010],[500200,3000140],[500110,3000140],[500110,3000010]]]}}
+{"type":"Feature","properties":{"LAYERNAME":"HX-DKX","COLOR":16776960,"LINETYPE":"Continuous","RPPLOTID":"A-01","LANDCODE":"R2","LANDNAME":"二类居住用地","CAPABLE":2.5},"geometry":{"type":"LineString","coordinates":[[500000,3000010],[500090,3000010],[500090,3000140],[500000,3000140],[500000,3000010]]}},
+{"type":"Feature","properties":{"LAYERNAME":"HX-DKX","COLOR":16776960,"LINETYPE":"Continuous","RPPLOTID":"A-02","LANDCODE":"B1","LANDNAME":"商业用地","CAPABLE":3.0},"geometry":{"type":"LineString","coordinates":[[500110,3000010],[500200,3000010],[500200,3000140],[500110,3000140],[500110,3000010]]}}
+]}
+JSON
+cat >buildings.geojson <<'JSON'
+{"type":"FeatureCollection","features":[
+{"type":"Feature","properties":{"LAYERNAME":"XG-XZB","COLOR":16711935,"LINETYPE":"Continuous"},"geometry":{"type":"LineString","coordinates":[[500020,3000090],[500070,3000090],[500070,3000120],[500020,3000120],[500020,3000090]]}}
 ]}
 JSON
 cat >notes.geojson <<'JSON'
@@ -38,7 +45,8 @@ cat >codes.geojson <<'JSON'
 ]}
 JSON
 ogr2ogr -f GPKG plan.gpkg redline.geojson -nln ROAD_REDLINE
-for table in centre:ROAD_CENTER parcels:PARCEL notes:TEXT_NOTE codes:LAND_CODE; do
+for table in centre:ROAD_CENTER parcels:PARCEL buildings:OLD_BUILDING notes:TEXT_NOTE \
+    codes:LAND_CODE; do
   ogr2ogr -f GPKG -update plan.gpkg "${table%%:*}.geojson" -nln "${table##*:}"
 done
 rm -f ./*.geojson

@@ -67,9 +67,9 @@ for file, owner, code, kinds, doubled in targets:
         fail(file, "the curved centre line has no radius of 100")
     if set(values(roads, "LAYNAME")) != {"DL-ZX"}:
         fail(file, f"ROADZX lies on {set(values(roads, 'LAYNAME'))}")
-    # Colour by layer: the sample's DL-ZX layer is white.
-    if set(values(roads, "ENTCOLOR")) != {"7"}:
-        fail(file, f"ROADZX takes colours {set(values(roads, 'ENTCOLOR'))}, not its layer's 7")
+    # Colour by layer: the sample's DL-ZX layer has the standard layer table's red.
+    if set(values(roads, "ENTCOLOR")) != {"1"}:
+        fail(file, f"ROADZX takes colours {set(values(roads, 'ENTCOLOR'))}, not its layer's 1")
     parcels = found.get("GHLAND", "")
     if parcels and set(values(parcels, "LAYNAME")) != {"YD-R2", "YD-B1"}:
         fail(file, f"GHLAND lies on {set(values(parcels, 'LAYNAME'))}, not YD-R2 and YD-B1")
