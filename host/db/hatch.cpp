@@ -255,23 +255,33 @@ std::vector<RegionFace> AcDbHatch::filledFaces() const {
 
 Acad::ErrorStatus AcDbHatch::evaluateHatch(bool) {
   if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
-  lines_.clear();
+  lines_.reset();
   const HatchPattern pattern = currentPattern();
   if (isGradient() || pattern.lines.empty()) return Acad::eOk;
   const double scale = patternType_ == kUserDefined ? 1.0 : patternScale_;
-  return evaluateHatchPattern(styledLoops(), pattern, scale, patternAngle_, origin_, lines_);
+  auto lines = std::make_shared<std::vector<HatchSegment>>();
+  const Acad::ErrorStatus es =
+      evaluateHatchPattern(styledLoops(), pattern, scale, patternAngle_, origin_, *lines);
+  if (!lines->empty()) lines_ = std::move(lines);
+  return es;
+}
+
+const std::vector<HatchSegment>& AcDbHatch::evaluatedLines() const {
+  static const std::vector<HatchSegment> none;
+  return lines_ ? *lines_ : none;
 }
 
 int AcDbHatch::numHatchLines() const {
-  return assertReadEnabled() == Acad::eOk ? static_cast<int>(lines_.size()) : 0;
+  return assertReadEnabled() == Acad::eOk ? static_cast<int>(evaluatedLines().size()) : 0;
 }
 
 Acad::ErrorStatus AcDbHatch::getHatchLineDataAt(int lineIndex, AcGePoint2d& startPoint,
                                                 AcGePoint2d& endPoint) const {
   if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
-  if (lineIndex < 0 || lineIndex >= static_cast<int>(lines_.size())) return Acad::eInvalidIndex;
-  startPoint = lines_[lineIndex].start;
-  endPoint = lines_[lineIndex].end;
+  const std::vector<HatchSegment>& lines = evaluatedLines();
+  if (lineIndex < 0 || lineIndex >= static_cast<int>(lines.size())) return Acad::eInvalidIndex;
+  startPoint = lines[lineIndex].start;
+  endPoint = lines[lineIndex].end;
   return Acad::eOk;
 }
 
@@ -280,7 +290,7 @@ Acad::ErrorStatus AcDbHatch::getHatchLinesData(AcGePoint2dArray& startPoints,
   if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
   startPoints.setLogicalLength(0);
   endPoints.setLogicalLength(0);
-  for (const HatchSegment& s : lines_) {
+  for (const HatchSegment& s : evaluatedLines()) {
     startPoints.append(s.start);
     endPoints.append(s.end);
   }

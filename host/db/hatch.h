@@ -192,8 +192,10 @@ class AcDbHatch : public AcDbEntity {
   // while the hatch is not open for write and dropped when it is closed after a change.
   struct DrawCache;
   const DrawCache& drawCache() const;
-  // The segments a drawing of the pattern shows: the evaluated lines, or the cache's.
-  const std::vector<HatchSegment>& drawnSegments(const DrawCache& kept) const;
+  // The segments a drawing of the pattern shows: the evaluated lines, or the cache's (null for
+  // none).
+  std::shared_ptr<const std::vector<HatchSegment>> drawnSegments(const DrawCache& kept) const;
+  const std::vector<HatchSegment>& evaluatedLines() const;
 
   HatchPattern currentPattern() const;
   Acad::ErrorStatus lookUpPattern(HatchPatternType type, const std::wstring& name);
@@ -223,7 +225,8 @@ class AcDbHatch : public AcDbEntity {
   HatchGradient gradient_;
   float gradientShift_ = 0, shadeTint_ = 0;
   std::vector<AcGePoint2d> seeds_;
-  std::vector<HatchSegment> lines_;
+  // Shared with the drawings that show them; null when there are none.
+  std::shared_ptr<const std::vector<HatchSegment>> lines_;
   // Not filed: the loops as they were before they last followed their boundaries, so that
   // moving the hatch after its boundaries (both in one move) does not move it twice.
   std::vector<Loop> unfollowed_;

@@ -262,7 +262,7 @@ Acad::ErrorStatus AcDbHatch::dxfInFields(AcDbDxfFiler* filer) {
   std::vector<HatchPatternLine> lines;
   loops_.clear();
   seeds_.clear();
-  lines_.clear();
+  lines_.reset();
   while (!in.done()) {
     const Group& g = in.peek();
     switch (g.code) {
@@ -400,6 +400,6 @@ Acad::ErrorStatus AcDbHatch::dxfInFields(AcDbDxfFiler* filer) {
   }
   // The file's boundary handles are not taken up: a hatch read here follows no boundary objects.
   associative_ = false;
-  if (evaluateHatch() != Acad::eOk) lines_.clear();
+  if (evaluateHatch() != Acad::eOk) lines_.reset();
   return Acad::eOk;
 }
