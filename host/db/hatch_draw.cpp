@@ -147,9 +147,12 @@ class HatchLinesInWorld final : public AcGiSegmentSource {
 }  // namespace
 
 struct AcDbHatch::DrawCache {
-  bool filled = false;            // solid or gradient: the faces; else the segments
-  std::vector<RegionFace> faces;  // also of a pattern, filled where its lines are under a pixel
-  double closest = 0;             // the least distance between two lines of the pattern
+  bool filled = false;  // solid or gradient: the faces; else the segments
+  // The faces that fill: a fill's at once, a pattern's the first time its lines are drawn under
+  // a pixel and fill instead.
+  mutable bool facesMade = false;
+  mutable std::vector<RegionFace> faces;
+  double closest = 0;  // the least distance between two lines of the pattern
   // The pattern's segments, worked out the first time a drawing shows them (a view whose pixels
   // are wider than the pattern's lines fills the faces instead).
   mutable bool evaluated = false;
@@ -180,7 +183,10 @@ const AcDbHatch::DrawCache& AcDbHatch::drawCache() const {
   ++gDrawEvaluations;
   auto made = std::make_shared<DrawCache>();
   made->filled = isGradient() || isSolidFill();
-  made->faces = filledFaces();
+  if (made->filled) {
+    made->faces = filledFaces();
+    made->facesMade = true;
+  }
   const double scale = patternType_ == kUserDefined ? 1.0 : patternScale_;
   if (!made->filled) made->closest = closestLines(currentPattern(), scale);
   made->evaluated = made->filled || lines_;
@@ -216,6 +222,10 @@ bool AcDbHatch::subWorldDraw(AcGiWorldDraw* mode) {
   // In pixels, lines of a pattern closer than a pixel fill the hatch in its colour.
   const double pixel = acgiModelPixelSize(mode);
   if (pixel > 0 && kept.closest < pixel) {
+    if (!kept.facesMade) {
+      kept.faces = filledFaces();
+      kept.facesMade = true;
+    }
     mode->subEntityTraits().setFillType(kAcGiFillAlways);
     drawFaces(mode->geometry(), kept.faces, plane_);
     mode->subEntityTraits().setFillType(kAcGiFillNever);

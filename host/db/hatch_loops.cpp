@@ -146,6 +146,8 @@ Acad::ErrorStatus AcDbHatch::insertLoopAt(int loopIndex, Adesk::Int32 loopType,
     return Acad::eInvalidInput;
   Loop loop;
   loop.type = loopType | kPolyline;
+  loop.polyline.points.reserve(static_cast<std::size_t>(vertices.length()));
+  loop.polyline.bulges.reserve(static_cast<std::size_t>(vertices.length()));
   for (int i = 0; i < vertices.length(); ++i)
     loop.polyline.append(vertices[i], bulges.isEmpty() ? 0.0 : bulges[i]);
   loop.polyline.closed = true;
