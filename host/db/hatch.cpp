@@ -44,18 +44,18 @@ AcDbHatch::~AcDbHatch() = default;
 
 double AcDbHatch::elevation() const { return readField(plane_).elevation; }
 Acad::ErrorStatus AcDbHatch::setElevation(double elevation) {
-  return writeField(plane_.elevation, elevation);
+  return changeField(plane_.elevation, elevation);
 }
 AcGeVector3d AcDbHatch::normal() const { return readField(plane_, CurvePlane{}).normal; }
 
 Acad::ErrorStatus AcDbHatch::setNormal(const AcGeVector3d& normal) {
   if (normal.isZeroLength()) return Acad::eInvalidInput;
-  return writeField(plane_.normal, normal.normal());
+  return changeField(plane_.normal, normal.normal());
 }
 
 bool AcDbHatch::associative() const { return readField(associative_); }
 Acad::ErrorStatus AcDbHatch::setAssociative(bool isAssociative) {
-  return writeField(associative_, isAssociative);
+  return changeField(associative_, isAssociative);
 }
 
 AcDbHatch::HatchPatternType AcDbHatch::patternType() const { return readField(patternType_); }
@@ -75,7 +75,7 @@ Acad::ErrorStatus AcDbHatch::lookUpPattern(HatchPatternType type, const std::wst
 }
 
 Acad::ErrorStatus AcDbHatch::setPattern(HatchPatternType patType, const wchar_t* patName) {
-  if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+  if (Acad::ErrorStatus es = beginChange(); es != Acad::eOk) return es;
   if (patName == nullptr) return Acad::eInvalidInput;
   if (Acad::ErrorStatus es = lookUpPattern(patType, patName); es != Acad::eOk) return es;
   patternType_ = patType;
@@ -85,31 +85,31 @@ Acad::ErrorStatus AcDbHatch::setPattern(HatchPatternType patType, const wchar_t*
 
 double AcDbHatch::patternAngle() const { return readField(patternAngle_); }
 Acad::ErrorStatus AcDbHatch::setPatternAngle(double angle) {
-  return writeField(patternAngle_, angle);
+  return changeField(patternAngle_, angle);
 }
 double AcDbHatch::patternSpace() const { return readField(patternSpace_); }
 
 Acad::ErrorStatus AcDbHatch::setPatternSpace(double space) {
   if (!(space > 0)) return Acad::eInvalidInput;
-  return writeField(patternSpace_, space);
+  return changeField(patternSpace_, space);
 }
 
 double AcDbHatch::patternScale() const { return readField(patternScale_); }
 
 Acad::ErrorStatus AcDbHatch::setPatternScale(double scale) {
   if (!(scale > 0)) return Acad::eInvalidInput;
-  return writeField(patternScale_, scale);
+  return changeField(patternScale_, scale);
 }
 
 bool AcDbHatch::patternDouble() const { return readField(patternDouble_); }
 Acad::ErrorStatus AcDbHatch::setPatternDouble(bool isDouble) {
-  return writeField(patternDouble_, isDouble);
+  return changeField(patternDouble_, isDouble);
 }
 AcDbHatch::HatchStyle AcDbHatch::hatchStyle() const { return readField(style_); }
 
 Acad::ErrorStatus AcDbHatch::setHatchStyle(HatchStyle style) {
   if (style < kNormal || style > kIgnore) return Acad::eInvalidInput;
-  return writeField(style_, style);
+  return changeField(style_, style);
 }
 
 bool AcDbHatch::isSolidFill() const {
@@ -152,14 +152,14 @@ Acad::ErrorStatus AcDbHatch::getPatternDefinitionAt(int index, double& angle, do
 
 AcGePoint2d AcDbHatch::originPoint() const { return readField(origin_); }
 Acad::ErrorStatus AcDbHatch::setOriginPoint(const AcGePoint2d& origin) {
-  return writeField(origin_, origin);
+  return changeField(origin_, origin);
 }
 
 AcDbHatch::HatchObjectType AcDbHatch::hatchObjectType() const { return readField(objectType_); }
 
 Acad::ErrorStatus AcDbHatch::setHatchObjectType(HatchObjectType type) {
   if (type != kHatchObject && type != kGradientObject) return Acad::eInvalidInput;
-  return writeField(objectType_, type);
+  return changeField(objectType_, type);
 }
 
 AcDbHatch::GradientPatternType AcDbHatch::gradientType() const { return readField(gradientType_); }
@@ -168,7 +168,7 @@ const wchar_t* AcDbHatch::gradientName() const {
 }
 
 Acad::ErrorStatus AcDbHatch::setGradient(GradientPatternType gradType, const wchar_t* gradName) {
-  if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+  if (Acad::ErrorStatus es = beginChange(); es != Acad::eOk) return es;
   if (gradName == nullptr || !isGradientName(gradName)) return Acad::eInvalidInput;
   gradientType_ = gradType;
   gradient_.name = gradName;
@@ -177,7 +177,7 @@ Acad::ErrorStatus AcDbHatch::setGradient(GradientPatternType gradType, const wch
 
 double AcDbHatch::gradientAngle() const { return readField(gradient_).angle; }
 Acad::ErrorStatus AcDbHatch::setGradientAngle(double angle) {
-  return writeField(gradient_.angle, angle);
+  return changeField(gradient_.angle, angle);
 }
 
 Acad::ErrorStatus AcDbHatch::getGradientColors(unsigned int& count, AcCmColor*& colors,
@@ -193,7 +193,7 @@ Acad::ErrorStatus AcDbHatch::getGradientColors(unsigned int& count, AcCmColor*& 
 
 Acad::ErrorStatus AcDbHatch::setGradientColors(unsigned int count, const AcCmColor* colors,
                                                const float* values) {
-  if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+  if (Acad::ErrorStatus es = beginChange(); es != Acad::eOk) return es;
   if (count != 2 || colors == nullptr || values == nullptr) return Acad::eInvalidInput;
   for (unsigned int i = 0; i < count; ++i)
     if (!(values[i] >= 0 && values[i] <= 1)) return Acad::eInvalidInput;
@@ -207,15 +207,15 @@ Acad::ErrorStatus AcDbHatch::setGradientColors(unsigned int count, const AcCmCol
 
 bool AcDbHatch::getGradientOneColorMode() const { return readField(gradient_).oneColor; }
 Acad::ErrorStatus AcDbHatch::setGradientOneColorMode(bool oneColorMode) {
-  return writeField(gradient_.oneColor, oneColorMode);
+  return changeField(gradient_.oneColor, oneColorMode);
 }
 float AcDbHatch::gradientShift() const { return readField(gradientShift_); }
 Acad::ErrorStatus AcDbHatch::setGradientShift(float shiftValue) {
-  return writeField(gradientShift_, shiftValue);
+  return changeField(gradientShift_, shiftValue);
 }
 float AcDbHatch::getShadeTintValue() const { return readField(shadeTint_); }
 Acad::ErrorStatus AcDbHatch::setShadeTintValue(float value) {
-  return writeField(shadeTint_, value);
+  return changeField(shadeTint_, value);
 }
 
 std::vector<Outline> AcDbHatch::styledLoops() const {
@@ -253,21 +253,41 @@ std::vector<RegionFace> AcDbHatch::filledFaces() const {
   return Region::fromFaces(std::move(faces)).faces();
 }
 
-Acad::ErrorStatus AcDbHatch::evaluateHatch(bool) {
-  if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
-  lines_.reset();
+std::shared_ptr<const std::vector<HatchSegment>> AcDbHatch::evaluateLines(
+    Acad::ErrorStatus& es) const {
+  es = Acad::eOk;
   const HatchPattern pattern = currentPattern();
-  if (isGradient() || pattern.lines.empty()) return Acad::eOk;
+  if (isGradient() || pattern.lines.empty()) return nullptr;
   const double scale = patternType_ == kUserDefined ? 1.0 : patternScale_;
   auto lines = std::make_shared<std::vector<HatchSegment>>();
-  const Acad::ErrorStatus es =
-      evaluateHatchPattern(styledLoops(), pattern, scale, patternAngle_, origin_, *lines);
-  if (!lines->empty()) lines_ = std::move(lines);
+  es = evaluateHatchPattern(styledLoops(), pattern, scale, patternAngle_, origin_, *lines);
+  return lines->empty() ? nullptr : std::move(lines);
+}
+
+Acad::ErrorStatus AcDbHatch::evaluateHatch(bool) {
+  if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+  linesPending_ = false;
+  Acad::ErrorStatus es;
+  lines_ = evaluateLines(es);
+  return es;
+}
+
+void AcDbHatch::settleLines() const {
+  if (!linesPending_) return;
+  linesPending_ = false;
+  Acad::ErrorStatus unused;
+  lines_ = evaluateLines(unused);
+}
+
+Acad::ErrorStatus AcDbHatch::beginChange() {
+  const Acad::ErrorStatus es = assertWriteEnabled();
+  if (es == Acad::eOk) settleLines();
   return es;
 }
 
 const std::vector<HatchSegment>& AcDbHatch::evaluatedLines() const {
   static const std::vector<HatchSegment> none;
+  settleLines();
   return lines_ ? *lines_ : none;
 }
 
@@ -316,13 +336,13 @@ Acad::ErrorStatus AcDbHatch::getSeedPointAt(int index, AcGePoint2d& point) const
 }
 
 Acad::ErrorStatus AcDbHatch::appendSeedPoint(const AcGePoint2d& point) {
-  if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+  if (Acad::ErrorStatus es = beginChange(); es != Acad::eOk) return es;
   seeds_.push_back(point);
   return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbHatch::removeSeedPointAt(int index) {
-  if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+  if (Acad::ErrorStatus es = beginChange(); es != Acad::eOk) return es;
   if (index < 0 || index >= static_cast<int>(seeds_.size())) return Acad::eInvalidIndex;
   seeds_.erase(seeds_.begin() + index);
   return Acad::eOk;

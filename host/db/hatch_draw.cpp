@@ -189,7 +189,7 @@ const AcDbHatch::DrawCache& AcDbHatch::drawCache() const {
   }
   const double scale = patternType_ == kUserDefined ? 1.0 : patternScale_;
   if (!made->filled) made->closest = closestLines(currentPattern(), scale);
-  made->evaluated = made->filled || lines_;
+  made->evaluated = made->filled || lines_ || linesPending_;
   drawCache_ = std::move(made);
   return *drawCache_;
 }
@@ -204,6 +204,7 @@ std::shared_ptr<const std::vector<HatchSegment>> AcDbHatch::drawnSegments(
     if (!segments->empty()) kept.segments = std::move(segments);
     kept.evaluated = true;
   }
+  settleLines();
   return lines_ ? lines_ : kept.segments;
 }
 
@@ -256,6 +257,7 @@ Acad::ErrorStatus AcDbHatch::subGetGeomExtents(AcDbExtents& extents) const {
 }
 
 Acad::ErrorStatus AcDbHatch::subTransformBy(const AcGeMatrix3d& xform) {
+  settleLines();
   CurvePlane moved = plane_;
   AcGeMatrix2d inPlane;
   if (Acad::ErrorStatus es = planeTransform(xform, moved, inPlane); es != Acad::eOk) return es;

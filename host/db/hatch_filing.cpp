@@ -256,6 +256,6 @@ Acad::ErrorStatus AcDbHatch::dwgInFields(AcDbDwgFiler* filer) {
     seeds_.push_back(seed);
   }
   lines_.reset();
-  if (ok() && evaluateHatch() != Acad::eOk) lines_.reset();
+  linesPending_ = ok();
   return filer->filerStatus();
 }

@@ -140,7 +140,7 @@ Adesk::Int32 AcDbHatch::loopTypeAt(int loopIndex) const {
 Acad::ErrorStatus AcDbHatch::insertLoopAt(int loopIndex, Adesk::Int32 loopType,
                                           const AcGePoint2dArray& vertices,
                                           const AcGeDoubleArray& bulges) {
-  if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+  if (Acad::ErrorStatus es = beginChange(); es != Acad::eOk) return es;
   if (loopIndex < 0 || loopIndex > static_cast<int>(loops_.size())) return Acad::eInvalidIndex;
   if (vertices.length() < 2 || (!bulges.isEmpty() && bulges.length() != vertices.length()))
     return Acad::eInvalidInput;
@@ -162,7 +162,7 @@ Acad::ErrorStatus AcDbHatch::appendLoop(Adesk::Int32 loopType, const AcGePoint2d
 
 Acad::ErrorStatus AcDbHatch::appendLoop(Adesk::Int32 loopType, const AcGeVoidPointerArray& edgePtrs,
                                         const AcGeIntArray& edgeTypes) {
-  if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+  if (Acad::ErrorStatus es = beginChange(); es != Acad::eOk) return es;
   if (edgePtrs.isEmpty() || edgePtrs.length() != edgeTypes.length()) return Acad::eInvalidInput;
   Loop loop;
   loop.type = loopType & ~kPolyline;
@@ -206,7 +206,7 @@ Acad::ErrorStatus AcDbHatch::loopFromObjects(Adesk::Int32 loopType,
 }
 
 Acad::ErrorStatus AcDbHatch::appendLoop(Adesk::Int32 loopType, const AcDbObjectIdArray& dbObjIds) {
-  if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+  if (Acad::ErrorStatus es = beginChange(); es != Acad::eOk) return es;
   if (dbObjIds.isEmpty()) return Acad::eInvalidInput;
   // The first boundary of a hatch without loops brings its plane (elevation and normal).
   CurvePlane plane = plane_;
@@ -256,7 +256,7 @@ Acad::ErrorStatus AcDbHatch::getLoopAt(int loopIndex, Adesk::Int32& loopType,
 }
 
 Acad::ErrorStatus AcDbHatch::removeLoopAt(int loopIndex) {
-  if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+  if (Acad::ErrorStatus es = beginChange(); es != Acad::eOk) return es;
   if (loopIndex < 0 || loopIndex >= static_cast<int>(loops_.size())) return Acad::eInvalidIndex;
   loops_.erase(loops_.begin() + loopIndex);
   return Acad::eOk;
@@ -278,7 +278,7 @@ Acad::ErrorStatus AcDbHatch::getAssocObjIds(AcDbObjectIdArray& dbObjIds) const {
 }
 
 Acad::ErrorStatus AcDbHatch::removeAssocObjIds() {
-  if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+  if (Acad::ErrorStatus es = beginChange(); es != Acad::eOk) return es;
   for (Loop& loop : loops_) loop.ids.setLogicalLength(0);
   return Acad::eOk;
 }
