@@ -44,18 +44,18 @@ AcDbHatch::~AcDbHatch() = default;
 
 double AcDbHatch::elevation() const { return readField(plane_).elevation; }
 Acad::ErrorStatus AcDbHatch::setElevation(double elevation) {
-  return changeField(plane_.elevation, elevation);
+  return writeField(plane_.elevation, elevation);
 }
 AcGeVector3d AcDbHatch::normal() const { return readField(plane_, CurvePlane{}).normal; }
 
 Acad::ErrorStatus AcDbHatch::setNormal(const AcGeVector3d& normal) {
   if (normal.isZeroLength()) return Acad::eInvalidInput;
-  return changeField(plane_.normal, normal.normal());
+  return writeField(plane_.normal, normal.normal());
 }
 
 bool AcDbHatch::associative() const { return readField(associative_); }
 Acad::ErrorStatus AcDbHatch::setAssociative(bool isAssociative) {
-  return changeField(associative_, isAssociative);
+  return writeField(associative_, isAssociative);
 }
 
 AcDbHatch::HatchPatternType AcDbHatch::patternType() const { return readField(patternType_); }
@@ -168,7 +168,7 @@ const wchar_t* AcDbHatch::gradientName() const {
 }
 
 Acad::ErrorStatus AcDbHatch::setGradient(GradientPatternType gradType, const wchar_t* gradName) {
-  if (Acad::ErrorStatus es = beginChange(); es != Acad::eOk) return es;
+  if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
   if (gradName == nullptr || !isGradientName(gradName)) return Acad::eInvalidInput;
   gradientType_ = gradType;
   gradient_.name = gradName;
@@ -177,7 +177,7 @@ Acad::ErrorStatus AcDbHatch::setGradient(GradientPatternType gradType, const wch
 
 double AcDbHatch::gradientAngle() const { return readField(gradient_).angle; }
 Acad::ErrorStatus AcDbHatch::setGradientAngle(double angle) {
-  return changeField(gradient_.angle, angle);
+  return writeField(gradient_.angle, angle);
 }
 
 Acad::ErrorStatus AcDbHatch::getGradientColors(unsigned int& count, AcCmColor*& colors,
@@ -193,7 +193,7 @@ Acad::ErrorStatus AcDbHatch::getGradientColors(unsigned int& count, AcCmColor*& 
 
 Acad::ErrorStatus AcDbHatch::setGradientColors(unsigned int count, const AcCmColor* colors,
                                                const float* values) {
-  if (Acad::ErrorStatus es = beginChange(); es != Acad::eOk) return es;
+  if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
   if (count != 2 || colors == nullptr || values == nullptr) return Acad::eInvalidInput;
   for (unsigned int i = 0; i < count; ++i)
     if (!(values[i] >= 0 && values[i] <= 1)) return Acad::eInvalidInput;
@@ -207,15 +207,15 @@ Acad::ErrorStatus AcDbHatch::setGradientColors(unsigned int count, const AcCmCol
 
 bool AcDbHatch::getGradientOneColorMode() const { return readField(gradient_).oneColor; }
 Acad::ErrorStatus AcDbHatch::setGradientOneColorMode(bool oneColorMode) {
-  return changeField(gradient_.oneColor, oneColorMode);
+  return writeField(gradient_.oneColor, oneColorMode);
 }
 float AcDbHatch::gradientShift() const { return readField(gradientShift_); }
 Acad::ErrorStatus AcDbHatch::setGradientShift(float shiftValue) {
-  return changeField(gradientShift_, shiftValue);
+  return writeField(gradientShift_, shiftValue);
 }
 float AcDbHatch::getShadeTintValue() const { return readField(shadeTint_); }
 Acad::ErrorStatus AcDbHatch::setShadeTintValue(float value) {
-  return changeField(shadeTint_, value);
+  return writeField(shadeTint_, value);
 }
 
 std::vector<Outline> AcDbHatch::styledLoops() const {
@@ -336,13 +336,13 @@ Acad::ErrorStatus AcDbHatch::getSeedPointAt(int index, AcGePoint2d& point) const
 }
 
 Acad::ErrorStatus AcDbHatch::appendSeedPoint(const AcGePoint2d& point) {
-  if (Acad::ErrorStatus es = beginChange(); es != Acad::eOk) return es;
+  if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
   seeds_.push_back(point);
   return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbHatch::removeSeedPointAt(int index) {
-  if (Acad::ErrorStatus es = beginChange(); es != Acad::eOk) return es;
+  if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
   if (index < 0 || index >= static_cast<int>(seeds_.size())) return Acad::eInvalidIndex;
   seeds_.erase(seeds_.begin() + index);
   return Acad::eOk;

@@ -198,7 +198,7 @@ class AcDbHatch : public AcDbEntity {
   // The pattern's lines worked out from the hatch as it is (null for none).
   std::shared_ptr<const std::vector<HatchSegment>> evaluateLines(Acad::ErrorStatus& es) const;
   // Lines read with the hatch are worked out the first time they are asked for, from the state
-  // they were read in; a change works them out before it is made.
+  // they were read in; a change of what they come from works them out before it is made.
   void settleLines() const;
   const std::vector<HatchSegment>& evaluatedLines() const;
   Acad::ErrorStatus beginChange();

@@ -278,7 +278,7 @@ Acad::ErrorStatus AcDbHatch::getAssocObjIds(AcDbObjectIdArray& dbObjIds) const {
 }
 
 Acad::ErrorStatus AcDbHatch::removeAssocObjIds() {
-  if (Acad::ErrorStatus es = beginChange(); es != Acad::eOk) return es;
+  if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
   for (Loop& loop : loops_) loop.ids.setLogicalLength(0);
   return Acad::eOk;
 }
