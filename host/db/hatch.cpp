@@ -75,7 +75,7 @@ Acad::ErrorStatus AcDbHatch::lookUpPattern(HatchPatternType type, const std::wst
 }
 
 Acad::ErrorStatus AcDbHatch::setPattern(HatchPatternType patType, const wchar_t* patName) {
-  if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+  if (Acad::ErrorStatus es = beginChange(); es != Acad::eOk) return es;
   if (patName == nullptr) return Acad::eInvalidInput;
   if (Acad::ErrorStatus es = lookUpPattern(patType, patName); es != Acad::eOk) return es;
   patternType_ = patType;
@@ -85,31 +85,31 @@ Acad::ErrorStatus AcDbHatch::setPattern(HatchPatternType patType, const wchar_t*
 
 double AcDbHatch::patternAngle() const { return readField(patternAngle_); }
 Acad::ErrorStatus AcDbHatch::setPatternAngle(double angle) {
-  return writeField(patternAngle_, angle);
+  return changeField(patternAngle_, angle);
 }
 double AcDbHatch::patternSpace() const { return readField(patternSpace_); }
 
 Acad::ErrorStatus AcDbHatch::setPatternSpace(double space) {
   if (!(space > 0)) return Acad::eInvalidInput;
-  return writeField(patternSpace_, space);
+  return changeField(patternSpace_, space);
 }
 
 double AcDbHatch::patternScale() const { return readField(patternScale_); }
 
 Acad::ErrorStatus AcDbHatch::setPatternScale(double scale) {
   if (!(scale > 0)) return Acad::eInvalidInput;
-  return writeField(patternScale_, scale);
+  return changeField(patternScale_, scale);
 }
 
 bool AcDbHatch::patternDouble() const { return readField(patternDouble_); }
 Acad::ErrorStatus AcDbHatch::setPatternDouble(bool isDouble) {
-  return writeField(patternDouble_, isDouble);
+  return changeField(patternDouble_, isDouble);
 }
 AcDbHatch::HatchStyle AcDbHatch::hatchStyle() const { return readField(style_); }
 
 Acad::ErrorStatus AcDbHatch::setHatchStyle(HatchStyle style) {
   if (style < kNormal || style > kIgnore) return Acad::eInvalidInput;
-  return writeField(style_, style);
+  return changeField(style_, style);
 }
 
 bool AcDbHatch::isSolidFill() const {
@@ -152,14 +152,14 @@ Acad::ErrorStatus AcDbHatch::getPatternDefinitionAt(int index, double& angle, do
 
 AcGePoint2d AcDbHatch::originPoint() const { return readField(origin_); }
 Acad::ErrorStatus AcDbHatch::setOriginPoint(const AcGePoint2d& origin) {
-  return writeField(origin_, origin);
+  return changeField(origin_, origin);
 }
 
 AcDbHatch::HatchObjectType AcDbHatch::hatchObjectType() const { return readField(objectType_); }
 
 Acad::ErrorStatus AcDbHatch::setHatchObjectType(HatchObjectType type) {
   if (type != kHatchObject && type != kGradientObject) return Acad::eInvalidInput;
-  return writeField(objectType_, type);
+  return changeField(objectType_, type);
 }
 
 AcDbHatch::GradientPatternType AcDbHatch::gradientType() const { return readField(gradientType_); }
@@ -253,25 +253,55 @@ std::vector<RegionFace> AcDbHatch::filledFaces() const {
   return Region::fromFaces(std::move(faces)).faces();
 }
 
+std::shared_ptr<const std::vector<HatchSegment>> AcDbHatch::evaluateLines(
+    Acad::ErrorStatus& es) const {
+  es = Acad::eOk;
+  const HatchPattern pattern = currentPattern();
+  if (isGradient() || pattern.lines.empty()) return nullptr;
+  const double scale = patternType_ == kUserDefined ? 1.0 : patternScale_;
+  auto lines = std::make_shared<std::vector<HatchSegment>>();
+  es = evaluateHatchPattern(styledLoops(), pattern, scale, patternAngle_, origin_, *lines);
+  return lines->empty() ? nullptr : std::move(lines);
+}
+
 Acad::ErrorStatus AcDbHatch::evaluateHatch(bool) {
   if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
-  lines_.clear();
-  const HatchPattern pattern = currentPattern();
-  if (isGradient() || pattern.lines.empty()) return Acad::eOk;
-  const double scale = patternType_ == kUserDefined ? 1.0 : patternScale_;
-  return evaluateHatchPattern(styledLoops(), pattern, scale, patternAngle_, origin_, lines_);
+  linesPending_ = false;
+  Acad::ErrorStatus es;
+  lines_ = evaluateLines(es);
+  return es;
+}
+
+void AcDbHatch::settleLines() const {
+  if (!linesPending_) return;
+  linesPending_ = false;
+  Acad::ErrorStatus unused;
+  lines_ = evaluateLines(unused);
+}
+
+Acad::ErrorStatus AcDbHatch::beginChange() {
+  const Acad::ErrorStatus es = assertWriteEnabled();
+  if (es == Acad::eOk) settleLines();
+  return es;
+}
+
+const std::vector<HatchSegment>& AcDbHatch::evaluatedLines() const {
+  static const std::vector<HatchSegment> none;
+  settleLines();
+  return lines_ ? *lines_ : none;
 }
 
 int AcDbHatch::numHatchLines() const {
-  return assertReadEnabled() == Acad::eOk ? static_cast<int>(lines_.size()) : 0;
+  return assertReadEnabled() == Acad::eOk ? static_cast<int>(evaluatedLines().size()) : 0;
 }
 
 Acad::ErrorStatus AcDbHatch::getHatchLineDataAt(int lineIndex, AcGePoint2d& startPoint,
                                                 AcGePoint2d& endPoint) const {
   if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
-  if (lineIndex < 0 || lineIndex >= static_cast<int>(lines_.size())) return Acad::eInvalidIndex;
-  startPoint = lines_[lineIndex].start;
-  endPoint = lines_[lineIndex].end;
+  const std::vector<HatchSegment>& lines = evaluatedLines();
+  if (lineIndex < 0 || lineIndex >= static_cast<int>(lines.size())) return Acad::eInvalidIndex;
+  startPoint = lines[lineIndex].start;
+  endPoint = lines[lineIndex].end;
   return Acad::eOk;
 }
 
@@ -280,7 +310,7 @@ Acad::ErrorStatus AcDbHatch::getHatchLinesData(AcGePoint2dArray& startPoints,
   if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
   startPoints.setLogicalLength(0);
   endPoints.setLogicalLength(0);
-  for (const HatchSegment& s : lines_) {
+  for (const HatchSegment& s : evaluatedLines()) {
     startPoints.append(s.start);
     endPoints.append(s.end);
   }

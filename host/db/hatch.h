@@ -192,8 +192,22 @@ class AcDbHatch : public AcDbEntity {
   // while the hatch is not open for write and dropped when it is closed after a change.
   struct DrawCache;
   const DrawCache& drawCache() const;
-  // The segments a drawing of the pattern shows: the evaluated lines, or the cache's.
-  const std::vector<HatchSegment>& drawnSegments(const DrawCache& kept) const;
+  // The segments a drawing of the pattern shows: the evaluated lines, or the cache's (null for
+  // none).
+  std::shared_ptr<const std::vector<HatchSegment>> drawnSegments(const DrawCache& kept) const;
+  // The pattern's lines worked out from the hatch as it is (null for none).
+  std::shared_ptr<const std::vector<HatchSegment>> evaluateLines(Acad::ErrorStatus& es) const;
+  // Lines read with the hatch are worked out the first time they are asked for, from the state
+  // they were read in; a change of what they come from works them out before it is made.
+  void settleLines() const;
+  const std::vector<HatchSegment>& evaluatedLines() const;
+  Acad::ErrorStatus beginChange();
+  template <class T, class V>
+  Acad::ErrorStatus changeField(T& field, const V& value) {
+    Acad::ErrorStatus es = beginChange();
+    if (es == Acad::eOk) field = value;
+    return es;
+  }
 
   HatchPattern currentPattern() const;
   Acad::ErrorStatus lookUpPattern(HatchPatternType type, const std::wstring& name);
@@ -223,7 +237,9 @@ class AcDbHatch : public AcDbEntity {
   HatchGradient gradient_;
   float gradientShift_ = 0, shadeTint_ = 0;
   std::vector<AcGePoint2d> seeds_;
-  std::vector<HatchSegment> lines_;
+  // Shared with the drawings that show them; null when there are none.
+  mutable std::shared_ptr<const std::vector<HatchSegment>> lines_;
+  mutable bool linesPending_ = false;  // read, not yet worked out
   // Not filed: the loops as they were before they last followed their boundaries, so that
   // moving the hatch after its boundaries (both in one move) does not move it twice.
   std::vector<Loop> unfollowed_;

@@ -77,7 +77,7 @@ void AcDbHatch::modified(const AcDbObject* object) {
   } else {
     if (unfollowed_.empty()) unfollowed_ = std::move(loops_);
     loops_ = std::move(loops);
-    if (evaluateHatch() != Acad::eOk) lines_.clear();
+    if (evaluateHatch() != Acad::eOk) lines_.reset();
   }
   downgradeToNotify(wasWritable);
 }

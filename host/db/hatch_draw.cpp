@@ -127,16 +127,36 @@ void drawGradient(AcGiWorldDraw* mode, const std::vector<RegionFace>& faces,
   }
 }
 
+// A hatch's pattern lines in world coordinates, sharing the hatch's evaluated lines.
+class HatchLinesInWorld final : public AcGiSegmentSource {
+ public:
+  HatchLinesInWorld(std::shared_ptr<const std::vector<HatchSegment>> lines,
+                    const CurvePlane& plane)
+      : lines_(std::move(lines)), plane_(plane) {}
+  std::size_t count() const override { return lines_->size(); }
+  void forEach(const std::function<void(const AcGePoint3d&, const AcGePoint3d&)>& visit)
+      const override {
+    for (const HatchSegment& s : *lines_) visit(plane_.toWorld(s.start), plane_.toWorld(s.end));
+  }
+
+ private:
+  std::shared_ptr<const std::vector<HatchSegment>> lines_;
+  CurvePlane plane_;
+};
+
 }  // namespace
 
 struct AcDbHatch::DrawCache {
-  bool filled = false;            // solid or gradient: the faces; else the segments
-  std::vector<RegionFace> faces;  // also of a pattern, filled where its lines are under a pixel
-  double closest = 0;             // the least distance between two lines of the pattern
+  bool filled = false;  // solid or gradient: the faces; else the segments
+  // The faces that fill: a fill's at once, a pattern's the first time its lines are drawn under
+  // a pixel and fill instead.
+  mutable bool facesMade = false;
+  mutable std::vector<RegionFace> faces;
+  double closest = 0;  // the least distance between two lines of the pattern
   // The pattern's segments, worked out the first time a drawing shows them (a view whose pixels
   // are wider than the pattern's lines fills the faces instead).
   mutable bool evaluated = false;
-  mutable std::vector<HatchSegment> segments;
+  mutable std::shared_ptr<const std::vector<HatchSegment>> segments;
   mutable bool tooDense =
       false;  // the pattern failed: nothing of it is drawn, but in pixels a fill
 };
@@ -163,22 +183,29 @@ const AcDbHatch::DrawCache& AcDbHatch::drawCache() const {
   ++gDrawEvaluations;
   auto made = std::make_shared<DrawCache>();
   made->filled = isGradient() || isSolidFill();
-  made->faces = filledFaces();
+  if (made->filled) {
+    made->faces = filledFaces();
+    made->facesMade = true;
+  }
   const double scale = patternType_ == kUserDefined ? 1.0 : patternScale_;
   if (!made->filled) made->closest = closestLines(currentPattern(), scale);
-  made->evaluated = made->filled || !lines_.empty();
+  made->evaluated = made->filled || lines_ || linesPending_;
   drawCache_ = std::move(made);
   return *drawCache_;
 }
 
-const std::vector<HatchSegment>& AcDbHatch::drawnSegments(const DrawCache& kept) const {
+std::shared_ptr<const std::vector<HatchSegment>> AcDbHatch::drawnSegments(
+    const DrawCache& kept) const {
   if (!kept.evaluated) {
     const double scale = patternType_ == kUserDefined ? 1.0 : patternScale_;
+    auto segments = std::make_shared<std::vector<HatchSegment>>();
     kept.tooDense = evaluateHatchPattern(styledLoops(), currentPattern(), scale, patternAngle_,
-                                         origin_, kept.segments) != Acad::eOk;
+                                         origin_, *segments) != Acad::eOk;
+    if (!segments->empty()) kept.segments = std::move(segments);
     kept.evaluated = true;
   }
-  return lines_.empty() ? kept.segments : lines_;
+  settleLines();
+  return lines_ ? lines_ : kept.segments;
 }
 
 bool AcDbHatch::subWorldDraw(AcGiWorldDraw* mode) {
@@ -196,15 +223,21 @@ bool AcDbHatch::subWorldDraw(AcGiWorldDraw* mode) {
   // In pixels, lines of a pattern closer than a pixel fill the hatch in its colour.
   const double pixel = acgiModelPixelSize(mode);
   if (pixel > 0 && kept.closest < pixel) {
+    if (!kept.facesMade) {
+      kept.faces = filledFaces();
+      kept.facesMade = true;
+    }
     mode->subEntityTraits().setFillType(kAcGiFillAlways);
     drawFaces(mode->geometry(), kept.faces, plane_);
     mode->subEntityTraits().setFillType(kAcGiFillNever);
     return true;
   }
-  const std::vector<HatchSegment>& segments = drawnSegments(kept);
-  if (kept.tooDense) return true;  // nothing of the pattern is drawn
-  acgiExpectPrimitives(mode, segments.size());
-  for (const HatchSegment& s : segments) {
+  const std::shared_ptr<const std::vector<HatchSegment>> segments = drawnSegments(kept);
+  if (kept.tooDense || !segments) return true;  // nothing of the pattern is drawn
+  if (acgiDrawSegments(mode, std::make_shared<const HatchLinesInWorld>(segments, plane_)))
+    return true;
+  acgiExpectPrimitives(mode, segments->size());
+  for (const HatchSegment& s : *segments) {
     AcGePoint3d points[2] = {plane_.toWorld(s.start), plane_.toWorld(s.end)};
     mode->geometry().polyline(2, points);
   }
@@ -224,6 +257,7 @@ Acad::ErrorStatus AcDbHatch::subGetGeomExtents(AcDbExtents& extents) const {
 }
 
 Acad::ErrorStatus AcDbHatch::subTransformBy(const AcGeMatrix3d& xform) {
+  settleLines();
   CurvePlane moved = plane_;
   AcGeMatrix2d inPlane;
   if (Acad::ErrorStatus es = planeTransform(xform, moved, inPlane); es != Acad::eOk) return es;
@@ -238,6 +272,6 @@ Acad::ErrorStatus AcDbHatch::subTransformBy(const AcGeMatrix3d& xform) {
   gradient_.angle = mirrored ? turn - gradient_.angle : turn + gradient_.angle;
   patternScale_ *= xAxis.length();
   patternSpace_ *= xAxis.length();
-  if (!lines_.empty() && evaluateHatch() != Acad::eOk) lines_.clear();
+  if (lines_ && evaluateHatch() != Acad::eOk) lines_.reset();
   return Acad::eOk;
 }

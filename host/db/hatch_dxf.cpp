@@ -262,7 +262,8 @@ Acad::ErrorStatus AcDbHatch::dxfInFields(AcDbDxfFiler* filer) {
   std::vector<HatchPatternLine> lines;
   loops_.clear();
   seeds_.clear();
-  lines_.clear();
+  lines_.reset();
+  linesPending_ = false;
   while (!in.done()) {
     const Group& g = in.peek();
     switch (g.code) {
@@ -400,6 +401,6 @@ Acad::ErrorStatus AcDbHatch::dxfInFields(AcDbDxfFiler* filer) {
   }
   // The file's boundary handles are not taken up: a hatch read here follows no boundary objects.
   associative_ = false;
-  if (evaluateHatch() != Acad::eOk) lines_.clear();
+  linesPending_ = true;
   return Acad::eOk;
 }

@@ -255,7 +255,7 @@ Acad::ErrorStatus AcDbHatch::dwgInFields(AcDbDwgFiler* filer) {
     filer->readPoint2d(&seed);
     seeds_.push_back(seed);
   }
-  lines_.clear();
-  if (ok() && evaluateHatch() != Acad::eOk) lines_.clear();
+  lines_.reset();
+  linesPending_ = ok();
   return filer->filerStatus();
 }

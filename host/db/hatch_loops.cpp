@@ -140,12 +140,14 @@ Adesk::Int32 AcDbHatch::loopTypeAt(int loopIndex) const {
 Acad::ErrorStatus AcDbHatch::insertLoopAt(int loopIndex, Adesk::Int32 loopType,
                                           const AcGePoint2dArray& vertices,
                                           const AcGeDoubleArray& bulges) {
-  if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+  if (Acad::ErrorStatus es = beginChange(); es != Acad::eOk) return es;
   if (loopIndex < 0 || loopIndex > static_cast<int>(loops_.size())) return Acad::eInvalidIndex;
   if (vertices.length() < 2 || (!bulges.isEmpty() && bulges.length() != vertices.length()))
     return Acad::eInvalidInput;
   Loop loop;
   loop.type = loopType | kPolyline;
+  loop.polyline.points.reserve(static_cast<std::size_t>(vertices.length()));
+  loop.polyline.bulges.reserve(static_cast<std::size_t>(vertices.length()));
   for (int i = 0; i < vertices.length(); ++i)
     loop.polyline.append(vertices[i], bulges.isEmpty() ? 0.0 : bulges[i]);
   loop.polyline.closed = true;
@@ -160,7 +162,7 @@ Acad::ErrorStatus AcDbHatch::appendLoop(Adesk::Int32 loopType, const AcGePoint2d
 
 Acad::ErrorStatus AcDbHatch::appendLoop(Adesk::Int32 loopType, const AcGeVoidPointerArray& edgePtrs,
                                         const AcGeIntArray& edgeTypes) {
-  if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+  if (Acad::ErrorStatus es = beginChange(); es != Acad::eOk) return es;
   if (edgePtrs.isEmpty() || edgePtrs.length() != edgeTypes.length()) return Acad::eInvalidInput;
   Loop loop;
   loop.type = loopType & ~kPolyline;
@@ -204,7 +206,7 @@ Acad::ErrorStatus AcDbHatch::loopFromObjects(Adesk::Int32 loopType,
 }
 
 Acad::ErrorStatus AcDbHatch::appendLoop(Adesk::Int32 loopType, const AcDbObjectIdArray& dbObjIds) {
-  if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+  if (Acad::ErrorStatus es = beginChange(); es != Acad::eOk) return es;
   if (dbObjIds.isEmpty()) return Acad::eInvalidInput;
   // The first boundary of a hatch without loops brings its plane (elevation and normal).
   CurvePlane plane = plane_;
@@ -254,7 +256,7 @@ Acad::ErrorStatus AcDbHatch::getLoopAt(int loopIndex, Adesk::Int32& loopType,
 }
 
 Acad::ErrorStatus AcDbHatch::removeLoopAt(int loopIndex) {
-  if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+  if (Acad::ErrorStatus es = beginChange(); es != Acad::eOk) return es;
   if (loopIndex < 0 || loopIndex >= static_cast<int>(loops_.size())) return Acad::eInvalidIndex;
   loops_.erase(loops_.begin() + loopIndex);
   return Acad::eOk;

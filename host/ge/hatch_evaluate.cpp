@@ -72,8 +72,9 @@ void addArc(const OutlineArc& arc, std::vector<Edge>& edges) {
   }
 }
 
-std::vector<Edge> edgesInFrame(const std::vector<Outline>& loops, const Frame& frame) {
-  std::vector<Edge> edges;
+// The loops' edges in the frame into edges, sorted by their lower end.
+void edgesInFrame(const std::vector<Outline>& loops, const Frame& frame, std::vector<Edge>& edges) {
+  edges.clear();
   std::size_t sides = 0;
   for (const Outline& loop : loops) sides += loop.points.size();
   edges.reserve(sides);
@@ -92,7 +93,6 @@ std::vector<Edge> edgesInFrame(const std::vector<Outline>& loops, const Frame& f
     }
   }
   std::sort(edges.begin(), edges.end(), [](const Edge& p, const Edge& q) { return p.y0 < q.y0; });
-  return edges;
 }
 
 struct Family {
@@ -103,7 +103,7 @@ struct Family {
   long first = 0, last = -1;    // line numbers crossing the loops
   std::vector<double> dashes;
   double period = 0;
-  std::vector<Edge> edges;  // the loops' edges in the frame, by their lower end
+  const std::vector<Edge>* edges = nullptr;  // the loops' edges in the frame, by their lower end
 };
 
 // Dashes of one line over the inside interval [xa, xb].
@@ -130,6 +130,13 @@ bool addDashes(const Family& f, double y, double start, double xa, double xb, lo
   return true;
 }
 
+// A buffer grown for a large hatch is let go rather than kept for the thread's life.
+template <class T>
+void releaseLargeBuffer(std::vector<T>& buffer) {
+  constexpr std::size_t kMostKeptBytes = 2 << 20;
+  if (buffer.capacity() * sizeof(T) > kMostKeptBytes) std::vector<T>().swap(buffer);
+}
+
 }  // namespace
 
 Acad::ErrorStatus evaluateHatchPattern(const std::vector<Outline>& loops,
@@ -149,6 +156,18 @@ Acad::ErrorStatus evaluateHatchPattern(const std::vector<Outline>& loops,
   if (!anchor) return Acad::eOk;
 
   std::vector<Family> families;
+  // The families' edges and the segments are made in buffers kept for the next evaluation, so
+  // that hatch after hatch does not ask for fresh memory; the segments are handed out at their
+  // size (room made for the estimate would stay with the caller, mostly empty).
+  thread_local std::vector<std::vector<Edge>> edgeBuffers;
+  thread_local std::vector<HatchSegment> made;
+  const struct ReleaseLarge {
+    ~ReleaseLarge() {
+      releaseLargeBuffer(made);
+      for (std::vector<Edge>& edges : edgeBuffers) releaseLargeBuffer(edges);
+    }
+  } releaseLarge;
+  if (edgeBuffers.size() < pattern.lines.size()) edgeBuffers.resize(pattern.lines.size());
   double lines = 0;  // estimate of the segments to be made
   for (const HatchPatternLine& line : pattern.lines) {
     Family f;
@@ -171,8 +190,9 @@ Acad::ErrorStatus evaluateHatchPattern(const std::vector<Outline>& loops,
       f.shift = -f.shift;
     }
     double ymin = INFINITY, ymax = -INFINITY, xmin = INFINITY, xmax = -INFINITY;
-    f.edges = edgesInFrame(loops, f.frame);
-    for (const Edge& e : f.edges) {
+    edgesInFrame(loops, f.frame, edgeBuffers[families.size()]);
+    f.edges = &edgeBuffers[families.size()];
+    for (const Edge& e : *f.edges) {
       ymin = std::min(ymin, e.y0);
       ymax = std::max(ymax, e.y1);
       xmin = std::min(xmin, e.arc ? e.cx - e.r : std::min(e.x0, e.x1));
@@ -195,10 +215,11 @@ Acad::ErrorStatus evaluateHatchPattern(const std::vector<Outline>& loops,
     families.push_back(std::move(f));
   }
 
+  made.clear();
+  made.reserve(static_cast<std::size_t>(lines));
   long budget = kHatchMaxSegments;
-  segments.reserve(segments.size() + static_cast<std::size_t>(lines));
   for (const Family& f : families) {
-    const std::vector<Edge>& edges = f.edges;
+    const std::vector<Edge>& edges = *f.edges;
     std::vector<const Edge*> active;
     size_t next = 0;
     std::vector<double> xs;
@@ -215,13 +236,12 @@ Acad::ErrorStatus evaluateHatchPattern(const std::vector<Outline>& loops,
       const double dashStart = f.dashOrigin + k * f.shift;
       for (size_t i = 0; i + 1 < xs.size(); i += 2) {
         if (xs[i + 1] <= xs[i]) continue;
-        if (!addDashes(f, y, dashStart, xs[i], xs[i + 1], budget, segments)) {
-          segments.clear();
+        if (!addDashes(f, y, dashStart, xs[i], xs[i + 1], budget, made))
           return Acad::eHatchTooDense;
-        }
       }
     }
   }
+  segments.assign(made.begin(), made.end());
   return Acad::eOk;
 }
 

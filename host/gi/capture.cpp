@@ -322,6 +322,7 @@ std::shared_ptr<const AcGiDisplayList> AcGiCapture::Core::recordShared(
   inner.plotting = plotting;
   inner.postScript = postScript;
   inner.traits.current = traits.current;
+  inner.recordingShared = true;
   if (worldDrawing)
     draw(inner.world);
   else
@@ -350,6 +351,13 @@ bool AcGiCapture::Core::drawInstance(const std::shared_ptr<const AcGiDisplayList
     return true;
   }
   add(AcGiInstancePrimitive{content, std::make_shared<const AcGeMatrix3d>(transforms.back())});
+  return true;
+}
+
+bool AcGiCapture::Core::segments(const std::shared_ptr<const AcGiSegmentSource>& source) {
+  if (!recordingShared || projecting || !source) return false;
+  add(AcGiSegmentsPrimitive{
+      source, inWorld() ? nullptr : std::make_shared<const AcGeMatrix3d>(transforms.back())});
   return true;
 }
 
@@ -409,6 +417,12 @@ void acgiExpectPrimitives(AcGiCommonDraw* draw, std::size_t count) {
   // Growing by at least half keeps many announcements from copying the list each time.
   if (const std::size_t wanted = primitives.size() + count; wanted > primitives.capacity())
     primitives.reserve(std::max(wanted, primitives.capacity() + primitives.capacity() / 2));
+}
+
+bool acgiDrawSegments(AcGiCommonDraw* draw, const std::shared_ptr<const AcGiSegmentSource>& source) {
+  bool worldDrawing = true;
+  AcGiCapture::Core* core = coreOf(draw, worldDrawing);
+  return core && core->segments(source);
 }
 
 std::shared_ptr<const AcGiDisplayList> acgiRecordShared(

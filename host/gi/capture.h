@@ -92,6 +92,11 @@ bool acgiVisibleModelBox(AcGiCommonDraw* draw, AcGePoint2d& lo, AcGePoint2d& hi)
 // for them at once; other contexts ignore it.
 void acgiExpectPrimitives(AcGiCommonDraw* draw, std::size_t count);
 
+// Draws the source's segments, each an open polyline of its two points, as one run kept by the
+// source where the capture records shared content (which is drawn as instances and expanded
+// before use); false elsewhere: then draw them one by one.
+bool acgiDrawSegments(AcGiCommonDraw* draw, const std::shared_ptr<const AcGiSegmentSource>& source);
+
 std::shared_ptr<const AcGiDisplayList> acgiRecordShared(
     AcGiCommonDraw* draw, const std::function<void(AcGiCommonDraw*)>& body);
 bool acgiDrawInstance(AcGiCommonDraw* draw, const std::shared_ptr<const AcGiDisplayList>& content);

@@ -79,6 +79,7 @@ class AcGiCapture::Core {
   std::function<bool(const std::vector<AcGiDrawable*>&)> highlightTest;
   AcGiCapture::InstancePicture instancePicture;
   bool sharing = false;
+  bool recordingShared = false;  // the list is content recorded to be drawn as instances
   std::vector<AcGiDrawable*> holders;  // the drawables drawing, outermost first
   int highlighting = 0;                // how many of them are highlighted
   mutable acgi_capture::Traits traits;
@@ -133,6 +134,8 @@ class AcGiCapture::Core {
   std::shared_ptr<const AcGiDisplayList> recordShared(
       const std::function<void(AcGiCommonDraw*)>& draw, bool worldDrawing);
   bool drawInstance(const std::shared_ptr<const AcGiDisplayList>& content);
+  // Keeps the source's segments as one run where shared content is recorded; false elsewhere.
+  bool segments(const std::shared_ptr<const AcGiSegmentSource>& source);
   // The size of an output pixel in the model coordinates drawn in; 0 when not drawn for pixels.
   double modelPixelSize() const;
   bool pushClipBoundary(const AcGiClipBoundary* boundary);

@@ -85,6 +85,7 @@ struct BoundingPoints {
   }
   void operator()(const AcGiInfiniteLinePrimitive&) {}
   void operator()(const AcGiInstancePrimitive&) {}  // lists are expanded first
+  void operator()(const AcGiSegmentsPrimitive&) {}
 };
 
 // The plane's own axes turned by the transform: a mirror turns the plane over.
@@ -151,7 +152,21 @@ struct Transformed {
   void operator()(AcGiInstancePrimitive& p) const {
     p.transform = std::make_shared<const AcGeMatrix3d>(m * *p.transform);
   }
+  void operator()(AcGiSegmentsPrimitive& p) const {
+    p.transform = std::make_shared<const AcGeMatrix3d>(p.transform ? m * *p.transform : m);
+  }
 };
+
+// Each segment of the run as the open polyline it stands for, in list coordinates.
+void forEachSegmentLine(const AcGiSegmentsPrimitive& run,
+                        const std::function<void(AcGiPolylinePrimitive)>& take) {
+  if (!run.source) return;
+  run.source->forEach([&](const AcGePoint3d& a, const AcGePoint3d& b) {
+    AcGiPolylinePrimitive line{{a, b}, -1};
+    if (run.transform) moveAll(*run.transform, line.points);
+    take(std::move(line));
+  });
+}
 
 // Appends the content of an instance drawn under transform inside clip region clip of out.
 // Hands out's primitives on as a part when they reach `most` (0: never); out keeps its clip
@@ -191,6 +206,15 @@ void appendInstance(const AcGiDisplayList& content, const AcGeMatrix3d& transfor
       if (inner->content && inner->transform)
         appendInstance(*inner->content, transform * *inner->transform, at, origin, out, origins,
                        parts);
+      continue;
+    }
+    if (const auto* run = acgiShapeIf<AcGiSegmentsPrimitive>(primitive.shape)) {
+      forEachSegmentLine(*run, [&](AcGiPolylinePrimitive line) {
+        Transformed{transform}(line);
+        out.add(std::move(line), *primitive.traits, at);
+        if (origins) origins->push_back(origin);
+        parts.handIfFull(out);
+      });
       continue;
     }
     if (const AcGiTextPrimitive* text = content.textOf(primitive)) {
@@ -260,7 +284,7 @@ namespace {
 
 bool holdsInstances(const AcGiDisplayList& list) {
   return std::any_of(list.primitives.begin(), list.primitives.end(), [](const AcGiPrimitive& p) {
-    return acgiHolds<AcGiInstancePrimitive>(p.shape);
+    return acgiHolds<AcGiInstancePrimitive>(p.shape) || acgiHolds<AcGiSegmentsPrimitive>(p.shape);
   });
 }
 
@@ -276,6 +300,14 @@ void expandInto(const AcGiDisplayList& list, AcGiDisplayList& out,
                        parts);
       continue;
     }
+    if (const auto* run = acgiShapeIf<AcGiSegmentsPrimitive>(primitive.shape)) {
+      forEachSegmentLine(*run, [&](AcGiPolylinePrimitive line) {
+        out.add(std::move(line), *primitive.traits, primitive.clip);
+        if (origins) origins->push_back(i);
+        parts.handIfFull(out);
+      });
+      continue;
+    }
     if (const AcGiTextPrimitive* text = list.textOf(primitive))
       out.add(*text, *primitive.traits, primitive.clip);
     else
@@ -286,6 +318,15 @@ void expandInto(const AcGiDisplayList& list, AcGiDisplayList& out,
 }
 
 }  // namespace
+
+std::size_t acgiPrimitiveCount(const AcGiDisplayList& list) {
+  std::size_t count = 0;
+  for (const AcGiPrimitive& p : list.primitives) {
+    const auto* run = acgiShapeIf<AcGiSegmentsPrimitive>(p.shape);
+    count += run ? (run->source ? run->source->count() : 0) : 1;
+  }
+  return count;
+}
 
 const AcGiDisplayList& acgiExpanded(const AcGiDisplayList& list, AcGiDisplayList& storage,
                                     std::vector<std::size_t>* origins) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -151,6 +152,23 @@ struct AcGiInstancePrimitive {
   std::shared_ptr<const AcGeMatrix3d> transform;
 };
 
+// Separate straight segments kept by what drew them, not copied into the list: each stands for an
+// open polyline of its two points, listed so only when the list is expanded.
+class AcGiSegmentSource {
+ public:
+  virtual ~AcGiSegmentSource() = default;
+  virtual std::size_t count() const = 0;
+  // Calls visit with the two points of each segment, in drawing order.
+  virtual void forEach(
+      const std::function<void(const AcGePoint3d&, const AcGePoint3d&)>& visit) const = 0;
+};
+
+// The segments of a source, taken by transform (null: none) to list coordinates.
+struct AcGiSegmentsPrimitive {
+  std::shared_ptr<const AcGiSegmentSource> source;
+  std::shared_ptr<const AcGeMatrix3d> transform;
+};
+
 // A large shape kept out of line, so that every primitive stays small; copies copy the shape.
 template <class T>
 class AcGiBoxed {
@@ -176,7 +194,8 @@ using AcGiShape =
     std::variant<AcGiPolylinePrimitive, AcGiPolygonPrimitive, AcGiBoxed<AcGiPlinePrimitive>,
                  AcGiCirclePrimitive, AcGiBoxed<AcGiArcPrimitive>, AcGiTextRef,
                  AcGiBoxed<AcGiShellPrimitive>, AcGiBoxed<AcGiMeshPrimitive>,
-                 AcGiBoxed<AcGiImagePrimitive>, AcGiInfiniteLinePrimitive, AcGiInstancePrimitive>;
+                 AcGiBoxed<AcGiImagePrimitive>, AcGiInfiniteLinePrimitive, AcGiInstancePrimitive,
+                 AcGiSegmentsPrimitive>;
 
 namespace acgi_detail {
 // How a shape keeps a kind: large kinds in a box, the others in place.
@@ -302,8 +321,12 @@ struct AcGiDisplayList {
   }
 };
 
-// The list with every instance replaced by its content as if that had been recorded in place:
-// the list itself when it holds none, else storage filled. origins, when given, gets for each
+// How many primitives the list draws in place: a run of segments counts each (an instance one).
+std::size_t acgiPrimitiveCount(const AcGiDisplayList& list);
+
+// The list with every instance replaced by its content as if that had been recorded in place,
+// and every run of segments by its polylines: the list itself when it holds neither, else storage
+// filled. origins, when given, gets for each
 // primitive of the result the index of the primitive of list it comes from.
 const AcGiDisplayList& acgiExpanded(const AcGiDisplayList& list, AcGiDisplayList& storage,
                                     std::vector<std::size_t>* origins = nullptr);

@@ -106,6 +106,7 @@ struct PiecesOf {
         true, true);
   }
   void operator()(const AcGiInstancePrimitive&) {}  // lists are expanded first
+  void operator()(const AcGiSegmentsPrimitive&) {}
   void operator()(const AcGiInfiniteLinePrimitive& p) {
     if (p.direction.isZeroLength()) return;
     const AcGeVector3d reach = p.direction.normal() * kFarAway;

@@ -205,6 +205,7 @@ class Encoder {
   // Pictures have no command; instances and texts come expanded.
   void shape(const AcGiCapturedTraits&, const AcGiImagePrimitive&) {}
   void shape(const AcGiCapturedTraits&, const AcGiInstancePrimitive&) {}
+  void shape(const AcGiCapturedTraits&, const AcGiSegmentsPrimitive&) {}
   void shape(const AcGiCapturedTraits&, const AcGiTextRef&) {}
 
   void shell(const std::vector<AcGePoint3d>& vertices, const std::vector<std::int32_t>& faces) {

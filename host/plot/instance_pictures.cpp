@@ -34,7 +34,7 @@ std::unique_ptr<const AcGiImagePrimitive> AcPlInstancePictures::painted(const Co
   // A pixel's margin round the extents, for line ends and widths.
   const double width = std::ceil((content.hi.x - content.lo.x) / pixelSize) + 2;
   const double height = std::ceil((content.hi.y - content.lo.y) / pixelSize) + 2;
-  if (width * height > kMostPixels || double(content.list->primitives.size()) < width * height)
+  if (width * height > kMostPixels || double(acgiPrimitiveCount(*content.list)) < width * height)
     return picture;
   const AcGePoint2d lo(content.lo.x - pixelSize, content.lo.y - pixelSize);
   const AcGePoint2d hi(lo.x + width * pixelSize, lo.y + height * pixelSize);

@@ -497,6 +497,7 @@ void AcPlPainter::operator()(const AcGiImagePrimitive& p) {
 }
 
 void AcPlPainter::operator()(const AcGiInstancePrimitive&) {}  // lists are expanded first
+void AcPlPainter::operator()(const AcGiSegmentsPrimitive&) {}
 
 void AcPlPainter::operator()(const AcGiInfiniteLinePrimitive& p) {
   const double halfDiagonal = std::hypot(view_.widthPixels, view_.heightPixels) / scale_;

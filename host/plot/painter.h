@@ -75,6 +75,7 @@ class AcPlPainter {
   void operator()(const AcGiImagePrimitive& p);
   void operator()(const AcGiInfiniteLinePrimitive& p);
   void operator()(const AcGiInstancePrimitive& p);
+  void operator()(const AcGiSegmentsPrimitive& p);
 
  private:
   // The primitive's box in device pixels, with the reach of its line, under the look in force;

@@ -76,6 +76,7 @@ class ShapeBox {
   }
   bool operator()(const AcGiInfiniteLinePrimitive&) { return false; }
   bool operator()(const AcGiInstancePrimitive&) { return false; }
+  bool operator()(const AcGiSegmentsPrimitive&) { return false; }
 
  private:
   const AcGiDisplayList& list_;
@@ -184,6 +185,7 @@ AcPlPainter::Waiting AcPlPainter::waitingAfter(const AcGiPrimitive& primitive,
     bool operator()(const AcGiTextRef&) const { return false; }
     bool operator()(const AcGiImagePrimitive&) const { return false; }
     bool operator()(const AcGiInstancePrimitive&) const { return false; }
+    bool operator()(const AcGiSegmentsPrimitive&) const { return false; }
   };
   return acgiVisit(Strokes{filled}, primitive.shape) ? Waiting::kStroke : Waiting::kNothing;
 }

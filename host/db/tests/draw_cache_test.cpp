@@ -1,6 +1,7 @@
 // What drawing keeps between draws: a hatch's evaluation and a block reference's constant fields.
 // A second draw of an unchanged entity draws the same without evaluating again; a change shows.
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
@@ -101,6 +102,53 @@ TEST(DrawCache, AHatchFilledUnderAPixelStillDrawsItsLinesInAFinerView) {
     EXPECT_EQ(lines, pixel > 1 ? std::vector<std::vector<AcGePoint3d>>{} : fine.lines) << pixel;
   }
   EXPECT_EQ(AcDbHatch::drawEvaluations() - before, 1u);
+}
+
+// The lines of a hatch in a plane of its own, drawn in content recorded to be shared.
+std::vector<std::vector<AcGePoint3d>> sharedLinesOf(const std::shared_ptr<const AcGiDisplayList>&
+                                                        content) {
+  AcGiDisplayList outer, storage;
+  outer.add(AcGiInstancePrimitive{content, std::make_shared<const AcGeMatrix3d>()}, {});
+  std::vector<std::vector<AcGePoint3d>> lines;
+  for (const AcGiPrimitive& p : acgiExpanded(outer, storage).primitives)
+    if (auto* line = acgiShapeIf<AcGiPolylinePrimitive>(p.shape)) lines.push_back(line->points);
+  return lines;
+}
+
+// Recorded as shared content, a hatch's lines are kept once by the hatch, not copied into the
+// list; expanded they are the lines it draws in place, and they stay so after the hatch changes.
+TEST(DrawCache, AHatchInSharedContentKeepsItsLinesOnceAndAsTheyWereDrawn) {
+  AcDbDatabase db;
+  const AcDbObjectId id = userHatch(db, 0.7);
+  {
+    Opened<AcDbHatch> hatch(id, AcDb::kForWrite);
+    ASSERT_EQ(hatch->setNormal(AcGeVector3d(0.2, -0.3, 1).normal()), Acad::eOk);
+    ASSERT_EQ(hatch->setElevation(4.5), Acad::eOk);
+    ASSERT_EQ(hatch->setPatternAngle(0.4), Acad::eOk);
+    ASSERT_EQ(hatch->evaluateHatch(), Acad::eOk);
+  }
+  const Drawn inPlace = drawnOf(id);
+  ASSERT_GT(inPlace.lines.size(), 10u);
+  std::shared_ptr<const AcGiDisplayList> content;
+  {
+    Opened<AcDbEntity> entity(id, AcDb::kForRead);
+    AcGiDisplayList list;
+    AcGiCapture capture(list);
+    capture.setSharing(true);
+    content = acgiRecordShared(&capture.worldDraw(), [&](AcGiCommonDraw* inner) {
+      inner->rawGeometry()->draw(entity.get());
+    });
+  }
+  ASSERT_TRUE(content);
+  EXPECT_LT(content->primitives.size(), 3u);
+  EXPECT_EQ(sharedLinesOf(content), inPlace.lines);
+  {
+    Opened<AcDbHatch> hatch(id, AcDb::kForWrite);
+    ASSERT_EQ(hatch->setPatternSpace(2), Acad::eOk);
+    ASSERT_EQ(hatch->evaluateHatch(), Acad::eOk);
+  }
+  EXPECT_NE(drawnOf(id).lines, inPlace.lines);
+  EXPECT_EQ(sharedLinesOf(content), inPlace.lines);
 }
 
 TEST(DrawCache, ConstantFieldsOfABlockAreMadeOnceAndFollowTheirDefinition) {

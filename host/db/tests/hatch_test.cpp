@@ -4,7 +4,10 @@
 #include <cmath>
 #include <cwchar>
 #include <gtest/gtest.h>
+#include <functional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "host/db/filer/bufferfiler.h"
 #include "host/db/filer/dxffiler.h"
@@ -427,3 +430,88 @@ TEST_F(ParcelHatch, DxfGroupsCarryLoopsEdgesPatternAndGradient) {
 }
 
 }  // namespace
+
+namespace {
+
+// A hatch's evaluated lines, point for point.
+std::vector<double> linesOf(const AcDbHatch& hatch) {
+  AcGePoint2dArray starts, ends;
+  EXPECT_EQ(hatch.getHatchLinesData(starts, ends), Acad::eOk);
+  std::vector<double> out;
+  for (int i = 0; i < starts.length(); ++i)
+    out.insert(out.end(), {starts[i].x, starts[i].y, ends[i].x, ends[i].y});
+  return out;
+}
+
+// The hatch read back through a drawing file's fields or through DXF groups.
+void readBack(const AcDbHatch& from, bool dxf, AcDbHatch& back) {
+  if (dxf) {
+    RecordingDxf groups;
+    ASSERT_EQ(from.dxfOutFields(&groups), Acad::eOk);
+    ASSERT_EQ(back.dxfInFields(&groups), Acad::eOk);
+    return;
+  }
+  RecordingDwgFiler out;
+  ASSERT_EQ(from.dwgOutFields(&out), Acad::eOk);
+  AcDbBufferFiler in = out.reader();
+  ASSERT_EQ(back.dwgInFields(&in), Acad::eOk);
+}
+
+}  // namespace
+
+// A hatch read back has the lines its state gives, worked out when first asked for; a change made
+// without evaluating again leaves them as they were read, and a move works them out anew.
+TEST_F(ParcelHatch, ReadLinesAreTheReadStatesUntilEvaluatedAgain) {
+  hatch.setPattern(AcDbHatch::kPreDefined, L"NET");
+  hatch.setPatternScale(8);
+  hatch.setPatternAngle(0.3);
+  ASSERT_EQ(hatch.evaluateHatch(), Acad::eOk);
+  const std::vector<double> read = linesOf(hatch);
+  ASSERT_GT(read.size(), 40u);
+  const AcGeMatrix3d move = AcGeMatrix3d::translation(AcGeVector3d(3.5, -1.25, 0));
+  const struct {
+    const char* change;
+    std::function<void(AcDbHatch&)> apply;
+  } changes[] = {
+      {"none", [](AcDbHatch&) {}},
+      {"scale", [](AcDbHatch& h) { h.setPatternScale(4); }},
+      {"angle", [](AcDbHatch& h) { h.setPatternAngle(1); }},
+      {"origin", [](AcDbHatch& h) { h.setOriginPoint({0.5, 0.5}); }},
+      {"style", [](AcDbHatch& h) { h.setHatchStyle(AcDbHatch::kIgnore); }},
+      {"pattern", [](AcDbHatch& h) { h.setPattern(AcDbHatch::kPreDefined, L"LINE"); }},
+      {"loop", [](AcDbHatch& h) { h.removeLoopAt(1); }},
+  };
+  for (bool dxf : {false, true}) {
+    // DXF carries the pattern's lines as drawn, which read back may differ in their last digits.
+    AcDbHatch first;
+    readBack(hatch, dxf, first);
+    const std::vector<double> asRead = linesOf(first);
+    if (!dxf) EXPECT_EQ(asRead, read);
+    ASSERT_EQ(asRead.size(), read.size()) << dxf;
+    for (const auto& c : changes) {
+      AcDbHatch back;
+      readBack(hatch, dxf, back);
+      c.apply(back);
+      EXPECT_EQ(linesOf(back), asRead) << c.change << dxf;
+      ASSERT_EQ(back.evaluateHatch(), Acad::eOk);
+      EXPECT_EQ(linesOf(back) == asRead, std::string(c.change) == "none") << c.change << dxf;
+    }
+    AcDbHatch moved, back;
+    readBack(hatch, dxf, moved);
+    ASSERT_EQ(moved.transformBy(move), Acad::eOk);
+    readBack(hatch, dxf, back);
+    ASSERT_EQ(back.numHatchLines(), static_cast<int>(read.size() / 4));
+    ASSERT_EQ(back.transformBy(move), Acad::eOk);
+    EXPECT_EQ(linesOf(moved), linesOf(back)) << dxf;
+    EXPECT_NE(linesOf(moved), asRead) << dxf;
+  }
+  // Too dense when written: none read, none after a change that would give some, until evaluated.
+  hatch.setPatternScale(1e-4);
+  EXPECT_EQ(hatch.evaluateHatch(), Acad::eHatchTooDense);
+  AcDbHatch back;
+  readBack(hatch, true, back);
+  back.setPatternScale(8);
+  EXPECT_EQ(back.numHatchLines(), 0);
+  ASSERT_EQ(back.evaluateHatch(), Acad::eOk);
+  EXPECT_GT(back.numHatchLines(), 0);
+}

@@ -173,6 +173,43 @@ TEST_F(IslandHatch, DensePatternIsRefusedWithItsStatus) {
             Acad::eInvalidInput);
 }
 
+// Evaluations one after another, of many families, many lines, few and refused, each give what
+// they give alone, at their size: nothing of an earlier one is left in or beside a later one.
+TEST_F(IslandHatch, EachEvaluationStandsAloneAndIsHandedOutAtItsSize) {
+  const struct {
+    const wchar_t* pattern;
+    double scale;
+    Acad::ErrorStatus status;
+  } runs[] = {{L"AR-HBONE", 0.05, Acad::eOk}, {L"NET", 8, Acad::eOk},
+              {L"NET", 1e-4, Acad::eHatchTooDense}, {L"AR-B816", 0.02, Acad::eOk},
+              {L"LINE", 3, Acad::eOk}};
+  std::vector<std::vector<HatchSegment>> alone;
+  for (const auto& run : runs) {
+    std::vector<HatchSegment> segments;
+    ASSERT_EQ(evaluateHatchPattern(loops, *findHatchPattern(patterns, run.pattern), run.scale, 0.3,
+                                   AcGePoint2d::kOrigin, segments),
+              run.status);
+    EXPECT_EQ(segments.capacity(), segments.size());
+    alone.push_back(segments);
+  }
+  EXPECT_GT(alone[0].size(), 10 * alone[1].size());
+  for (int round = 0; round < 2; ++round)
+    for (std::size_t i = std::size(runs); i-- > 0;) {
+      std::vector<HatchSegment> segments{HatchSegment{}};
+      EXPECT_EQ(evaluateHatchPattern(loops, *findHatchPattern(patterns, runs[i].pattern),
+                                     runs[i].scale, 0.3, AcGePoint2d::kOrigin, segments),
+                runs[i].status);
+      ASSERT_EQ(segments.size(), alone[i].size()) << i;
+      for (std::size_t k = 0; k < segments.size(); ++k) {
+        const HatchSegment& got = segments[k];
+        const HatchSegment& want = alone[i][k];
+        EXPECT_TRUE(got.start.x == want.start.x && got.start.y == want.start.y &&
+                    got.end.x == want.end.x && got.end.y == want.end.y)
+            << i << " " << k;
+      }
+    }
+}
+
 // A pattern origin so far away that its line numbers overflow (a damaged drawing) is too dense.
 TEST_F(IslandHatch, AnOriginFarAwayIsRefusedAsTooDense) {
   std::vector<HatchSegment> segments{HatchSegment{}};

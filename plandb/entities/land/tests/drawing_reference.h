@@ -64,6 +64,7 @@ struct ShapeText {
   std::string operator()(const AcGiImagePrimitive&) const { return "image"; }
   std::string operator()(const AcGiInfiniteLinePrimitive&) const { return "xline"; }
   std::string operator()(const AcGiInstancePrimitive&) const { return "instance"; }
+  std::string operator()(const AcGiSegmentsPrimitive&) const { return "segments"; }
 };
 
 // Lines counted: a run of equal lines becomes one line with " x N".
