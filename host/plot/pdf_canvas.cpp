@@ -21,10 +21,10 @@ bool sameColor(const double* a, const double* b) {
   return a[0] == b[0] && a[1] == b[1] && a[2] == b[2];
 }
 
-void appendHexGlyph(std::string& out, std::uint32_t glyph) {
+void appendHexCode(std::string& out, std::uint32_t code) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
   out += '<';
-  for (int shift = 12; shift >= 0; shift -= 4) out += kDigits[(glyph >> shift) & 0xF];
+  for (int shift = 12; shift >= 0; shift -= 4) out += kDigits[(code >> shift) & 0xF];
   out += '>';
 }
 
@@ -222,8 +222,7 @@ void AcPlPdfCanvas::glyphs(const AcGiFontFile& file, const cairo_matrix_t& m,
     const double at = (d * (glyph.x - first.x) - c * (glyph.y - first.y)) / determinant;
     const double shift = std::round((pen - at) * 10000) / 10;
     if (shift != 0) acplAppendNumber(content_, shift, 1);
-    appendHexGlyph(content_, index);
-    font->glyphs.emplace(index, glyph.character);
+    appendHexCode(content_, AcPlPdfFonts::code(*font, index, glyph.character));
     pen = pen - shift / 1000 + AcPlPdfFonts::width(*font, index) / 1000;
   }
   content_ += "] TJ\nET\n";

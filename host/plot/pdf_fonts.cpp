@@ -22,15 +22,16 @@ void appendUtf16(std::string& out, char32_t character) {
   appendHex4(out, 0xDC00 + (above & 0x3FF));
 }
 
-std::string toUnicodeMap(const std::map<std::uint32_t, char32_t>& glyphs) {
+std::string toUnicodeMap(
+    const std::map<std::uint32_t, std::pair<std::uint32_t, char32_t>>& shown) {
   std::string map =
       "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
       "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
       "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n"
       "1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n";
   std::vector<std::pair<std::uint32_t, char32_t>> known;
-  for (const auto& [glyph, character] : glyphs)
-    if (character) known.emplace_back(glyph, character);
+  for (const auto& [code, glyph] : shown)
+    if (glyph.second) known.emplace_back(code, glyph.second);
   for (std::size_t start = 0; start < known.size(); start += kCodesPerBlock) {
     const std::size_t end = std::min(known.size(), start + kCodesPerBlock);
     map += std::to_string(end - start) + " beginbfchar\n";
@@ -75,6 +76,17 @@ AcPlPdfFonts::Font* AcPlPdfFonts::use(const AcGiFontFile& file) {
   return usable;
 }
 
+std::uint32_t AcPlPdfFonts::code(Font& font, std::uint32_t glyph, char32_t character) {
+  if (auto it = font.codes.find(glyph); it != font.codes.end()) return it->second;
+  // Code 0 stays the empty glyph's.
+  const bool whole = font.sfnt.outlines() == AcPlSfntFont::Outlines::kCompact;
+  const std::uint32_t code =
+      whole || glyph == 0 ? glyph : std::uint32_t(font.shown.size() - font.shown.count(0)) + 1;
+  font.codes.emplace(glyph, code);
+  font.shown.emplace(code, std::make_pair(glyph, character));
+  return code;
+}
+
 double AcPlPdfFonts::width(const Font& font, std::uint32_t glyph) {
   return std::round(font.sfnt.advance(glyph) * 1000.0 / font.sfnt.unitsPerEm() * 1000) / 1000;
 }
@@ -99,12 +111,12 @@ void AcPlPdfFonts::writeFont(Font& font, int index) {
                                 std::to_string(descendant) + " 0 R] /ToUnicode " +
                                 std::to_string(unicode) + " 0 R >>");
   std::string widths = "[";
-  for (auto it = font.glyphs.begin(); it != font.glyphs.end();) {
-    // Glyphs in a row share one list of widths.
+  for (auto it = font.shown.begin(); it != font.shown.end();) {
+    // Codes in a row share one list of widths.
     widths += std::to_string(it->first) + " [";
     std::uint32_t next = it->first;
-    for (; it != font.glyphs.end() && it->first == next; ++it, ++next)
-      acplAppendNumber(widths, width(font, it->first), 3);
+    for (; it != font.shown.end() && it->first == next; ++it, ++next)
+      acplAppendNumber(widths, width(font, it->second.first), 3);
     widths += "] ";
   }
   widths += "]";
@@ -128,12 +140,14 @@ void AcPlPdfFonts::writeFont(Font& font, int index) {
                                (trueType ? "/FontFile2 " : "/FontFile3 ") +
                                std::to_string(program) + " 0 R >>");
   if (trueType) {
-    std::set<std::uint32_t> shown;
-    for (const auto& glyph : font.glyphs) shown.insert(glyph.first);
-    const std::string subset = sfnt.trueTypeSubset(shown);
+    // Codes run from 0 without a gap: the glyphs in their order.
+    std::vector<std::uint32_t> glyphs{0};
+    for (const auto& [code, glyph] : font.shown)
+      if (code > 0) glyphs.push_back(glyph.first);
+    const std::string subset = sfnt.trueTypeSubset(glyphs);
     file_.stream(program, "/Length1 " + std::to_string(subset.size()), subset);
   } else {
     file_.stream(program, "/Subtype /OpenType", sfnt.fileBytes());
   }
-  file_.stream(unicode, "", toUnicodeMap(font.glyphs));
+  file_.stream(unicode, "", toUnicodeMap(font.shown));
 }

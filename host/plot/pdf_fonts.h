@@ -1,6 +1,6 @@
-// The fonts of a PDF document: each font file used becomes a composite font whose character
-// codes are the glyph numbers, with the characters they draw for text extraction; embedded when
-// the document ends (TrueType outlines cut to the glyphs shown, OpenType outlines whole).
+// The fonts of a PDF document: each font file used becomes a composite font, with the characters
+// its glyphs draw for text extraction, embedded when the document ends: TrueType outlines cut to
+// the glyphs shown, numbered as first shown; OpenType outlines whole, the glyphs by their numbers.
 #pragma once
 
 #include <cstdint>
@@ -20,12 +20,16 @@ class AcPlPdfFonts {
     AcPlSfntFont sfnt;
     std::string resource;                       // "F0", "F1", ...
     int object = 0;                             // the composite font
-    std::map<std::uint32_t, char32_t> glyphs;   // shown, with the characters they draw
+    // The codes of the glyphs shown, with each code's glyph and the character it draws.
+    std::map<std::uint32_t, std::uint32_t> codes;
+    std::map<std::uint32_t, std::pair<std::uint32_t, char32_t>> shown;
   };
 
   explicit AcPlPdfFonts(AcPlPdfFile& file) : file_(file) {}
   // The font of the file, null when it cannot be embedded (no TrueType or OpenType outlines).
   Font* use(const AcGiFontFile& file);
+  // The code that shows the face's glyph in the font, the character it draws kept for readers.
+  static std::uint32_t code(Font& font, std::uint32_t glyph, char32_t character);
   // A glyph's advance in thousandths of the em, as the font's widths give it.
   static double width(const Font& font, std::uint32_t glyph);
   // Writes every font used; its entries for a resource dictionary's /Font.

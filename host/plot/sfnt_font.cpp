@@ -43,17 +43,18 @@ std::uint32_t tableChecksum(std::string_view table) {
   return sum;
 }
 
-// Glyphs that a composite glyph's outline is made of.
-void addComponents(std::string_view outline, std::vector<std::uint32_t>& found) {
-  if (outline.size() < 10 || sfntS16(outline, 0) >= 0) return;
+// Where a composite glyph's outline names the glyphs it is made of: the offsets of their numbers.
+std::vector<std::size_t> componentPlaces(std::string_view outline) {
+  std::vector<std::size_t> places;
+  if (outline.size() < 10 || sfntS16(outline, 0) >= 0) return places;
   constexpr std::uint32_t kWordArguments = 0x1, kScale = 0x8, kMoreComponents = 0x20,
                           kXYScale = 0x40, kTwoByTwo = 0x80;
   std::size_t at = 10;
   std::uint32_t flags = 0;
   do {
-    if (at + 4 > outline.size()) return;
+    if (at + 4 > outline.size()) break;
     flags = sfntU16(outline, at);
-    found.push_back(sfntU16(outline, at + 2));
+    places.push_back(at + 2);
     at += 4 + ((flags & kWordArguments) ? 4 : 2);
     if (flags & kScale)
       at += 2;
@@ -62,6 +63,7 @@ void addComponents(std::string_view outline, std::vector<std::uint32_t>& found) 
     else if (flags & kTwoByTwo)
       at += 8;
   } while (flags & kMoreComponents);
+  return places;
 }
 
 }  // namespace
@@ -114,6 +116,14 @@ int AcPlSfntFont::advance(std::uint32_t glyph) const {
   return static_cast<int>(sfntU16(table("hmtx"), 4 * std::size_t(metric)));
 }
 
+// Glyphs past the last advance keep only their bearings, after the advances.
+int AcPlSfntFont::leftSideBearing(std::uint32_t glyph) const {
+  const std::size_t at = glyph < std::uint32_t(metricCount_)
+                             ? 4 * std::size_t(glyph) + 2
+                             : 4 * std::size_t(metricCount_) + 2 * (glyph - metricCount_);
+  return sfntS16(table("hmtx"), at);
+}
+
 std::string AcPlSfntFont::postScriptName() const {
   const std::string_view names = table("name");
   const std::uint32_t count = sfntU16(names, 2), strings = sfntU16(names, 4);
@@ -137,7 +147,7 @@ std::string AcPlSfntFont::postScriptName() const {
   return found.empty() ? "Font" : found;
 }
 
-std::string AcPlSfntFont::trueTypeSubset(const std::set<std::uint32_t>& glyphs) const {
+std::string AcPlSfntFont::trueTypeSubset(const std::vector<std::uint32_t>& glyphs) const {
   if (outlines_ != Outlines::kTrueType) return {};
   const std::string_view glyf = table("glyf"), loca = table("loca");
   auto outline = [&](std::uint32_t glyph) -> std::string_view {
@@ -148,44 +158,55 @@ std::string AcPlSfntFont::trueTypeSubset(const std::set<std::uint32_t>& glyphs) 
     if (start >= end || end > glyf.size()) return {};
     return glyf.substr(start, end - start);
   };
-  // The glyphs named, the empty glyph and the parts of composites.
-  std::set<std::uint32_t> kept{0};
-  std::vector<std::uint32_t> waiting(glyphs.begin(), glyphs.end());
-  while (!waiting.empty()) {
-    const std::uint32_t glyph = waiting.back();
-    waiting.pop_back();
-    if (glyph >= std::uint32_t(glyphCount_) || !kept.insert(glyph).second) continue;
-    addComponents(outline(glyph), waiting);
-  }
-  std::string newGlyf, newLoca;
-  for (std::uint32_t glyph = 0; glyph < std::uint32_t(glyphCount_); ++glyph) {
+  // The glyphs in their new order, the parts of composites after them, each once.
+  std::vector<std::uint32_t> order;
+  std::map<std::uint32_t, std::uint32_t> newNumber;
+  auto add = [&](std::uint32_t glyph) {
+    if (glyph >= std::uint32_t(glyphCount_)) glyph = 0;
+    auto [it, added] = newNumber.emplace(glyph, std::uint32_t(order.size()));
+    if (added) order.push_back(glyph);
+    return it->second;
+  };
+  for (std::uint32_t glyph : glyphs) add(glyph);
+  std::string newGlyf, newLoca, newMetrics;
+  for (std::size_t i = 0; i < order.size(); ++i) {
     putU32(newLoca, static_cast<std::uint32_t>(newGlyf.size()));
-    if (!kept.count(glyph)) continue;
-    newGlyf += outline(glyph);
+    putU16(newMetrics, static_cast<std::uint32_t>(advance(order[i])));
+    putU16(newMetrics, static_cast<std::uint16_t>(leftSideBearing(order[i])));
+    std::string data(outline(order[i]));
+    for (std::size_t place : componentPlaces(data)) setU16(data, place, add(sfntU16(data, place)));
+    newGlyf += data;
     newGlyf.resize((newGlyf.size() + 3) & ~std::size_t(3));
   }
   putU32(newLoca, static_cast<std::uint32_t>(newGlyf.size()));
+  const std::uint32_t count = static_cast<std::uint32_t>(order.size());
+  std::string hhea(table("hhea")), maxp(table("maxp"));
+  setU16(hhea, 34, count);
+  setU16(maxp, 4, count);
   std::string head(table("head"));
   setU16(head, 8, 0), setU16(head, 10, 0);  // the checksum adjustment, not kept
   setU16(head, 50, 1);                      // long offsets in loca
 
   // Tables in the order of their tags, as the directory lists them.
   std::map<std::string, std::string_view> out;
-  for (const char* tag : {"cvt ", "fpgm", "hhea", "hmtx", "maxp", "prep"})
+  for (const char* tag : {"cvt ", "fpgm", "prep"})
     if (!table(tag).empty()) out.emplace(tag, table(tag));
   out.emplace("glyf", newGlyf);
   out.emplace("head", head);
+  out.emplace("hhea", hhea);
+  out.emplace("hmtx", newMetrics);
   out.emplace("loca", newLoca);
-  const std::uint32_t count = static_cast<std::uint32_t>(out.size());
+  out.emplace("maxp", maxp);
+  const std::uint32_t tables = static_cast<std::uint32_t>(out.size());
   std::uint32_t power = 1, log = 0;
-  while (power * 2 <= count) power *= 2, ++log;
+  while (power * 2 <= tables) power *= 2, ++log;
   std::string font;
   putU32(font, 0x00010000);
-  putU16(font, count);
+  putU16(font, tables);
   putU16(font, power * 16);
   putU16(font, log);
-  putU16(font, count * 16 - power * 16);
-  std::size_t offset = 12 + 16 * std::size_t(count);
+  putU16(font, tables * 16 - power * 16);
+  std::size_t offset = 12 + 16 * std::size_t(tables);
   for (const auto& [tag, bytes] : out) {
     font += tag;
     putU32(font, tableChecksum(bytes));

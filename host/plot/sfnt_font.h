@@ -1,12 +1,12 @@
 // The tables of a TrueType or OpenType face (also one face of a collection), read where the file
-// lies mapped, and a copy of a TrueType face that keeps the outlines of some glyphs only.
+// lies mapped, and a TrueType font of some of the face's glyphs only.
 #pragma once
 
 #include <cstdint>
 #include <map>
-#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/base/mapped_file.h"
 #include "host/gi/fonts.h"
@@ -29,12 +29,14 @@ class AcPlSfntFont {
   int xMin = 0, yMin = 0, xMax = 0, yMax = 0, ascent = 0, descent = 0;
   // The glyph's advance in font units.
   int advance(std::uint32_t glyph) const;
+  int leftSideBearing(std::uint32_t glyph) const;
   // The face's PostScript name, else its family's, letters and digits only; "Font" for none.
   std::string postScriptName() const;
 
-  // A TrueType font of the face's tables in which the glyphs not named (nor used by those named)
-  // have no outline; the glyphs keep their numbers. Empty when the face has no TrueType outlines.
-  std::string trueTypeSubset(const std::set<std::uint32_t>& glyphs) const;
+  // A TrueType font of the glyphs named, in their order (glyph i of the font is glyphs[i]),
+  // followed by the glyphs that composites among them are made of. Empty when the face has no
+  // TrueType outlines.
+  std::string trueTypeSubset(const std::vector<std::uint32_t>& glyphs) const;
 
  private:
   PxaMappedFile file_;
