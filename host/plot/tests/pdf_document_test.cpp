@@ -176,7 +176,10 @@ TEST_F(PdfPicture, PopplerDrawsThePageAsThePainterPaintsIt) {
     d->geometry().text({150, 150, 0}, AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, L"地块编号",
                        -1, false, styleOf(L"宋体", 24));
     d->geometry().text({150, 110, 0}, AcGeVector3d::kZAxis, AcGeVector3d(1, 0.2, 0).normal(),
-                       L"Plot 12", -1, false, styleOf(L"txt", 16));
+                       L"Plot 12 绿地", -1, false, styleOf(L"txt", 16));
+    // OpenType outlines (not TrueType ones).
+    d->geometry().text({20, 170, 0}, AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, L"North", -1,
+                       false, styleOf(L"Nimbus Sans", 20));
   });
   const fs::path pdf = writePdf();
   std::string check;
@@ -208,9 +211,18 @@ TEST_F(PdfPicture, TextsKeepTheirCharactersForTheReaderWherePainted) {
                        L"Parcel A-12 绿地", -1, false, styleOf(L"黑体", 12));
     d->geometry().text({20, 50, 0}, AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, L"Road 路", -1,
                        false, styleOf(L"txt", 10));
+    d->geometry().text({200, 50, 0}, AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, L"Scale 1:500",
+                       -1, false, styleOf(L"Nimbus Sans", 10));
   });
+  const fs::path pdf = writePdf();
+  // Each font in its own outlines: TrueType ones cut to the glyphs shown, OpenType ones whole.
+  std::string fonts;
+  ASSERT_TRUE(runCommand("pdffonts '" + pdf.string() + "'", &fonts));
+  for (const char* kind : {"+UMingCN ", "+WenQuanYiMicroHei ", "+NimbusSans-Regular"})
+    EXPECT_NE(fonts.find(kind), std::string::npos) << kind << "\n" << fonts;
+  EXPECT_NE(fonts.find("CID Type 0C (OT)"), std::string::npos) << fonts;
   plot_test::PdfPage page;
-  ASSERT_TRUE(plot_test::readPdfPage(writePdf().string(), page));
+  ASSERT_TRUE(plot_test::readPdfPage(pdf.string(), page));
   EXPECT_DOUBLE_EQ(page.width, 400);
   EXPECT_DOUBLE_EQ(page.height, 200);
   struct Expected {
@@ -222,7 +234,9 @@ TEST_F(PdfPicture, TextsKeepTheirCharactersForTheReaderWherePainted) {
                                                            {"A-12", -1, 100},
                                                            {"绿地", -1, 100},
                                                            {"Road", 20, 150},
-                                                           {"路", -1, 150}}) {
+                                                           {"路", -1, 150},
+                                                           {"Scale", 200, 150},
+                                                           {"1:500", -1, 150}}) {
     const auto found = std::find_if(page.words.begin(), page.words.end(),
                                     [&](const plot_test::PdfWord& w) { return w.text == e.word; });
     ASSERT_NE(found, page.words.end()) << e.word;
