@@ -1,7 +1,5 @@
 // PDF pages written by the host, read back by readers that are not ours: poppler draws them
 // (pdftoppm) and finds their words (pdftotext), qpdf checks their structure.
-#include <cairo.h>
-
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -17,15 +15,17 @@
 #include "host/gi/image.h"
 #include "host/gi/tests/world_probe.h"
 #include "host/gi/textstyle.h"
+#include "host/plot/pdf_document.h"
 #include "host/plot/pdf_numbers.h"
 #include "host/plot/picture.h"
 #include "host/plot/tests/pdf_words.h"
+#include "host/plot/tests/png_pixels.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// Runs a shell command; false when it fails. Its standard output goes into `output`.
+// Runs a shell command; false when it fails. What it prints goes into `output`.
 bool runCommand(const std::string& command, std::string* output = nullptr) {
   std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen((command + " 2>&1").c_str(), "r"),
                                              &::pclose);
@@ -38,34 +38,8 @@ bool runCommand(const std::string& command, std::string* output = nullptr) {
   return ::pclose(pipe.release()) == 0;
 }
 
-struct Pixels {
-  int width = 0, height = 0;
-  std::vector<std::uint32_t> rgb;  // 0xRRGGBB, rows from the top
-  std::uint32_t at(int x, int y) const { return rgb[std::size_t(y) * width + x]; }
-};
-
-Pixels readPngPixels(const fs::path& path) {
-  Pixels pixels;
-  std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> png(
-      cairo_image_surface_create_from_png(path.c_str()), &cairo_surface_destroy);
-  if (cairo_surface_status(png.get()) != CAIRO_STATUS_SUCCESS) return pixels;
-  pixels.width = cairo_image_surface_get_width(png.get());
-  pixels.height = cairo_image_surface_get_height(png.get());
-  const int stride = cairo_image_surface_get_stride(png.get());
-  const unsigned char* data = cairo_image_surface_get_data(png.get());
-  for (int y = 0; y < pixels.height; ++y)
-    for (int x = 0; x < pixels.width; ++x)
-      pixels.rgb.push_back(reinterpret_cast<const std::uint32_t*>(data + y * stride)[x] &
-                           0xFFFFFF);
-  return pixels;
-}
-
-int largestChannelDifference(std::uint32_t a, std::uint32_t b) {
-  int most = 0;
-  for (int shift : {0, 8, 16})
-    most = std::max(most, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
-  return most;
-}
+using plot_test::channelDifference;
+using plot_test::Pixels;
 
 // Pictures of 400 x 200 points showing the drawing from (0, 0) to (400, 200), one unit a point.
 class PdfPicture : public ::testing::Test {
@@ -96,7 +70,7 @@ class PdfPicture : public ::testing::Test {
     const fs::path stem = folder / "drawn";
     EXPECT_TRUE(runCommand("pdftoppm -r " + std::to_string(dpi) + " -png -singlefile '" +
                            pdf.string() + "' '" + stem.string() + "'"));
-    return readPngPixels(stem.string() + ".png");
+    return plot_test::readPng(stem.string() + ".png");
   }
   // The same picture painted into pixels, all of its detail kept.
   Pixels painted() {
@@ -189,7 +163,7 @@ TEST_F(PdfPicture, PopplerDrawsThePageAsThePainterPaintsIt) {
   ASSERT_EQ(drawn.height, 200);
   int differing = 0;
   for (int y = 0; y < 200; ++y)
-    for (int x = 0; x < 400; ++x) differing += largestChannelDifference(drawn.at(x, y), expected.at(x, y)) > 96;
+    for (int x = 0; x < 400; ++x) differing += channelDifference(drawn.at(x, y), expected.at(x, y)) > 96;
   EXPECT_LT(differing, 400 * 200 / 100) << "pixels that differ by more than an edge's shade";
   // Inside the shapes the colours are exact: the filled outline, the clipped fill and what the
   // clip leaves out; the image's opaque and see-through parts within what smoothing its pixels
@@ -199,7 +173,7 @@ TEST_F(PdfPicture, PopplerDrawsThePageAsThePainterPaintsIt) {
   };
   for (const Inside& p : std::initializer_list<Inside>{
            {200, 150, 2}, {340, 150, 2}, {290, 150, 2}, {310, 60, 10}, {375, 65, 10}})
-    EXPECT_LE(largestChannelDifference(drawn.at(p.x, p.y), expected.at(p.x, p.y)), p.tolerance)
+    EXPECT_LE(channelDifference(drawn.at(p.x, p.y), expected.at(p.x, p.y)), p.tolerance)
         << p.x << "," << p.y;
 }
 
@@ -278,5 +252,43 @@ TEST_F(PdfPicture, ALargeContentStreamsIntoTheFileAndPagesKeepTheirSizes) {
   const Pixels drawn = drawnByPoppler(pdf, 72);
   ASSERT_EQ(drawn.width, 400);
   // The last row of strokes, near the top, in the colours they were given.
-  EXPECT_LE(largestChannelDifference(drawn.at(10, 1), (39610 & 0xFF) << 16 | (39610 >> 8 & 0xFF) << 8 | 200), 40);
+  EXPECT_LE(channelDifference(drawn.at(10, 1), (39610 & 0xFF) << 16 | (39610 >> 8 & 0xFF) << 8 | 200), 40);
+}
+
+// Bytes the file refuses (a full disk) make the document fail, wherever they fall: in the
+// content, the fonts or the table at the end.
+TEST_F(PdfPicture, AWriteThatFailsFailsTheDocument) {
+  draw([&](AcGiWorldDraw* d) {
+    for (int i = 0; i < 2000; ++i) {
+      d->subEntityTraits().setColor(static_cast<std::uint16_t>(1 + i % 200));
+      const AcGePoint3d line[] = {{i * 0.2, 0, 0}, {i * 0.2, 200, 0}};
+      d->geometry().polyline(2, line);
+    }
+    d->geometry().text({20, 100, 0}, AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, L"规划", -1,
+                       false, styleOf(L"txt", 20));
+  });
+  const AcPlListSource source = [this](const AcPlListPaint& paint) {
+    AcGiDisplayList copy = list;
+    paint(copy);
+    return true;
+  };
+  std::size_t whole = 0;
+  int skipped = 0;
+  ASSERT_EQ(acplWritePdfDocument({{source, view, options}},
+                                 [&whole](const void*, std::size_t size) {
+                                   whole += size;
+                                   return true;
+                                 },
+                                 skipped),
+            Acad::eOk);
+  for (std::size_t room : {std::size_t(0), std::size_t(100), whole / 2, whole - 10}) {
+    std::size_t written = 0;
+    const auto sink = [&written, room](const void*, std::size_t size) {
+      written += size;
+      return written <= room;
+    };
+    EXPECT_EQ(acplWritePdfDocument({{source, view, options}}, sink, skipped),
+              Acad::eFileAccessErr)
+        << room << " of " << whole;
+  }
 }
