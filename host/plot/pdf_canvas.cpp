@@ -17,7 +17,7 @@ constexpr std::size_t kContentChunk = 1 << 16;
 // The control points of a quarter circle of radius 1 as a cubic Bezier curve.
 constexpr double kQuarterCircle = 0.5522847498307936;
 
-bool sameColor(const double* a, const double* b) {
+bool sameContentColor(const double* a, const double* b) {
   return a[0] == b[0] && a[1] == b[1] && a[2] == b[2];
 }
 
@@ -127,7 +127,7 @@ void AcPlPdfCanvas::useAlpha() {
 
 void AcPlPdfCanvas::useStrokeState() {
   useAlpha();
-  if (!sameColor(color_, written_.stroke)) {
+  if (!sameContentColor(color_, written_.stroke)) {
     for (int i = 0; i < 3; ++i) acplAppendNumber(content_, color_[i], kColorPlaces);
     content_ += "RG\n";
     std::copy(color_, color_ + 3, written_.stroke);
@@ -145,7 +145,7 @@ void AcPlPdfCanvas::useStrokeState() {
 
 void AcPlPdfCanvas::useFillState() {
   useAlpha();
-  if (sameColor(color_, written_.fill)) return;
+  if (sameContentColor(color_, written_.fill)) return;
   for (int i = 0; i < 3; ++i) acplAppendNumber(content_, color_[i], kColorPlaces);
   content_ += "rg\n";
   std::copy(color_, color_ + 3, written_.fill);

@@ -9,17 +9,17 @@ namespace {
 // Character codes of the mapping to Unicode are written a hundred at a time.
 constexpr std::size_t kCodesPerBlock = 100;
 
-void appendHex4(std::string& out, std::uint32_t value) {
+void appendCmapHex(std::string& out, std::uint32_t value) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
   for (int shift = 12; shift >= 0; shift -= 4) out += kDigits[(value >> shift) & 0xF];
 }
 
 // UTF-16 of a character, in hex digits.
-void appendUtf16(std::string& out, char32_t character) {
-  if (character < 0x10000) return appendHex4(out, character);
+void appendCmapUtf16(std::string& out, char32_t character) {
+  if (character < 0x10000) return appendCmapHex(out, character);
   const std::uint32_t above = character - 0x10000;
-  appendHex4(out, 0xD800 + (above >> 10));
-  appendHex4(out, 0xDC00 + (above & 0x3FF));
+  appendCmapHex(out, 0xD800 + (above >> 10));
+  appendCmapHex(out, 0xDC00 + (above & 0x3FF));
 }
 
 std::string toUnicodeMap(
@@ -37,9 +37,9 @@ std::string toUnicodeMap(
     map += std::to_string(end - start) + " beginbfchar\n";
     for (std::size_t i = start; i < end; ++i) {
       map += '<';
-      appendHex4(map, known[i].first);
+      appendCmapHex(map, known[i].first);
       map += "> <";
-      appendUtf16(map, known[i].second);
+      appendCmapUtf16(map, known[i].second);
       map += ">\n";
     }
     map += "endbfchar\n";

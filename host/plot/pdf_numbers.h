@@ -1,6 +1,7 @@
 // Numbers as PDF content writes them: fixed decimals, trailing zeros dropped, no exponent.
 #pragma once
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>

@@ -4,7 +4,7 @@
 
 namespace {
 
-void appendColor(std::string& out, std::uint32_t rgb) {
+void appendShadingColor(std::string& out, std::uint32_t rgb) {
   for (int shift : {16, 8, 0}) acplAppendNumber(out, ((rgb >> shift) & 0xFF) / 255.0, 4);
 }
 
@@ -47,9 +47,9 @@ std::string AcPlPdfResources::verticalShading(std::uint32_t top, std::uint32_t b
   std::string dictionary = "<< /ShadingType 2 /ColorSpace /DeviceRGB /Coords [0 0 0 ";
   acplAppendNumber(dictionary, height, 3);
   dictionary += "] /Function << /FunctionType 2 /Domain [0 1] /C0 [";
-  appendColor(dictionary, top);
+  appendShadingColor(dictionary, top);
   dictionary += "] /C1 [";
-  appendColor(dictionary, bottom);
+  appendShadingColor(dictionary, bottom);
   dictionary += "] /N 1 >> /Extend [true true] >>";
   const std::string name = "S" + std::to_string(shadings_.size());
   shadings_.emplace_back(name, dictionary);

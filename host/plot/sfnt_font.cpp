@@ -19,15 +19,15 @@ int sfntS16(std::string_view bytes, std::size_t at) {
   return static_cast<std::int16_t>(static_cast<std::uint16_t>(sfntU16(bytes, at)));
 }
 
-void putU16(std::string& out, std::uint32_t value) {
+void putSfnt16(std::string& out, std::uint32_t value) {
   out += char(value >> 8 & 0xFF);
   out += char(value & 0xFF);
 }
-void putU32(std::string& out, std::uint32_t value) {
-  putU16(out, value >> 16);
-  putU16(out, value & 0xFFFF);
+void putSfnt32(std::string& out, std::uint32_t value) {
+  putSfnt16(out, value >> 16);
+  putSfnt16(out, value & 0xFFFF);
 }
-void setU16(std::string& out, std::size_t at, std::uint32_t value) {
+void setSfnt16(std::string& out, std::size_t at, std::uint32_t value) {
   out[at] = char(value >> 8 & 0xFF);
   out[at + 1] = char(value & 0xFF);
 }
@@ -170,22 +170,22 @@ std::string AcPlSfntFont::trueTypeSubset(const std::vector<std::uint32_t>& glyph
   for (std::uint32_t glyph : glyphs) add(glyph);
   std::string newGlyf, newLoca, newMetrics;
   for (std::size_t i = 0; i < order.size(); ++i) {
-    putU32(newLoca, static_cast<std::uint32_t>(newGlyf.size()));
-    putU16(newMetrics, static_cast<std::uint32_t>(advance(order[i])));
-    putU16(newMetrics, static_cast<std::uint16_t>(leftSideBearing(order[i])));
+    putSfnt32(newLoca, static_cast<std::uint32_t>(newGlyf.size()));
+    putSfnt16(newMetrics, static_cast<std::uint32_t>(advance(order[i])));
+    putSfnt16(newMetrics, static_cast<std::uint16_t>(leftSideBearing(order[i])));
     std::string data(outline(order[i]));
-    for (std::size_t place : componentPlaces(data)) setU16(data, place, add(sfntU16(data, place)));
+    for (std::size_t place : componentPlaces(data)) setSfnt16(data, place, add(sfntU16(data, place)));
     newGlyf += data;
     newGlyf.resize((newGlyf.size() + 3) & ~std::size_t(3));
   }
-  putU32(newLoca, static_cast<std::uint32_t>(newGlyf.size()));
+  putSfnt32(newLoca, static_cast<std::uint32_t>(newGlyf.size()));
   const std::uint32_t count = static_cast<std::uint32_t>(order.size());
   std::string hhea(table("hhea")), maxp(table("maxp"));
-  setU16(hhea, 34, count);
-  setU16(maxp, 4, count);
+  setSfnt16(hhea, 34, count);
+  setSfnt16(maxp, 4, count);
   std::string head(table("head"));
-  setU16(head, 8, 0), setU16(head, 10, 0);  // the checksum adjustment, not kept
-  setU16(head, 50, 1);                      // long offsets in loca
+  setSfnt16(head, 8, 0), setSfnt16(head, 10, 0);  // the checksum adjustment, not kept
+  setSfnt16(head, 50, 1);                      // long offsets in loca
 
   // Tables in the order of their tags, as the directory lists them.
   std::map<std::string, std::string_view> out;
@@ -201,17 +201,17 @@ std::string AcPlSfntFont::trueTypeSubset(const std::vector<std::uint32_t>& glyph
   std::uint32_t power = 1, log = 0;
   while (power * 2 <= tables) power *= 2, ++log;
   std::string font;
-  putU32(font, 0x00010000);
-  putU16(font, tables);
-  putU16(font, power * 16);
-  putU16(font, log);
-  putU16(font, tables * 16 - power * 16);
+  putSfnt32(font, 0x00010000);
+  putSfnt16(font, tables);
+  putSfnt16(font, power * 16);
+  putSfnt16(font, log);
+  putSfnt16(font, tables * 16 - power * 16);
   std::size_t offset = 12 + 16 * std::size_t(tables);
   for (const auto& [tag, bytes] : out) {
     font += tag;
-    putU32(font, tableChecksum(bytes));
-    putU32(font, static_cast<std::uint32_t>(offset));
-    putU32(font, static_cast<std::uint32_t>(bytes.size()));
+    putSfnt32(font, tableChecksum(bytes));
+    putSfnt32(font, static_cast<std::uint32_t>(offset));
+    putSfnt32(font, static_cast<std::uint32_t>(bytes.size()));
     offset += (bytes.size() + 3) & ~std::size_t(3);
   }
   for (const auto& [tag, bytes] : out) {
