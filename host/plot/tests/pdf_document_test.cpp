@@ -292,3 +292,13 @@ TEST_F(PdfPicture, AWriteThatFailsFailsTheDocument) {
         << room << " of " << whole;
   }
 }
+
+TEST_F(PdfPicture, TheSkyShadesThePageFromItsZenithToItsHorizon) {
+  options.sky.on = true;
+  options.sky.zenith = 0x2040C0;
+  options.sky.horizon = 0xE0F0FF;
+  const Pixels drawn = drawnByPoppler(writePdf(), 72), expected = painted();
+  ASSERT_EQ(drawn.width, 400);
+  for (int y : {0, 50, 100, 150, 199})
+    EXPECT_LE(channelDifference(drawn.at(200, y), expected.at(200, y)), 3) << y;
+}
