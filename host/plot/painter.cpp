@@ -9,8 +9,18 @@
 
 AcPlPainter::AcPlPainter(cairo_t* cr, const AcPlPictureView& view,
                          const AcPlPictureOptions& options)
-    : cr_(cr),
-      raster_(cairo_surface_get_type(cairo_get_target(cr)) == CAIRO_SURFACE_TYPE_IMAGE &&
+    : AcPlPainter(std::make_unique<AcPlCairoCanvas>(cr), nullptr, view, options) {}
+
+AcPlPainter::AcPlPainter(AcPlCanvas& canvas, const AcPlPictureView& view,
+                         const AcPlPictureOptions& options)
+    : AcPlPainter(nullptr, &canvas, view, options) {}
+
+AcPlPainter::AcPlPainter(std::unique_ptr<AcPlCairoCanvas> own, AcPlCanvas* canvas,
+                         const AcPlPictureView& view, const AcPlPictureOptions& options)
+    : ownCanvas_(std::move(own)),
+      canvas_(canvas ? *canvas : *ownCanvas_),
+      cr_(canvas_.cairo()),
+      raster_(cr_ && cairo_surface_get_type(cairo_get_target(cr_)) == CAIRO_SURFACE_TYPE_IMAGE &&
               !options.fullDetail),
       window_{0, 0, double(view.widthPixels), double(view.heightPixels)},
       view_(view),
@@ -19,9 +29,12 @@ AcPlPainter::AcPlPainter(cairo_t* cr, const AcPlPictureView& view,
   const std::uint32_t bg = options.background;
   darkBackground_ =
       ((bg >> 16) & 0xFF) * 0.3 + ((bg >> 8) & 0xFF) * 0.59 + (bg & 0xFF) * 0.11 < 128;
-  cairo_set_line_cap(cr_, CAIRO_LINE_CAP_BUTT);
-  cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
-  cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
+  // Other canvases start with butt caps and round joins of their own.
+  if (cr_) {
+    cairo_set_line_cap(cr_, CAIRO_LINE_CAP_BUTT);
+    cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+  }
+  canvas_.setEvenOdd(true);
 }
 
 void AcPlPainter::paint(const AcGiDisplayList& whole) {
@@ -42,7 +55,7 @@ void AcPlPainter::paint(const AcGiDisplayList& list, const std::vector<std::uint
     paintPrimitive(list.primitives[index & ~kNewStroke], clip);
   }
   flush();
-  if (clip >= 0) cairo_restore(cr_);
+  if (clip >= 0) canvas_.restore();
   clipped_ = false;
   penSet_ = false;
   list_ = nullptr;
@@ -64,12 +77,12 @@ void AcPlPainter::paintPrimitive(const AcGiPrimitive& primitive, int& clip) {
   }
   if (primitive.clip != clip) {
     flush();
-    if (clip >= 0) cairo_restore(cr_);
+    if (clip >= 0) canvas_.restore();
     penSet_ = false;
     clip = primitive.clip;
     clipped_ = clip >= 0;
     if (clip >= 0) {
-      cairo_save(cr_);
+      canvas_.save();
       applyClip(*list_, clip);
     }
   }
@@ -102,8 +115,8 @@ void AcPlPainter::beginStroke() {
   if (pending_ && samePen && pendingPoints_ < kMostPendingPoints) return;
   flush();
   if (!samePen || !penSet_) {  // a flush of a highlighted stroke lets its pen go
-    cairo_set_source_rgb(cr_, look_.red, look_.green, look_.blue);
-    cairo_set_line_width(cr_, look_.lineWidth);
+    canvas_.setColor(look_.red, look_.green, look_.blue, 1.0);
+    canvas_.setLineWidth(look_.lineWidth);
     setHighlightDashes(look_.highlighted);
     pen_ = look_;
     penSet_ = true;
@@ -122,16 +135,16 @@ void AcPlPainter::beginFill(const AcCmEntityColor* faceColor) {
 void AcPlPainter::setHighlightDashes(bool on) {
   static constexpr double kDashes[] = {6.0, 4.0};
   if (on)
-    cairo_set_dash(cr_, kDashes, 2, 0);
+    canvas_.setDashes(kDashes, 2);
   else
-    cairo_set_dash(cr_, nullptr, 0, 0);
+    canvas_.setDashes(nullptr, 0);
 }
 
 void AcPlPainter::flush() {
   flushSoftFill();
   markDotsWritten();
   if (!pending_) return;
-  cairo_stroke(cr_);
+  canvas_.stroke();
   pending_ = false;
   pendingPoints_ = 0;
   if (pen_.highlighted) {  // no dashes left for strokes that do not ask for them
@@ -178,12 +191,12 @@ AcPlPainter::Look AcPlPainter::lookOf(const AcGiCapturedTraits& traits) const {
 void AcPlPainter::setSource(const AcCmEntityColor* faceColor) {
   const double alpha = look_.highlighted ? 0.5 : 1.0;
   if (!faceColor || faceColor->isByLayer() || faceColor->isByBlock()) {
-    cairo_set_source_rgba(cr_, look_.red, look_.green, look_.blue, alpha);
+    canvas_.setColor(look_.red, look_.green, look_.blue, alpha);
     return;
   }
   const std::uint32_t rgb = rgbOf(*faceColor);
-  cairo_set_source_rgba(cr_, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0,
-                        (rgb & 0xFF) / 255.0, alpha);
+  canvas_.setColor(((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0,
+                   (rgb & 0xFF) / 255.0, alpha);
 }
 
 // Colour 7, the colours that name no colour and a monochrome plot draw in the contrast of the
@@ -198,7 +211,7 @@ std::uint32_t AcPlPainter::rgbOf(const AcCmEntityColor& color) const {
 void AcPlPainter::applyClip(const AcGiDisplayList& list, int clip) {
   for (int c = clip; c >= 0; c = list.clips[c].parent) {
     tracePath(list.clips[c].polygon, true);
-    cairo_clip(cr_);
+    canvas_.clip();
   }
 }
 
@@ -215,13 +228,13 @@ void AcPlPainter::devicePoint(const AcGePoint3d& point, double& x, double& y) co
 
 void AcPlPainter::tracePath(const std::vector<AcGePoint3d>& points, bool closed) {
   pendingPoints_ += points.size();
-  cairo_new_sub_path(cr_);
+  canvas_.newSubPath();
   for (const AcGePoint3d& point : points) {
     double x, y;
     devicePoint(point, x, y);
-    cairo_line_to(cr_, x, y);
+    canvas_.lineTo(x, y);
   }
-  if (closed) cairo_close_path(cr_);
+  if (closed) canvas_.closePath();
 }
 
 void AcPlPainter::strokeLines(const std::vector<AcGePoint3d>& path, bool closed) {
@@ -242,18 +255,18 @@ void AcPlPainter::strokeLines(const std::vector<AcGePoint3d>& path, bool closed)
   for (const AcGePoint3d& dot : dashes.dots) {
     double x, y;
     devicePoint(dot, x, y);
-    cairo_new_path(cr_);
-    cairo_arc(cr_, x, y, std::max(0.75, look_.lineWidth / 2), 0, 2 * std::numbers::pi);
-    cairo_fill(cr_);
+    canvas_.newPath();
+    canvas_.circle(x, y, std::max(0.75, look_.lineWidth / 2));
+    canvas_.fill();
   }
   paintMarks(dashes.marks);
 }
 
 void AcPlPainter::fillOutline(const std::vector<AcGePoint3d>& outline) {
   beginFill();
-  cairo_new_path(cr_);
+  canvas_.newPath();
   tracePath(outline, true);
-  cairo_fill(cr_);
+  canvas_.fill();
 }
 
 void AcPlPainter::operator()(const AcGiPolylinePrimitive& p) { strokeLines(p.points, false); }
@@ -290,11 +303,11 @@ void AcPlPainter::operator()(const AcGiPlinePrimitive& p) {
   const auto outlines = acgiWideOutlines(p, deviation());
   if (outlines.empty()) return;
   beginFill();
-  cairo_new_path(cr_);
+  canvas_.newPath();
   for (const auto& outline : outlines) tracePath(outline, true);
-  cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
-  cairo_fill(cr_);
-  cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
+  canvas_.setEvenOdd(false);
+  canvas_.fill();
+  canvas_.setEvenOdd(true);
 }
 
 void AcPlPainter::operator()(const AcGiCirclePrimitive& p) {
@@ -338,9 +351,9 @@ void AcPlPainter::paintFaces(const std::vector<AcGePoint3d>& vertices,
     } while (i < faceList.size() && faceList[i] < 0);
     if (filled_) {
       beginFill(face < faceColors.size() ? &faceColors[face] : nullptr);
-      cairo_new_path(cr_);
+      canvas_.newPath();
       for (const auto& loop : loops) tracePath(loop, true);
-      cairo_fill(cr_);
+      canvas_.fill();
     } else {
       for (const auto& loop : loops) {
         for (std::size_t k = 0; k < loop.size(); ++k, ++edge) {
@@ -428,22 +441,22 @@ void AcPlPainter::paintShadedFace(const AcPlShadedFace& face) {
   flush();
   penSet_ = false;
   if (options_.shadeMode == AcPlShadeMode::kFlat) {
-    cairo_set_source_rgb(cr_, red * face.light, green * face.light, blue * face.light);
+    canvas_.setColor(red * face.light, green * face.light, blue * face.light, 1.0);
   } else if (options_.shadeMode == AcPlShadeMode::kConceptual) {
     const double light = 0.55 + 0.45 * face.light;
     auto soft = [light](double channel) { return 0.7 * channel * light + 0.3; };
-    cairo_set_source_rgb(cr_, soft(red), soft(green), soft(blue));
+    canvas_.setColor(soft(red), soft(green), soft(blue), 1.0);
   } else {
     const std::uint32_t bg = options_.background;
-    cairo_set_source_rgb(cr_, ((bg >> 16) & 0xFF) / 255.0, ((bg >> 8) & 0xFF) / 255.0,
-                         (bg & 0xFF) / 255.0);
+    canvas_.setColor(((bg >> 16) & 0xFF) / 255.0, ((bg >> 8) & 0xFF) / 255.0,
+                     (bg & 0xFF) / 255.0, 1.0);
   }
-  cairo_new_path(cr_);
+  canvas_.newPath();
   for (const auto& loop : face.loops) tracePath(loop, true);
   // A hairline of the fill closes the seams between faces that meet.
-  cairo_fill_preserve(cr_);
-  cairo_set_line_width(cr_, 1.0);
-  cairo_stroke(cr_);
+  canvas_.fill(true);
+  canvas_.setLineWidth(1.0);
+  canvas_.stroke();
   const bool hidden = options_.shadeMode == AcPlShadeMode::kHidden;
   if (!hidden && !options_.faceEdges) return;
   const double edgeTone = hidden ? 1 : 0.4;
@@ -462,38 +475,13 @@ void AcPlPainter::paintShadedFace(const AcPlShadedFace& face) {
 void AcPlPainter::operator()(const AcGiImagePrimitive& p) {
   flush();
   const int width = static_cast<int>(p.width), height = static_cast<int>(p.height);
-  AcPlSurface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height),
-                      &cairo_surface_destroy);
-  cairo_surface_t* picture = surface.get();
-  if (cairo_surface_status(picture) != CAIRO_STATUS_SUCCESS) return;
-  cairo_surface_flush(picture);
-  unsigned char* data = cairo_image_surface_get_data(picture);
-  const int stride = cairo_image_surface_get_stride(picture);
-  for (int row = 0; row < height; ++row) {
-    auto* out = reinterpret_cast<std::uint32_t*>(data + std::size_t(row) * stride);
-    for (int column = 0; column < width; ++column) {
-      const std::uint32_t pixel = p.pixels[std::size_t(row) * width + column];
-      const std::uint32_t alpha = pixel >> 24;
-      auto premultiply = [alpha](std::uint32_t channel) { return (channel * alpha + 127) / 255; };
-      out[column] = (alpha << 24) | (premultiply((pixel >> 16) & 0xFF) << 16) |
-                    (premultiply((pixel >> 8) & 0xFF) << 8) | premultiply(pixel & 0xFF);
-    }
-  }
-  cairo_surface_mark_dirty(picture);
   // Pixel (i, j) from the top-left lies at position + v + u i / width - v j / height.
   double x0, y0;
   devicePoint(p.position + p.v, x0, y0);
   cairo_matrix_t toDevice;
   cairo_matrix_init(&toDevice, p.u.x * scale_ / width, -p.u.y * scale_ / width,
                     -p.v.x * scale_ / height, p.v.y * scale_ / height, x0, y0);
-  cairo_save(cr_);
-  cairo_transform(cr_, &toDevice);
-  cairo_set_source_surface(cr_, picture, 0, 0);
-  cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_GOOD);
-  cairo_new_path(cr_);
-  cairo_rectangle(cr_, 0, 0, width, height);
-  cairo_fill(cr_);
-  cairo_restore(cr_);
+  canvas_.image({width, height, p.pixels.data()}, toDevice);
 }
 
 void AcPlPainter::operator()(const AcGiInstancePrimitive&) {}  // lists are expanded first

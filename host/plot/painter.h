@@ -1,4 +1,5 @@
-// Inside the pictures: paints display-list primitives on a cairo context.
+// Inside the pictures: paints display-list primitives on a canvas (a cairo context or a PDF
+// page).
 #pragma once
 
 #include <memory>
@@ -7,6 +8,7 @@
 #include <cairo.h>
 
 #include "host/gi/dashes.h"
+#include "host/plot/canvas.h"
 #include "host/plot/dot_pixels.h"
 #include "host/plot/picture.h"
 #include "host/plot/shading.h"
@@ -15,10 +17,12 @@
 using AcPlSurface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 
 // Paints primitives in device pixels; one painter serves one picture. Consecutive strokes of one
-// colour and width go to cairo as one path.
+// colour and width go to the canvas as one path.
 class AcPlPainter {
  public:
   AcPlPainter(cairo_t* cr, const AcPlPictureView& view, const AcPlPictureOptions& options);
+  // Paints on a canvas that stays the caller's.
+  AcPlPainter(AcPlCanvas& canvas, const AcPlPictureView& view, const AcPlPictureOptions& options);
 
   // Paints a list; lists painted one after another stack up in order. In the hidden and flat
   // modes the faces of shells and meshes wait for finish.
@@ -78,6 +82,9 @@ class AcPlPainter {
   void operator()(const AcGiSegmentsPrimitive& p);
 
  private:
+  // Paints on the canvas given, else on its own one over a cairo context.
+  AcPlPainter(std::unique_ptr<AcPlCairoCanvas> own, AcPlCanvas* canvas, const AcPlPictureView& view,
+              const AcPlPictureOptions& options);
   // The primitive's box in device pixels, with the reach of its line, under the look in force;
   // false when it has none that is known.
   bool deviceBox(const AcGiPrimitive& primitive, DeviceBox& box) const;
@@ -129,7 +136,9 @@ class AcPlPainter {
   bool shaded() const { return options_.shadeMode != AcPlShadeMode::kWireframe; }
   double deviation() const { return view_.pixelSize() / 4; }
 
-  cairo_t* cr_;
+  std::unique_ptr<AcPlCairoCanvas> ownCanvas_;  // when painting on a cairo context
+  AcPlCanvas& canvas_;
+  cairo_t* cr_;  // the canvas's cairo context, if it has one
   bool raster_;  // pixels: detail under a pixel may be left out
   DeviceBox window_;
   AcPlPictureView view_;

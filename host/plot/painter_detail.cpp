@@ -213,7 +213,7 @@ void AcPlPainter::beginSoftFill(double alpha) {
   }
   flushSoftFill();
   if (pending_) flush();
-  cairo_new_path(cr_);
+  canvas_.newPath();
   penSet_ = false;
   std::copy(color, color + 4, softColor_);
   softPending_ = true;
@@ -224,8 +224,7 @@ void AcPlPainter::traceLoneDot() {
   if (!loneDot_) return;
   loneDot_ = false;
   const DeviceBox& box = loneDotBox_;
-  cairo_rectangle(cr_, box.left + 1, box.top + 1, box.right - box.left - 2,
-                  box.bottom - box.top - 2);
+  canvas_.rectangle(box.left + 1, box.top + 1, box.right - box.left - 2, box.bottom - box.top - 2);
 }
 
 void AcPlPainter::flushSoftFill() {
@@ -242,11 +241,11 @@ void AcPlPainter::flushSoftFill() {
   }
   traceLoneDot();
   markDotsWritten();
-  cairo_set_source_rgba(cr_, softColor_[0], softColor_[1], softColor_[2], softColor_[3]);
+  canvas_.setColor(softColor_[0], softColor_[1], softColor_[2], softColor_[3]);
   // Shapes that overlap must not ink each other twice.
-  cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
-  cairo_fill(cr_);
-  cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
+  canvas_.setEvenOdd(false);
+  canvas_.fill();
+  canvas_.setEvenOdd(true);
 }
 
 void AcPlPainter::markDotsWritten() {
@@ -263,8 +262,8 @@ void AcPlPainter::paintDot(const DeviceBox& box) {
     loneDot_ = true;
     loneDotBox_ = box;
   } else {
-    cairo_rectangle(cr_, box.left + 1, box.top + 1, box.right - box.left - 2,
-                    box.bottom - box.top - 2);
+    canvas_.rectangle(box.left + 1, box.top + 1, box.right - box.left - 2,
+                      box.bottom - box.top - 2);
   }
 }
 

@@ -1,39 +1,7 @@
 #include <cmath>
-#include <map>
-#include <mutex>
 #include <numbers>
 
-#include <cairo-ft.h>
-#include <fontconfig/fontconfig.h>
-
 #include "host/plot/painter.h"
-
-namespace {
-
-using FontFace = std::unique_ptr<cairo_font_face_t, decltype(&cairo_font_face_destroy)>;
-
-// The cairo face of a font file, opened once: cairo draws the same file that measured the text.
-// Pictures are painted on several threads.
-cairo_font_face_t* fontFace(const AcGiFontFile& font) {
-  static std::mutex mutex;
-  static std::map<std::pair<std::string, int>, FontFace> faces;
-  std::lock_guard<std::mutex> lock(mutex);
-  const auto key = std::make_pair(font.path, font.faceIndex);
-  auto it = faces.find(key);
-  if (it == faces.end()) {
-    FcPattern* pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FILE, reinterpret_cast<const FcChar8*>(font.path.c_str()));
-    FcPatternAddInteger(pattern, FC_INDEX, font.faceIndex);
-    it = faces
-             .emplace(key, FontFace(cairo_ft_font_face_create_for_pattern(pattern),
-                                    &cairo_font_face_destroy))
-             .first;
-    FcPatternDestroy(pattern);
-  }
-  return it->second.get();
-}
-
-}  // namespace
 
 // Glyphs stand at the advances the text was measured with, in its own font or, for characters
 // that font lacks, in the standard font.
@@ -72,22 +40,14 @@ void AcPlPainter::paintText(const AcGiTextPrimitive& text) {
   double x0, y0;
   devicePoint(text.position, x0, y0);
 
-  cairo_font_options_t* fontOptions = cairo_font_options_create();
-  cairo_font_options_set_hint_metrics(fontOptions, CAIRO_HINT_METRICS_OFF);
-  cairo_font_options_set_hint_style(fontOptions, CAIRO_HINT_STYLE_NONE);
-  cairo_set_font_options(cr_, fontOptions);
-  cairo_font_options_destroy(fontOptions);
-  cairo_set_font_matrix(cr_, &fontMatrix);
-
   const AcGiFontFile& standard = acgiStandardFontFile();
   const double step = em * text.widthFactor * text.tracking * along;
   double advance = 0;  // ems from the start
-  std::vector<cairo_glyph_t> run;
+  std::vector<AcPlGlyph> run;
   const AcGiFontFile* runFont = nullptr;
   auto flush = [&] {
     if (run.empty()) return;
-    cairo_set_font_face(cr_, fontFace(*runFont));
-    cairo_show_glyphs(cr_, run.data(), static_cast<int>(run.size()));
+    canvas_.glyphs(*runFont, fontMatrix, run);
     run.clear();
   };
   for (wchar_t c : text.text) {
@@ -102,7 +62,7 @@ void AcPlPainter::paintText(const AcGiTextPrimitive& text) {
       flush();
       runFont = font;
     }
-    run.push_back({glyph, x0 + dx * step * advance, y0 + dy * step * advance});
+    run.push_back({glyph, x0 + dx * step * advance, y0 + dy * step * advance, character});
     advance += acgiAdvanceInEms(text.font, character);
   }
   flush();

@@ -5,12 +5,12 @@
 #include <cmath>
 #include <memory>
 
-#include <cairo-pdf.h>
 #include <cairo-ps.h>
 #include <cairo-svg.h>
 
 #include "host/base/codepage.h"
 #include "host/base/file_writer.h"
+#include "host/plot/pdf_document.h"
 #include "host/plot/png_file.h"
 #include "host/plot/tiled_painter.h"
 
@@ -219,6 +219,13 @@ Acad::ErrorStatus writeEpsImage(FileReplacement& file, const AcPlListSource& sou
   return finish(page.get());
 }
 
+Acad::ErrorStatus writePdf(FileReplacement& file, const std::vector<AcPlPicturePage>& pages,
+                           int& skipped) {
+  return acplWritePdfDocument(
+      pages, [&file](const void* data, std::size_t size) { return file.write(data, size); },
+      skipped);
+}
+
 }  // namespace
 
 Acad::ErrorStatus acplWritePicture(const std::vector<const AcGiDisplayList*>& lists,
@@ -240,6 +247,10 @@ Acad::ErrorStatus acplWritePicture(const AcPlListSource& source, const AcPlPictu
     return writeWhole(path, *report, [&](FileReplacement& file) {
       return writeEpsImage(file, source, view, options, report->skipped);
     });
+  if (format == AcPlPictureFormat::kPdf)
+    return writeWhole(path, *report, [&](FileReplacement& file) {
+      return writePdf(file, {{source, view, options}}, report->skipped);
+    });
   return writeWhole(path, *report, [&](FileReplacement& file) {
     AcPlSurface surface(nullptr, &cairo_surface_destroy);
     // Pages of SVG, PDF and EPS have the picture's size at its resolution, in points.
@@ -255,13 +266,11 @@ Acad::ErrorStatus acplWritePicture(const AcPlListSource& source, const AcPlPictu
       case AcPlPictureFormat::kSvg:
         surface.reset(cairo_svg_surface_create_for_stream(&writeToFile, &file, width, height));
         break;
-      case AcPlPictureFormat::kPdf:
-        surface.reset(cairo_pdf_surface_create_for_stream(&writeToFile, &file, width, height));
-        break;
       case AcPlPictureFormat::kEps:
         surface.reset(cairo_ps_surface_create_for_stream(&writeToFile, &file, width, height));
         cairo_ps_surface_set_eps(surface.get(), 1);
         break;
+      case AcPlPictureFormat::kPdf:
       case AcPlPictureFormat::kEpsImage:
       case AcPlPictureFormat::kByExtension: break;
     }
@@ -283,29 +292,7 @@ Acad::ErrorStatus acplWritePdfPages(const std::vector<AcPlPicturePage>& pages,
   if (pages.empty()) return Acad::eInvalidInput;
   for (const AcPlPicturePage& page : pages)
     if (!validView(page.view)) return Acad::eInvalidInput;
-  // Points per pixel of a page, and its size in points.
-  auto pageSize = [](const AcPlPicturePage& page, double& width, double& height) {
-    const double unitsPerPixel = 72.0 / page.options.dotsPerInch;
-    width = page.view.widthPixels * unitsPerPixel;
-    height = page.view.heightPixels * unitsPerPixel;
-    return unitsPerPixel;
-  };
   return writeWhole(path, *report, [&](FileReplacement& file) {
-    double width = 0, height = 0;
-    pageSize(pages.front(), width, height);
-    AcPlSurface surface(cairo_pdf_surface_create_for_stream(&writeToFile, &file, width, height),
-                        &cairo_surface_destroy);
-    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return Acad::eOutOfMemory;
-    for (const AcPlPicturePage& page : pages) {
-      const double unitsPerPixel = pageSize(page, width, height);
-      cairo_pdf_surface_set_size(surface.get(), width, height);
-      int skipped = 0;
-      const Acad::ErrorStatus es =
-          paintOn(surface.get(), unitsPerPixel, page.source, page.view, page.options, skipped);
-      report->skipped += skipped;
-      if (es != Acad::eOk) return es;
-      cairo_surface_show_page(surface.get());
-    }
-    return finish(surface.get());
+    return writePdf(file, pages, report->skipped);
   });
 }

@@ -13,41 +13,15 @@
 #include "host/db/layoutmanager.h"
 #include "host/db/viewport.h"
 #include "host/plot/drawingpicture.h"
+#include "host/plot/tests/png_pixels.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Pixels {
-  int width = 0, height = 0;
-  std::vector<std::uint32_t> rgb;  // 0xRRGGBB, rows from the top
-  std::uint32_t at(int x, int y) const { return rgb[std::size_t(y) * width + x]; }
-};
-
-Pixels readPng(const fs::path& path) {
-  Pixels pixels;
-  cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
-  if (cairo_surface_status(png) == CAIRO_STATUS_SUCCESS) {
-    pixels.width = cairo_image_surface_get_width(png);
-    pixels.height = cairo_image_surface_get_height(png);
-    const int stride = cairo_image_surface_get_stride(png);
-    const unsigned char* data = cairo_image_surface_get_data(png);
-    for (int y = 0; y < pixels.height; ++y)
-      for (int x = 0; x < pixels.width; ++x)
-        pixels.rgb.push_back(reinterpret_cast<const std::uint32_t*>(data + y * stride)[x] &
-                             0xFFFFFF);
-  }
-  cairo_surface_destroy(png);
-  return pixels;
-}
-
-// The largest difference of a channel between two colours.
-int channelDifference(std::uint32_t a, std::uint32_t b) {
-  int most = 0;
-  for (int shift : {0, 8, 16})
-    most = std::max(most, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
-  return most;
-}
+using plot_test::channelDifference;
+using plot_test::Pixels;
+using plot_test::readPng;
 
 class DetailPicture : public ::testing::Test {
  protected:
