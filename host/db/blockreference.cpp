@@ -41,7 +41,10 @@ AcGeMatrix3d AcDbBlockReference::blockTransform() const {
 AcGeMatrix3d AcDbBlockReference::blockTransformAbout(const AcGePoint3d& origin) const {
   // Move to the position, turn into the normal's plane, rotate about its Z, scale, move the
   // block origin to zero: the product worked out entry by entry, rounded as the product is.
-  const AcDbOcsFrame frame(storedNormal());
+  static const AcDbOcsFrame kWorldPlane(AcGeVector3d::kZAxis);
+  const AcGeVector3d normal = storedNormal();
+  const bool inWorldPlane = normal.x == 0 && normal.y == 0 && normal.z == 1;  // most references
+  const AcDbOcsFrame frame = inWorldPlane ? kWorldPlane : AcDbOcsFrame(normal);
   const double c = std::cos(rotation_), s = std::sin(rotation_);
   const double alongZ = c + (1 - c);  // a turn about Z keeps Z within rounding
   const double scale[3] = {scale_.sx, scale_.sy, scale_.sz};
