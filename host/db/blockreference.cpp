@@ -39,20 +39,23 @@ AcGeMatrix3d AcDbBlockReference::blockTransform() const {
 }
 
 AcGeMatrix3d AcDbBlockReference::blockTransformAbout(const AcGePoint3d& origin) const {
-  AcDbOcsFrame frame(storedNormal());
-  AcGeMatrix3d scaling = AcGeMatrix3d::kIdentity;
-  scaling(0, 0) = scale_.sx;
-  scaling(1, 1) = scale_.sy;
-  scaling(2, 2) = scale_.sz;
-  AcGeMatrix3d toWorld = AcGeMatrix3d::kIdentity;
+  // Move to the position, turn into the normal's plane, rotate about its Z, scale, move the
+  // block origin to zero: the product worked out entry by entry, rounded as the product is.
+  static const AcDbOcsFrame kWorldPlane(AcGeVector3d::kZAxis);
+  const AcGeVector3d normal = storedNormal();
+  const bool inWorldPlane = normal.x == 0 && normal.y == 0 && normal.z == 1;  // most references
+  const AcDbOcsFrame frame = inWorldPlane ? kWorldPlane : AcDbOcsFrame(normal);
+  const double c = std::cos(rotation_), s = std::sin(rotation_);
+  const double alongZ = c + (1 - c);  // a turn about Z keeps Z within rounding
+  const double scale[3] = {scale_.sx, scale_.sy, scale_.sz};
+  AcGeMatrix3d m;
   for (int r = 0; r < 3; ++r) {
-    toWorld(r, 0) = frame.x[r];
-    toWorld(r, 1) = frame.y[r];
-    toWorld(r, 2) = frame.z[r];
+    const double axis[3] = {frame.x[r] * c + frame.y[r] * s, frame.x[r] * -s + frame.y[r] * c,
+                            frame.z[r] * alongZ};
+    for (int k = 0; k < 3; ++k) m(r, k) = axis[k] * scale[k] + 0.0;  // + 0.0: no negative zero
+    m(r, 3) = m(r, 0) * -origin.x + m(r, 1) * -origin.y + m(r, 2) * -origin.z + position_[r] + 0.0;
   }
-  return AcGeMatrix3d::translation(position_ - AcGePoint3d::kOrigin) * toWorld *
-         AcGeMatrix3d::rotation(rotation_, AcGeVector3d(0, 0, 1)) * scaling *
-         AcGeMatrix3d::translation(AcGePoint3d::kOrigin - origin);
+  return m;
 }
 
 namespace {

@@ -12,8 +12,10 @@ using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
 // window brings in is worth a few, painted beside its capture.
 constexpr long kLeastBandPixels = 16 * 1024;
 constexpr int kMostThreads = 8;
-// Lists waiting for the slowest band, at most: memory stays bounded.
+// What waits for the slowest band: memory stays bounded. Short lists may wait in greater number,
+// so that a band that falls behind for a moment holds back the capture less.
 constexpr std::size_t kMostWaitingLists = 8;
+constexpr std::size_t kMostWaitingPrimitives = 1 << 18;
 constexpr std::size_t kMostPerJob = 1 << 16;  // primitives of a part of expanded content
 
 // At least one band, at most a row each and a thread each.
@@ -110,6 +112,7 @@ void AcPlTiledPainter::work(std::size_t band) {
     // frees them, as its allocator likes best.
     const std::uint64_t slowest = *std::min_element(next_.begin(), next_.end());
     for (; firstJob_ < slowest; ++firstJob_) {
+      if (jobs_.front()) waitingPrimitives_ -= jobs_.front()->list.primitives.size();
       done_.push_back(std::move(jobs_.front()));
       jobs_.pop_front();
     }
@@ -121,7 +124,10 @@ void AcPlTiledPainter::work(std::size_t band) {
 void AcPlTiledPainter::hand(std::shared_ptr<const Job> job) {
   std::vector<std::shared_ptr<const Job>> done;
   std::unique_lock<std::mutex> lock(mutex_);
-  taken_.wait(lock, [&] { return jobs_.size() < kMostWaitingLists; });
+  taken_.wait(lock, [&] {
+    return jobs_.size() < kMostWaitingLists || waitingPrimitives_ < kMostWaitingPrimitives;
+  });
+  if (job) waitingPrimitives_ += job->list.primitives.size();
   jobs_.push_back(std::move(job));
   done.swap(done_);
   handed_.notify_all();

@@ -7,6 +7,7 @@
 #include "host/db/circularcurve.h"
 #include "host/db/database.h"
 #include "host/db/line.h"
+#include "host/db/ocs.h"
 #include "host/db/opened.h"
 #include "host/db/point.h"
 #include "host/db/tests/curve_checks.h"
@@ -70,6 +71,58 @@ TEST_F(BlockReference, UnevenScaleCannotExplodeACircle) {
   EXPECT_EQ(ref.explode(parts), Acad::eNotApplicable);
   EXPECT_EQ(parts.length(), 0);
   EXPECT_EQ(ref.setScaleFactors({0, 1, 1}), Acad::eInvalidInput);
+}
+
+// The placement as the product of its steps: to the position, into the normal's plane, about
+// its Z, scaled, from the block origin.
+AcGeMatrix3d composedPlacement(const AcDbBlockReference& ref, const AcGePoint3d& origin) {
+  AcDbOcsFrame frame(ref.normal());
+  AcGeMatrix3d scaling, toWorld;
+  scaling(0, 0) = ref.scaleFactors().sx;
+  scaling(1, 1) = ref.scaleFactors().sy;
+  scaling(2, 2) = ref.scaleFactors().sz;
+  toWorld.setCoordSystem(AcGePoint3d::kOrigin, frame.x, frame.y, frame.z);
+  return AcGeMatrix3d::translation(ref.position() - AcGePoint3d::kOrigin) * toWorld *
+         AcGeMatrix3d::rotation(ref.rotation(), AcGeVector3d(0, 0, 1)) * scaling *
+         AcGeMatrix3d::translation(AcGePoint3d::kOrigin - origin);
+}
+
+TEST(BlockPlacement, IsTheProductOfItsSteps) {
+  struct Case {
+    const char* what;
+    AcGePoint3d position;
+    AcGeScale3d scale;
+    double rotation;
+    AcGeVector3d normal;
+    AcGePoint3d origin;
+  };
+  const Case cases[] = {
+      {"plain", {0, 0, 0}, {1, 1, 1}, 0, {0, 0, 1}, {0, 0, 0}},
+      {"far off", {40512345.678, 3391234.5, 12}, {1, 1, 1}, 0, {0, 0, 1}, {0, 0, 0}},
+      {"scaled unevenly", {5, -7, 0}, {2.5, 0.4, 3}, 0, {0, 0, 1}, {0, 0, 0}},
+      {"mirrored", {5, -7, 0}, {-1, 1, 1}, 0.3, {0, 0, 1}, {0, 0, 0}},
+      {"rotated", {1e5, 2e5, 0}, {1, 1, 1}, 1.234567, {0, 0, 1}, {0, 0, 0}},
+      {"turned past a half", {1, 2, 3}, {0.75, 0.75, 0.75}, -4.1, {0, 0, 1}, {0, 0, 0}},
+      {"upside down", {1, 2, 3}, {1, 2, 1}, 0.5, {0, 0, -1}, {0, 0, 0}},
+      {"tilted normal", {3, 4, 5}, {2, 3, 4}, 2.2, {0.3, -0.4, 0.866}, {0, 0, 0}},
+      {"normal near Z", {3, 4, 5}, {1, 1, 1}, 0.7, {0.01, 0.005, 1}, {0, 0, 0}},
+      {"block origin off zero", {10, 20, 0}, {2, 2, 2}, M_PI / 3, {0, 0, 1}, {17.5, -3.25, 2}},
+      {"all at once", {-8, 9, 1.5}, {-1.5, 0.5, 2}, 5.5, {-0.6, 0.7, 0.2}, {100, 200, -50}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AcDbBlockReference ref(c.position, AcDbObjectId());
+    ASSERT_EQ(ref.setScaleFactors(c.scale), Acad::eOk);
+    ref.setRotation(c.rotation);
+    ref.setNormal(c.normal);
+    const AcGeMatrix3d expected = composedPlacement(ref, c.origin);
+    const AcGeMatrix3d placement = ref.blockTransformAbout(c.origin);
+    for (int row = 0; row < 4; ++row)
+      for (int column = 0; column < 4; ++column)
+        EXPECT_NEAR(placement(row, column), expected(row, column),
+                    1e-12 * std::max(1.0, std::fabs(expected(row, column))))
+            << "row " << row << ", column " << column;
+  }
 }
 
 TEST(Text, AlignmentPlacesTheBoxAboutTheAlignmentPoint) {

@@ -10,6 +10,7 @@
 #include <numbers>
 #include <random>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -94,46 +95,58 @@ std::uint32_t pixelAt(cairo_surface_t* surface, int x, int y) {
 const AcPlPictureView kView =
     AcPlPictureView::fromWindow({0, 0}, {double(kWidth), double(kHeight)}, kWidth, kHeight);
 
+// The list cut into parts, as a source hands them on.
+std::vector<AcGiDisplayList> partsOf(const AcGiDisplayList& list, std::size_t parts) {
+  std::vector<AcGiDisplayList> cut(parts);
+  const std::size_t n = list.primitives.size();
+  for (std::size_t i = 0; i < parts; ++i) {
+    cut[i].traitsSet = list.traitsSet;
+    cut[i].primitives.assign(list.primitives.begin() + i * n / parts,
+                             list.primitives.begin() + (i + 1) * n / parts);
+    cut[i].texts = list.texts;
+  }
+  return cut;
+}
+
 }  // namespace
 
+// In a few long parts, and in many short ones, more than wait for the bands at once.
 TEST(TiledPainter, BandsPaintThePictureOnePainterPaints) {
   const AcGiDisplayList list = mixedList();
-  Surface alone = whiteSurface(), banded = whiteSurface();
-  {
-    cairo_t* cr = cairo_create(alone.get());
-    AcPlPainter painter(cr, kView, {});
-    painter.paint(list);
-    painter.finish();
-    EXPECT_EQ(painter.skipped(), 1);
-    cairo_destroy(cr);
-  }
-  {
-    AcPlTiledPainter painter(banded.get(), {0, 0, kWidth, kHeight}, kView, {});
-    ASSERT_TRUE(painter.ok());
-    for (int half = 0; half < 2; ++half) {  // in two lists, as a source hands them on
-      AcGiDisplayList part;
-      part.traitsSet = list.traitsSet;
-      const std::size_t n = list.primitives.size(), from = half * n / 2, to = (half + 1) * n / 2;
-      part.primitives.assign(list.primitives.begin() + from, list.primitives.begin() + to);
-      part.texts = list.texts;
-      painter.take(part);
-      EXPECT_TRUE(part.primitives.empty());
+  for (std::size_t parts : {2, 150}) {
+    SCOPED_TRACE(parts);
+    Surface alone = whiteSurface(), banded = whiteSurface();
+    {
+      cairo_t* cr = cairo_create(alone.get());
+      AcPlPainter painter(cr, kView, {});
+      for (const AcGiDisplayList& part : partsOf(list, parts)) painter.paint(part);
+      painter.finish();
+      EXPECT_EQ(painter.skipped(), 1);
+      cairo_destroy(cr);
     }
-    painter.finish();
-    EXPECT_EQ(painter.skipped(), 1);  // once, though every band meets it
-  }
-  cairo_surface_mark_dirty(banded.get());
-  // Strokes of one colour are joined into paths as one painter joins them, so that where they
-  // overlap they shade alike.
-  int differing = 0, inked = 0;
-  for (int y = 0; y < kHeight; ++y)
-    for (int x = 0; x < kWidth; ++x) {
-      const std::uint32_t a = pixelAt(alone.get(), x, y), b = pixelAt(banded.get(), x, y);
-      differing += a != b;
-      inked += (a & 0xFFFFFF) != 0xFFFFFF;
+    {
+      AcPlTiledPainter painter(banded.get(), {0, 0, kWidth, kHeight}, kView, {});
+      ASSERT_TRUE(painter.ok());
+      for (AcGiDisplayList& part : partsOf(list, parts)) {
+        painter.take(part);
+        EXPECT_TRUE(part.primitives.empty());
+      }
+      painter.finish();
+      EXPECT_EQ(painter.skipped(), 1);  // once, though every band meets it
     }
-  EXPECT_GT(inked, kWidth * kHeight / 10);
-  EXPECT_EQ(differing, 0);
+    cairo_surface_mark_dirty(banded.get());
+    // Strokes of one colour are joined into paths as one painter joins them, so that where they
+    // overlap they shade alike.
+    int differing = 0, inked = 0;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) {
+        const std::uint32_t a = pixelAt(alone.get(), x, y), b = pixelAt(banded.get(), x, y);
+        differing += a != b;
+        inked += (a & 0xFFFFFF) != 0xFFFFFF;
+      }
+    EXPECT_GT(inked, kWidth * kHeight / 10);
+    EXPECT_EQ(differing, 0);
+  }
 }
 
 TEST(TiledPainter, PaintsOnlyItsRectangle) {
