@@ -13,6 +13,8 @@
 #include "host/db/undo_history.h"
 #include "host/rx/rxclass.h"
 
+static_assert(sizeof(AcDbObject) == 32, "every object pays for each byte here");
+
 PXA_RX_DEFINE_MEMBERS(AcDbObject, AcRxObject, 0, 0, 0, L"OBJECT", nullptr)
 
 namespace {

@@ -9,6 +9,7 @@
 #include "host/db/adesk.h"
 #include "host/db/dbdefs.h"
 #include "host/db/objectid.h"
+#include "host/db/stub.h"
 #include "host/rx/resbuf.h"
 #include "host/rx/rxobject.h"
 
@@ -172,13 +173,14 @@ class AcDbObject : public AcRxObject {
   void announceChange();
   Acad::ErrorStatus report(Acad::ErrorStatus es) const;
 
+  // Ordered by size and packed, so that the object takes 32 bytes.
   AcDbStub* stub_ = nullptr;
-  AcDbObjectId ownerId_;
   std::unique_ptr<Extras> extras_;
+  AcDbShortId ownerId_;
   std::uint16_t readers_ = 0;
   std::int8_t mode_ = AcDb::kForWrite;
-  bool modified_ = false;
-  bool notifying_ = false;
+  bool modified_ : 1 = false;
+  bool notifying_ : 1 = false;
 };
 
 // Makes an object readable for the scope of a block whatever its open state, for the

@@ -146,11 +146,11 @@ std::uint32_t AcDbSpatialIndex::newEntry(const Entry& e) {
 
 void AcDbSpatialIndex::insert(AcDbEntity* entity, const AcDbExtents& extents) {
   constexpr float kNoBox = std::numeric_limits<float>::quiet_NaN();
-  Entry e{kNoBox, kNoBox, kNoBox, kNoBox, entity->objectId().stub(), kNone, kNone};
+  Entry e{kNoBox, kNoBox, kNoBox, kNoBox, entity->objectId(), kNone, kNone};
   if (!extents.isEmpty()) {
     AcGePoint3d lo = extents.minPoint(), hi = extents.maxPoint();
     Entry box{
-        floorFloat(lo.x), floorFloat(lo.y), ceilFloat(hi.x), ceilFloat(hi.y), e.stub, kNone, kNone};
+        floorFloat(lo.x), floorFloat(lo.y), ceilFloat(hi.x), ceilFloat(hi.y), e.id, kNone, kNone};
     if (isBounded(box) && box.minY <= box.maxY) e = box;
   }
   if (isBounded(e)) {  // fmin and fmax pass over the no-box bounds of an empty index
@@ -173,7 +173,7 @@ void AcDbSpatialIndex::remove(AcDbEntity* entity) {
   std::uint32_t slot = entity->indexSlot_ - 1;
   entity->indexSlot_ = 0;
   // A slot of another index (or of this one before a clear) names another entry.
-  if (slot >= entries_.size() || entries_[slot].stub != entity->objectId().stub()) return;
+  if (slot >= entries_.size() || AcDbObjectId(entries_[slot].id) != entity->objectId()) return;
   Entry& e = entries_[slot];
   if (e.prev != kNone) {
     entries_[e.prev].next = e.next;
@@ -189,7 +189,7 @@ void AcDbSpatialIndex::remove(AcDbEntity* entity) {
   }
   if (e.next != kNone) entries_[e.next].prev = e.prev;
   --size_;
-  e.stub = nullptr;
+  e.id = AcDbShortId();
   e.next = free_;
   free_ = slot;
 }
@@ -208,7 +208,7 @@ void AcDbSpatialIndex::clear() {
   levelCells_.fill(0);
   size_ = 0;
   constexpr float kNoBox = std::numeric_limits<float>::quiet_NaN();
-  bounds_ = Entry{kNoBox, kNoBox, kNoBox, kNoBox, nullptr, kNone, kNone};
+  bounds_ = Entry{kNoBox, kNoBox, kNoBox, kNoBox, AcDbShortId(), kNone, kNone};
 }
 
 void AcDbSpatialIndex::query(double minX, double minY, double maxX, double maxY,
@@ -216,13 +216,13 @@ void AcDbSpatialIndex::query(double minX, double minY, double maxX, double maxY,
   const std::size_t first = ids.size();
   auto take = [&](const Entry& e) {
     if (e.minX <= maxX && e.maxX >= minX && e.minY <= maxY && e.maxY >= minY)
-      ids.push_back(AcDbObjectId(e.stub));
+      ids.push_back(e.id);
   };
   auto takeList = [&](std::uint32_t head) {
     for (std::uint32_t i = head; i != kNone; i = entries_[i].next) take(entries_[i]);
   };
   for (std::uint32_t i = unbounded_; i != kNone; i = entries_[i].next)
-    ids.push_back(AcDbObjectId(entries_[i].stub));
+    ids.push_back(entries_[i].id);
 
   // Each level is searched cell by cell, or, when the window covers more of its cells than it
   // has, by one pass over the table for all such levels.
@@ -257,7 +257,7 @@ void AcDbSpatialIndex::outermost(std::vector<AcDbObjectId>& ids) const {
   constexpr float kFar = std::numeric_limits<float>::infinity();
   float minX = kFar, minY = kFar, maxX = -kFar, maxY = -kFar;
   const auto live = [](const Entry& e) {
-    return e.stub && isBounded(e) && !AcDbObjectId(e.stub).isErased();
+    return !e.id.isNull() && isBounded(e) && !AcDbObjectId(e.id).isErased();
   };
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     const Entry& e = entries_[static_cast<std::uint32_t>(i)];
@@ -270,7 +270,7 @@ void AcDbSpatialIndex::outermost(std::vector<AcDbObjectId>& ids) const {
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     const Entry& e = entries_[static_cast<std::uint32_t>(i)];
     if (live(e) && (e.minX == minX || e.minY == minY || e.maxX == maxX || e.maxY == maxY))
-      ids.push_back(AcDbObjectId(e.stub));
+      ids.push_back(e.id);
   }
 }
 
@@ -284,7 +284,7 @@ bool AcDbSpatialIndex::boxOf(const AcDbEntity* entity, AcDbExtents& box) const {
   const std::uint32_t slot = entity->indexSlot_ - 1;
   if (slot >= entries_.size()) return false;
   const Entry& e = entries_[slot];
-  if (e.stub != entity->objectId().stub() || !isBounded(e)) return false;
+  if (AcDbObjectId(e.id) != entity->objectId() || !isBounded(e)) return false;
   box = AcDbExtents(AcGePoint3d(e.minX, e.minY, 0), AcGePoint3d(e.maxX, e.maxY, 0));
   return true;
 }

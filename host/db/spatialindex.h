@@ -39,12 +39,13 @@ class AcDbSpatialIndex {
   static constexpr std::size_t kNoSlot = ~std::size_t(0);
 
   // An entity's box (float, rounded outwards) in a doubly linked list of its cell; free
-  // entries have no stub.
+  // entries have no id.
   struct Entry {
     float minX, minY, maxX, maxY;
-    AcDbStub* stub;
+    AcDbShortId id;
     std::uint32_t prev, next;
   };
+  static_assert(sizeof(Entry) == 28);
   // The entries in blocks that never move: growing the pool copies none of them.
   class EntryPool {
    public:
