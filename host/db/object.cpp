@@ -9,6 +9,7 @@
 #include "host/db/dictionary.h"
 #include "host/db/filer/bufferfiler.h"
 #include "host/db/filer/resbuf_filing.h"
+#include "host/db/object_pool.h"
 #include "host/db/stub.h"
 #include "host/db/undo_history.h"
 #include "host/rx/rxclass.h"
@@ -34,6 +35,10 @@ AcDbErrorReportHook acdbSetErrorReportHook(AcDbErrorReportHook hook) {
   gReportHook = hook ? hook : &printReport;
   return old;
 }
+
+void* AcDbObject::operator new(std::size_t size) { return acdbAllocateObject(size); }
+
+void AcDbObject::operator delete(void* memory, std::size_t size) { acdbFreeObject(memory, size); }
 
 AcDbObject::AcDbObject() = default;
 

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "host/base/status.h"
@@ -27,6 +28,17 @@ class AcDbObject : public AcRxObject {
   ~AcDbObject() override;
   AcDbObject(const AcDbObject&) = delete;
   AcDbObject& operator=(const AcDbObject&) = delete;
+
+  // Objects come from pools of their size (host/db/object_pool.h); over-aligned ones from the
+  // heap.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* memory, std::size_t size);
+  static void* operator new(std::size_t size, std::align_val_t align) {
+    return ::operator new(size, align);
+  }
+  static void operator delete(void* memory, std::size_t size, std::align_val_t align) {
+    ::operator delete(memory, size, align);
+  }
 
   // Identity. A new object is in no database until it is added; then it has an id and handle.
   AcDbObjectId objectId() const;
