@@ -1,6 +1,7 @@
-// Memory for database objects: objects of each size (in steps of 8 bytes) come from slabs of
-// their own, with no allocator header each, and a freed place serves the next object of that
-// size. Larger objects, and every object under the address sanitizer, use the heap.
+// Memory for database objects and the small blocks they keep: places of each size (in steps of
+// 8 bytes) come from slabs of their own, with no allocator header each, and a freed place serves
+// the next of that size. Larger places, and every place under the address sanitizer, use the
+// heap.
 #pragma once
 
 #include <cstddef>

@@ -23,7 +23,8 @@ AcDbStub* AcDbStubMap::find(const AcDbStub* key, bool& found) const {
 }
 
 void AcDbStubMap::set(const AcDbStub* key, AcDbStub* value) {
-  if ((count_ + 1) * 4 > slots_.size() * 3) grow();
+  // At most seven slots in eight are taken.
+  if ((count_ + 1) * 8 > slots_.size() * 7) grow();
   const std::uint32_t number = key->directoryNumber();
   Slot& slot = slots_[slotOf(number)];
   if (slot.key == 0) ++count_;
