@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <thread>
 #include <vector>
 
 #include "host/db/object_pool.h"
@@ -40,6 +41,43 @@ TEST(ObjectPool, PlacesOfEverySizeKeepTheirBytesThroughFreeingAndReuse) {
       place(size, static_cast<unsigned char>(placed.size() * 7));
   for (const Placed& p : placed) expectMarked(p);
   for (const Placed& p : placed) acdbFreeObject(p.memory, p.size);
+}
+
+// Places taken on threads that then end, some freed there and some on the main thread, serve
+// again without overlapping those still held.
+TEST(ObjectPool, PlacesOfThreadsThatEndedServeAgain) {
+  constexpr std::size_t kSize = 136;
+  constexpr int kThreads = 4, kEach = 3000;
+  std::vector<std::vector<Placed>> taken(kThreads);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t)
+    threads.emplace_back([&taken, t] {
+      for (int i = 0; i < kEach; ++i) {
+        auto* memory = static_cast<unsigned char*>(acdbAllocateObject(kSize));
+        const auto mark = static_cast<unsigned char>(t * 50 + i % 50);
+        std::memset(memory, mark, kSize);
+        taken[t].push_back({memory, kSize, mark});
+      }
+      for (int i = 0; i < kEach; i += 3) acdbFreeObject(taken[t][i].memory, kSize);
+    });
+  for (std::thread& thread : threads) thread.join();
+  std::vector<Placed> held;
+  for (const std::vector<Placed>& list : taken)
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      if (i % 3 == 0) continue;
+      if (i % 3 == 1) {
+        acdbFreeObject(list[i].memory, kSize);
+        continue;
+      }
+      held.push_back(list[i]);
+    }
+  for (int i = 0; i < 2 * kThreads * kEach; ++i) {
+    auto* memory = static_cast<unsigned char*>(acdbAllocateObject(kSize));
+    std::memset(memory, 0xEE, kSize);
+    held.push_back({memory, kSize, 0xEE});
+  }
+  for (const Placed& p : held) expectMarked(p);
+  for (const Placed& p : held) acdbFreeObject(p.memory, kSize);
 }
 
 }  // namespace
