@@ -294,7 +294,7 @@ Acad::ErrorStatus AcDbBlockReference::subGetOsnapPoints(
 
 Acad::ErrorStatus AcDbBlockReference::dwgOutFields(AcDbDwgFiler* filer) const {
   if (Acad::ErrorStatus es = AcDbEntity::dwgOutFields(filer); es != Acad::eOk) return es;
-  filer->writeHardPointerId(block_);
+  filer->writeHardPointerId(block_.id());
   filer->writePoint3d(position_);
   filer->writeScale3d(scale_);
   filer->writeDouble(rotation_);

@@ -98,7 +98,7 @@ class AcDbBlockReference : public AcDbEntity {
   // Adds the visible attributes; a reference that shows nothing is its position.
   void addAttributeExtents(AcDbExtents& extents) const;
 
-  AcDbObjectId block_;
+  AcDbShortId block_;  // first: it fills the entity's last bytes
   AcGePoint3d position_;
   AcGeScale3d scale_;
   double rotation_ = 0;

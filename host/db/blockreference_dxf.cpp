@@ -45,7 +45,12 @@ Acad::ErrorStatus AcDbBlockReference::dxfInFields(AcDbDxfFiler* filer) {
   AcGeScale3d scale = scale_;
   Acad::ErrorStatus es = acdbReadDxfGroups(filer, [&](const resbuf& group) {
     switch (group.restype) {
-      case 2: return blockNamed(filer->database(), dxfTextOf(group), block_);
+      case 2: {
+        AcDbObjectId block;
+        const Acad::ErrorStatus es = blockNamed(filer->database(), dxfTextOf(group), block);
+        block_ = block;
+        return es;
+      }
       case 10: return setPosition(acdbDxfPoint(group));
       case 41: scale.sx = group.resval.rreal; return Acad::eOk;
       case 42: scale.sy = group.resval.rreal; return Acad::eOk;

@@ -12,6 +12,8 @@
 #include "host/gi/draw.h"
 #include "host/gi/traits.h"
 
+static_assert(sizeof(AcDbEntity) == 72, "every entity pays for each byte here");
+
 PXA_RX_DEFINE_MEMBERS(AcDbEntity, AcDbObject, 0, 0, 0, nullptr, nullptr)
 
 namespace {
@@ -88,7 +90,7 @@ Acad::ErrorStatus AcDbEntity::writeThickness(double thickness) {
 }
 
 AcDbObjectId AcDbEntity::layerId() const {
-  return assertReadEnabled() == Acad::eOk ? layer_ : AcDbObjectId::kNull;
+  return assertReadEnabled() == Acad::eOk ? layer_.id() : AcDbObjectId::kNull;
 }
 
 std::wstring AcDbEntity::layerName() const { return acdbSymbolName(layerId()); }
@@ -132,7 +134,7 @@ Acad::ErrorStatus AcDbEntity::setColorIndex(Adesk::UInt16 index, bool doSubents)
 }
 
 AcDbObjectId AcDbEntity::linetypeId() const {
-  return assertReadEnabled() == Acad::eOk ? linetype_ : AcDbObjectId::kNull;
+  return assertReadEnabled() == Acad::eOk ? linetype_.id() : AcDbObjectId::kNull;
 }
 
 std::wstring AcDbEntity::linetypeName() const { return acdbSymbolName(linetypeId()); }
@@ -244,10 +246,10 @@ std::uint32_t AcDbEntity::setAttributes(AcGiDrawableTraits* traits) {
   if (!traits) return kDrawableIsAnEntity;
   traits->setTrueColor(color_);
   // On layer 0 inside a block the entity takes the layer of the reference that draws it.
-  const AcDbDatabase* db = layer_.database();
-  const bool onLayerZero = db && layer_ == db->layerZero();
-  if (!onLayerZero || traits->layerId().isNull()) traits->setLayer(AcGiObjectId(layer_.asOldId()));
-  traits->setLineType(AcGiObjectId(linetype_.asOldId()));
+  const AcDbDatabase* db = layer_.id().database();
+  const bool onLayerZero = db && layer_.id() == db->layerZero();
+  if (!onLayerZero || traits->layerId().isNull()) traits->setLayer(AcGiObjectId(layer_.id().asOldId()));
+  traits->setLineType(AcGiObjectId(linetype_.id().asOldId()));
   traits->setLineTypeScale(linetypeScaleField());
   traits->setLineWeight(static_cast<AcGiLineWeight>(lineWeight_));
   return kDrawableIsAnEntity;
@@ -440,8 +442,8 @@ Acad::ErrorStatus AcDbEntity::subIntersectWith(const AcDbEntity*, AcDb::Intersec
 
 Acad::ErrorStatus AcDbEntity::dwgOutFields(AcDbDwgFiler* filer) const {
   if (Acad::ErrorStatus es = AcDbObject::dwgOutFields(filer); es != Acad::eOk) return es;
-  filer->writeHardPointerId(layer_);
-  filer->writeHardPointerId(linetype_);
+  filer->writeHardPointerId(layer_.id());
+  filer->writeHardPointerId(linetype_.id());
   filer->writeUInt32(color_.color());
   filer->writeDouble(linetypeScaleField());
   filer->writeInt16(lineWeight_);

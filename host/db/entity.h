@@ -226,9 +226,9 @@ class AcDbEntity : public AcDbObject, public AcGiDrawable {
   const Render* render() const { return aside_ ? aside_->render.get() : nullptr; }
 
   // Ordered by size, so that the entity packs without holes.
-  AcDbObjectId layer_;
-  AcDbObjectId linetype_;
   std::unique_ptr<Aside> aside_;
+  AcDbShortId layer_;
+  AcDbShortId linetype_;
   AcCmColor color_;
   std::uint32_t indexSlot_ = 0;  // the entry in the space's spatial index plus one; 0 for none
   AcDb::LineWeight lineWeight_ = AcDb::kLnWtByLayer;

@@ -80,7 +80,7 @@ Acad::ErrorStatus AcDbEntity::dxfOutFields(AcDbDxfFiler* filer) const {
   }
   std::wstring layer = layerName();
   filer->writeItem(AcDb::kDxfLayerName, layer.empty() ? L"0" : layer.c_str());
-  if (!linetype_.isNull() && (!db || linetype_ != db->byLayerLinetype()))
+  if (!linetype_.isNull() && (!db || linetype_.id() != db->byLayerLinetype()))
     filer->writeItem(AcDb::kDxfLinetypeName, linetypeName().c_str());
   if (!color_.isByLayer()) {
     filer->writeInt16(AcDb::kDxfColor, color_.isNone() ? 257 : color_.colorIndex());

@@ -9,9 +9,12 @@
 #include "host/db/dictionary.h"
 #include "host/db/filer/bufferfiler.h"
 #include "host/db/filer/resbuf_filing.h"
+#include "host/db/object_pool.h"
 #include "host/db/stub.h"
 #include "host/db/undo_history.h"
 #include "host/rx/rxclass.h"
+
+static_assert(sizeof(AcDbObject) == 32, "every object pays for each byte here");
 
 PXA_RX_DEFINE_MEMBERS(AcDbObject, AcRxObject, 0, 0, 0, L"OBJECT", nullptr)
 
@@ -32,6 +35,10 @@ AcDbErrorReportHook acdbSetErrorReportHook(AcDbErrorReportHook hook) {
   gReportHook = hook ? hook : &printReport;
   return old;
 }
+
+void* AcDbObject::operator new(std::size_t size) { return acdbAllocateObject(size); }
+
+void AcDbObject::operator delete(void* memory, std::size_t size) { acdbFreeObject(memory, size); }
 
 AcDbObject::AcDbObject() = default;
 

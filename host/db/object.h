@@ -3,12 +3,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "host/base/status.h"
 #include "host/db/adesk.h"
 #include "host/db/dbdefs.h"
 #include "host/db/objectid.h"
+#include "host/db/stub.h"
 #include "host/rx/resbuf.h"
 #include "host/rx/rxobject.h"
 
@@ -26,6 +28,17 @@ class AcDbObject : public AcRxObject {
   ~AcDbObject() override;
   AcDbObject(const AcDbObject&) = delete;
   AcDbObject& operator=(const AcDbObject&) = delete;
+
+  // Objects come from pools of their size (host/db/object_pool.h); over-aligned ones from the
+  // heap.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* memory, std::size_t size);
+  static void* operator new(std::size_t size, std::align_val_t align) {
+    return ::operator new(size, align);
+  }
+  static void operator delete(void* memory, std::size_t size, std::align_val_t align) {
+    ::operator delete(memory, size, align);
+  }
 
   // Identity. A new object is in no database until it is added; then it has an id and handle.
   AcDbObjectId objectId() const;
@@ -172,13 +185,14 @@ class AcDbObject : public AcRxObject {
   void announceChange();
   Acad::ErrorStatus report(Acad::ErrorStatus es) const;
 
+  // Ordered by size and packed, so that the object takes 32 bytes.
   AcDbStub* stub_ = nullptr;
-  AcDbObjectId ownerId_;
   std::unique_ptr<Extras> extras_;
+  AcDbShortId ownerId_;
   std::uint16_t readers_ = 0;
   std::int8_t mode_ = AcDb::kForWrite;
-  bool modified_ = false;
-  bool notifying_ = false;
+  bool modified_ : 1 = false;
+  bool notifying_ : 1 = false;
 };
 
 // Makes an object readable for the scope of a block whatever its open state, for the

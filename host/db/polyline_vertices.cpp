@@ -7,6 +7,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "host/db/object_pool.h"
+
 static_assert(std::is_trivially_copyable_v<AcGePoint2d> && sizeof(AcGePoint2d) == 16);
 
 namespace {
@@ -36,8 +38,14 @@ AcDbPolylineVertices& AcDbPolylineVertices::operator=(const AcDbPolylineVertices
   return *this;
 }
 
+std::size_t AcDbPolylineVertices::bytesOf(std::size_t capacity, bool withBulges, bool withWidths) {
+  const std::size_t doubles = 2 + (withBulges ? 1 : 0) + (withWidths ? 2 : 0);
+  return kArraysAt + capacity * doubles * sizeof(double);
+}
+
 void AcDbPolylineVertices::release() {
-  ::operator delete(block_);
+  if (block_)
+    acdbFreeObject(block_, bytesOf(block_->capacity, block_->hasBulges, block_->hasWidths));
   block_ = nullptr;
 }
 
@@ -54,9 +62,7 @@ double* AcDbPolylineVertices::widths() const {
 }
 
 void AcDbPolylineVertices::relayout(std::size_t capacity, bool withBulges, bool withWidths) {
-  std::size_t doubles = 2 + (withBulges ? 1 : 0) + (withWidths ? 2 : 0);
-  auto* fresh =
-      static_cast<Block*>(::operator new(kArraysAt + capacity * doubles * sizeof(double)));
+  auto* fresh = static_cast<Block*>(acdbAllocateObject(bytesOf(capacity, withBulges, withWidths)));
   fresh->size = static_cast<std::uint32_t>(size());
   fresh->capacity = static_cast<std::uint32_t>(capacity);
   fresh->hasBulges = withBulges;

@@ -80,6 +80,8 @@ class AcDbPolylineVertices {
   AcGePoint2d* points() const;
   double* bulges() const;
   double* widths() const;
+  // The bytes of a block of that capacity and those arrays (from the objects' pools).
+  static std::size_t bytesOf(std::size_t capacity, bool withBulges, bool withWidths);
   // Moves the vertices to a new block of that capacity and those arrays.
   void relayout(std::size_t capacity, bool withBulges, bool withWidths);
   void release();

@@ -55,15 +55,16 @@ AcDbBlockTableRecord* ownerBlockOf(const AcDbObject* object) {
 }  // namespace
 
 void AcDbReferenceIndex::noteReference(AcDbStub* reference, AcDbStub* block) {
-  auto [entry, added] = blockOf_.try_emplace(reference, block);
-  if (!added) {
-    if (entry->second == block) return;
-    if (auto old = referencesOf_.find(entry->second); old != referencesOf_.end()) {
+  bool known = false;
+  AcDbStub* before = blockOf_.find(reference, known);
+  if (known) {
+    if (before == block) return;
+    if (auto old = referencesOf_.find(before); old != referencesOf_.end()) {
       std::vector<AcDbStub*>& list = old->second;
       list.erase(std::remove(list.begin(), list.end(), reference), list.end());
     }
-    entry->second = block;
   }
+  blockOf_.set(reference, block);
   if (block) referencesOf_[block].push_back(reference);
 }
 
@@ -85,9 +86,10 @@ std::vector<AcDbStub*> AcDbReferenceIndex::liveReferencesOf(AcDbStub* block) {
   std::vector<AcDbStub*>& list = found->second;
   auto gone = std::stable_partition(list.begin(), list.end(), insertsBlock);
   // An erased reference comes back through its owner's index, which notes it again.
-  for (auto it = gone; it != list.end(); ++it)
-    if (auto entry = blockOf_.find(*it); entry != blockOf_.end() && entry->second == block)
-      blockOf_.erase(entry);
+  for (auto it = gone; it != list.end(); ++it) {
+    bool known = false;
+    if (blockOf_.find(*it, known) == block && known) blockOf_.erase(*it);
+  }
   list.erase(gone, list.end());
   std::vector<AcDbStub*> live = list;
   if (list.empty()) referencesOf_.erase(found);

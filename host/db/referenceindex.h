@@ -7,6 +7,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "host/db/stubmap.h"
+
 class AcDbDatabase;
 struct AcDbStub;
 
@@ -25,7 +27,7 @@ class AcDbReferenceIndex {
   // The live references that still insert the block; the others are forgotten.
   std::vector<AcDbStub*> liveReferencesOf(AcDbStub* block);
 
-  std::unordered_map<AcDbStub*, AcDbStub*> blockOf_;
+  AcDbStubMap blockOf_;
   std::unordered_map<AcDbStub*, std::vector<AcDbStub*>> referencesOf_;
   std::unordered_set<AcDbStub*> changedBlocks_;
   std::unordered_set<AcDbStub*> changedReferences_;

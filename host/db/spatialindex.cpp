@@ -51,28 +51,30 @@ int AcDbSpatialIndex::levelOf(const Entry& e) {
   return std::clamp(exponent, kMinLevel, kMaxLevel) - kMinLevel;
 }
 
-std::uint64_t AcDbSpatialIndex::cellKey(std::int64_t ix, std::int64_t iy) {
-  // Two cells of a level may share a key; queries check each box, so that only costs time.
-  return static_cast<std::uint64_t>(ix) * 0x9E3779B97F4A7C15ull ^ static_cast<std::uint64_t>(iy);
+std::uint32_t AcDbSpatialIndex::cellTag(std::int64_t ix, std::int64_t iy, int level) {
+  // Cells of a level may share a tag; queries check each box, so that only costs time.
+  const std::uint64_t place =
+      static_cast<std::uint64_t>(ix) * 0x9E3779B97F4A7C15ull ^ static_cast<std::uint64_t>(iy);
+  return static_cast<std::uint32_t>(pxaHashMix(place) >> (64 - (32 - kLevelBits))) << kLevelBits |
+         static_cast<std::uint32_t>(level);
 }
 
 // A box lies in the cell of its lower-left corner and is at most half a cell wide.
-std::uint64_t AcDbSpatialIndex::keyOf(const Entry& e, int level) {
+std::uint32_t AcDbSpatialIndex::tagOf(const Entry& e, int level) {
   double size = cellSize(level);
-  return cellKey(cellIndex(e.minX, size), cellIndex(e.minY, size));
+  return cellTag(cellIndex(e.minX, size), cellIndex(e.minY, size), level);
 }
 
-std::size_t AcDbSpatialIndex::slotOf(std::uint64_t key, int level) const {
-  return static_cast<std::size_t>(pxaHashMix(key + static_cast<std::uint64_t>(level))) &
-         (cells_.size() - 1);
+std::size_t AcDbSpatialIndex::slotOf(std::uint32_t tag) const {
+  return static_cast<std::size_t>(pxaHashMix(tag)) & (cells_.size() - 1);
 }
 
-std::size_t AcDbSpatialIndex::findSlot(std::uint64_t key, int level) const {
+std::size_t AcDbSpatialIndex::findSlot(std::uint32_t tag) const {
   if (cells_.empty()) return kNoSlot;
-  for (std::size_t i = slotOf(key, level);; i = (i + 1) & (cells_.size() - 1)) {
+  for (std::size_t i = slotOf(tag);; i = (i + 1) & (cells_.size() - 1)) {
     const Cell& c = cells_[i];
     if (c.head == kNone) return kNoSlot;
-    if (c.key == key && c.level == level) return i;
+    if (c.tag == tag) return i;
   }
 }
 
@@ -81,23 +83,22 @@ void AcDbSpatialIndex::growCells() {
   cells_.assign(old.empty() ? 64 : old.size() * 2, Cell{});
   for (const Cell& c : old) {
     if (c.head == kNone) continue;
-    std::size_t i = slotOf(c.key, c.level);
+    std::size_t i = slotOf(c.tag);
     while (cells_[i].head != kNone) i = (i + 1) & (cells_.size() - 1);
     cells_[i] = c;
   }
 }
 
 // One walk along the probe sequence finds the cell or the empty slot that becomes it.
-std::size_t AcDbSpatialIndex::findOrAddCell(std::uint64_t key, int level) {
+std::size_t AcDbSpatialIndex::findOrAddCell(std::uint32_t tag) {
   if ((cellCount_ + 1) * 4 > cells_.size() * 3) growCells();
   const std::size_t mask = cells_.size() - 1;
-  std::size_t i = slotOf(key, level);
+  std::size_t i = slotOf(tag);
   for (; cells_[i].head != kNone; i = (i + 1) & mask)
-    if (cells_[i].key == key && cells_[i].level == level) return i;
-  cells_[i].key = key;
-  cells_[i].level = static_cast<std::uint8_t>(level);
+    if (cells_[i].tag == tag) return i;
+  cells_[i].tag = tag;
   ++cellCount_;
-  ++levelCells_[level];
+  ++levelCells_[levelOfTag(tag)];
   return i;
 }
 
@@ -105,11 +106,11 @@ std::size_t AcDbSpatialIndex::findOrAddCell(std::uint64_t key, int level) {
 void AcDbSpatialIndex::eraseCell(std::size_t slot) {
   std::size_t mask = cells_.size() - 1;
   std::size_t gap = slot;
-  --levelCells_[cells_[gap].level];
+  --levelCells_[levelOfTag(cells_[gap].tag)];
   --cellCount_;
   cells_[gap].head = kNone;
   for (std::size_t i = (gap + 1) & mask; cells_[i].head != kNone; i = (i + 1) & mask) {
-    std::size_t home = slotOf(cells_[i].key, cells_[i].level);
+    std::size_t home = slotOf(cells_[i].tag);
     // The cell may move to the gap when the gap lies between its home and its slot.
     bool movable = gap <= i ? (home <= gap || home > i) : (home <= gap && home > i);
     if (!movable) continue;
@@ -122,13 +123,13 @@ void AcDbSpatialIndex::eraseCell(std::size_t slot) {
 std::uint32_t* AcDbSpatialIndex::headOf(const Entry& e) {
   if (!isBounded(e)) return &unbounded_;
   int level = levelOf(e);
-  std::uint64_t key = keyOf(e, level);
+  const std::uint32_t tag = tagOf(e, level);
   std::size_t& last = lastSlots_[level];
   if (last < cells_.size()) {
     const Cell& c = cells_[last];
-    if (c.head != kNone && c.key == key && c.level == level) return &cells_[last].head;
+    if (c.head != kNone && c.tag == tag) return &cells_[last].head;
   }
-  last = findOrAddCell(key, level);
+  last = findOrAddCell(tag);
   return &cells_[last].head;
 }
 
@@ -145,11 +146,11 @@ std::uint32_t AcDbSpatialIndex::newEntry(const Entry& e) {
 
 void AcDbSpatialIndex::insert(AcDbEntity* entity, const AcDbExtents& extents) {
   constexpr float kNoBox = std::numeric_limits<float>::quiet_NaN();
-  Entry e{kNoBox, kNoBox, kNoBox, kNoBox, entity->objectId().stub(), kNone, kNone};
+  Entry e{kNoBox, kNoBox, kNoBox, kNoBox, entity->objectId(), kNone, kNone};
   if (!extents.isEmpty()) {
     AcGePoint3d lo = extents.minPoint(), hi = extents.maxPoint();
     Entry box{
-        floorFloat(lo.x), floorFloat(lo.y), ceilFloat(hi.x), ceilFloat(hi.y), e.stub, kNone, kNone};
+        floorFloat(lo.x), floorFloat(lo.y), ceilFloat(hi.x), ceilFloat(hi.y), e.id, kNone, kNone};
     if (isBounded(box) && box.minY <= box.maxY) e = box;
   }
   if (isBounded(e)) {  // fmin and fmax pass over the no-box bounds of an empty index
@@ -172,7 +173,7 @@ void AcDbSpatialIndex::remove(AcDbEntity* entity) {
   std::uint32_t slot = entity->indexSlot_ - 1;
   entity->indexSlot_ = 0;
   // A slot of another index (or of this one before a clear) names another entry.
-  if (slot >= entries_.size() || entries_[slot].stub != entity->objectId().stub()) return;
+  if (slot >= entries_.size() || AcDbObjectId(entries_[slot].id) != entity->objectId()) return;
   Entry& e = entries_[slot];
   if (e.prev != kNone) {
     entries_[e.prev].next = e.next;
@@ -180,7 +181,7 @@ void AcDbSpatialIndex::remove(AcDbEntity* entity) {
     unbounded_ = e.next;
   } else {
     int level = levelOf(e);
-    std::size_t cell = findSlot(keyOf(e, level), level);
+    std::size_t cell = findSlot(tagOf(e, level));
     if (e.next != kNone)
       cells_[cell].head = e.next;
     else
@@ -188,7 +189,7 @@ void AcDbSpatialIndex::remove(AcDbEntity* entity) {
   }
   if (e.next != kNone) entries_[e.next].prev = e.prev;
   --size_;
-  e.stub = nullptr;
+  e.id = AcDbShortId();
   e.next = free_;
   free_ = slot;
 }
@@ -207,7 +208,7 @@ void AcDbSpatialIndex::clear() {
   levelCells_.fill(0);
   size_ = 0;
   constexpr float kNoBox = std::numeric_limits<float>::quiet_NaN();
-  bounds_ = Entry{kNoBox, kNoBox, kNoBox, kNoBox, nullptr, kNone, kNone};
+  bounds_ = Entry{kNoBox, kNoBox, kNoBox, kNoBox, AcDbShortId(), kNone, kNone};
 }
 
 void AcDbSpatialIndex::query(double minX, double minY, double maxX, double maxY,
@@ -215,13 +216,13 @@ void AcDbSpatialIndex::query(double minX, double minY, double maxX, double maxY,
   const std::size_t first = ids.size();
   auto take = [&](const Entry& e) {
     if (e.minX <= maxX && e.maxX >= minX && e.minY <= maxY && e.maxY >= minY)
-      ids.push_back(AcDbObjectId(e.stub));
+      ids.push_back(e.id);
   };
   auto takeList = [&](std::uint32_t head) {
     for (std::uint32_t i = head; i != kNone; i = entries_[i].next) take(entries_[i]);
   };
   for (std::uint32_t i = unbounded_; i != kNone; i = entries_[i].next)
-    ids.push_back(AcDbObjectId(entries_[i].stub));
+    ids.push_back(entries_[i].id);
 
   // Each level is searched cell by cell, or, when the window covers more of its cells than it
   // has, by one pass over the table for all such levels.
@@ -239,13 +240,13 @@ void AcDbSpatialIndex::query(double minX, double minY, double maxX, double maxY,
     }
     for (std::int64_t ix = x0; ix <= x1; ++ix)
       for (std::int64_t iy = y0; iy <= y1; ++iy)
-        if (std::size_t slot = findSlot(cellKey(ix, iy), l); slot != kNoSlot)
+        if (std::size_t slot = findSlot(cellTag(ix, iy, l)); slot != kNoSlot)
           takeList(cells_[slot].head);
   }
   if (scanTable)
     for (const Cell& c : cells_)
-      if (c.head != kNone && scanned[c.level]) takeList(c.head);
-  // Shared keys may list an entity twice.
+      if (c.head != kNone && scanned[levelOfTag(c.tag)]) takeList(c.head);
+  // Shared tags may list an entity twice.
   std::sort(ids.begin() + first, ids.end());
   ids.erase(std::unique(ids.begin() + first, ids.end()), ids.end());
 }
@@ -256,7 +257,7 @@ void AcDbSpatialIndex::outermost(std::vector<AcDbObjectId>& ids) const {
   constexpr float kFar = std::numeric_limits<float>::infinity();
   float minX = kFar, minY = kFar, maxX = -kFar, maxY = -kFar;
   const auto live = [](const Entry& e) {
-    return e.stub && isBounded(e) && !AcDbObjectId(e.stub).isErased();
+    return !e.id.isNull() && isBounded(e) && !AcDbObjectId(e.id).isErased();
   };
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     const Entry& e = entries_[static_cast<std::uint32_t>(i)];
@@ -269,7 +270,7 @@ void AcDbSpatialIndex::outermost(std::vector<AcDbObjectId>& ids) const {
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     const Entry& e = entries_[static_cast<std::uint32_t>(i)];
     if (live(e) && (e.minX == minX || e.minY == minY || e.maxX == maxX || e.maxY == maxY))
-      ids.push_back(AcDbObjectId(e.stub));
+      ids.push_back(e.id);
   }
 }
 
@@ -283,7 +284,7 @@ bool AcDbSpatialIndex::boxOf(const AcDbEntity* entity, AcDbExtents& box) const {
   const std::uint32_t slot = entity->indexSlot_ - 1;
   if (slot >= entries_.size()) return false;
   const Entry& e = entries_[slot];
-  if (e.stub != entity->objectId().stub() || !isBounded(e)) return false;
+  if (AcDbObjectId(e.id) != entity->objectId() || !isBounded(e)) return false;
   box = AcDbExtents(AcGePoint3d(e.minX, e.minY, 0), AcGePoint3d(e.maxX, e.maxY, 0));
   return true;
 }

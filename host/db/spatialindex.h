@@ -39,12 +39,13 @@ class AcDbSpatialIndex {
   static constexpr std::size_t kNoSlot = ~std::size_t(0);
 
   // An entity's box (float, rounded outwards) in a doubly linked list of its cell; free
-  // entries have no stub.
+  // entries have no id.
   struct Entry {
     float minX, minY, maxX, maxY;
-    AcDbStub* stub;
+    AcDbShortId id;
     std::uint32_t prev, next;
   };
+  static_assert(sizeof(Entry) == 28);
   // The entries in blocks that never move: growing the pool copies none of them.
   class EntryPool {
    public:
@@ -71,30 +72,33 @@ class AcDbSpatialIndex {
     std::vector<std::unique_ptr<Entry[]>> blocks_;
     std::size_t size_ = 0;
   };
-  // A slot of the open-addressed table of non-empty cells.
+  // A slot of the open-addressed table of non-empty cells. Its tag is a hash of the cell's
+  // place above its level (the low bits): cells of one level that share a tag share the slot.
   struct Cell {
-    std::uint64_t key;
+    std::uint32_t tag;
     std::uint32_t head = kNone;  // kNone: an empty slot
-    std::uint8_t level;
   };
+  static constexpr int kLevelBits = 7;
+  static_assert(kLevelCount <= 1 << kLevelBits);
 
   static bool isBounded(const Entry& e) { return e.minX <= e.maxX; }
   static int levelOf(const Entry& e);
   static double cellSize(int level);
-  static std::uint64_t cellKey(std::int64_t ix, std::int64_t iy);
-  static std::uint64_t keyOf(const Entry& e, int level);
+  static std::uint32_t cellTag(std::int64_t ix, std::int64_t iy, int level);
+  static std::uint32_t tagOf(const Entry& e, int level);
+  static int levelOfTag(std::uint32_t tag) { return tag & ((1u << kLevelBits) - 1); }
 
   void insert(AcDbEntity* entity, const AcDbExtents& extents);
   std::uint32_t newEntry(const Entry& e);
   // The head of the list an entry belongs in (a cell's, made if need be, or the unbounded list's).
   std::uint32_t* headOf(const Entry& e);
   // The table slot of a cell, or kNoSlot.
-  std::size_t findSlot(std::uint64_t key, int level) const;
-  // The slot of a key's cell, made if need be (its head then is for the caller to set).
-  std::size_t findOrAddCell(std::uint64_t key, int level);
+  std::size_t findSlot(std::uint32_t tag) const;
+  // The slot of a tag's cell, made if need be (its head then is for the caller to set).
+  std::size_t findOrAddCell(std::uint32_t tag);
   void eraseCell(std::size_t slot);
   void growCells();
-  std::size_t slotOf(std::uint64_t key, int level) const;
+  std::size_t slotOf(std::uint32_t tag) const;
 
   EntryPool entries_;
   std::uint32_t free_ = kNone;

@@ -14,8 +14,17 @@ constexpr std::uintptr_t kStubBlockBytes = 65536;
 // The first slot of a block of stubs.
 struct AcDbStubBlockHeader {
   AcDbDatabase* database;
-  std::uint64_t blockNumber;
+  std::uint32_t blockNumber;     // the block's place in its database's table
+  std::uint32_t directorySlot;   // the block's place in the directory of every database's blocks
 };
+
+struct AcDbStub;
+// The live blocks of stubs of every database, so that a stub can be named in 4 bytes.
+constexpr std::uint32_t kStubDirectorySize = 1u << 20;
+extern AcDbStub* acdbStubDirectory[kStubDirectorySize];
+// A free slot of the directory for a new block (std::bad_alloc when none is left).
+std::uint32_t acdbStubDirectoryAdd(AcDbStub* block);
+void acdbStubDirectoryRemove(std::uint32_t slot);
 
 struct AcDbStub {
   AcDbObject* object = nullptr;  // owned by the database; null until the object is read or set
@@ -26,12 +35,19 @@ struct AcDbStub {
 
   AcDbDatabase* database() const { return header().database; }
   // The stub's number in its database, from 1 up, dense: the same as long as the database lives.
-  std::uint32_t number() const {
-    const auto slot = (reinterpret_cast<std::uintptr_t>(this) & (kStubBlockBytes - 1)) / 16;
-    return static_cast<std::uint32_t>(header().blockNumber * kPerBlock + slot);
+  std::uint32_t number() const { return header().blockNumber * kPerBlock + slot(); }
+  // The stub's number among the stubs of every database, never 0; the same while its database
+  // lives.
+  std::uint32_t directoryNumber() const { return header().directorySlot * kPerBlock + slot(); }
+  static AcDbStub* ofDirectoryNumber(std::uint32_t n) {
+    return n ? acdbStubDirectory[n / kPerBlock] + n % kPerBlock : nullptr;
   }
 
  private:
+  std::uint32_t slot() const {
+    return static_cast<std::uint32_t>(
+        (reinterpret_cast<std::uintptr_t>(this) & (kStubBlockBytes - 1)) / 16);
+  }
   const AcDbStubBlockHeader& header() const {
     auto block = reinterpret_cast<std::uintptr_t>(this) & ~(kStubBlockBytes - 1);
     return *reinterpret_cast<const AcDbStubBlockHeader*>(block);
@@ -44,3 +60,16 @@ struct AcDbStub {
 inline AcDbObject* acdbObjectOf(AcDbObjectId id) {
   return id.isNull() ? nullptr : id.stub()->object;
 }
+
+// An object id kept in 4 bytes, for the fields that every object has.
+class AcDbShortId {
+ public:
+  AcDbShortId() = default;
+  AcDbShortId(AcDbObjectId id) : number_(id.isNull() ? 0 : id.stub()->directoryNumber()) {}
+  operator AcDbObjectId() const { return id(); }
+  AcDbObjectId id() const { return AcDbObjectId(AcDbStub::ofDirectoryNumber(number_)); }
+  bool isNull() const { return number_ == 0; }
+
+ private:
+  std::uint32_t number_ = 0;
+};

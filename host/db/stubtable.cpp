@@ -1,7 +1,10 @@
 #include "host/db/stubtable.h"
 
 #include <cstdlib>
+#include <memory>
+#include <mutex>
 #include <new>
+#include <vector>
 
 #include "host/db/hashmix.h"
 
@@ -10,12 +13,53 @@ static_assert(sizeof(AcDbStub) == 16 && sizeof(AcDbStubBlockHeader) == sizeof(Ac
 namespace {
 
 constexpr std::uint64_t kRun = 16;  // consecutive handles kept in consecutive slots
+
+// The directory's free slots; blocks come and go with databases, on any thread.
+struct StubDirectorySlots {
+  std::mutex lock;
+  std::uint32_t next = 0;
+  std::vector<std::uint32_t> freed;
+};
+// Never destroyed: databases of static storage may outlive any other static.
+StubDirectorySlots& stubDirectorySlots() {
+  static auto* slots = new StubDirectorySlots;
+  return *slots;
+}
+
 }  // namespace
+
+AcDbStub* acdbStubDirectory[kStubDirectorySize];
+
+std::uint32_t acdbStubDirectoryAdd(AcDbStub* block) {
+  StubDirectorySlots& slots = stubDirectorySlots();
+  const std::lock_guard<std::mutex> hold(slots.lock);
+  std::uint32_t slot = slots.next;
+  if (!slots.freed.empty()) {
+    slot = slots.freed.back();
+    slots.freed.pop_back();
+  } else if (slots.next == kStubDirectorySize) {
+    throw std::bad_alloc();
+  } else {
+    ++slots.next;
+  }
+  acdbStubDirectory[slot] = block;
+  return slot;
+}
+
+void acdbStubDirectoryRemove(std::uint32_t slot) {
+  StubDirectorySlots& slots = stubDirectorySlots();
+  const std::lock_guard<std::mutex> hold(slots.lock);
+  acdbStubDirectory[slot] = nullptr;
+  slots.freed.push_back(slot);
+}
 
 AcDbStubTable::~AcDbStubTable() { clear(); }
 
 void AcDbStubTable::clear() {
-  for (AcDbStub* block : blocks_) std::free(block);
+  for (AcDbStub* block : blocks_) {
+    acdbStubDirectoryRemove(reinterpret_cast<AcDbStubBlockHeader*>(block)->directorySlot);
+    std::free(block);
+  }
   blocks_.clear();
   next_ = 1;
   count_ = 0;
@@ -65,10 +109,15 @@ std::uint32_t AcDbStubTable::newStub(std::uint64_t handle) {
   if (next_ % kPerBlock == 0) ++next_;
   std::uint32_t n = next_++;
   if (n / kPerBlock == blocks_.size()) {
-    void* memory = std::aligned_alloc(kStubBlockBytes, kStubBlockBytes);
+    std::unique_ptr<void, decltype(&std::free)> memory(
+        std::aligned_alloc(kStubBlockBytes, kStubBlockBytes), &std::free);
     if (!memory) throw std::bad_alloc();
-    new (memory) AcDbStubBlockHeader{database_, blocks_.size()};
-    blocks_.push_back(static_cast<AcDbStub*>(memory));
+    if (blocks_.size() == blocks_.capacity()) blocks_.reserve(2 * blocks_.size() + 1);
+    auto* block = static_cast<AcDbStub*>(memory.get());
+    const std::uint32_t slot = acdbStubDirectoryAdd(block);
+    new (block) AcDbStubBlockHeader{database_, static_cast<std::uint32_t>(blocks_.size()), slot};
+    blocks_.push_back(block);
+    memory.release();
   }
   AcDbStub* stub = new (stubAt(n)) AcDbStub;
   stub->handle = handle;

@@ -220,7 +220,7 @@ Acad::ErrorStatus AcDbText::dwgOutFields(AcDbDwgFiler* filer) const {
   filer->writeDouble(oblique_);
   filer->writeDouble(storedThickness());
   filer->writeString(text_);
-  filer->writeHardPointerId(style_);
+  filer->writeHardPointerId(style_.id());
   filer->writeUInt8(static_cast<Adesk::UInt8>(horizontal_));
   filer->writeUInt8(static_cast<Adesk::UInt8>(vertical_));
   filer->writeUInt8((mirrorX_ ? 1 : 0) | (mirrorY_ ? 2 : 0));

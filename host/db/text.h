@@ -113,11 +113,12 @@ class AcDbText : public AcDbEntity {
   // a shape font present.
   bool shapeFontStyle(AcGiTextStyle& style) const;
 
-  AcGePoint3d position_, alignment_;
-  double height_ = 0, rotation_ = 0, widthFactor_ = 1.0, oblique_ = 0;
-  std::wstring text_;
-  AcDbObjectId style_;
+  // The small fields first: they fill the entity's last bytes.
   std::uint8_t horizontal_ = AcDb::kTextLeft;  // an AcDb::TextHorzMode
   std::uint8_t vertical_ = AcDb::kTextBase;    // an AcDb::TextVertMode
   bool mirrorX_ = false, mirrorY_ = false;
+  AcGePoint3d position_, alignment_;
+  double height_ = 0, rotation_ = 0, widthFactor_ = 1.0, oblique_ = 0;
+  std::wstring text_;
+  AcDbShortId style_;
 };

@@ -72,7 +72,7 @@ void AcDbText::dxfOutTextGroups(AcDbDxfFiler* filer) const {
   if (rotation_ != 0) filer->writeDouble(50, acdbDxfDegrees(rotation_));
   if (widthFactor_ != 1.0) filer->writeDouble(41, widthFactor_);
   if (oblique_ != 0) filer->writeDouble(51, acdbDxfDegrees(oblique_));
-  std::wstring style = acdbSymbolName(style_);
+  std::wstring style = acdbSymbolName(style_.id());
   filer->writeItem(AcDb::kDxfTextStyleName, style.empty() ? L"Standard" : style.c_str());
   if (Adesk::Int16 flags = (mirrorX_ ? kMirroredInX : 0) | (mirrorY_ ? kMirroredInY : 0);
       flags != 0)

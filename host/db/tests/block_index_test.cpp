@@ -466,4 +466,43 @@ TEST(BlockWindow, ABigBlockDrawsOnlyWhatItsIndexFindsInTheWindowShown) {
   }
 }
 
+// Tens of thousands of cells of one size: some share their slot in the index's table, and each
+// window finds exactly the boxes that overlap it, before and after a third of them are erased.
+TEST(BlockWindow, ManyCellsFindExactlyTheBoxesInEachWindow) {
+  AcDbDatabase db;
+  constexpr int kSide = 200;
+  std::vector<AcDbObjectId> lines;
+  for (int i = 0; i < kSide; ++i)
+    for (int j = 0; j < kSide; ++j) lines.push_back(addLine(db.modelSpaceId(), i * 3.0, j * 3.0));
+  std::vector<bool> erased(lines.size());
+  const auto expectFound = [&](double lx, double ly, double ux, double uy) {
+    Opened<AcDbBlockTableRecord> space(db.modelSpaceId(), AcDb::kForRead);
+    AcDbObjectIdArray ids;
+    ASSERT_EQ(space->entitiesInWindow({lx, ly}, {ux, uy}, ids), Acad::eOk);
+    std::vector<AcDbObjectId> found(ids.begin(), ids.end()), expected;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+      const double x = static_cast<double>(k / kSide) * 3, y = static_cast<double>(k % kSide) * 3;
+      if (!erased[k] && x <= ux && x + 1 >= lx && y <= uy && y + 1 >= ly)
+        expected.push_back(lines[k]);
+    }
+    std::sort(found.begin(), found.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(found, expected) << lx << "," << ly << " " << ux << "," << uy;
+  };
+  const auto expectEveryWindow = [&] {
+    expectFound(-0.5, -0.5, 599.5, 599.5);
+    expectFound(10.5, 20.5, 40.5, 25.5);
+    expectFound(0.5, 0.5, 0.6, 0.6);
+    expectFound(100.2, -10, 130.7, 700);
+    expectFound(301.5, 298.5, 302.5, 302.5);
+  };
+  expectEveryWindow();
+  for (std::size_t k = 0; k < lines.size(); k += 3) {
+    Opened<AcDbEntity> line(lines[k], AcDb::kForWrite);
+    ASSERT_EQ(line->erase(), Acad::eOk);
+    erased[k] = true;
+  }
+  expectEveryWindow();
+}
+
 }  // namespace
