@@ -27,17 +27,12 @@ constexpr double kSheetWidth = 420, kSheetHeight = 297, kSheetGap = 80;
 
 // The layout: sheet i shows part i of the plan cut into 8 x 5 parts.
 void addSheetLayout(AcDbDatabase& db) {
-  AcDbObjectId layout, paper;
-  acdbLayoutManager()->createLayout(L"图则", layout, paper, &db);
-  acdbLayoutManager()->setCurrentLayout(L"图则", &db);
-  db.setTilemode(false);
+  const AcDbObjectId paper = sheet_viewport::newSheetLayout(db);
   const double side = static_cast<double>(planning_drawing::sideOf(kPlanEntities));
   const double partWidth = side / kSheetColumns, partHeight = side / (kSheets / kSheetColumns);
   AcCmColor grey;
   grey.setColorIndex(8);
   Opened<AcDbBlockTableRecord> space(paper, AcDb::kForWrite);
-  for (AcDbObjectId made : space->entityIds())  // the layout's own viewport of the extents
-    Opened<AcDbEntity>(made, AcDb::kForWrite)->erase();
   for (int i = 0; i < kSheets; ++i) {
     const double x = (i % kSheetColumns) * (kSheetWidth + kSheetGap);
     const double y = (i / kSheetColumns) * (kSheetHeight + kSheetGap);

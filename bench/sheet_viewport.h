@@ -1,8 +1,12 @@
-// Viewports of sheet layouts for the layout benchmarks.
+// Sheet layouts and their viewports for the layout benchmarks.
 #pragma once
 
 #include <algorithm>
 
+#include "host/db/blocktable.h"
+#include "host/db/database.h"
+#include "host/db/layoutmanager.h"
+#include "host/db/opened.h"
 #include "host/db/viewport.h"
 
 namespace sheet_viewport {
@@ -17,6 +21,19 @@ inline AcDbViewport* newViewport(double x, double y, double w, double h, AcGePoi
   viewport->setViewCenter(AcGePoint2d((lo.x + hi.x) / 2, (lo.y + hi.y) / 2));
   viewport->setViewHeight(std::max(hi.y - lo.y, (hi.x - lo.x) * h / w));
   return viewport;
+}
+
+// The layout "图则", made current with the paper space shown and emptied of the viewport it was
+// made with; its paper space block.
+inline AcDbObjectId newSheetLayout(AcDbDatabase& db) {
+  AcDbObjectId layout, paper;
+  acdbLayoutManager()->createLayout(L"图则", layout, paper, &db);
+  acdbLayoutManager()->setCurrentLayout(L"图则", &db);
+  db.setTilemode(false);
+  Opened<AcDbBlockTableRecord> space(paper, AcDb::kForWrite);
+  for (AcDbObjectId made : space->entityIds())
+    Opened<AcDbEntity>(made, AcDb::kForWrite)->erase();
+  return paper;
 }
 
 }  // namespace sheet_viewport

@@ -30,16 +30,11 @@ constexpr int kWidth = 1600, kHeight = 1000;
 
 // The layout "图则" of the sheets, made current: sheet i shows quarter i of the plan.
 void addSheets(AcDbDatabase& db, double side) {
-  AcDbObjectId layout, paper;
-  acdbLayoutManager()->createLayout(L"图则", layout, paper, &db);
-  acdbLayoutManager()->setCurrentLayout(L"图则", &db);
-  db.setTilemode(false);
+  const AcDbObjectId paper = sheet_viewport::newSheetLayout(db);
   const double part = side / kSheetColumns, margin = side / 20;
   AcCmColor grey;
   grey.setColorIndex(8);
   Opened<AcDbBlockTableRecord> space(paper, AcDb::kForWrite);
-  for (AcDbObjectId made : space->entityIds())  // the layout's own viewport of the extents
-    Opened<AcDbEntity>(made, AcDb::kForWrite)->erase();
   for (int i = 0; i < kSheets; ++i) {
     const double x = (i % kSheetColumns) * (kSheetWidth + kSheetGap);
     const double y = (i / kSheetColumns) * (kSheetHeight + kSheetGap);
