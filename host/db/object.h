@@ -36,8 +36,9 @@ class AcDbObject : public AcRxObject {
   static void* operator new(std::size_t size, std::align_val_t align) {
     return ::operator new(size, align);
   }
-  static void operator delete(void* memory, std::size_t size, std::align_val_t align) {
-    ::operator delete(memory, size, align);
+  static void operator delete(void* memory, std::size_t, std::align_val_t align) {
+    // Not the sized form: compilers without sized deallocation do not declare it.
+    ::operator delete(memory, align);
   }
 
   // Identity. A new object is in no database until it is added; then it has an id and handle.

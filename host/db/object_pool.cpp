@@ -10,6 +10,14 @@
 namespace {
 
 #if defined(__SANITIZE_ADDRESS__)
+#define PXA_POOL_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PXA_POOL_UNDER_ASAN 1
+#endif
+#endif
+
+#if defined(PXA_POOL_UNDER_ASAN)
 constexpr bool kPooled = false;  // the sanitizer watches each place on its own
 #else
 constexpr bool kPooled = true;
@@ -116,7 +124,7 @@ void* acdbAllocateObject(std::size_t size) {
 
 void acdbFreeObject(void* memory, std::size_t size) {
   if (!memory) return;
-  if (!kPooled || size > kLargestPooled) return ::operator delete(memory, size);
+  if (!kPooled || size > kLargestPooled) return ::operator delete(memory);
   ObjectSizePlaces& places = threadPlaces[objectSizeClass(size)];
   *static_cast<void**>(memory) = places.freed;
   places.freed = memory;
