@@ -25,9 +25,7 @@ enum StateFlags : unsigned char {
 constexpr std::size_t kLongestHead = 1 + 8 + 8 + 10;
 
 // A state that can start or extend a run.
-bool isRunState(const AcDbObjectState& state) {
-  return state.fields.empty() && !state.id.isNull();
-}
+bool isRunState(const AcDbObjectState& state) { return state.fields.empty() && !state.id.isNull(); }
 
 constexpr std::size_t kFirstBlock = 256;
 constexpr std::size_t kLargestBlock = std::size_t(1) << 20;

@@ -81,7 +81,9 @@ class AcDbObjectStates {
     std::size_t capacity() const { return capacity_; }
     std::size_t used() const { return used_; }
     unsigned char* end() { return data_ + used_; }
-    std::size_t offsetOf(const unsigned char* at) const { return static_cast<std::size_t>(at - data_); }
+    std::size_t offsetOf(const unsigned char* at) const {
+      return static_cast<std::size_t>(at - data_);
+    }
     void grow(std::size_t bytes) { used_ += bytes; }
     // The state at `at` (the first of a run of `count`) and the offset just after it.
     AcDbObjectState stateAt(std::size_t at, std::size_t* after = nullptr,
