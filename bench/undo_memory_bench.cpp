@@ -3,9 +3,9 @@
 // each cycle keeps (kept_B_per_entity: the heap in use after the last cycle less that after the
 // first, per entity and cycle; the aim is 0, memory flat after the first cycle).
 // EraseAllAndUndoPeak runs 20 cycles of ERASE all and UNDO on a planning drawing of 100,000 and
-// 1,000,000 entities in a process of its own, as cadhost runs (huge pages asked for), and
-// compares the process's peak resident set after the last cycle with that after the first
-// (peak_growth_pct; the aim is 0, a flat peak after the first cycle).
+// 1,000,000 entities in a process of its own, as cadhost runs (huge pages asked for, the heap
+// grown in large steps), and compares the process's peak resident set after the last cycle with
+// that after the first (peak_growth_pct; the aim is 0, a flat peak after the first cycle).
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -25,7 +25,7 @@
 
 namespace {
 
-const bool restarted = (pxaRestartWithHugePages(), true);
+const bool restarted = (pxaRestartWithHugePages(), pxaGrowHeapInLargeSteps(), true);
 
 constexpr int kLines = 100000;
 

@@ -12,8 +12,9 @@
 namespace {
 
 // A state is a byte of flags, the id, the owner when there is one and the fields' length (in
-// seven-bit groups, low first) and bytes when there are any. A run of objects not made yet is the
-// first one's id and a count of four bytes.
+// seven-bit groups, low first) and bytes when there are any. States without fields of objects
+// whose stubs follow each other, alike but for their ids (objects not made yet, or those an undo
+// found as before), are a run: the first one's id and a count of four bytes.
 enum StateFlags : unsigned char {
   kErased = 1,
   kHasOwner = 2,
@@ -23,10 +24,8 @@ enum StateFlags : unsigned char {
 };
 constexpr std::size_t kLongestHead = 1 + 8 + 8 + 10;
 
-// The state of an object not made yet (or gone): no fields, no owner, erased.
-bool isAbsentState(const AcDbObjectState& state) {
-  return state.fields.empty() && state.owner.isNull() && state.erased && !state.fieldsAsBefore;
-}
+// A state that can start or extend a run.
+bool isRunState(const AcDbObjectState& state) { return state.fields.empty() && !state.id.isNull(); }
 
 constexpr std::size_t kFirstBlock = 256;
 constexpr std::size_t kLargestBlock = std::size_t(1) << 20;
@@ -142,16 +141,19 @@ AcDbObjectState AcDbObjectStates::runMember(AcDbObjectState first, std::uint32_t
 }
 
 bool AcDbObjectStates::extendRun(const AcDbObjectState& state) {
-  if (!runCount_ || !isAbsentState(state)) return false;
+  if (!runCount_ || !isRunState(state)) return false;
   std::uint32_t count = 0;
   std::memcpy(&count, runCount_, sizeof count);
-  AcDbObjectId first;
-  getStateId(runCount_ - 8, first);
+  const Block& block = blocks_.back();
+  const AcDbObjectState first = block.stateAt(block.offsetOf(runCount_ - 8 - 1));
+  if (first.owner != state.owner || first.erased != state.erased ||
+      first.fieldsAsBefore != state.fieldsAsBefore)
+    return false;
   const auto blockOf = [](const AcDbStub* stub) {
     return reinterpret_cast<std::uintptr_t>(stub) & ~(kStubBlockBytes - 1);
   };
-  if (count == UINT32_MAX || state.id.stub() != first.stub() + count ||
-      blockOf(state.id.stub()) != blockOf(first.stub()))
+  if (count == UINT32_MAX || state.id.stub() != first.id.stub() + count ||
+      blockOf(state.id.stub()) != blockOf(first.id.stub()))
     return false;
   ++count;
   std::memcpy(runCount_, &count, sizeof count);
@@ -174,7 +176,7 @@ void AcDbObjectStates::append(const AcDbObjectState& state) {
   if (state.fieldsAsBefore) flags |= kFieldsAsBefore;
   at = putStateId(at, state.id);
   runCount_ = nullptr;
-  if (isAbsentState(state) && !state.id.isNull()) {
+  if (isRunState(state)) {
     flags |= kRun;
     const std::uint32_t one = 1;
     runCount_ = at;

@@ -1,8 +1,9 @@
 // The states of objects that a step of the undo history holds, packed one after another in a few
 // large blocks: a million states take a few dozen allocations, not millions, and the large blocks
 // are mapped from the system on their own, so that freeing them gives the memory back whole
-// instead of leaving holes among the drawing's small objects. Objects not made yet whose stubs
-// follow each other (a command adding many) are kept as one run.
+// instead of leaving holes among the drawing's small objects. States without fields of objects
+// whose stubs follow each other and that are alike but for their ids (objects a command added, or
+// those an undo found as they were) are kept as one run.
 #pragma once
 
 #include <cstddef>
@@ -80,6 +81,9 @@ class AcDbObjectStates {
     std::size_t capacity() const { return capacity_; }
     std::size_t used() const { return used_; }
     unsigned char* end() { return data_ + used_; }
+    std::size_t offsetOf(const unsigned char* at) const {
+      return static_cast<std::size_t>(at - data_);
+    }
     void grow(std::size_t bytes) { used_ += bytes; }
     // The state at `at` (the first of a run of `count`) and the offset just after it.
     AcDbObjectState stateAt(std::size_t at, std::size_t* after = nullptr,

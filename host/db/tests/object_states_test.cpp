@@ -75,9 +75,10 @@ TEST(ObjectStates, GiveBackEveryStateForwardsAndBackwards) {
   EXPECT_EQ(back, 0u);
 }
 
-// Objects not made yet whose stubs follow each other are kept as runs, which stop where a block
-// of stubs ends, where another state comes between and where an id does not follow.
-TEST(ObjectStates, RunsOfObjectsNotMadeYetComeBackOneByOne) {
+// States without fields whose stubs follow each other are kept as runs, which stop where a block
+// of stubs ends, where another state comes between, where an id does not follow and where the
+// owner, the erased state or the fields' mark differ.
+TEST(ObjectStates, RunsComeBackOneByOne) {
   const std::uintptr_t perBlock = kStubBlockBytes / 16;
   std::vector<StoredState> states;
   const auto absent = [&](std::uintptr_t n) { states.push_back({fakeId(n), {}, {}, true, false}); };
@@ -87,6 +88,16 @@ TEST(ObjectStates, RunsOfObjectsNotMadeYetComeBackOneByOne) {
   absent(120);
   absent(119);
   absent(200);
+  // As an undo finds erased objects: an owner, fields as before.
+  const auto found = [&](std::uintptr_t n, std::uintptr_t owner, bool erased, bool asBefore) {
+    states.push_back({fakeId(n), fakeId(owner), {}, erased, asBefore});
+  };
+  for (std::uintptr_t n = 300; n < 310; ++n) found(n, 5, true, true);
+  found(310, 6, true, true);
+  found(311, 6, false, true);
+  found(312, 6, false, false);
+  found(313, 6, false, false);
+  found(314, 0, false, false);
   AcDbObjectStates list;
   for (const StoredState& s : states)
     list.append({s.id, s.fields, s.owner, s.erased, s.fieldsAsBefore});
