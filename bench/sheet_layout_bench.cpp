@@ -20,10 +20,11 @@
 
 namespace {
 
+using sheet_viewport::kSheetGap, sheet_viewport::kSheetHeight, sheet_viewport::kSheetWidth;
+
 using namespace child_process;
 
 constexpr int kSheets = 40, kSheetColumns = 8, kPlanEntities = 100000;
-constexpr double kSheetWidth = 420, kSheetHeight = 297, kSheetGap = 80;
 
 // The layout: sheet i shows part i of the plan cut into 8 x 5 parts.
 void addSheetLayout(AcDbDatabase& db) {
@@ -34,8 +35,8 @@ void addSheetLayout(AcDbDatabase& db) {
   grey.setColorIndex(8);
   Opened<AcDbBlockTableRecord> space(paper, AcDb::kForWrite);
   for (int i = 0; i < kSheets; ++i) {
-    const double x = (i % kSheetColumns) * (kSheetWidth + kSheetGap);
-    const double y = (i / kSheetColumns) * (kSheetHeight + kSheetGap);
+    const AcGePoint2d corner = sheet_viewport::sheetCorner(i, kSheetColumns);
+    const double x = corner.x, y = corner.y;
     const AcGePoint2d lo((i % kSheetColumns) * partWidth, (i / kSheetColumns) * partHeight);
     const AcGePoint2d hi(lo.x + partWidth, lo.y + partHeight);
     const AcGePoint2d mid((lo.x + hi.x) / 2, (lo.y + hi.y) / 2);

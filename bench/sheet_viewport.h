@@ -11,6 +11,14 @@
 
 namespace sheet_viewport {
 
+// An A3 sheet on the paper and the gap between sheets.
+constexpr double kSheetWidth = 420, kSheetHeight = 297, kSheetGap = 80;
+
+// The lower left corner of sheet i of sheets laid out in rows of `columns`.
+inline AcGePoint2d sheetCorner(int i, int columns) {
+  return {(i % columns) * (kSheetWidth + kSheetGap), (i / columns) * (kSheetHeight + kSheetGap)};
+}
+
 // A viewport on the paper at (x, y) of w x h showing the model window lo..hi, its whole width.
 inline AcDbViewport* newViewport(double x, double y, double w, double h, AcGePoint2d lo,
                                  AcGePoint2d hi) {

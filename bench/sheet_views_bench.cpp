@@ -24,8 +24,9 @@
 
 namespace {
 
+using sheet_viewport::kSheetGap, sheet_viewport::kSheetHeight, sheet_viewport::kSheetWidth;
+
 constexpr int kSheets = 4, kSheetColumns = 2;
-constexpr double kSheetWidth = 420, kSheetHeight = 297, kSheetGap = 80;
 constexpr int kWidth = 1600, kHeight = 1000;
 
 // The layout "图则" of the sheets, made current: sheet i shows quarter i of the plan.
@@ -36,8 +37,8 @@ void addSheets(AcDbDatabase& db, double side) {
   grey.setColorIndex(8);
   Opened<AcDbBlockTableRecord> space(paper, AcDb::kForWrite);
   for (int i = 0; i < kSheets; ++i) {
-    const double x = (i % kSheetColumns) * (kSheetWidth + kSheetGap);
-    const double y = (i / kSheetColumns) * (kSheetHeight + kSheetGap);
+    const AcGePoint2d corner = sheet_viewport::sheetCorner(i, kSheetColumns);
+    const double x = corner.x, y = corner.y;
     const AcGePoint2d lo((i % kSheetColumns) * part, (i / kSheetColumns) * part);
     AcDbViewport* quarter = sheet_viewport::newViewport(x + 10, y + 10, 280, 277, lo,
                                                         AcGePoint2d(lo.x + part, lo.y + part));
