@@ -3,6 +3,7 @@
 // GeoPackage (aim below 5 s for both).
 #include <benchmark/benchmark.h>
 
+#include "bench/fresh_geopackage.h"
 #include "gisexport/planning/classes/planning_classes.h"
 #include "gisexport/planning/kinds/planning_kinds.h"
 #include "host/base/paths.h"
@@ -73,11 +74,7 @@ void BM_IndexBlocksAsLinesAndTexts(benchmark::State& state) {
   TemporaryFolder folder{L"index-blocks-bench"};
   int round = 0;
   for (auto _ : state) {
-    CString name, error;
-    name.Format(L"plan%d.gpkg", round++);
-    GisWorkspace::CreateGeoPackage(folder.path(), name, error);
-    auto workspace = GisWorkspace::OpenFromFile(GisWorkspaceKind::kGeoPackage,
-                                                joinPath(folder.path(), name), error);
+    auto workspace = fresh_geopackage::make(folder, round++);
     if (!workspace) {
       state.SkipWithError("the GeoPackage cannot be made");
       break;

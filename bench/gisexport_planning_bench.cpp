@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "bench/fresh_geopackage.h"
 #include "gisexport/planning/classes/planning_classes.h"
 #include "gisexport/planning/kinds/planning_kinds.h"
 #include "gisexport/common/ring_points.h"
@@ -42,11 +43,7 @@ void BM_RoadCentreLinesBySegment(benchmark::State& state) {
   TemporaryFolder folder{L"planning-bench"};
   int round = 0;
   for (auto _ : state) {
-    CString name, error;
-    name.Format(L"plan%d.gpkg", round++);
-    GisWorkspace::CreateGeoPackage(folder.path(), name, error);
-    auto workspace = GisWorkspace::OpenFromFile(GisWorkspaceKind::kGeoPackage,
-                                                joinPath(folder.path(), name), error);
+    auto workspace = fresh_geopackage::make(folder, round++);
     auto roads = workspace ? gisexport::planning::CreateKindFeatureClass(
                                  *workspace, L"ROADZX", 4, gisexport::kLine)
                            : nullptr;
