@@ -2,6 +2,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <utility>
 
 #include "host/db/blocktable.h"
@@ -19,6 +20,17 @@ inline AcDbObjectId appendOnLayer(AcDbDatabase& db, AcDbEntity* entity, const wc
   EXPECT_EQ(owner->appendAcDbEntity(id, entity), Acad::eOk);
   entity->close();
   return id;
+}
+
+// The entities of model space that are not erased.
+inline int modelSpaceEntitiesOf(AcDbDatabase& db) {
+  Opened<AcDbBlockTableRecord> space(db.modelSpaceId(), AcDb::kForRead);
+  AcDbBlockTableRecordIterator* raw = nullptr;
+  space->newIterator(raw);
+  std::unique_ptr<AcDbBlockTableRecordIterator> it(raw);
+  int count = 0;
+  for (; !it->done(); it->step()) ++count;
+  return count;
 }
 
 // A solid hatch of the square from (0, 0) to (10, 10).

@@ -6,6 +6,7 @@
 #include <memory>
 #include <tuple>
 
+#include "gisexport/common/tests/test_entities.h"
 #include "gisexport/mapped/geometry/feature_writer.h"
 #include "gisexport/mapped/tests/feature_class_fixture.h"
 #include "host/db/blocktable.h"
@@ -56,15 +57,7 @@ class FeatureWriter : public ::testing::Test {
     if (!written) return features.empty() ? "nothing" : "not written, yet a feature";
     return features.size() == 1 ? features[0].wkt : "features: " + std::to_string(features.size());
   }
-  int modelSpaceEntities() {
-    Opened<AcDbBlockTableRecord> space(drawing.db.modelSpaceId(), AcDb::kForRead);
-    AcDbBlockTableRecordIterator* raw = nullptr;
-    space->newIterator(raw);
-    std::unique_ptr<AcDbBlockTableRecordIterator> it(raw);
-    int count = 0;
-    for (; !it->done(); it->step()) ++count;
-    return count;
-  }
+  int modelSpaceEntities() { return gisexport::modelSpaceEntitiesOf(drawing.db); }
 };
 
 struct GeometryCase {

@@ -114,15 +114,7 @@ class PlanningTarget : public RunnerTest {
     return id;
   }
 
-  int modelSpaceEntities() {
-    Opened<AcDbBlockTableRecord> space(drawing.db.modelSpaceId(), AcDb::kForRead);
-    AcDbBlockTableRecordIterator* raw = nullptr;
-    space->newIterator(raw);
-    std::unique_ptr<AcDbBlockTableRecordIterator> it(raw);
-    int count = 0;
-    for (; !it->done(); it->step()) ++count;
-    return count;
-  }
+  int modelSpaceEntities() { return gisexport::modelSpaceEntitiesOf(drawing.db); }
 };
 
 }  // namespace gisexport::planning
