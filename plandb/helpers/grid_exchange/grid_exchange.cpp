@@ -19,7 +19,7 @@ namespace {
 
 constexpr UINT kDataFormat = DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS;
 
-// The filters in the Parts' wording, with the extensions of the files written and read here.
+// The filters as the choosers show them, with the extensions of the files written and read here.
 constexpr PxaFileChoice kOutChoice = {
     FALSE,
     L"Microsoft Excel文件(*.xlsx)|*.xlsx|Microsoft Word文件(*.docx)|*.docx|"

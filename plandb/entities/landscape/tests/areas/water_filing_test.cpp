@@ -72,7 +72,7 @@ TEST_F(WaterFiling, RecordFilesItsItemsInOrder) {
   drafting_test::repeat(items, {T::kString}, 3);
   EXPECT_EQ(imageRecordItems(*water), items);
 
-  // The values in the Part's order: colours blue, green, red, the start colour first.
+  // The values in their filing order: colours blue, green, red, the start colour first.
   RecordingDwgFiler expected;
   startRecord(expected, 1);
   expected.writeInt32(2);
