@@ -2,12 +2,12 @@
 // with the symbols or labels of its kind, added on top of the map.
 #include <array>
 
-#include "gisexport/common/mapping_recordsets.h"
 #include "mapdesk/frame/status_text.h"
 #include "mapdesk/sources/data_connection.h"
 #include "mapdesk/symbols/area_renderer.h"
 #include "mapdesk/symbols/line_renderer.h"
 #include "mapdesk/view/mapdesk_view.h"
+#include "plandb/helpers/gis_mapping/mapping_recordsets.h"
 
 namespace {
 

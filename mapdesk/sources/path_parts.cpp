@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "gisexport/common/workspace_kinds.h"
+#include "plandb/helpers/gis_mapping/workspace_kinds.h"
 
 namespace {
 

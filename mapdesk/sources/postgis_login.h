@@ -2,8 +2,8 @@
 // icon. The password lives only in the connection values handed back.
 #pragma once
 
-#include "gisexport/common/dialogs/sde_connect.h"
 #include "mapdesk/map/map_layer.h"
+#include "plandb/helpers/gis_mapping/sde_connect.h"
 
 extern const gisexport::SdeLoginResources kMapdeskSdeLogin;
 

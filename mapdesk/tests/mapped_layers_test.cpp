@@ -3,13 +3,13 @@
 // layers, symbols, labels and scales the map gets.
 #include <gtest/gtest.h>
 
-#include "gisexport/data/mapping_table.h"
 #include "host/base/codepage.h"
 #include "host/gis/feature_class.h"
 #include "host/gis/workspace.h"
 #include "mapdesk/frame/main_frame.h"
 #include "mapdesk/view/mapdesk_view.h"
 #include "mapdesk_fixture.h"
+#include "plandb/helpers/gis_mapping/mapping_table.h"
 
 using namespace mapdesk_test;
 

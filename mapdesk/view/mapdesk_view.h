@@ -7,12 +7,12 @@
 #include <span>
 #include <vector>
 
-#include "gisexport/common/mapping_recordsets.h"
 #include "host/base/cstring.h"
 #include "mapdesk/map/extent_history.h"
 #include "mapdesk/map/map_control.h"
 #include "mapdesk/mapped/mapped_workspace.h"
 #include "mapdesk/tools/identify.h"
+#include "plandb/helpers/gis_mapping/mapping_recordsets.h"
 
 // The map's mouse pointers by the platform's numbers.
 enum MapPointer : int {
