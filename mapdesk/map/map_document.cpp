@@ -4,10 +4,10 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string_view>
 
 #include "host/base/codepage.h"
+#include "host/base/paths.h"
 #include "mapdesk/map/gdal_layers.h"
 #include "mapdesk/map/map_control.h"
 
@@ -291,8 +291,7 @@ std::unique_ptr<MapLayer> readLayer(pugi::xml_node node, PostgisLogins& logins) 
 }
 
 bool parseDocument(const CString& path, pugi::xml_document& document) {
-  const pugi::xml_parse_result parsed =
-      document.load_file(std::filesystem::path(path.str()).c_str());
+  const pugi::xml_parse_result parsed = document.load_file(nativePath(path).c_str());
   return parsed && document.child(kRootName).child("map");
 }
 
@@ -311,19 +310,15 @@ bool SaveMapDocument(const MapControl& map, const CString& path, CString& why) {
   writeExtent(mapNode.append_child("extent"), map.extent());
   for (const auto& layer : map.layers()) writeLayer(mapNode, *layer);
 
-  const std::filesystem::path target(path.str());
-  std::filesystem::path temporary = target;
-  temporary += ".saving";
-  if (!document.save_file(temporary.c_str(), "  ", pugi::format_default, pugi::encoding_utf8)) {
-    std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
+  const CString temporary = path + L".saving";
+  if (!document.save_file(nativePath(temporary).c_str(), "  ", pugi::format_default,
+                          pugi::encoding_utf8)) {
+    removeFile(temporary);
     why = L"the file cannot be written";
     return false;
   }
-  std::error_code error;
-  std::filesystem::rename(temporary, target, error);
-  if (!error) return true;
-  std::filesystem::remove(temporary, error);
+  if (renameFile(temporary, path)) return true;
+  removeFile(temporary);
   why = L"the file cannot be replaced";
   return false;
 }
