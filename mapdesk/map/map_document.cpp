@@ -208,7 +208,7 @@ class PostgisLogins {
  private:
   struct Login {
     MapLayerSource asked, confirmed;
-    MapDatasetPtr database;
+    std::shared_ptr<MapDataset> database;
   };
   static bool sameConnection(const MapLayerSource& a, const MapLayerSource& b) {
     return a.server == b.server && a.instance == b.instance && a.path == b.path &&
@@ -219,6 +219,7 @@ class PostgisLogins {
     const CString dataset = source.dataset;
     source = login.confirmed;
     source.dataset = dataset;
+    source.database = login.database;
     return login.database.get();
   }
 

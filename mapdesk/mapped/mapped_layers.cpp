@@ -65,7 +65,7 @@ void CMapdeskView::LoadMappedLayers(const CString& kind, const CString& path) {
   if (!m_layerSet.Requery() || (m_layerSet.IsBOF() && m_layerSet.IsEOF())) return;
   ShowStatusText(L"正在装入数据...", 0);
   MapLayerSource source;
-  MapDatasetPtr dataset = OpenWorkspace(kind, path, source);
+  std::shared_ptr<MapDataset> dataset = OpenWorkspace(kind, path, source);
   if (!dataset) {
     ShowStatusText(L"装入失败!", 0);
     return;

@@ -95,7 +95,8 @@ void CGetConDlg::OnOK() {
   }
 }
 
-MapDatasetPtr OpenWorkspace(const CString& kind, const CString& path, MapLayerSource& source) {
+std::shared_ptr<MapDataset> OpenWorkspace(const CString& kind, const CString& path,
+                                          MapLayerSource& source) {
   int index = -1;
   if (!GetWorkspaceKind(kind, index)) return nullptr;
   source.workspaceKind = index;
@@ -111,12 +112,13 @@ MapDatasetPtr OpenWorkspace(const CString& kind, const CString& path, MapLayerSo
   source.version = preset.version;
   GisConnectionProperties connection;
   if (!AskPostgisLogin(source, connection)) return nullptr;
-  return openPostgisDataset(connection);
+  source.database = openPostgisDataset(connection);
+  return source.database;
 }
 
 int LoadWorkspaceLayers(MapControl& map, const CString& kind, const CString& path) {
   MapLayerSource source;
-  MapDatasetPtr workspace = OpenWorkspace(kind, path, source);
+  std::shared_ptr<MapDataset> workspace = OpenWorkspace(kind, path, source);
   if (!workspace) {
     ShowStatusText(L"数据库连接失败!", 0);
     return 0;

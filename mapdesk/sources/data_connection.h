@@ -30,8 +30,9 @@ CString DefaultShapefileFolder();
 // The workspace of the kind and path opened for reading; null when the kind is none of the four
 // or it does not open. A PostGIS workspace (kind 3) asks for its login first, the path preset as
 // its database; cancelled, it opens nothing. The source gets the kind and where the workspace
-// is (for PostGIS the connection values but the password).
-MapDatasetPtr OpenWorkspace(const CString& kind, const CString& path, MapLayerSource& source);
+// is (for PostGIS the connection values but the password, and the open database).
+std::shared_ptr<MapDataset> OpenWorkspace(const CString& kind, const CString& path,
+                                          MapLayerSource& source);
 
 // The dialog of command 189 preset with the kept kind and path; on "连接" they are kept and given
 // back. False when cancelled.
