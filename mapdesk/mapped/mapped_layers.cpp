@@ -1,6 +1,12 @@
 // The mapped layers: the mapping database's [layer] rows opened in the chosen workspace, each
 // with the symbols or labels of its kind, added on top of the map.
+#include <gdal_priv.h>
+#include <ogrsf_frmts.h>
+
 #include <array>
+#include <string>
+
+#include "host/base/codepage.h"
 
 #include "mapdesk/frame/status_text.h"
 #include "mapdesk/sources/data_connection.h"
@@ -70,6 +76,12 @@ void CMapdeskView::LoadMappedLayers(const CString& kind, const CString& path) {
     ShowStatusText(L"装入失败!", 0);
     return;
   }
+  if (!holdsMappedTable(*dataset)) {
+    AddWorkspaceTables(m_map, *dataset, source);
+    RefreshMap();
+    ShowStatusText(L"装入成功!", 0);
+    return;
+  }
   const MappedWorkspace workspace{*dataset, source};
   for (m_layerSet.MoveFirst(); !m_layerSet.IsEOF(); m_layerSet.MoveNext()) {
     const CString displayName =
@@ -82,6 +94,14 @@ void CMapdeskView::LoadMappedLayers(const CString& kind, const CString& path) {
   m_map.setMapScale(kMappedScale);
   RefreshMap();
   ShowStatusText(L"装入成功!", 0);
+}
+
+bool CMapdeskView::holdsMappedTable(MapDataset& workspace) {
+  for (m_layerSet.MoveFirst(); !m_layerSet.IsEOF(); m_layerSet.MoveNext()) {
+    const std::string table = wideToUtf8(m_layerSet.m_gislayernm.str());
+    if (!table.empty() && workspace.gdal->GetLayerByName(table.c_str())) return true;
+  }
+  return false;
 }
 
 int CMapdeskView::LoadMappedLayer(const MappedWorkspace& workspace, const CString& gisLayerName,

@@ -123,14 +123,18 @@ int LoadWorkspaceLayers(MapControl& map, const CString& kind, const CString& pat
     ShowStatusText(L"数据库连接失败!", 0);
     return 0;
   }
+  return AddWorkspaceTables(map, *workspace, source);
+}
+
+int AddWorkspaceTables(MapControl& map, MapDataset& workspace, const MapLayerSource& source) {
   int added = 0;
-  for (OGRLayer* table : workspace->gdal->GetLayers()) {
+  for (OGRLayer* table : workspace.gdal->GetLayers()) {
     const CString name(utf8ToWideLenient(table->GetName()));
-    auto layer = readFeatureLayer(*workspace, name,
+    auto layer = readFeatureLayer(workspace, name,
                                   defaultMapSymbol(static_cast<int>(map.layers().size())));
     if (!layer) continue;
-    source.dataset = name;
     layer->source = source;
+    layer->source.dataset = name;
     map.addLayer(std::move(layer), 0);
     ++added;
   }

@@ -45,3 +45,6 @@ int OnDataConnection(MapControl& map);
 // Adds every feature table of the workspace as a layer, on top, in the workspace's order;
 // "数据库连接失败!" in pane 0 when it does not open.
 int LoadWorkspaceLayers(MapControl& map, const CString& kind, const CString& path);
+// Adds every feature table of the open workspace as a layer in a simple symbol, each on top in
+// the workspace's order, keeping the source; returns the layers added.
+int AddWorkspaceTables(MapControl& map, MapDataset& workspace, const MapLayerSource& source);
