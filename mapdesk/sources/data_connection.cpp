@@ -9,6 +9,7 @@
 #include "host/win/data_exchange.h"
 #include "host/win/dialog_runner.h"
 #include "host/win/file_chooser.h"
+#include "mapdesk/frame/program_icon.h"
 #include "mapdesk/frame/status_text.h"
 #include "mapdesk/map/gdal_layers.h"
 #include "mapdesk/map/map_control.h"
@@ -62,6 +63,12 @@ const DialogTemplate CGetConDlg::kTemplate{
     }};
 
 CGetConDlg::CGetConDlg(CWnd* parent) : CDialog(kTemplate, parent) {}
+
+BOOL CGetConDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  SetIcon(MapdeskIcon(), FALSE);
+  return TRUE;
+}
 
 void CGetConDlg::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);

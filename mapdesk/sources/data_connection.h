@@ -16,6 +16,8 @@ class CGetConDlg : public CDialog {
   static const DialogTemplate kTemplate;
 
   explicit CGetConDlg(CWnd* parent = nullptr);
+  // Takes the map desk's icon as its small icon.
+  BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* pDX) override;
   // "连接": asks for the file or folder of the kind chosen; stays open when none is chosen.
   void OnOK() override;
