@@ -3,9 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include "gisexport/common/layer_classes.h"
-#include "gisexport/data/mapping_table.h"
 #include "host/base/file.h"
 #include "host/base/paths.h"
+#include "plandb/helpers/gis_mapping/mapping_table.h"
 
 namespace {
 

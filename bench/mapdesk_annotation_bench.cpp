@@ -9,9 +9,9 @@
 #include <ogrsf_frmts.h>
 
 #include "bench/as_cadhost.h"
-#include "gisexport/common/mapping_recordsets.h"
-#include "gisexport/data/mapping_table.h"
 #include "mapdesk/view/mapdesk_view.h"
+#include "plandb/helpers/gis_mapping/mapping_recordsets.h"
+#include "plandb/helpers/gis_mapping/mapping_table.h"
 
 namespace {
 

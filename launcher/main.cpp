@@ -1,5 +1,5 @@
-// launcher [--script FILE] [ARGUMENT]...: chooses an installed host release, writes the host
-// profile and starts cadhost with the arguments ahead of "/p pxa6 /nologo".
+// launcher [--script FILE] [ARGUMENT]... | --help: chooses an installed host release, writes the
+// host profile and starts cadhost with the arguments ahead of "/p pxa6 /nologo".
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
@@ -15,16 +15,23 @@
 
 namespace {
 
-constexpr const char* kUsage = "usage: launcher [--script FILE] [ARGUMENT]...\n";
+constexpr const char* kUsage =
+    "usage: launcher [--script FILE] [ARGUMENT]...\n"
+    "  --script FILE  answer the dialog from the file's dialog actions and print what it showed\n"
+    "  ARGUMENT       given to cadhost, ahead of \"/p pxa6 /nologo\"\n"
+    "  --help         show this and end\n";
 
 struct LauncherOptions {
+  bool help = false;
   std::string script;
   std::vector<CString> arguments;  // for the host
 };
 
 bool parseOptions(int argc, char** argv, LauncherOptions& options) {
   for (int i = 1; i < argc; ++i) {
-    if (!std::strcmp(argv[i], "--script")) {
+    if (!std::strcmp(argv[i], "--help")) {
+      options.help = true;
+    } else if (!std::strcmp(argv[i], "--script")) {
       if (i + 1 >= argc || !options.script.empty()) return false;
       options.script = argv[++i];
     } else {
@@ -70,6 +77,10 @@ int main(int argc, char** argv) {
   if (!parseOptions(argc, argv, options)) {
     std::fputs(kUsage, stderr);
     return 2;
+  }
+  if (options.help) {
+    std::fputs(kUsage, stdout);
+    return 0;
   }
   CLauncherApp app(options.arguments);
   if (!options.script.empty()) {

@@ -1,4 +1,4 @@
-// mapdesk [-s SCRIPT] [--screenshot FILE.png] [MAPDOC]: the GIS map program.
+// mapdesk [-s SCRIPT] [--screenshot FILE.png] [MAPDOC] | --help: the GIS map program.
 #include <QApplication>
 #include <QFont>
 #include <QMessageBox>
@@ -20,10 +20,17 @@
 
 namespace {
 
-constexpr const char* kUsage = "usage: mapdesk [-s SCRIPT] [--screenshot FILE.png] [MAPDOC]\n";
+constexpr const char* kUsage =
+    "usage: mapdesk [-s SCRIPT] [--screenshot FILE.png] [MAPDOC]\n"
+    "  -s SCRIPT              carry out the script's lines (commands, dialog answers, mouse\n"
+    "                         actions), then end\n"
+    "  --screenshot FILE.png  save the window as a picture before ending\n"
+    "  MAPDOC                 open the map document\n"
+    "  --help                 show this and end\n";
 constexpr const wchar_t* kAnotherCopy = L"本程序另一份正在运行!";
 
 struct MapdeskOptions {
+  bool help = false;
   std::string script;
   std::string screenshot;
   std::string mapDocument;
@@ -32,7 +39,9 @@ struct MapdeskOptions {
 bool parseOptions(int argc, char** argv, MapdeskOptions& options) {
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
-    if ((argument == "-s" || argument == "--screenshot") && i + 1 < argc)
+    if (argument == "--help")
+      options.help = true;
+    else if ((argument == "-s" || argument == "--screenshot") && i + 1 < argc)
       (argument == "-s" ? options.script : options.screenshot) = argv[++i];
     else if (!argument.empty() && argument[0] != '-' && options.mapDocument.empty())
       options.mapDocument = argument;
@@ -73,14 +82,18 @@ int runScript(const MapdeskOptions& options, CMainFrame& frame, CMapdeskView& vi
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Memory as cadhost takes it: a large map's lists and pictures then cost few fresh pages.
-  pxaRestartWithHugePages();
-  pxaGrowHeapInLargeSteps();
   MapdeskOptions options;
   if (!parseOptions(argc, argv, options)) {
     std::fputs(kUsage, stderr);
     return 2;
   }
+  if (options.help) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  // Memory as cadhost takes it: a large map's lists and pictures then cost few fresh pages.
+  pxaRestartWithHugePages();
+  pxaGrowHeapInLargeSteps();
   SingleInstanceLock lock(wideToUtf8(kApplicationTitle));
   QApplication application(argc, argv);
   if (!lock.acquire()) {

@@ -5,10 +5,10 @@
 
 #include <memory>
 
-#include "gisexport/common/mapping_recordsets.h"
 #include "host/gis/feature_class.h"
 #include "host/gis/field_checker.h"
 #include "host/gis/workspace.h"
+#include "plandb/helpers/gis_mapping/mapping_recordsets.h"
 
 namespace gisexport {
 

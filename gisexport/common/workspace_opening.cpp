@@ -1,8 +1,8 @@
 #include "gisexport/common/workspace_opening.h"
 
-#include "gisexport/common/workspace_kinds.h"
 #include "host/rx/print.h"
 #include "host/win/file_chooser.h"
+#include "plandb/helpers/gis_mapping/workspace_kinds.h"
 
 namespace gisexport {
 

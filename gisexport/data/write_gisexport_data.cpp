@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <string>
 
-#include "gisexport/data/mapping_table.h"
 #include "host/base/codepage.h"
 #include "host/base/paths.h"
+#include "plandb/helpers/gis_mapping/mapping_table.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {

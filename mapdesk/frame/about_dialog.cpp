@@ -1,5 +1,7 @@
 #include "mapdesk/frame/about_dialog.h"
 
+#include "mapdesk/frame/program_icon.h"
+
 const DialogTemplate CAboutDlg::kTemplate{
     101,
     L"ArcGIS浏览工具",
@@ -10,3 +12,9 @@ const DialogTemplate CAboutDlg::kTemplate{
     }};
 
 CAboutDlg::CAboutDlg(CWnd* parent) : CDialog(kTemplate, parent) {}
+
+BOOL CAboutDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  SetIcon(MapdeskIcon(), FALSE);
+  return TRUE;
+}

@@ -7,4 +7,6 @@ class CAboutDlg : public CDialog {
  public:
   static const DialogTemplate kTemplate;
   explicit CAboutDlg(CWnd* parent = nullptr);
+  // Takes the map desk's icon as its small icon.
+  BOOL OnInitDialog() override;
 };

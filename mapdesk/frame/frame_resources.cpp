@@ -3,6 +3,7 @@
 #include <iterator>
 
 const wchar_t* const kApplicationTitle = L"GIS浏览工具";
+const wchar_t* const kPopupMenuName = L"My menu";
 
 namespace {
 
@@ -62,6 +63,19 @@ constexpr MenuRow kMapMenu[] = {
     {0, ID_BACKGROUND_COLOR, L"设置背景颜色(&B)..."},
     {0, 0, nullptr},
     {0, ID_MAP_SCALE, L"图形比例设置(&S)..."},
+};
+
+constexpr MenuRow kPopupMenu[] = {
+    {0, ID_EDIT_CUT, L"剪切(&T)"},
+    {0, ID_EDIT_COPY, L"复制(&C)"},
+    {0, ID_EDIT_PASTE, L"粘贴(&P)"},
+};
+
+constexpr AcceleratorRow kAccelerators[] = {
+    {"Ctrl+C", ID_EDIT_COPY},      {"Ctrl+Ins", ID_EDIT_COPY},      {"Ctrl+V", ID_EDIT_PASTE},
+    {"Shift+Ins", ID_EDIT_PASTE},  {"Ctrl+X", ID_EDIT_CUT},         {"Shift+Del", ID_EDIT_CUT},
+    {"Ctrl+Z", ID_EDIT_UNDO},      {"Alt+Backspace", ID_EDIT_UNDO}, {"F6", ID_NEXT_PANE},
+    {"Shift+F6", ID_PREV_PANE},
 };
 
 constexpr int kToolBar[] = {ID_ZOOM_IN, ID_ZOOM_OUT, ID_ZOOM_FIXED_IN, ID_ZOOM_FIXED_OUT, ID_PAN,
@@ -125,6 +139,8 @@ constexpr ApplicationLook kLooks[] = {
 
 std::span<const MenuRow> mainMenuRows() { return kMainMenu; }
 std::span<const MenuRow> mapMenuRows() { return kMapMenu; }
+std::span<const MenuRow> popupMenuRows() { return kPopupMenu; }
+std::span<const AcceleratorRow> acceleratorRows() { return kAccelerators; }
 std::span<const int> toolBarButtons() { return kToolBar; }
 
 const wchar_t* commandPrompt(int id) {

@@ -35,7 +35,13 @@ enum MapdeskCommand : int {
   ID_PANE_SCALE = 30103,
   ID_APP_ABOUT = 32858,
   ID_FILE_MRU_FIRST = 57616,
+  ID_EDIT_COPY = 57634,
+  ID_EDIT_CUT = 57635,
+  ID_EDIT_PASTE = 57637,
+  ID_EDIT_UNDO = 57643,
   ID_APP_EXIT = 57665,
+  ID_NEXT_PANE = 57680,
+  ID_PREV_PANE = 57681,
   ID_VIEW_STATUS_BAR = 59393,
   ID_FIRST_USER_TOOLBAR = 59432,
   ID_LAST_USER_TOOLBAR = 59441,
@@ -54,6 +60,18 @@ constexpr int kSubmenu = -1;
 std::span<const MenuRow> mainMenuRows();
 // Menu 211, the map's right-click menu.
 std::span<const MenuRow> mapMenuRows();
+// Menu 108 "_POPUP_", the edit commands, kept as the context menu named kPopupMenuName.
+std::span<const MenuRow> popupMenuRows();
+extern const wchar_t* const kPopupMenuName;  // "My menu"
+
+// Accelerators 106: the edit and pane keys, each bound to its command (keys as Qt writes them).
+// Nothing carries out these commands or those of menu 108.
+struct AcceleratorRow {
+  const char* keys;
+  int id;
+};
+std::span<const AcceleratorRow> acceleratorRows();
+
 // Tool bar 106 in its order; 0 is a separator.
 std::span<const int> toolBarButtons();
 

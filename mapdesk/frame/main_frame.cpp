@@ -6,6 +6,7 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QDockWidget>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
@@ -13,9 +14,11 @@
 #include <QStyleFactory>
 #include <QToolBar>
 
+#include "host/gui/menu_items.h"
 #include "mapdesk/frame/customize_window.h"
 #include "mapdesk/frame/frame_resources.h"
 #include "mapdesk/frame/frame_settings.h"
+#include "mapdesk/frame/program_icon.h"
 #include "mapdesk/frame/qt_conversions.h"
 #include "mapdesk/frame/status_text.h"
 #include "mapdesk/frame/work_space_bars.h"
@@ -65,10 +68,12 @@ QRect framePlacement(int screenWidth, int screenHeight) {
 
 CMainFrame::CMainFrame(CMapdeskView& view) : view_(view), look_(ReadApplicationLook()) {
   setWindowTitle(qtextOf(kApplicationTitle));
+  setWindowIcon(pxaIconOf(MapdeskIcon()));
   mapWindow_ = new MapWindow(view_, this);
   setCentralWidget(mapWindow_);
   applyLook(look_);
   buildMenus();
+  buildEditCommands();
   buildToolBar();
   buildStatusBar();
   buildPanes();
@@ -132,6 +137,44 @@ void CMainFrame::buildMenus() {
   for (const ApplicationLook& look : applicationLooks()) actionOf(look.id)->setCheckable(true);
   actionOf(ID_VIEW_STATUS_BAR)->setCheckable(true);
   refreshRecentFiles();
+}
+
+void CMainFrame::buildEditCommands() {
+  // No handler carries them out, so they stay disabled, their keys left to the focused control.
+  auto actionFor = [this](int id) {
+    QAction*& action = editActions_[id];
+    if (!action) {
+      action = new QAction(this);
+      action->setData(id);
+      action->setEnabled(false);
+      action->setShortcutContext(Qt::WindowShortcut);
+      addAction(action);
+    }
+    return action;
+  };
+  QMenu* popup = new QMenu(this);
+  for (const MenuRow& row : popupMenuRows()) {
+    QAction* action = actionFor(row.id);
+    action->setText(qtextOf(row.text));
+    popup->addAction(action);
+  }
+  contextMenus_[kPopupMenuName] = popup;
+  for (const AcceleratorRow& row : acceleratorRows()) {
+    QAction* action = actionFor(row.id);
+    QList<QKeySequence> keys = action->shortcuts();
+    keys << QKeySequence(QString::fromLatin1(row.keys));
+    action->setShortcuts(keys);
+  }
+}
+
+QMenu* CMainFrame::contextMenu(const CString& name) const {
+  auto found = contextMenus_.find(name);
+  return found == contextMenus_.end() ? nullptr : found->second;
+}
+
+QAction* CMainFrame::editAction(int id) const {
+  auto found = editActions_.find(id);
+  return found == editActions_.end() ? nullptr : found->second;
 }
 
 void CMainFrame::buildToolBar() {

@@ -49,6 +49,10 @@ class CMainFrame : public QMainWindow {
   QDockWidget* dockOf(int id) const;
   QToolBar* toolBar() const { return toolBar_; }
   QAction* actionOf(int id) const;
+  // A context menu kept by its name ("My menu", menu 108); null for a name none has.
+  QMenu* contextMenu(const CString& name) const;
+  // The action of a command of menu 108 or accelerators 106; null for another id.
+  QAction* editAction(int id) const;
   QLabel* pane(int index) const { return panes_[index]; }
 
   // Sizes the frame so that the map's window is width × height pixels.
@@ -76,6 +80,7 @@ class CMainFrame : public QMainWindow {
   // Empties the attribute list, shows its pane "属性列表" in front and lists the rows.
   void showAttributes(const std::vector<AttributeRow>& rows);
   void buildMenus();
+  void buildEditCommands();
   void buildToolBar();
   void buildStatusBar();
   void buildPanes();
@@ -94,6 +99,8 @@ class CMainFrame : public QMainWindow {
   QMenu* recentMenu_ = nullptr;
   QLabel* panes_[4] = {};
   std::map<int, QAction*> actions_;
+  std::map<int, QAction*> editActions_;  // the commands of menu 108 and accelerators 106
+  std::map<CString, QMenu*> contextMenus_;
   std::map<int, QDockWidget*> docks_;
   int look_ = 0;
   std::vector<UserToolBar> userBars_;

@@ -4,10 +4,10 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string_view>
 
 #include "host/base/codepage.h"
+#include "host/base/paths.h"
 #include "mapdesk/map/gdal_layers.h"
 #include "mapdesk/map/map_control.h"
 
@@ -208,7 +208,7 @@ class PostgisLogins {
  private:
   struct Login {
     MapLayerSource asked, confirmed;
-    MapDatasetPtr database;
+    std::shared_ptr<MapDataset> database;
   };
   static bool sameConnection(const MapLayerSource& a, const MapLayerSource& b) {
     return a.server == b.server && a.instance == b.instance && a.path == b.path &&
@@ -219,6 +219,7 @@ class PostgisLogins {
     const CString dataset = source.dataset;
     source = login.confirmed;
     source.dataset = dataset;
+    source.database = login.database;
     return login.database.get();
   }
 
@@ -291,8 +292,7 @@ std::unique_ptr<MapLayer> readLayer(pugi::xml_node node, PostgisLogins& logins) 
 }
 
 bool parseDocument(const CString& path, pugi::xml_document& document) {
-  const pugi::xml_parse_result parsed =
-      document.load_file(std::filesystem::path(path.str()).c_str());
+  const pugi::xml_parse_result parsed = document.load_file(nativePath(path).c_str());
   return parsed && document.child(kRootName).child("map");
 }
 
@@ -311,19 +311,15 @@ bool SaveMapDocument(const MapControl& map, const CString& path, CString& why) {
   writeExtent(mapNode.append_child("extent"), map.extent());
   for (const auto& layer : map.layers()) writeLayer(mapNode, *layer);
 
-  const std::filesystem::path target(path.str());
-  std::filesystem::path temporary = target;
-  temporary += ".saving";
-  if (!document.save_file(temporary.c_str(), "  ", pugi::format_default, pugi::encoding_utf8)) {
-    std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
+  const CString temporary = path + L".saving";
+  if (!document.save_file(nativePath(temporary).c_str(), "  ", pugi::format_default,
+                          pugi::encoding_utf8)) {
+    removeFile(temporary);
     why = L"the file cannot be written";
     return false;
   }
-  std::error_code error;
-  std::filesystem::rename(temporary, target, error);
-  if (!error) return true;
-  std::filesystem::remove(temporary, error);
+  if (renameFile(temporary, path)) return true;
+  removeFile(temporary);
   why = L"the file cannot be replaced";
   return false;
 }

@@ -16,6 +16,8 @@
 
 enum class MapLayerKind { kFeature, kDrawing, kRaster, kGroup };
 
+struct MapDataset;
+
 // Where a layer's data comes from: a file or folder (or a database name) and the dataset in it.
 struct MapLayerSource {
   int workspaceKind = -1;  // 0 to 3 as the data connection names them, -1 for a plain file
@@ -23,6 +25,9 @@ struct MapLayerSource {
   CString dataset;         // the table, drawing or raster in it
   // PostGIS connection values; the password is never kept.
   CString server, instance, user, version;
+  // The PostGIS database the layer was read from, kept open while a layer of it is on the map
+  // so that the tools search it again without a second login.
+  std::shared_ptr<MapDataset> database;
 };
 
 // The simple renderer of a layer: one symbol for every feature.

@@ -1,13 +1,19 @@
 // The mapped layers: the mapping database's [layer] rows opened in the chosen workspace, each
 // with the symbols or labels of its kind, added on top of the map.
-#include <array>
+#include <gdal_priv.h>
+#include <ogrsf_frmts.h>
 
-#include "gisexport/common/mapping_recordsets.h"
+#include <array>
+#include <string>
+
+#include "host/base/codepage.h"
+
 #include "mapdesk/frame/status_text.h"
 #include "mapdesk/sources/data_connection.h"
 #include "mapdesk/symbols/area_renderer.h"
 #include "mapdesk/symbols/line_renderer.h"
 #include "mapdesk/view/mapdesk_view.h"
+#include "plandb/helpers/gis_mapping/mapping_recordsets.h"
 
 namespace {
 
@@ -65,9 +71,15 @@ void CMapdeskView::LoadMappedLayers(const CString& kind, const CString& path) {
   if (!m_layerSet.Requery() || (m_layerSet.IsBOF() && m_layerSet.IsEOF())) return;
   ShowStatusText(L"正在装入数据...", 0);
   MapLayerSource source;
-  MapDatasetPtr dataset = OpenWorkspace(kind, path, source);
+  std::shared_ptr<MapDataset> dataset = OpenWorkspace(kind, path, source);
   if (!dataset) {
     ShowStatusText(L"装入失败!", 0);
+    return;
+  }
+  if (!holdsMappedTable(*dataset)) {
+    AddWorkspaceTables(m_map, *dataset, source);
+    RefreshMap();
+    ShowStatusText(L"装入成功!", 0);
     return;
   }
   const MappedWorkspace workspace{*dataset, source};
@@ -82,6 +94,14 @@ void CMapdeskView::LoadMappedLayers(const CString& kind, const CString& path) {
   m_map.setMapScale(kMappedScale);
   RefreshMap();
   ShowStatusText(L"装入成功!", 0);
+}
+
+bool CMapdeskView::holdsMappedTable(MapDataset& workspace) {
+  for (m_layerSet.MoveFirst(); !m_layerSet.IsEOF(); m_layerSet.MoveNext()) {
+    const std::string table = wideToUtf8(m_layerSet.m_gislayernm.str());
+    if (!table.empty() && workspace.gdal->GetLayerByName(table.c_str())) return true;
+  }
+  return false;
 }
 
 int CMapdeskView::LoadMappedLayer(const MappedWorkspace& workspace, const CString& gisLayerName,

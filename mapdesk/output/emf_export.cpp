@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 
 #include "host/base/codepage.h"
+#include "host/base/paths.h"
 #include "host/gi/fonts.h"
 #include "mapdesk/map/map_control.h"
 #include "mapdesk/output/emf_file.h"
@@ -46,6 +46,13 @@ EmfShape emfOutline(const std::vector<AcGePoint3d>& points, const EmfPlacement& 
   return shape;
 }
 
+// A font file's name without its folder and extension.
+std::wstring stemOf(const std::wstring& font) {
+  const CString name = fileNameOf(font.c_str());
+  const int dot = name.ReverseFind(L'.');
+  return (dot > 0 ? name.Left(dot) : name).str();
+}
+
 // The face a metafile names for a text's font: the Chinese names of the host's two CJK fonts, else
 // the style's own font name, else the standard font's.
 std::u16string emfFaceOf(const AcGiTextPrimitive& text) {
@@ -54,7 +61,7 @@ std::u16string emfFaceOf(const AcGiTextPrimitive& text) {
     if (acgiFindFontFile(face, file) && file == text.font) return wideToUtf16(face);
   }
   if (text.styled && !text.styleFont.empty())
-    return wideToUtf16(std::filesystem::path(text.styleFont).stem().wstring());
+    return wideToUtf16(stemOf(text.styleFont));
   return wideToUtf16(L"黑体");
 }
 

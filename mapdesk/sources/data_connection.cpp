@@ -9,6 +9,7 @@
 #include "host/win/data_exchange.h"
 #include "host/win/dialog_runner.h"
 #include "host/win/file_chooser.h"
+#include "mapdesk/frame/program_icon.h"
 #include "mapdesk/frame/status_text.h"
 #include "mapdesk/map/gdal_layers.h"
 #include "mapdesk/map/map_control.h"
@@ -63,6 +64,12 @@ const DialogTemplate CGetConDlg::kTemplate{
 
 CGetConDlg::CGetConDlg(CWnd* parent) : CDialog(kTemplate, parent) {}
 
+BOOL CGetConDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  SetIcon(MapdeskIcon(), FALSE);
+  return TRUE;
+}
+
 void CGetConDlg::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
   DDX_CBString(pDX, kKindList, m_strKind);
@@ -95,7 +102,8 @@ void CGetConDlg::OnOK() {
   }
 }
 
-MapDatasetPtr OpenWorkspace(const CString& kind, const CString& path, MapLayerSource& source) {
+std::shared_ptr<MapDataset> OpenWorkspace(const CString& kind, const CString& path,
+                                          MapLayerSource& source) {
   int index = -1;
   if (!GetWorkspaceKind(kind, index)) return nullptr;
   source.workspaceKind = index;
@@ -111,24 +119,29 @@ MapDatasetPtr OpenWorkspace(const CString& kind, const CString& path, MapLayerSo
   source.version = preset.version;
   GisConnectionProperties connection;
   if (!AskPostgisLogin(source, connection)) return nullptr;
-  return openPostgisDataset(connection);
+  source.database = openPostgisDataset(connection);
+  return source.database;
 }
 
 int LoadWorkspaceLayers(MapControl& map, const CString& kind, const CString& path) {
   MapLayerSource source;
-  MapDatasetPtr workspace = OpenWorkspace(kind, path, source);
+  std::shared_ptr<MapDataset> workspace = OpenWorkspace(kind, path, source);
   if (!workspace) {
     ShowStatusText(L"数据库连接失败!", 0);
     return 0;
   }
+  return AddWorkspaceTables(map, *workspace, source);
+}
+
+int AddWorkspaceTables(MapControl& map, MapDataset& workspace, const MapLayerSource& source) {
   int added = 0;
-  for (OGRLayer* table : workspace->gdal->GetLayers()) {
+  for (OGRLayer* table : workspace.gdal->GetLayers()) {
     const CString name(utf8ToWideLenient(table->GetName()));
-    auto layer = readFeatureLayer(*workspace, name,
+    auto layer = readFeatureLayer(workspace, name,
                                   defaultMapSymbol(static_cast<int>(map.layers().size())));
     if (!layer) continue;
-    source.dataset = name;
     layer->source = source;
+    layer->source.dataset = name;
     map.addLayer(std::move(layer), 0);
     ++added;
   }

@@ -16,6 +16,8 @@ class CGetConDlg : public CDialog {
   static const DialogTemplate kTemplate;
 
   explicit CGetConDlg(CWnd* parent = nullptr);
+  // Takes the map desk's icon as its small icon.
+  BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* pDX) override;
   // "连接": asks for the file or folder of the kind chosen; stays open when none is chosen.
   void OnOK() override;
@@ -30,8 +32,9 @@ CString DefaultShapefileFolder();
 // The workspace of the kind and path opened for reading; null when the kind is none of the four
 // or it does not open. A PostGIS workspace (kind 3) asks for its login first, the path preset as
 // its database; cancelled, it opens nothing. The source gets the kind and where the workspace
-// is (for PostGIS the connection values but the password).
-MapDatasetPtr OpenWorkspace(const CString& kind, const CString& path, MapLayerSource& source);
+// is (for PostGIS the connection values but the password, and the open database).
+std::shared_ptr<MapDataset> OpenWorkspace(const CString& kind, const CString& path,
+                                          MapLayerSource& source);
 
 // The dialog of command 189 preset with the kept kind and path; on "连接" they are kept and given
 // back. False when cancelled.
@@ -44,3 +47,6 @@ int OnDataConnection(MapControl& map);
 // Adds every feature table of the workspace as a layer, on top, in the workspace's order;
 // "数据库连接失败!" in pane 0 when it does not open.
 int LoadWorkspaceLayers(MapControl& map, const CString& kind, const CString& path);
+// Adds every feature table of the open workspace as a layer in a simple symbol, each on top in
+// the workspace's order, keeping the source; returns the layers added.
+int AddWorkspaceTables(MapControl& map, MapDataset& workspace, const MapLayerSource& source);

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "gisexport/common/workspace_kinds.h"
+#include "host/base/codepage.h"
+#include "plandb/helpers/gis_mapping/workspace_kinds.h"
 
 namespace {
 
@@ -30,9 +31,11 @@ CString ExtensionOf(const CString& name) {
 
 CString AbsolutePathOf(const CString& path) {
   if (path.IsEmpty()) return path;
+  // Through UTF-8: a wide path of other than ASCII characters does not convert in the library.
   std::error_code error;
-  const std::filesystem::path absolute = std::filesystem::absolute(path.str(), error);
-  return error ? path : CString(absolute.lexically_normal().wstring());
+  const std::filesystem::path absolute =
+      std::filesystem::absolute(std::filesystem::path(wideToUtf8(path.str())), error);
+  return error ? path : CString(utf8ToWideLenient(absolute.lexically_normal().string()));
 }
 
 bool GetWorkspaceKind(const CString& kind, int& index) {

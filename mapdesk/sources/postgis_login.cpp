@@ -1,14 +1,9 @@
 #include "mapdesk/sources/postgis_login.h"
 
-namespace {
-
-// The map desk has no program icon yet: the login keeps the window library's own.
-HICON NoMapdeskIcon() { return nullptr; }
-
-}  // namespace
+#include "mapdesk/frame/program_icon.h"
 
 const gisexport::SdeLoginResources kMapdeskSdeLogin{110, 134, 135, 137, 138, 139, 140,
-                                                    &NoMapdeskIcon};
+                                                    &MapdeskIcon};
 
 bool AskPostgisLogin(MapLayerSource& source, GisConnectionProperties& connection) {
   gisexport::CSdeConnect login(kMapdeskSdeLogin);

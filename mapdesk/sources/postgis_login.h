@@ -1,9 +1,9 @@
-// The map desk's PostGIS login: the export's login dialog shown as dialog 110 with the map desk's
-// icon. The password lives only in the connection values handed back.
+// The map desk's PostGIS login: the login dialog the GIS export shows too, here as dialog 110 with
+// the map desk's icon. The password lives only in the connection values handed back.
 #pragma once
 
-#include "gisexport/common/dialogs/sde_connect.h"
 #include "mapdesk/map/map_layer.h"
+#include "plandb/helpers/gis_mapping/sde_connect.h"
 
 extern const gisexport::SdeLoginResources kMapdeskSdeLogin;
 

@@ -115,8 +115,12 @@ TEST(PostgisLogin, ShowsTheSourcesValuesUnderItsOwnNumbersWithAnEmptyPassword) {
 
 TEST(DataConnection, AConfirmedConnectionIsKeptAndItsLayersAdded) {
   const auto folder = freshFolder("connection");
-  writeShapefile(folder, "Roads", Shape::kLine);
+  // Planners name their folders and files in Chinese, often with blanks.
+  const auto chinese = folder / "规划 成果";
+  std::filesystem::create_directories(chinese);
+  for (const auto& place : {folder, chinese}) writeShapefile(place, "Roads", Shape::kLine);
   writeGeoPackage(folder / "plan.gpkg");
+  writeGeoPackage(chinese / "规划 成果.gpkg");
   struct Case {
     const wchar_t* kind;
     CString answer;
@@ -125,8 +129,11 @@ TEST(DataConnection, AConfirmedConnectionIsKeptAndItsLayersAdded) {
   };
   for (const Case& c : std::initializer_list<Case>{
            {L"ShapeFiles", L"folder " + ctext(folder), ctext(folder), {L"Roads"}},
+           {L"ShapeFiles", L"folder \"" + ctext(chinese) + L"\"", ctext(chinese), {L"Roads"}},
            {L"Microsoft Access", L"file " + ctext(folder / "plan.gpkg"),
-            ctext(folder / "plan.gpkg"), {L"Points", L"Polygons", L"Lines"}}}) {
+            ctext(folder / "plan.gpkg"), {L"Points", L"Polygons", L"Lines"}},
+           {L"Microsoft Access", L"file \"" + ctext(chinese / "规划 成果.gpkg") + L"\"",
+            ctext(chinese / "规划 成果.gpkg"), {L"Points", L"Polygons", L"Lines"}}}) {
     keepSettings(c.kind, nullptr);
     MapControl map;
     AnsweredDialogs answers{L"click ok", c.answer.GetString()};
@@ -134,7 +141,11 @@ TEST(DataConnection, AConfirmedConnectionIsKeptAndItsLayersAdded) {
     EXPECT_FALSE(answers.failed()) << answers.firstError();
     EXPECT_EQ(setting(L"gistype"), c.kind);
     EXPECT_EQ(setting(L"gisfile"), c.kept);
-    EXPECT_EQ(layerNames(map), c.layers) << c.kind;
+    EXPECT_EQ(layerNames(map), c.layers) << c.answer.GetString();
+    for (const auto& layer : map.layers()) {
+      EXPECT_EQ(layer->source.path, c.kept);
+      EXPECT_GT(layer->featureCount(), 0) << layer->name().GetString();
+    }
   }
 }
 
@@ -175,5 +186,15 @@ TEST(MappingDatabase, TheInstallationsDatabaseIsOpenedAtTheFirstUpdate) {
   EXPECT_TRUE(view.m_layerSet.IsOpen());
   EXPECT_TRUE(view.m_fieldSet.IsOpen());
   EXPECT_FALSE(view.m_layerSet.IsEOF());
+  // An installation in a folder of Chinese characters and a blank.
+  const auto installation = freshFolder("installation") / "规划 系统";
+  std::filesystem::create_directories(installation / "data");
+  std::filesystem::copy_file(std::filesystem::path(PXA_SOURCE_DIR) / "dist/data/gisdata.mdb",
+                             installation / "data/gisdata.mdb");
+  key.setString(L"pxadir", ctext(installation));
+  CMapdeskView installed;
+  const bool opened = installed.OpenMappingDatabase();
   key.deleteValue(L"pxadir");
+  ASSERT_TRUE(opened) << installed.m_strDbPath.GetString();
+  EXPECT_FALSE(installed.m_layerSet.IsEOF());
 }

@@ -144,6 +144,8 @@ TEST(EmfTextTest, MapTextsNameTheHostsFonts) {
       {"a style in 黑体", hei, true, L"黑体", L"黑体"},
       {"plain text in the standard font", acgiStandardFontFile(), false, L"", L"黑体"},
       {"a style in another font", AcGiFontFile{"romans.shx", 0}, true, L"romans.shx", L"romans"},
+      {"a font file of a Chinese name", AcGiFontFile{"fs.ttf", 0}, true, L"fonts/仿宋_GB2312.ttf",
+       L"仿宋_GB2312"},
   };
   AcPlPictureView view;
   view.center = AcGePoint2d(0, 0);

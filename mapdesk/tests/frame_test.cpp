@@ -1,17 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QDockWidget>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
 
 #include "host/win/registry.h"
+#include "mapdesk/frame/about_dialog.h"
 #include "mapdesk/frame/customize_window.h"
 #include "mapdesk/frame/frame_resources.h"
 #include "mapdesk/frame/frame_settings.h"
 #include "mapdesk/frame/main_frame.h"
+#include "mapdesk/frame/program_icon.h"
 #include "mapdesk/frame/status_text.h"
 #include "mapdesk/frame/work_space_bars.h"
+#include "mapdesk/sources/data_connection.h"
+#include "mapdesk/sources/postgis_login.h"
 #include "mapdesk/view/mapdesk_view.h"
 #include "mapdesk_fixture.h"
 
@@ -70,6 +77,59 @@ TEST_F(FrameTest, TheMainMenuFollowsItsTable) {
       "      &Silver Style|182", "      &Aqua Style|184", "    Visual Studio 200&8|186",
       "帮助(&H)", "  关于(&A)...|32858"};
   EXPECT_EQ(lines, expected);
+}
+
+// Menu 108 is kept as the context menu "My menu"; the edit and pane keys are bound to their
+// commands. Nothing carries these out: they stay disabled, and no key opens a map document.
+TEST_F(FrameTest, TheEditMenuAndKeysAreThereAndCarryOutNothing) {
+  auto frame = start();
+  QMenu* popup = frame->contextMenu(L"My menu");
+  ASSERT_TRUE(popup);
+  QStringList lines;
+  listMenu(popup, 0, lines);
+  EXPECT_EQ(lines, (QStringList{"剪切(&T)|57635", "复制(&C)|57634", "粘贴(&P)|57637"}));
+  struct Key {
+    const char* keys;
+    int id;
+  };
+  for (const Key& key : {Key{"Ctrl+C", 57634}, {"Ctrl+Ins", 57634}, {"Ctrl+V", 57637},
+                         {"Shift+Ins", 57637}, {"Ctrl+X", 57635}, {"Shift+Del", 57635},
+                         {"Ctrl+Z", 57643}, {"Alt+Backspace", 57643}, {"F6", 57680},
+                         {"Shift+F6", 57681}}) {
+    QAction* action = frame->editAction(key.id);
+    ASSERT_TRUE(action) << key.keys;
+    EXPECT_TRUE(action->shortcuts().contains(QKeySequence(QString::fromLatin1(key.keys))))
+        << key.keys;
+    EXPECT_FALSE(action->isEnabled()) << key.keys;
+    EXPECT_FALSE(frame->runCommand(key.id)) << key.keys;
+  }
+  EXPECT_TRUE(frame->actionOf(ID_OPEN_MAP_DOCUMENT)->shortcuts().isEmpty());
+}
+
+// The program's icon 106 is the window's and the small title icon of the about box, the data
+// connection and the PostGIS login.
+TEST_F(FrameTest, TheWindowAndItsDialogsCarryTheProgramsIcon) {
+  const PxaIconImage* icon = MapdeskIcon();
+  ASSERT_TRUE(icon);
+  ASSERT_EQ(icon->pixels.size(), std::size_t(icon->width) * icon->height);
+  EXPECT_TRUE(std::any_of(icon->pixels.begin(), icon->pixels.end(),
+                          [](std::uint32_t pixel) { return pixel >> 24 != 0; }));
+  auto frame = start();
+  EXPECT_FALSE(frame->windowIcon().isNull());
+  CAboutDlg about;
+  CGetConDlg connection;
+  gisexport::CSdeConnect login(kMapdeskSdeLogin);
+  struct Dialog {
+    CDialog* dialog;
+    const wchar_t* answer;
+  };
+  for (const Dialog& d : {Dialog{&about, L"click ok"}, {&connection, L"click cancel"},
+                          {&login, L"click cancel"}}) {
+    mapdesk_test::AnsweredDialogs answers{d.answer};
+    d.dialog->DoModal();
+    EXPECT_EQ(answers.left(), 0u) << d.answer;
+    EXPECT_EQ(d.dialog->GetIcon(FALSE), MapdeskIcon()) << d.answer;
+  }
 }
 
 TEST_F(FrameTest, TheToolBarButtonsAndPromptsInOrder) {

@@ -16,7 +16,10 @@ using namespace mapdesk_test;
 class MapDocumentTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = freshFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    // A folder of Chinese characters and a blank, as planners name theirs.
+    folder_ = freshFolder(::testing::UnitTest::GetInstance()->current_test_info()->name()) /
+              "规划 成果";
+    std::filesystem::create_directories(folder_);
     writeShapefile(folder_, "Parcels", Shape::kPolygon);
     writeShapefile(folder_, "Roads", Shape::kLine);
     writeImage(folder_ / "photo.png");
@@ -69,10 +72,10 @@ std::string describe(const MapLayer& layer) {
 }  // namespace
 
 TEST_F(MapDocumentTest, SavedThenOpenedGivesTheSameMap) {
-  ASSERT_TRUE(view_.SaveMapDocument(pathOf("plan.mxd")));
+  ASSERT_TRUE(view_.SaveMapDocument(pathOf("规划 成果.mxd")));
   CMapdeskView reopened;
   reopened.m_map.setWindowSize(600, 400);
-  ASSERT_TRUE(reopened.OpenMapDocument(pathOf("plan.mxd")));
+  ASSERT_TRUE(reopened.OpenMapDocument(pathOf("规划 成果.mxd")));
   ASSERT_EQ(reopened.m_map.layers().size(), view_.m_map.layers().size());
   for (std::size_t i = 0; i < view_.m_map.layers().size(); ++i) {
     const MapLayer& before = *view_.m_map.layers()[i];
@@ -131,14 +134,14 @@ TEST_F(MapDocumentTest, AFailedSaveSaysSoAndKeepsTheOldFile) {
 
 TEST_F(MapDocumentTest, TheCommandsAskForTheFiles) {
   {
-    AnsweredDialogs answers{(L"file " + pathOf("asked.mxd")).GetString()};
+    AnsweredDialogs answers{(L"file \"" + pathOf("asked.mxd") + L"\"").GetString()};
     view_.OnCommand(ID_SAVE_MAP_DOCUMENT);
     EXPECT_TRUE(transcriptHolds(answers.transcript(), L"choose-file save"));
     EXPECT_TRUE(transcriptHolds(answers.transcript(), L"ArcMap文件(*.mxd)|*.mxd|"));
   }
   CMapdeskView reopened;
   reopened.m_map.setWindowSize(600, 400);
-  AnsweredDialogs answers{(L"file " + pathOf("asked.mxd")).GetString()};
+  AnsweredDialogs answers{(L"file \"" + pathOf("asked.mxd") + L"\"").GetString()};
   reopened.OnCommand(ID_OPEN_MAP_DOCUMENT);
   EXPECT_EQ(reopened.m_map.layers().size(), 3u);
 }

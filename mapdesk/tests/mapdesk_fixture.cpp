@@ -8,6 +8,7 @@
 #include <fstream>
 #include <memory>
 
+#include "host/base/codepage.h"
 #include "mapdesk/map/map_control.h"
 
 #include <gdal_priv.h>
@@ -135,7 +136,9 @@ void writeDxf(const std::filesystem::path& path) {
                          "11\n500100\n21\n3000050\n31\n0\n0\nENDSEC\n0\nEOF\n";
 }
 
-CString ctext(const std::filesystem::path& path) { return CString(path.wstring()); }
+CString ctext(const std::filesystem::path& path) {
+  return CString(utf8ToWideLenient(path.string()));
+}
 
 std::vector<CString> layerNames(const MapControl& map) {
   std::vector<CString> names;

@@ -3,13 +3,16 @@
 // layers, symbols, labels and scales the map gets.
 #include <gtest/gtest.h>
 
-#include "gisexport/data/mapping_table.h"
+#include <algorithm>
+
 #include "host/base/codepage.h"
 #include "host/gis/feature_class.h"
 #include "host/gis/workspace.h"
 #include "mapdesk/frame/main_frame.h"
+#include "mapdesk/frame/work_space_bars.h"
 #include "mapdesk/view/mapdesk_view.h"
 #include "mapdesk_fixture.h"
+#include "plandb/helpers/gis_mapping/mapping_table.h"
 
 using namespace mapdesk_test;
 
@@ -212,7 +215,11 @@ TEST_F(MappedLayersTest, RowsLoadByFallingSortNumberEachOnceUnderItsDisplayName)
             nullptr,
             {L"有字段"}},
            {"an empty class", {{1, 1, L"Empty", L"线", L"空"}}, {}, nullptr, {}},
-           {"a missing class", {{1, 1, L"Nowhere", L"线", L"无"}}, {}, nullptr, {}},
+           {"a missing class",
+            {{1, 1, L"Nowhere", L"线", L"无"}, {2, 2, L"GIS1", L"线", L"道路"}},
+            {},
+            nullptr,
+            {L"道路"}},
            {"a kind not loaded", {{1, 1, L"GIS1", L"图像", L"图"}}, {}, nullptr, {}},
            {"a hand-added layer of the name",
             {{1, 1, L"GIS1", L"线", L"道路"}},
@@ -238,6 +245,42 @@ TEST_F(MappedLayersTest, RowsLoadByFallingSortNumberEachOnceUnderItsDisplayName)
   view_.m_map.clearLayers();
   view_.LoadMappedLayers(L"Microsoft Access", workspacePath());
   EXPECT_EQ(view_.m_map.layers().at(0)->source.dataset, L"GIS2");
+}
+
+// A GeoPackage of the planning export (its parcels as polygons, its lines), none of whose
+// tables a mapping names, in a folder of Chinese characters and a blank: every table is drawn in
+// a simple symbol and listed in the table of contents.
+TEST_F(MappedLayersTest, AWorkspaceOfNoMappedTableIsShownWhole) {
+  const auto folder = freshFolder("planning") / "规划 成果";
+  std::filesystem::create_directories(folder);
+  CString error;
+  ASSERT_TRUE(GisWorkspace::CreateGeoPackage(ctext(folder), L"规划 成果.gpkg", error));
+  const CString path = ctext(folder / "规划 成果.gpkg");
+  {
+    auto planning = GisWorkspace::OpenFromFile(GisWorkspaceKind::kGeoPackage, path, error);
+    ASSERT_TRUE(planning) << wideToUtf8(error.GetString());
+    writeClass(*planning, {L"GHLAND", esriGeometryPolygon,
+                           {{0, 0, {{L"YS", std::int64_t(255)}}}, {50, 0, {}}}});
+    writeClass(*planning, {L"FZLINE", esriGeometryPolyline, {{0, 40, {}}}});
+  }
+  CMainFrame frame(view_);
+  writeMappings({{1, 1, L"GIS1", L"线", L"道路"}, {2, 2, L"Texts", L"注记", L"注记"}}, {});
+  view_.LoadMappedLayers(L"Microsoft Access", path);
+  EXPECT_EQ(frame.statusText(0), L"装入成功!");
+  std::vector<CString> names = layerNames(view_.m_map);
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<CString>{L"FZLINE", L"GHLAND"}));
+  for (const auto& layer : view_.m_map.layers()) {
+    EXPECT_EQ(layer->featureCount(), layer->name() == L"GHLAND" ? 2 : 1);
+    EXPECT_FALSE(layer->shapes().primitives.empty()) << "drawn";
+    EXPECT_EQ(layer->source.path, path);
+  }
+  frame.contents()->refresh();
+  const QTreeWidgetItem* mapItem = frame.contents()->topLevelItem(0);
+  ASSERT_TRUE(mapItem);
+  ASSERT_EQ(mapItem->childCount(), 2);
+  for (int i = 0; i < 2; ++i)
+    EXPECT_EQ(CString(mapItem->child(i)->text(0).toStdWString()), view_.m_map.layers()[i]->name());
 }
 
 TEST_F(MappedLayersTest, TheSameWorkspaceTwiceAddsNothingAndResetsTheScales) {

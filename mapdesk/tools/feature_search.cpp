@@ -4,6 +4,7 @@
 #include <ogrsf_frmts.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "host/base/codepage.h"
 #include "mapdesk/map/gdal_layers.h"
@@ -66,6 +67,16 @@ MapGeometry highlightShapeOf(const OGRGeometry& geometry) {
   return shape;
 }
 
+std::unique_ptr<OGRLinearRing> rectangleRing(const MapExtent& box) {
+  auto ring = std::make_unique<OGRLinearRing>();
+  ring->addPoint(box.xmin, box.ymin);
+  ring->addPoint(box.xmax, box.ymin);
+  ring->addPoint(box.xmax, box.ymax);
+  ring->addPoint(box.xmin, box.ymax);
+  ring->closeRings();
+  return ring;
+}
+
 FoundFeature foundFeatureOf(OGRFeature& feature) {
   FoundFeature found;
   found.id = feature.GetFID();
@@ -94,20 +105,29 @@ std::vector<FoundFeature> SearchLayer(const MapLayer& layer, const MapExtent& bo
                                       const std::vector<std::int64_t>* among, int limit) {
   std::vector<FoundFeature> found;
   const MapLayerSource& source = layer.source;
-  if (source.workspaceKind == 3 || source.dataset.IsEmpty()) return found;
+  if (source.dataset.IsEmpty()) return found;
   if (among && among->empty()) return found;
-  MapDatasetPtr dataset = openMapDataset(source.path);
+  // A database layer is searched through the connection it was read by; a file is read again.
+  std::shared_ptr<MapDataset> dataset = source.database;
+  if (!dataset && source.workspaceKind != 3) dataset = openMapDataset(source.path);
   if (!dataset) return found;
   OGRLayer* table = dataset->gdal->GetLayerByName(wideToUtf8(std::wstring(source.dataset)).c_str());
   if (!table) return found;
-  // A rectangle filter: GDAL keeps the features whose shapes intersect it, not only their boxes.
+  // The rectangle filter picks by boxes (a database by its index alone); a feature is kept when
+  // its shape meets the rectangle.
+  OGRPolygon rectangle;
+  rectangle.addRingDirectly(rectangleRing(box).release());
   table->SetSpatialFilterRect(box.xmin, box.ymin, box.xmax, box.ymax);
   table->ResetReading();
   for (auto& feature : *table) {
     if (among && std::find(among->begin(), among->end(), feature->GetFID()) == among->end())
       continue;
+    const OGRGeometry* shape = feature->GetGeometryRef();
+    if (!shape || !shape->Intersects(&rectangle)) continue;
     found.push_back(foundFeatureOf(*feature));
     if (limit > 0 && static_cast<int>(found.size()) >= limit) break;
   }
+  // The open database serves the layer's next search and its other layers unfiltered.
+  table->SetSpatialFilter(nullptr);
   return found;
 }

@@ -37,8 +37,9 @@ struct FoundFeature {
 };
 
 // The features of the layer intersecting the box, in the table's order; when `among` is given,
-// only those whose ids it holds. No more than `limit` (0: all). A layer whose source no longer
-// opens (or a database layer, whose password is not kept) gives none.
+// only those whose ids it holds. No more than `limit` (0: all). A file is read again from its
+// source, a database layer through the database it was read from; a layer whose source no longer
+// opens (or a database layer read from a document whose login was declined) gives none.
 std::vector<FoundFeature> SearchLayer(const MapLayer& layer, const MapExtent& box,
                                       const std::vector<std::int64_t>* among = nullptr,
                                       int limit = 0);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 
+#include "host/base/paths.h"
 #include "host/win/color_chooser.h"
 #include "host/win/dialog_runner.h"
 #include "host/win/file_chooser.h"
@@ -68,9 +68,7 @@ void CMapdeskView::OnInitialUpdate() {
 
 bool CMapdeskView::OpenMappingDatabase() {
   m_strDbPath = MappingDatabasePath();
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(std::filesystem::path(m_strDbPath.str()), error))
-    return false;
+  if (!fileExists(m_strDbPath)) return false;
   return gisexport::OpenMappingRecordsets(m_strDriver, m_strDbPath, m_db, m_layerSet, m_fieldSet);
 }
 

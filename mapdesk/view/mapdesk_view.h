@@ -7,12 +7,12 @@
 #include <span>
 #include <vector>
 
-#include "gisexport/common/mapping_recordsets.h"
 #include "host/base/cstring.h"
 #include "mapdesk/map/extent_history.h"
 #include "mapdesk/map/map_control.h"
 #include "mapdesk/mapped/mapped_workspace.h"
 #include "mapdesk/tools/identify.h"
+#include "plandb/helpers/gis_mapping/mapping_recordsets.h"
 
 // The map's mouse pointers by the platform's numbers.
 enum MapPointer : int {
@@ -61,7 +61,9 @@ class CMapdeskView {
 
   // Loads the layers of the mapping database's [layer] rows, by falling sortnum, from the
   // workspace of the kind and path, with symbols and labels made from their stored CAD values;
-  // then metres and the scales 1:1000. Reports in pane 0 ("装入成功!", "装入失败!").
+  // then metres and the scales 1:1000. A workspace holding none of the rows' tables (the
+  // planning export's, or other GIS data) is shown whole instead, every table in a simple
+  // symbol, as without the mapping database. Reports in pane 0 ("装入成功!", "装入失败!").
   void LoadMappedLayers(const CString& kind, const CString& path);
   // One [layer] row: 1 when handled (a layer added, or "点", which needs none), 0 when it is of
   // no kind loaded or a layer of the display name (ignoring case) is on the map.
@@ -163,6 +165,8 @@ class CMapdeskView {
   // The length or area of the line or polygon drawn so far, in pane 0.
   void showMeasured();
   void pan(const AcGePoint3d& from, const AcGePoint3d& to);
+  // True when a [layer] row names a table of the workspace.
+  bool holdsMappedTable(MapDataset& workspace);
   int loadKindLayer(const MappedKind& kind, const MappedWorkspace& workspace,
                     const CString& gisLayerName, const CString& displayName, long id,
                     double minScale, double maxScale);

@@ -4,8 +4,7 @@
 - A host layer includes only itself and the layers it uses (host/CMakeLists.txt names them);
   host tests may include any host layer; nothing under host/ includes the enabler or a module.
 - The enabler (plandb/) includes only the host and itself.
-- A module includes only the host, the enabler and itself, never another module, except the
-  headers of the small libraries another module builds for it (SHARED_HEADERS).
+- A module or program includes only the host, the enabler and itself, never another module.
 """
 import pathlib
 import re
@@ -13,13 +12,6 @@ import sys
 
 MODULES = ["plandb", "rgix", "text", "property", "object", "vexo", "pxa", "gisexport",
            "building", "pipeline", "layer", "mapdesk", "launcher"]
-# The headers of a module's small library that another program links: the map desk links the GIS
-# export's recordsets of the mapping database, its workspace kinds and its login; its tests write
-# mapping databases as the export's data writer does.
-SHARED_HEADERS = {
-    "mapdesk": {"gisexport/common/mapping_recordsets.h", "gisexport/common/workspace_kinds.h",
-                "gisexport/common/dialogs/sde_connect.h", "gisexport/data/mapping_table.h"},
-}
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
 LAYER = re.compile(r'pxa_host_layer\((\w+)\s*(?:USES((?:\s+(?!LIBS\b|PCH\b)\w+)+))?')
 
@@ -68,8 +60,7 @@ def breaches(root):
                 if target in MODULES and target != "plandb":
                     yield f"{rel}: the enabler includes the module header {included}"
             elif owner in MODULES:
-                if target in MODULES and target not in ("plandb", owner) and \
-                        included not in SHARED_HEADERS.get(owner, ()):
+                if target in MODULES and target not in ("plandb", owner):
                     yield f"{rel}: {owner} includes another module's header {included}"
 
 

@@ -1,5 +1,5 @@
 // The export's copy of the login: dialog 143 with the program's icon.
-#include "gisexport/common/dialogs/sde_connect.h"
+#include "plandb/helpers/gis_mapping/sde_connect.h"
 #include "plandb/helpers/registration.h"
 
 namespace gisexport {

@@ -1,7 +1,7 @@
 // A field row of mapping 1 as the layer class tests write it.
 #pragma once
 
-#include "gisexport/data/mapping_table.h"
+#include "plandb/helpers/gis_mapping/mapping_table.h"
 
 namespace gisexport {
 

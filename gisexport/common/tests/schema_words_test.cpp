@@ -3,7 +3,7 @@
 
 #include "gisexport/common/gis_schema_words.h"
 #include "host/base/codepage.h"
-#include "gisexport/common/workspace_kinds.h"
+#include "plandb/helpers/gis_mapping/workspace_kinds.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // password, which comes from a setting.
 #include <gtest/gtest.h>
 
-#include "gisexport/common/dialogs/sde_connect.h"
 #include "host/win/tests/runner_fixture.h"
+#include "plandb/helpers/gis_mapping/sde_connect.h"
 #include "plandb/helpers/tests/test_registry.h"
 
 namespace {

@@ -6,7 +6,6 @@
 #include <memory>
 #include <vector>
 
-#include "gisexport/common/mapping_recordsets.h"
 #include "host/win/controls_basic.h"
 #include "host/win/controls_list.h"
 #include "host/win/controls_report.h"
@@ -14,6 +13,7 @@
 #include "host/gis/workspace.h"
 #include "host/db/objectid.h"
 #include "host/win/dialog.h"
+#include "plandb/helpers/gis_mapping/mapping_recordsets.h"
 
 namespace gisexport {
 

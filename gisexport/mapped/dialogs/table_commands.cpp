@@ -4,9 +4,9 @@
 #include <filesystem>
 
 #include "gisexport/common/layer_classes.h"
-#include "gisexport/common/workspace_kinds.h"
 #include "gisexport/mapped/dialogs/data_out_gis_dlg.h"
 #include "host/base/paths.h"
+#include "plandb/helpers/gis_mapping/workspace_kinds.h"
 
 namespace gisexport {
 bool CreateAccessFile(const CString& path) {

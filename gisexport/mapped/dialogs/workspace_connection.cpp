@@ -1,11 +1,11 @@
 // CDataOutGisDlg::ConnectWorkspace: the workspace of a kind asked from the user and opened.
 #include <cstdlib>
 
-#include "gisexport/common/dialogs/sde_connect.h"
-#include "gisexport/common/workspace_kinds.h"
 #include "gisexport/common/workspace_opening.h"
 #include "gisexport/mapped/dialogs/data_out_gis_dlg.h"
 #include "host/win/folder_chooser.h"
+#include "plandb/helpers/gis_mapping/sde_connect.h"
+#include "plandb/helpers/gis_mapping/workspace_kinds.h"
 #include "plandb/helpers/registry_folders.h"
 
 namespace gisexport {

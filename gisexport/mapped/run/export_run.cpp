@@ -4,11 +4,11 @@
 
 #include "gisexport/common/gis_schema_words.h"
 #include "gisexport/common/layer_classes.h"
-#include "gisexport/common/workspace_kinds.h"
 #include "gisexport/mapped/dialogs/data_out_gis_dlg.h"
 #include "gisexport/mapped/layer_selection.h"
 #include "gisexport/mapped/run/entity_export.h"
 #include "host/rx/print.h"
+#include "plandb/helpers/gis_mapping/workspace_kinds.h"
 
 namespace gisexport {
 namespace {

@@ -4,10 +4,10 @@
 
 #include <sqlite3.h>
 
-#include "gisexport/common/mapping_recordsets.h"
 #include "gisexport/mapped/dialogs/data_out_gis_dlg.h"
 #include "gisexport/mapped/tests/mapping_fixture.h"
 #include "host/win/tests/runner_fixture.h"
+#include "plandb/helpers/gis_mapping/mapping_recordsets.h"
 #include "plandb/helpers/tests/test_drawing.h"
 
 namespace {

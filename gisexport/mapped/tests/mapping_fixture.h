@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "gisexport/data/mapping_table.h"
 #include "host/base/codepage.h"
 #include "host/base/file.h"
 #include "host/base/paths.h"
+#include "plandb/helpers/gis_mapping/mapping_table.h"
 #include "plandb/helpers/tests/test_dist.h"
 
 namespace gisexport {

@@ -3,15 +3,15 @@
 // defaults and the refused coverage kind.
 #include <gtest/gtest.h>
 
-#include "gisexport/common/dialogs/sde_connect.h"
-#include "gisexport/common/workspace_kinds.h"
 #include "gisexport/mapped/dialogs/data_out_gis_dlg.h"
-#include "host/gis/feature_class.h"
 #include "gisexport/mapped/tests/mapping_fixture.h"
+#include "host/gis/feature_class.h"
 #include "host/rx/print.h"
 #include "host/win/computer_name.h"
 #include "host/win/registry.h"
 #include "host/win/tests/runner_fixture.h"
+#include "plandb/helpers/gis_mapping/sde_connect.h"
+#include "plandb/helpers/gis_mapping/workspace_kinds.h"
 #include "plandb/helpers/tests/test_drawing.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "gisexport/common/mapping_recordsets.h"
 #include "gisexport/mapped/values/cad_properties.h"
 #include "host/gis/feature_class.h"
+#include "plandb/helpers/gis_mapping/mapping_recordsets.h"
 
 namespace gisexport {
 

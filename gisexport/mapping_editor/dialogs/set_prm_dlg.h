@@ -4,11 +4,11 @@
 // once; nothing is asked before a delete.
 #pragma once
 
-#include "gisexport/common/mapping_recordsets.h"
 #include "gisexport/mapping_editor/dialogs/set_field_dlg.h"
 #include "gisexport/mapping_editor/dialogs/set_layer_dlg.h"
 #include "host/win/controls_report.h"
 #include "host/win/dialog.h"
+#include "plandb/helpers/gis_mapping/mapping_recordsets.h"
 
 namespace gisexport {
 

@@ -4,13 +4,13 @@
 
 #include "gisexport/common/gis_schema_words.h"
 #include "gisexport/common/layer_classes.h"
-#include "gisexport/common/workspace_kinds.h"
 #include "gisexport/planning/classes/kind_writers.h"
 #include "gisexport/planning/classes/planning_memory.h"
 #include "gisexport/planning/kinds/planning_kinds.h"
 #include "host/ed/statusbar.h"
 #include "host/ed/usrbrk.h"
 #include "host/win/message_box.h"
+#include "plandb/helpers/gis_mapping/workspace_kinds.h"
 
 namespace gisexport::planning {
 namespace {

@@ -2,13 +2,13 @@
 // failures of the run on the command line.
 #include <cwchar>
 
-#include "gisexport/common/workspace_kinds.h"
 #include "gisexport/planning/classes/planning_classes.h"
 #include "gisexport/planning/dialog/dwg_to_arc_gis_dlg.h"
 #include "gisexport/planning/kinds/planning_kinds.h"
 #include "gisexport/planning/selection/kind_selection.h"
 #include "gisexport/planning/workspace/workspace_choice.h"
 #include "host/rx/print.h"
+#include "plandb/helpers/gis_mapping/workspace_kinds.h"
 
 namespace gisexport::planning {
 namespace {

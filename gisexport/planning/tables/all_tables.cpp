@@ -2,12 +2,12 @@
 // GeoPackage or PostGIS workspace lacks, "规划编号查询" prints the planning numbers of the red
 // lines.
 #include "gisexport/common/layer_classes.h"
-#include "gisexport/common/workspace_kinds.h"
 #include "gisexport/planning/classes/planning_classes.h"
 #include "gisexport/planning/dialog/dwg_to_arc_gis_dlg.h"
 #include "gisexport/planning/kinds/planning_kinds.h"
 #include "gisexport/planning/workspace/workspace_choice.h"
 #include "host/rx/print.h"
+#include "plandb/helpers/gis_mapping/workspace_kinds.h"
 
 namespace gisexport::planning {
 namespace {

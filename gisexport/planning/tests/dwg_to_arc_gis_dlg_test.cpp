@@ -1,13 +1,13 @@
 // The planning export dialog: its list and menu, the checks before any chooser, the workspace
 // choice with the remembered login, and export runs with their status and failure lines.
-#include "gisexport/common/dialogs/sde_connect.h"
-#include "gisexport/common/workspace_kinds.h"
 #include "gisexport/module_state.h"
 #include "gisexport/planning/dialog/dwg_to_arc_gis_dlg.h"
 #include "gisexport/planning/dialog/dwg_to_arc_gis_memory.h"
 #include "gisexport/planning/planning_commands.h"
 #include "gisexport/planning/tests/planning_target.h"
 #include "gisexport/planning/workspace/workspace_choice.h"
+#include "plandb/helpers/gis_mapping/sde_connect.h"
+#include "plandb/helpers/gis_mapping/workspace_kinds.h"
 #include <cstdlib>
 #include <fstream>
 

@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
-#include "gisexport/common/dialogs/sde_connect.h"
-#include "gisexport/common/workspace_kinds.h"
 #include "gisexport/common/workspace_opening.h"
 #include "host/win/folder_chooser.h"
+#include "plandb/helpers/gis_mapping/sde_connect.h"
+#include "plandb/helpers/gis_mapping/workspace_kinds.h"
 
 namespace gisexport::planning {
 namespace {

@@ -5,10 +5,10 @@
 
 #include <memory>
 
-#include "gisexport/common/dialogs/sde_connect.h"
 #include "gisexport/module_state.h"
 #include "host/gis/workspace.h"
 #include "host/win/window.h"
+#include "plandb/helpers/gis_mapping/sde_connect.h"
 
 namespace gisexport::planning {
 

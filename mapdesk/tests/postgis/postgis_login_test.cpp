@@ -14,6 +14,7 @@
 #include "mapdesk/map/map_document.h"
 #include "mapdesk/sources/data_connection.h"
 #include "mapdesk/sources/postgis_login.h"
+#include "mapdesk/tools/identify.h"
 
 namespace {
 
@@ -40,6 +41,44 @@ CString writeRoadsTable() {
   return wideOf(name);
 }
 
+// A table of this run's own holding two parcels: an L whose notch lies inside its box, and a
+// square beside it.
+CString writeParcelsTable() {
+  CString error;
+  auto workspace = GisWorkspace::OpenFromProperties(gis_test::postgisProperties(), error);
+  EXPECT_TRUE(workspace) << wideToUtf8(error.GetString());
+  const std::string name = "mapdesk_parcels_" + std::to_string(::getpid());
+  GDALDataset& database = *workspace->dataset();
+  database.ExecuteSQL(("DROP TABLE IF EXISTS " + name).c_str(), nullptr, nullptr);
+  OGRLayer* parcels = database.CreateLayer(name.c_str(), nullptr, wkbPolygon, nullptr);
+  EXPECT_TRUE(parcels);
+  if (!parcels) return wideOf(name);
+  OGRFieldDefn number("dkbh", OFTString), code("yddm", OFTString), ratio("rjl", OFTReal);
+  for (OGRFieldDefn* field : {&number, &code, &ratio}) parcels->CreateField(field);
+  struct Parcel {
+    const char* number;
+    const char* code;
+    double ratio;
+    std::vector<std::pair<double, double>> outline;
+  };
+  for (const Parcel& parcel :
+       {Parcel{"A-01", "R2", 1.8, {{0, 0}, {100, 0}, {100, 40}, {40, 40}, {40, 100}, {0, 100}}},
+        Parcel{"A-02", "B1", 2.5, {{200, 0}, {300, 0}, {300, 100}, {200, 100}}}}) {
+    OGRFeature feature(parcels->GetLayerDefn());
+    feature.SetField("dkbh", parcel.number);
+    feature.SetField("yddm", parcel.code);
+    feature.SetField("rjl", parcel.ratio);
+    OGRLinearRing ring;
+    for (auto [x, y] : parcel.outline) ring.addPoint(500000 + x, 3000000 + y);
+    ring.closeRings();
+    OGRPolygon polygon;
+    polygon.addRing(&ring);
+    feature.SetGeometry(&polygon);
+    EXPECT_EQ(parcels->CreateFeature(&feature), OGRERR_NONE);
+  }
+  return wideOf(name);
+}
+
 const MapLayer* layerNamed(const MapControl& map, const CString& name) {
   for (const auto& layer : map.layers())
     if (layer->name() == name) return layer.get();
@@ -58,6 +97,7 @@ class MapdeskPostgis : public RunnerTest {
   void SetUp() override {
     ASSERT_FALSE(settings.empty()) << "no PostGIS test server";
     roads = writeRoadsTable();
+    parcels = writeParcelsTable();
   }
   // The login's answer: the server's connection, the database left as preset.
   void playLogin() {
@@ -74,9 +114,41 @@ class MapdeskPostgis : public RunnerTest {
   }
 
   std::map<std::string, std::string> settings = gis_test::postgisSettings();
-  CString roads;
+  CString roads, parcels;
   TemporaryFolder folder{L"mapdesk-postgis"};
 };
+
+// The box of map units around the parcels' point (x, y), taken from their south-west corner.
+MapExtent boxAt(double x, double y) {
+  return {500000 + x - 2, 3000000 + y - 2, 500000 + x + 2, 3000000 + y + 2};
+}
+
+using Rows = std::vector<std::pair<CString, CString>>;
+
+// What identify lists in the box: the rows' names and values.
+Rows identified(const MapControl& map, const MapExtent& box) {
+  std::vector<AttributeRow> rows;
+  std::vector<MapGeometry> highlights;
+  IdentifyInBox(map, box, rows, highlights);
+  Rows listed;
+  for (const AttributeRow& row : rows) listed.emplace_back(row.name, row.value);
+  EXPECT_EQ(highlights.size(), listed.empty() ? 0u : 1u);
+  return listed;
+}
+
+// The parcels' layer alone passes the tools' scale test, as a mapping's limits let it.
+MapLayer& toolParcels(MapControl& map, const CString& name) {
+  MapLayer* found = nullptr;
+  for (auto& layer : map.layers()) {
+    const bool isParcels = layer->name() == name;
+    layer->minScale = isParcels ? 1e12 : 0;
+    if (isParcels) found = layer.get();
+  }
+  EXPECT_TRUE(found);
+  map.setWindowSize(600, 400);
+  map.setExtent({499900, 2999900, 500400, 3000200});
+  return *found;
+}
 
 TEST_F(MapdeskPostgis, TheLoginOpensTheDatabaseAndItsTablesBecomeLayers) {
   MapControl map;
@@ -89,6 +161,34 @@ TEST_F(MapdeskPostgis, TheLoginOpensTheDatabaseAndItsTablesBecomeLayers) {
   EXPECT_EQ(layer->source.workspaceKind, 3);
   EXPECT_STREQ(layer->source.path, L"gisdb");
   EXPECT_EQ(wideToUtf8(layer->source.server.GetString()), settings["host"]);
+}
+
+TEST_F(MapdeskPostgis, IdentifyAndSelectSearchTheDatabasesLayers) {
+  const Rows first{{L"dkbh", L"A-01"}, {L"yddm", L"R2"}, {L"rjl", L"1.80"}};
+  const Rows second{{L"dkbh", L"A-02"}, {L"yddm", L"B1"}, {L"rjl", L"2.50"}};
+  // Connected by the login, and again from a document whose login is answered.
+  MapControl connected;
+  playLogin();
+  ASSERT_GT(LoadWorkspaceLayers(connected, L"ArcSDE", L"gisdb"), 0) << transcript();
+  const std::filesystem::path document = std::filesystem::path(folder.path().str()) / "pg.mxd";
+  CString why;
+  ASSERT_TRUE(SaveMapDocument(connected, CString(document.wstring().c_str()), why));
+  MapControl reopened;
+  actions.lines.push_back(wideOf("set 138 " + settings["password"]));
+  actions.lines.push_back(L"click ok");
+  ASSERT_TRUE(LoadMapDocument(reopened, CString(document.wstring().c_str()), AskPostgisLogin, why));
+  for (MapControl* map : {&connected, &reopened}) {
+    MapLayer& layer = toolParcels(*map, parcels);
+    EXPECT_EQ(identified(*map, boxAt(20, 80)), first);
+    EXPECT_EQ(identified(*map, boxAt(250, 50)), second);
+    // In the L's notch: inside its box, outside its shape.
+    EXPECT_EQ(identified(*map, boxAt(80, 80)), Rows{});
+    SelectInBox(*map, {499990, 2999990, 500210, 3000010});
+    EXPECT_EQ(layer.selection.size(), 2u);
+    EXPECT_EQ(layer.selectedShapes.size(), 2u);
+    SelectInBox(*map, {500060, 3000060, 500090, 3000090});
+    EXPECT_TRUE(layer.selection.empty());
+  }
 }
 
 TEST_F(MapdeskPostgis, ACancelledLoginOpensNothing) {

@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "gisexport/common/dialogs/sde_connect.h"
-#include "gisexport/common/workspace_kinds.h"
 #include "gisexport/mapped/dialogs/data_out_gis_dlg.h"
 #include "gisexport/mapped/tests/mapping_fixture.h"
 #include "host/db/blocktable.h"
@@ -15,6 +13,8 @@
 #include "host/gis/tests/gis_fixture.h"
 #include "host/win/registry.h"
 #include "host/win/tests/runner_fixture.h"
+#include "plandb/helpers/gis_mapping/sde_connect.h"
+#include "plandb/helpers/gis_mapping/workspace_kinds.h"
 #include "plandb/helpers/tests/test_drawing.h"
 #include "plandb/helpers/tests/test_layers.h"
 

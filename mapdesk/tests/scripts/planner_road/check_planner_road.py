@@ -18,6 +18,8 @@ OUT = WORK / "day" / "out" / "mapdesk"
 SIZE = (2400, 1600)
 PAGE_POINTS = "450 x 300 pts"
 BACKGROUND = (255, 250, 235)
+# The parcels, the first table of the GeoPackage, are filled in the first of the map's colours.
+PARCEL_FILL = (0xF2, 0xC9, 0x8A)
 
 
 def fail(what, why):
@@ -57,6 +59,10 @@ def check_pixels():
             colours = picture.convert("RGB").getcolors(1 << 20)
             if colours is not None and len(colours) < 3:
                 fail(path.name, "the map's layers are not drawn")
+            if extension == "png" and not any(
+                    max(abs(a - b) for a, b in zip(colour, PARCEL_FILL)) <= 8
+                    for _, colour in picture.convert("RGB").getcolors(1 << 24)):
+                fail(path.name, "the parcels of 规划 成果.gpkg are not drawn")
 
 
 def check_documents():
@@ -93,6 +99,10 @@ def check_map_document():
     for source in root.iter("source"):
         if not source.get("path").startswith("/"):
             fail("plan.mxd", f"a layer's source {source.get('path')} is not absolute")
+    tables = [source.get("path") for source in root.iter("source")
+              if source.get("dataset") in ("parcels", "centreline")]
+    if len(tables) != 2 or not all(path.endswith("/规划 成果.gpkg") for path in tables):
+        fail("plan.mxd", f"the GeoPackage's layers come from {tables}")
 
 
 def check_screens():

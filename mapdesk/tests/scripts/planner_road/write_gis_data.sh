@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The day's GIS data in FOLDER: plan.gpkg with parcels and a road centre line, and the survey's
-# shapefiles shp/roads.shp and shp/wells.shp, written by GDAL's ogr2ogr from GeoJSON.
+# The day's GIS data in FOLDER: "规划 成果.gpkg" (named as planners name theirs, in Chinese with a
+# blank) with parcels and a road centre line, and the survey's shapefiles shp/roads.shp and
+# shp/wells.shp, written by GDAL's ogr2ogr from GeoJSON.
 #   write_gis_data.sh FOLDER
 set -euo pipefail
 cd "$1"
@@ -27,8 +28,8 @@ cat >wells.geojson <<'JSON'
 {"type":"Feature","properties":{"NO":"W2"},"geometry":{"type":"Point","coordinates":[500300,3000075]}}
 ]}
 JSON
-ogr2ogr -f GPKG plan.gpkg parcels.geojson -nln parcels
-ogr2ogr -f GPKG -update plan.gpkg centreline.geojson -nln centreline
+ogr2ogr -f GPKG "规划 成果.gpkg" parcels.geojson -nln parcels
+ogr2ogr -f GPKG -update "规划 成果.gpkg" centreline.geojson -nln centreline
 ogr2ogr -f "ESRI Shapefile" -lco ENCODING=UTF-8 shp/roads.shp roads.geojson
 ogr2ogr -f "ESRI Shapefile" -lco ENCODING=UTF-8 shp/wells.shp wells.geojson
 rm -f ./*.geojson

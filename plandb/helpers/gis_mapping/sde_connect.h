@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "host/gis/workspace.h"
-#include "host/win/icon.h"
 #include "host/win/dialog.h"
+#include "host/win/icon.h"
 
 namespace gisexport {
 

@@ -1,13 +1,13 @@
-#include "gisexport/data/mapping_table.h"
+#include "plandb/helpers/gis_mapping/mapping_table.h"
 
 #include <sqlite3.h>
 
 #include <fstream>
 #include <sstream>
 
-#include "gisexport/common/mapping_recordsets.h"
 #include "host/base/codepage.h"
 #include "host/base/paths.h"
+#include "plandb/helpers/gis_mapping/mapping_recordsets.h"
 
 namespace gisexport {
 namespace {

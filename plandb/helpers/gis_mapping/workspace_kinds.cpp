@@ -1,4 +1,4 @@
-#include "gisexport/common/workspace_kinds.h"
+#include "plandb/helpers/gis_mapping/workspace_kinds.h"
 
 #include <iterator>
 

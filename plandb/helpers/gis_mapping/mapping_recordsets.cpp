@@ -1,4 +1,4 @@
-#include "gisexport/common/mapping_recordsets.h"
+#include "plandb/helpers/gis_mapping/mapping_recordsets.h"
 
 namespace gisexport {
 

@@ -1,5 +1,5 @@
 // CSdeConnect: the login dialog and the connection property set it fills.
-#include "gisexport/common/dialogs/sde_connect.h"
+#include "plandb/helpers/gis_mapping/sde_connect.h"
 
 #include "host/win/computer_name.h"
 #include "host/win/data_exchange.h"

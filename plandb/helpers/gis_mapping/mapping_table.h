@@ -1,5 +1,5 @@
 // The readable table of layer and field mappings (mappings.txt) and the gisdata.mdb it becomes:
-// the empty file with its two tables, then every row through the module's recordsets.
+// the empty file with its two tables, then every row through the recordsets.
 #pragma once
 
 #include <string>
