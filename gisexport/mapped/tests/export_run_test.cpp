@@ -4,6 +4,8 @@
 // mappings of polylines.
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <algorithm>
 
 #include "gisexport/common/tests/image_entities.h"
@@ -248,8 +250,45 @@ TEST_F(ExportRun, NoTickedRowAnEmptyLayerAndAVanishedMapping) {
 TEST_F(ExportRun, EscEndsOneRowAndTheRunGoesOn) {
   const Outcome outcome =
       exportRows(L"Microsoft Access", {0, 1}, gpkgAnswer(), [](CDataOutGisDlg&) { pxaRequestUserBreak(); });
-  EXPECT_STREQ(outcome.messages, L"图层\"DL-ZX\"输出失败!\r\n图层\"TX-DM\"输出成功!");
+  EXPECT_STREQ(outcome.messages,
+               L"图层\"DL-ZX\"输出失败!\r\nGIS1: 没有写入任何实体\r\n图层\"TX-DM\"输出成功!");
   EXPECT_EQ(outcome.printed, L"\n输出完成，共计1(2)个图层输出成功!\n");
+  EXPECT_FALSE(gpkg.workspace->OpenFeatureClass(L"GIS1")) << "nothing of the row stays";
+}
+
+// A row that cannot be written says why after its layer's message; nothing is written under a
+// name other than the mapping's.
+TEST_F(ExportRun, AFailureNamesTheLayerAndTheReason) {
+  const struct {
+    const char* what;
+    std::string gislayernm;  // the bytes the mapping database holds
+    const wchar_t* reason;
+  } cases[] = {
+      {"a quote the shapefile driver would change", "TX\"TXT",
+       L"TX\"TXT: the target would change the name TX\"TXT to TX_TXT"},
+      {"GBK bytes", "\xB5\xD8\xBF\xE9", L"\"不是UTF-8文字，拒绝输出!"},
+      {"a NUL", std::string("NU\0LL", 5), L"名称\"NU\u2400LL\"含有空字符，拒绝输出!"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(nativePath(installation.mappingPath()).c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* update = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "UPDATE layer SET gislayernm = ? WHERE ID = 1", -1, &update,
+                                 nullptr),
+              SQLITE_OK);
+    sqlite3_bind_text(update, 1, c.gislayernm.data(), int(c.gislayernm.size()), SQLITE_TRANSIENT);
+    EXPECT_EQ(sqlite3_step(update), SQLITE_DONE);
+    sqlite3_finalize(update);
+    sqlite3_close(db);
+    const Outcome outcome = exportRows(L"ShapeFiles", {0}, L"folder " + shapes.path());
+    const std::wstring said = outcome.messages.str();
+    EXPECT_EQ(said.rfind(L"图层\"DL-ZX\"输出失败!\r\n", 0), 0u) << wideToUtf8(said);
+    EXPECT_NE(said.find(c.reason), std::wstring::npos) << wideToUtf8(said);
+    EXPECT_EQ(outcome.printed, L"\n输出完成，共计0(1)个图层输出成功!\n");
+    for (const FolderEntry& entry : listFolder(shapes.path()))
+      EXPECT_TRUE(entry.isFolder) << "no set written: " << wideToUtf8(entry.name.str());
+  }
 }
 
 TEST_F(ExportRun, AnUnknownOutputTypeAndACancelledConnectionEndTheRun) {
