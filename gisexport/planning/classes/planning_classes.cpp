@@ -87,7 +87,8 @@ int OutKindEntities(int kindId, const AcDbObjectIdArray& ids, GisFeatureClass& f
   auto cursor = featureClass.Insert(true);
   if (!cursor) return 0;
   const KindWriter writer = WriterOfKind(kindId);
-  const KindTarget target{kindId, featureClass, *cursor, planningNumber};
+  ParcelsWritten parcels;
+  const KindTarget target{kindId, featureClass, *cursor, planningNumber, &parcels};
   int result = 0;
   {
     StatusBarProgressMeter meter(L"正在处理", ids.length());

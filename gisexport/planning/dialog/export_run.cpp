@@ -51,7 +51,10 @@ void CDwgToArGis::OnOK() {
 
 void CDwgToArGis::ExportKind(GisWorkspace& workspace, const CString& name, int geometry,
                              int kindId, int workspaceType) {
+  // The system's own parcels first, so that a hatch or index block of a parcel written already
+  // is known as such.
   AcDbObjectIdArray ids;
+  SelectKindParcels(kindId, ids);
   SelectKindEntities(kindId, ids);
   CString line;
   if (ids.isEmpty()) {
