@@ -24,6 +24,8 @@
 #include "host/ed/usrbrk.h"
 #include "host/rx/print.h"
 #include "host/win/tests/runner_fixture.h"
+#include "plandb/entities/land/land.h"
+#include "plandb/entities/land/tests/land_fixture.h"
 #include "plandb/helpers/tests/test_drawing.h"
 #include "plandb/helpers/tests/test_layers.h"
 
@@ -217,6 +219,60 @@ TEST_F(ExportRun, TheShippedPolylineMappingsWriteTheOutlines) {
     EXPECT_EQ(outlines[0].fields.at("LAYERNAME"), wideToUtf8(row.cadlayernm.str()));
     EXPECT_EQ(outlines[0].fields.at("COLOR"), "16776960");  // the layer's cyan
   }
+}
+
+// The shipped parcel mapping takes every parcel of the land-use layers whole: one polygon with
+// its hole, the number, code, area and indexes of its record; the parcel's drawing (fill,
+// outline, index block) gives nothing more.
+TEST_F(ExportRun, TheShippedParcelMappingWritesOnePolygonPerParcel) {
+  landtest::registerLand();
+  MappingTable shipped;
+  std::wstring error;
+  ASSERT_TRUE(readMappingTable(PXA_SOURCE_DIR L"/gisexport/data/mappings.txt", shipped, error))
+      << wideToUtf8(error);
+  installation.write(shipped);
+  std::stable_sort(shipped.layers.begin(), shipped.layers.end(),
+                   [](const LayerMappingRow& a, const LayerMappingRow& b) {
+                     return a.sortnum < b.sortnum;
+                   });
+  int row = -1;
+  for (size_t at = 0; at < shipped.layers.size(); ++at)
+    if (shipped.layers[at].cadouttype == L"PXA_LAND") row = int(at);
+  ASSERT_GE(row, 0);
+  const struct {
+    const wchar_t* number;
+    const wchar_t* code;
+    double x;
+    bool hole;
+  } parcels[] = {{L"A-01", L"R2", 0, true}, {L"A-02", L"B1", 200, false}};
+  for (const auto& p : parcels) {
+    auto* land = new AcdbPxaLand;
+    land->setOutpts(landtest::rectangle(p.x, 0, p.x + 100, 80), landtest::zeros(4));
+    if (p.hole) land->addInpts(landtest::rectangle(40, 30, 60, 50), landtest::zeros(4));
+    land->setLandIndex(CString(p.number));
+    land->setLandCode(CString(p.code));
+    land->setCaseRate(1.8);
+    land->setBuldRate(30);
+    land->setMainWayE(1);
+    const CString layer = CString(L"YD-") + p.code;
+    colouredLayer(drawing.db, layer, 2);
+    add(land, layer);
+  }
+  const Outcome outcome = exportRows(L"Microsoft Access", {row}, gpkgAnswer());
+  EXPECT_EQ(outcome.printed, L"\n输出完成，共计1(1)个图层输出成功!\n") << outcome.transcript;
+  const auto features = gpkg.readBack("LAND_PARCEL");
+  ASSERT_EQ(features.size(), 2u);
+  EXPECT_EQ(features[0].wkt,
+            "MULTIPOLYGON Z (((0 0 0,100 0 0,100 80 0,0 80 0,0 0 0),(40 30 0,60 30 0,60 50 0,40 50 "
+            "0,40 30 0)))");
+  EXPECT_EQ(features[0].fields.at("RPPLOTID"), "A-01");
+  EXPECT_EQ(features[0].fields.at("LANDCODE"), "R2");
+  EXPECT_EQ(features[0].fields.at("NULANDARA"), "7600");
+  EXPECT_EQ(features[0].fields.at("CAPABLE"), "1.8");
+  EXPECT_EQ(features[0].fields.at("BUDDENST"), "30");
+  EXPECT_EQ(features[0].fields.at("MAINPASS"), "E");
+  EXPECT_EQ(features[1].fields.at("RPPLOTID"), "A-02");
+  EXPECT_EQ(features[1].fields.at("NULANDARA"), "8000");
 }
 
 TEST_F(ExportRun, AShapefileFolderTakesTheLinesAndRefusesTheImageRow) {
