@@ -149,6 +149,19 @@ class ExportRun : public ::testing::Test {
     return outcome;
   }
   CString gpkgAnswer() const { return L"file " + gpkg.path(); }
+  // The shipped mappings installed, their layer rows in the list's order.
+  std::vector<LayerMappingRow> installShipped() {
+    MappingTable shipped;
+    std::wstring error;
+    EXPECT_TRUE(readMappingTable(PXA_SOURCE_DIR L"/gisexport/data/mappings.txt", shipped, error))
+        << wideToUtf8(error);
+    installation.write(shipped);
+    std::stable_sort(shipped.layers.begin(), shipped.layers.end(),
+                     [](const LayerMappingRow& a, const LayerMappingRow& b) {
+                       return a.sortnum < b.sortnum;
+                     });
+    return shipped.layers;
+  }
 };
 
 TEST_F(ExportRun, TheTickedRowsGoIntoAGeoPackageWithTheirValues) {
@@ -185,18 +198,10 @@ TEST_F(ExportRun, ASecondExportAddsTheFeaturesAgain) {
 // Every shipped mapping of polylines gives its GIS layer the drawing's closed outlines: a polygon
 // class would refuse them all.
 TEST_F(ExportRun, TheShippedPolylineMappingsWriteTheOutlines) {
-  MappingTable shipped;
-  std::wstring error;
-  ASSERT_TRUE(readMappingTable(PXA_SOURCE_DIR L"/gisexport/data/mappings.txt", shipped, error))
-      << wideToUtf8(error);
-  installation.write(shipped);
-  std::stable_sort(shipped.layers.begin(), shipped.layers.end(),
-                   [](const LayerMappingRow& a, const LayerMappingRow& b) {
-                     return a.sortnum < b.sortnum;
-                   });
+  const std::vector<LayerMappingRow> shipped = installShipped();
   std::vector<int> rows;
-  for (size_t at = 0; at < shipped.layers.size(); ++at) {
-    const LayerMappingRow& row = shipped.layers[at];
+  for (size_t at = 0; at < shipped.size(); ++at) {
+    const LayerMappingRow& row = shipped[at];
     if (row.cadouttype != L"LWPOLYLINE") continue;
     rows.push_back(int(at));
     colouredLayer(drawing.db, row.cadlayernm, 4);
@@ -211,7 +216,7 @@ TEST_F(ExportRun, TheShippedPolylineMappingsWriteTheOutlines) {
   EXPECT_EQ(outcome.printed, L"\n输出完成，共计2(2)个图层输出成功!\n")
       << outcome.transcript;
   for (int at : rows) {
-    const LayerMappingRow& row = shipped.layers[size_t(at)];
+    const LayerMappingRow& row = shipped[size_t(at)];
     SCOPED_TRACE(wideToUtf8(row.gislayernm.str()));
     const auto outlines = gpkg.readBack(wideToUtf8(row.gislayernm.str()));
     ASSERT_EQ(outlines.size(), 1u);
@@ -226,18 +231,10 @@ TEST_F(ExportRun, TheShippedPolylineMappingsWriteTheOutlines) {
 // outline, index block) gives nothing more.
 TEST_F(ExportRun, TheShippedParcelMappingWritesOnePolygonPerParcel) {
   landtest::registerLand();
-  MappingTable shipped;
-  std::wstring error;
-  ASSERT_TRUE(readMappingTable(PXA_SOURCE_DIR L"/gisexport/data/mappings.txt", shipped, error))
-      << wideToUtf8(error);
-  installation.write(shipped);
-  std::stable_sort(shipped.layers.begin(), shipped.layers.end(),
-                   [](const LayerMappingRow& a, const LayerMappingRow& b) {
-                     return a.sortnum < b.sortnum;
-                   });
+  const std::vector<LayerMappingRow> shipped = installShipped();
   int row = -1;
-  for (size_t at = 0; at < shipped.layers.size(); ++at)
-    if (shipped.layers[at].cadouttype == L"PXA_LAND") row = int(at);
+  for (size_t at = 0; at < shipped.size(); ++at)
+    if (shipped[at].cadouttype == L"PXA_LAND") row = int(at);
   ASSERT_GE(row, 0);
   const struct {
     const wchar_t* number;
