@@ -37,8 +37,8 @@ constexpr Parcel kParcels[] = {
 
 AcGePoint2dArray rectangle(double x0, double y0, double x1, double y1) {
   AcGePoint2dArray points;
-  for (const AcGePoint2d& p : {AcGePoint2d(x0, y0), AcGePoint2d(x1, y0), AcGePoint2d(x1, y1),
-                               AcGePoint2d(x0, y1)})
+  for (const AcGePoint2d& p :
+       {AcGePoint2d(x0, y0), AcGePoint2d(x1, y0), AcGePoint2d(x1, y1), AcGePoint2d(x0, y1)})
     points.append(p);
   return points;
 }
