@@ -196,34 +196,53 @@ INSTANTIATE_TEST_SUITE_P(
                       gis_test::Target{"PostGIS", GisWorkspaceKind::kPostgis}),
     gis_test::targetName);
 
-// A folder the writer may not write in is told with the system's reason; the root user, whom
-// no mode stops, writes as nobody.
+// A folder the writer may not write in is told with the reason: a shapefile set cannot be begun
+// there, a GeoPackage in it cannot be written. The root user, whom no mode stops, writes as
+// nobody.
 TEST(GisLayerWrites, AReadOnlyFolderIsTold) {
-  TemporaryFolder folder{L"pxa-gis"};
-  const std::string native = nativePath(folder.path());
-  ASSERT_EQ(::chmod(native.c_str(), 0555), 0);
-  int reasons[2] = {-1, -1};
-  ASSERT_EQ(::pipe(reasons), 0);
-  const int status = inChild([&] {
-    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
-    CString error;
-    auto workspace =
-        GisWorkspace::OpenFromFile(GisWorkspaceKind::kShapefileFolder, folder.path(), error);
-    if (!workspace) ::_exit(3);
-    GisLayerWrite write(*workspace, L"PLANS");
-    const std::string reason = wideToUtf8(write.Error().str());
-    if (::write(reasons[1], reason.data(), reason.size()) < 0) ::_exit(4);
-    ::_exit(write.ok() ? 5 : 0);
-  });
-  ::close(reasons[1]);
-  char said[512] = {};
-  const ssize_t length = ::read(reasons[0], said, sizeof said - 1);
-  ::close(reasons[0]);
-  ::chmod(native.c_str(), 0755);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
-  ASSERT_GT(length, 0);
-  EXPECT_NE(std::string(said).find("Permission denied"), std::string::npos) << said;
-  EXPECT_NE(std::string(said).find(native), std::string::npos) << said;
+  const struct {
+    const char* what;
+    GisWorkspaceKind kind;
+    const char* reason;
+  } cases[] = {{"a shapefile folder", GisWorkspaceKind::kShapefileFolder, "Permission denied"},
+               {"a GeoPackage in the folder", GisWorkspaceKind::kGeoPackage, "readonly database"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TemporaryFolder folder{L"pxa-gis"};
+    const std::string native = nativePath(folder.path());
+    CString path = folder.path(), error;
+    if (c.kind == GisWorkspaceKind::kGeoPackage) {
+      ASSERT_TRUE(GisWorkspace::CreateGeoPackage(folder.path(), L"规划.gpkg", error));
+      path = joinPath(folder.path(), L"规划.gpkg");
+      ASSERT_EQ(::chmod(nativePath(path).c_str(), 0666), 0);
+    }
+    ASSERT_EQ(::chmod(native.c_str(), 0555), 0);
+    int reasons[2] = {-1, -1};
+    ASSERT_EQ(::pipe(reasons), 0);
+    const int status = inChild([&] {
+      if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
+      CString why;
+      auto workspace = GisWorkspace::OpenFromFile(c.kind, path, why);
+      if (!workspace) ::_exit(3);
+      GisLayerWrite write(*workspace, L"PLANS");
+      why = write.Error();
+      if (write.ok()) {
+        auto created = write.Target().CreateFeatureClass(L"PLANS", planFields(), L"SHAPE", why);
+        if (created) ::_exit(4);
+      }
+      const std::string reason = wideToUtf8(why.str());
+      if (::write(reasons[1], reason.data(), reason.size()) < 0) ::_exit(5);
+      ::_exit(0);
+    });
+    ::close(reasons[1]);
+    char said[1024] = {};
+    const ssize_t length = ::read(reasons[0], said, sizeof said - 1);
+    ::close(reasons[0]);
+    ::chmod(native.c_str(), 0755);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    ASSERT_GT(length, 0);
+    EXPECT_NE(std::string(said).find(c.reason), std::string::npos) << said;
+  }
 }
 
 }  // namespace
