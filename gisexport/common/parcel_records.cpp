@@ -42,6 +42,12 @@ bool IsParcelEntity(const AcDbEntity* entity) {
 
 bool IsStreetBlock(const AcDbEntity* entity) { return AcdbPxaMLand::cast(entity) != nullptr; }
 
+bool IsCurrentStateParcel(const AcDbEntity* entity) {
+  const auto* parcel = AcdbPxaLand::cast(entity);
+  int current = 0;
+  return parcel && parcel->oldflg(current) == Acad::eOk && current != 0;
+}
+
 bool ParcelRings(const AcDbEntity* entity, std::vector<AcGePoint3dArray>& rings) {
   rings.clear();
   if (const auto* block = AcdbPxaMLand::cast(entity)) {

@@ -17,6 +17,8 @@ namespace gisexport {
 // A land parcel or a street block of the enabler.
 bool IsParcelEntity(const AcDbEntity* entity);
 bool IsStreetBlock(const AcDbEntity* entity);
+// A land parcel marked as current-state land use.
+bool IsCurrentStateParcel(const AcDbEntity* entity);
 
 // The rings of the area: the outline first, then each hole of a parcel, arcs divided as curves
 // are sampled, each ring cleaned and closed. False without a usable outline.

@@ -33,14 +33,12 @@ bool ofKind(const KindTarget& target, bool currentState) {
 }
 
 int outParcelEntity(const KindTarget& target, const AcDbEntity* entity) {
+  if (!ParcelOfKind(target.kindId, entity)) return 0;
   const NamedValues values = ParcelValues(entity);
-  if (IsStreetBlock(entity)) {
-    if (!ofKind(target, false)) return 0;
-  } else if (!ofKind(target, isCurrentState(ValueNamed(values, kCurrentStateName))) ||
-             !target.ClaimParcel(ParcelKey(ValueNamed(values, kParcelNumberName),
-                                           ValueNamed(values, kParcelCodeName)))) {
+  if (!IsStreetBlock(entity) &&
+      !target.ClaimParcel(
+          ParcelKey(ValueNamed(values, kParcelNumberName), ValueNamed(values, kParcelCodeName))))
     return 0;
-  }
   std::vector<AcGePoint3dArray> rings;
   if (!ParcelRings(entity, rings)) return 0;
   GisGeometry polygon{esriGeometryPolygon, {}};
@@ -56,6 +54,12 @@ int outParcelEntity(const KindTarget& target, const AcDbEntity* entity) {
 }
 
 }  // namespace
+
+bool ParcelOfKind(int kindId, const AcDbEntity* entity) {
+  if (!IsParcelEntity(entity)) return false;
+  if (kindId != kCurrentParcelKind && kindId != kPlannedParcelKind) return true;
+  return IsCurrentStateParcel(entity) == (kindId == kCurrentParcelKind);
+}
 
 int OutParcelArea(const KindTarget& target, AcDbObjectId entity) {
   {

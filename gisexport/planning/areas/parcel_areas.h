@@ -11,8 +11,14 @@
 
 namespace gisexport::planning {
 
-// The kind of the current-state parcels.
+// The kinds of the current-state and of the planned parcels.
 inline constexpr int kCurrentParcelKind = 1;
+inline constexpr int kPlannedParcelKind = 18;
+
+// True when the kind takes the parcel or street block: the current-state kind its current-state
+// parcels, the planned kind the other parcels and the street blocks, the control-index kinds
+// every one.
+bool ParcelOfKind(int kindId, const AcDbEntity* entity);
 
 // Kinds 1 and 18: a parcel or street block of the kind, else a land-use hatch (OutHatchArea).
 int OutParcelArea(const KindTarget& target, AcDbObjectId entity);

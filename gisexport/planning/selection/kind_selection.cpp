@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "gisexport/common/filtered_selection.h"
+#include "gisexport/planning/areas/parcel_areas.h"
+#include "host/db/opened.h"
 #include "plandb/helpers/layers.h"
 
 namespace gisexport::planning {
@@ -149,7 +151,16 @@ int SelectKindParcels(int kindId, AcDbObjectIdArray& ids) {
     AcGeIntArray codes;
     CStringArray texts;
     addFilterPart(0, kind.types, codes, texts);
-    return SelectFilteredEntities(codes, texts, ids) ? 1 : 0;
+    AcDbObjectIdArray selected;
+    SelectFilteredEntities(codes, texts, selected);
+    int appended = 0;
+    for (AcDbObjectId id : selected) {
+      Opened<AcDbEntity> entity(id, AcDb::kForRead);
+      if (!entity || !ParcelOfKind(kindId, entity.get())) continue;
+      ids.append(id);
+      appended = 1;
+    }
+    return appended;
   }
   return 0;
 }

@@ -5,6 +5,7 @@
 #include "gisexport/planning/areas/parcel_areas.h"
 
 #include "gisexport/planning/blocks/index_blocks.h"
+#include "gisexport/planning/selection/kind_selection.h"
 #include "gisexport/planning/tests/planning_target.h"
 #include "plandb/entities/land/land.h"
 #include "plandb/entities/land/tests/index_block_fixture.h"
@@ -117,6 +118,26 @@ TEST_F(ParcelAreas, EachParcelIsOnePolygonOfItsKindWithItsRecord) {
   for (const char* value : {"RPPLOTID (String) = B-01", "ISACTU (String) = 现状",
                             "MULTIPOLYGON Z (((200 0 0,260 0 0,260 50 0,200 50 0,200 0 0)))"})
     EXPECT_NE(current.find(value), std::string::npos) << value << "\n" << current;
+}
+
+// Each kind selects the system's parcels of its meaning: the current-state kind the current-state
+// parcels, the planned kind the others and the street blocks, the control-index kinds all.
+TEST_F(ParcelAreas, EachKindSelectsTheParcelsOfItsMeaning) {
+  const AcDbObjectId r2 = parcel(L"A-01", L"R2", {0, 0}, {100, 80}, false, false);
+  const AcDbObjectId b1 = parcel(L"B-01", L"B1", {200, 0}, {260, 50}, true, false);
+  const AcDbObjectId block = streetBlock();
+  const struct {
+    int kind;
+    std::vector<AcDbObjectId> selected;
+  } cases[] = {{1, {b1}}, {18, {r2, block}}, {22, {r2, b1, block}}, {23, {r2, b1, block}},
+               {47, {}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    AcDbObjectIdArray ids;
+    EXPECT_EQ(SelectKindParcels(c.kind, ids), c.selected.empty() ? 0 : 1);
+    EXPECT_EQ(ids.length(), int(c.selected.size()));
+    for (AcDbObjectId id : c.selected) EXPECT_TRUE(ids.contains(id));
+  }
 }
 
 // A parcel whose explode's fill and index block stand beside it is written once per kind; the
