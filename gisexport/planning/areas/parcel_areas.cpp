@@ -35,9 +35,8 @@ bool ofKind(const KindTarget& target, bool currentState) {
 int outParcelEntity(const KindTarget& target, const AcDbEntity* entity) {
   if (!ParcelOfKind(target.kindId, entity)) return 0;
   const NamedValues values = ParcelValues(entity);
-  if (!IsStreetBlock(entity) &&
-      !target.ClaimParcel(
-          ParcelKey(ValueNamed(values, kParcelNumberName), ValueNamed(values, kParcelCodeName))))
+  if (!IsStreetBlock(entity) && !target.ClaimParcel(ParcelKey(ValueNamed(values, kParcelNumberName),
+                                                              ValueNamed(values, kParcelCodeName))))
     return 0;
   std::vector<AcGePoint3dArray> rings;
   if (!ParcelRings(entity, rings)) return 0;

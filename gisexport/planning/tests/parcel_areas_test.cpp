@@ -129,8 +129,8 @@ TEST_F(ParcelAreas, EachKindSelectsTheParcelsOfItsMeaning) {
   const struct {
     int kind;
     std::vector<AcDbObjectId> selected;
-  } cases[] = {{1, {b1}}, {18, {r2, block}}, {22, {r2, b1, block}}, {23, {r2, b1, block}},
-               {47, {}}};
+  } cases[] = {
+      {1, {b1}}, {18, {r2, block}}, {22, {r2, b1, block}}, {23, {r2, b1, block}}, {47, {}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kind);
     AcDbObjectIdArray ids;
