@@ -106,13 +106,15 @@ check_source("shp", ogr.Open(str(shapes)), "", "KG001")
 
 server = ogr.Open(f"PG:{connection}")
 check_source("PostGIS", server, "SDE.", number)
-valid = server.ExecuteSQL(
-    f"SELECT COUNT(*) AS n FROM \"SDE\".\"GHLAND\" WHERE \"GHCODE\" = '{number}' AND "
-    "ST_IsValid(\"SHAPE\")")
-count = valid.GetNextFeature().GetField("n")
-server.ReleaseResultSet(valid)
-if count != len(PARCELS):
-    fail("PostGIS", f"ST_IsValid holds for {count} parcels of SDE.GHLAND, not {len(PARCELS)}")
+plots = ", ".join(f"'{plot}'" for plot in PARCELS)
+for table, shape, where in [("\"SDE\".\"GHLAND\"", "SHAPE", f"\"GHCODE\" = '{number}'"),
+                            ("\"LAND_PARCEL\"", "Shape", f"\"RPPLOTID\" IN ({plots})")]:
+    valid = server.ExecuteSQL(
+        f"SELECT COUNT(*) AS n FROM {table} WHERE {where} AND ST_IsValid(\"{shape}\")")
+    count = valid.GetNextFeature().GetField("n")
+    server.ReleaseResultSet(valid)
+    if count != len(PARCELS):
+        fail("PostGIS", f"ST_IsValid holds for {count} parcels of {table}, not {len(PARCELS)}")
 
 if failures:
     print("\n".join(failures))
