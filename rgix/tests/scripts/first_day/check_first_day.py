@@ -275,6 +275,60 @@ def check_sheet(day):
     text = {w for *_, w in boxes}
     for caption in ["控制性详细规划", "规划图则", "项目名称", "设计单位", "图号", "比例", "日期"]:
         check(caption in text, f"sheet.pdf: the frame's text {caption} is missing")
+    check_sheet_page(day)
+
+
+def check_sheet_page(day):
+    """The page drawn by pdftoppm at 5 dots a millimetre: the sheet's border runs round the whole
+    A3 page, the frame 25 mm from its left edge (the binding margin) and 5 mm from the right."""
+    dots = 5
+    subprocess.run(["pdftoppm", "-png", "-r", str(round(dots * 25.4)), "-singlefile",
+                    day / "sheet.pdf", day / "sheet-page"], check=True)
+    width, height, pixels = png_pixels(day / "sheet-page.png")
+    middle = pixels[height // 2]
+    dark = [x for x in range(width) if sum(middle[x]) < 384]
+    if not check(dark, "sheet.pdf: nothing drawn across the page's middle"):
+        return
+    lines = [x for i, x in enumerate(dark) if i == 0 or x > dark[i - 1] + 1]  # each line's start
+    check(lines[0] <= dots and max(dark) >= width - 1 - dots,
+          f"sheet.pdf: the border is not at both edges of the page (from {lines[0] / dots} to "
+          f"{max(dark) / dots} mm of {width / dots})")
+    frame = lines[1] / dots if len(lines) > 1 else None
+    check(frame is not None and abs(frame - 25) <= 0.5,
+          f"sheet.pdf: the frame starts {frame} mm from the left, not 25")
+    inside = [x for x in dark if x < width - 1 - dots]
+    gap = (width - max(inside)) / dots if inside else None
+    check(gap is not None and abs(gap - 5) <= 0.5,
+          f"sheet.pdf: the frame ends {gap} mm from the right, not 5")
+
+
+def check_sheet_picture(day):
+    """The sheet's layout as it is shown: the whole A3 page (its border 420 x 297) centred in the
+    picture, nothing cut at either side."""
+    width, height, pixels = png_pixels(day / "first-day-sheet.png")
+    dark = [(x, y) for y in range(0, height, 2) for x in range(0, width, 2)
+            if sum(pixels[y][x]) < 384]
+    if not check(dark, "first-day-sheet.png: nothing drawn"):
+        return
+    left, right = min(x for x, _ in dark), max(x for x, _ in dark)
+    top, bottom = min(y for _, y in dark), max(y for _, y in dark)
+    check(left > 2 and right < width - 3 and top > 2 and bottom < height - 3,
+          f"first-day-sheet.png: the page ({left}, {top}) to ({right}, {bottom}) is cut by the "
+          f"picture's edge")
+    check(abs(left - (width - 1 - right)) <= 4 and abs(top - (height - 1 - bottom)) <= 4,
+          f"first-day-sheet.png: the page ({left}, {top}) to ({right}, {bottom}) is not centred")
+    check(abs((right - left) / (bottom - top) - 420 / 297) < 0.02,
+          f"first-day-sheet.png: the page shown is {right - left} x {bottom - top} pixels, not "
+          f"the A3 page's proportions")
+
+
+def check_too_big(work):
+    """The sheet at ten times its size is refused with the sizes, and no file is written."""
+    text = (work / "too_big.txt").read_text(encoding="utf-8", errors="replace")
+    check("does not fit the paper at this scale" in text and "was not written" in text,
+          "too_big.txt: the plot at 10:1 was not refused with its sizes")
+    check(not (work / "day/too-big.pdf").exists(), "too-big.pdf was written")
+    check("Plot written" not in text, "too_big.txt: the refused plot says it was written")
 
 
 def check_setbacks(day):
@@ -314,17 +368,18 @@ def check_output(work):
 def main():
     work = pathlib.Path(sys.argv[1]).resolve()
     day = work / "day"
-    for name in ["first-day-parcels.png", "first-day-island.png", "first-day-r2-plain.png",
-                 "first-day-r2-block.png",
+    for name in ["first-day-parcels.png", "first-day-island.png", "first-day-sheet.png",
+                 "first-day-r2-plain.png", "first-day-r2-block.png",
                  "first-day-strength.png", "first-day-balance.png", "first-day-setbacks.png",
                  "balance.xlsx", "summary.docx", "sheet.pdf", "first-day.dwg", "first-day.dxf",
                  "first-day-form.dxf", "building.xlsx", "plain.xlsx"]:
         check((day / name).is_file() and (day / name).stat().st_size > 0, f"{name} was not written")
     if not FAULTS:
         for step in (check_pictures, check_balance_form, check_workbook, check_code_table_sums,
-                     check_summary, check_sheet, check_setbacks):
+                     check_summary, check_sheet, check_sheet_picture, check_setbacks):
             step(day)
         check_output(work)
+        check_too_big(work)
         check_screen_menu(work)
     for fault in FAULTS:
         print("first day:", fault)
