@@ -13,6 +13,7 @@
 #include "host/ed/document.h"
 #include "host/ed/input.h"
 #include "host/ed/lisp_host_calls.h"
+#include "host/ed/pickfirst.h"
 #include "host/ed/prompts.h"
 #include "host/ed/ssget.h"
 #include "host/ed/sysvars.h"
@@ -314,7 +315,10 @@ std::wstring entryText(const std::wstring& entry) {
 
 bool pxaRunCommandLine(const std::wstring& entry) {
   const std::wstring line = entryText(entry);
-  if (line.empty() || isCancel(line)) return true;
+  if (line.empty() || isCancel(line)) {
+    if (pxaIsCancelAnswer(entry)) pxaSetPickfirst({});  // Escape lets go of what was picked
+    return true;
+  }
   const Entry found = resolveEntry(line);
   bool ok = true;
   switch (found.kind) {
