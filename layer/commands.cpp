@@ -53,7 +53,7 @@ constexpr PxaCommandRow kCommands[] = {
     {L"ListBlk", &ListBlkCmd, 0, L"Lists the members of a picked block.", kListBlkPrompts},
     {L"mklaydlg", &MakeLayDlgCmd, 0, L"Makes layers chosen from the standard layer table."},
     {L"FileDlgBar", &FileDlgBarCmd, 0, L"Opens the drawing-file library bar."},
-    {L"SetYDlayOff", &SetYDlayOffCmd, 0, L"Turns the land-use layers off, and back on.", kSetYDlayOffPrompts},
+    {L"SetYDlayOff", &SetYDlayOffCmd, 0, L"Turns the land-use layers off, and back on."},
     {L"Ld1", &Ld1Cmd, 0, L"Loads (or reloads) a module chosen by file name."},
     {L"uld1", &Uld1Cmd, 0, L"Unloads the module that Ld1 loaded last."},
     {L"AddPxaMenu", &AddPxaMenuCmd, 0, L"Toggles the quick menu on the host's menu bar."},
