@@ -19,8 +19,7 @@ int AfxMessageBox(LPCTSTR text, UINT type, UINT) {
 // A box without a caption of its own shows the program's name, as desktop programs do: a
 // completion told in it does not read as an error.
 int MessageBox(const CWnd*, LPCTSTR text, LPCTSTR caption, UINT type) {
-  return currentDialogRunner().messageBox(text, caption ? CString(caption) : AfxGetAppName(),
-                                          type);
+  return currentDialogRunner().messageBox(text, caption ? CString(caption) : AfxGetAppName(), type);
 }
 
 int CWnd::MessageBox(LPCTSTR text, LPCTSTR caption, UINT type) {

@@ -20,7 +20,7 @@ inline constexpr const wchar_t* kPickMemberToTakeOut = L"\n选择图块中需取
 inline constexpr const wchar_t* kBlkAddEntPrompts[] = {kPickBlock, kSelectToAdd};
 inline constexpr const wchar_t* kBlkDelEntPrompts[] = {kPickMemberToErase};
 inline constexpr const wchar_t* kBlkMovEntPrompts[] = {kPickMemberToMove, kMoveBasePoint,
-                                                        kMoveSecondPoint};
+                                                       kMoveSecondPoint};
 inline constexpr const wchar_t* kBlkOutEntPrompts[] = {kPickMemberToTakeOut};
 inline constexpr const wchar_t* kListBlkPrompts[] = {kPickBlock};
 

@@ -133,8 +133,7 @@ void ListBlkCmd() {
   ads_name picked;
   ads_point point;
   ReferencedBlock block;
-  if (acedEntSel(kPickBlock, picked, point) != RTNORM ||
-      !GetReferenceBlock(idOf(picked), block))
+  if (acedEntSel(kPickBlock, picked, point) != RTNORM || !GetReferenceBlock(idOf(picked), block))
     return;
   Opened<AcDbBlockTableRecord> definition(block.definition, AcDb::kForRead);
   if (!definition) return;

@@ -10,8 +10,7 @@ namespace layer {
 // Modes 4 and 5 are taken though the prompt does not offer them.
 void CszbcvtCmd() {
   int mode = 0;
-  if (!M_GetInt(kChooseConversion, 0, mode, 0))
-    return;
+  if (!M_GetInt(kChooseConversion, 0, mode, 0)) return;
   GridConversion conversion;
   if (!gridConversionOf(mode, conversion)) {
     acutPrintf(L"\n无效选择!");

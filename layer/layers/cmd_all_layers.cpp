@@ -21,13 +21,11 @@ void changeAllLayers(const wchar_t* question, void (*change)(AcDbLayerTableRecor
 }  // namespace
 
 void AllLayOnCmd() {
-  changeAllLayers(kConfirmAllOn,
-                  [](AcDbLayerTableRecord* layer) { layer->setIsOff(false); });
+  changeAllLayers(kConfirmAllOn, [](AcDbLayerTableRecord* layer) { layer->setIsOff(false); });
 }
 
 void AllLayOffCmd() {
-  changeAllLayers(kConfirmAllOff,
-                  [](AcDbLayerTableRecord* layer) { layer->setIsOff(true); });
+  changeAllLayers(kConfirmAllOff, [](AcDbLayerTableRecord* layer) { layer->setIsOff(true); });
 }
 
 void AllLayFzCmd() {

@@ -80,8 +80,7 @@ void CtcCmd() {
 void DelLayCmd() {
   ads_name entity;
   CString layerName;
-  if (!pick(kPickLayerToEmpty, entity) || !M_GetObjLayer(entity, layerName))
-    return;
+  if (!pick(kPickLayerToEmpty, entity) || !M_GetObjLayer(entity, layerName)) return;
   SelectionSetGuard set;
   if (selectLayerEntities(layerName, set.name()) != RTNORM) return;
   plandb::SavedModes modes;

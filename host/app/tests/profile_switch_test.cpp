@@ -87,10 +87,9 @@ TEST(CadhostProfile, TheStartUpListOfTheProfilesSupportFoldersLoadsItsModules) {
   const std::string empty = tempPath("startup_empty"), listed = tempPath("startup_listed");
   std::filesystem::create_directories(empty);
   std::filesystem::create_directories(listed);
-  writeFile(listed + "/startup.lst",
-            "; the test's modules\n\nrxtestapp.arx\n  no_such_module  \n");
-  const std::string registry = "[HKEY_CURRENT_USER\\" + kProduct + "\\Profiles\\pxa6\\General]\n"
-                               "\"ACAD\"=\"" + empty + ";" + listed + "\"\n";
+  writeFile(listed + "/startup.lst", "; the test's modules\n\nrxtestapp.arx\n  no_such_module  \n");
+  const std::string key = "[HKEY_CURRENT_USER\\" + kProduct + "\\Profiles\\pxa6\\General]\n";
+  const std::string registry = key + "\"ACAD\"=\"" + empty + ";" + listed + "\"\n";
   const std::string script = tempPath("startup.scr");
   writeFile(script, "ARX\n?\nTestHello\n");
   HostRun run = runWithRegistry("startup", registry, "/p pxa6 -s " + script);

@@ -40,8 +40,7 @@ bool contains(const CStringArray& texts, const CString& text) {
 
 void HatchToLand() {
   AcDbObjectIdArray hatches;
-  const int picked =
-      pickEntities(kPickHatches, false, acutBuildList(RTDXF0, L"HATCH", 0), hatches);
+  const int picked = pickEntities(kPickHatches, false, acutBuildList(RTDXF0, L"HATCH", 0), hatches);
   if (picked == RTCAN) return;
   int keepOldCodes = 1;
   if (!askKeepOldCodes(keepOldCodes)) return;

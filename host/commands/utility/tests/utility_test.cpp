@@ -22,7 +22,8 @@ namespace {
 void moduleHandler() {}
 
 // The prompts MakeParcel asks, as its handler would take them.
-constexpr const wchar_t* kMakeParcelPrompts[] = {L"\n选择边界:", L"选择用地代号[旧转新(0)/不变(1)]"};
+constexpr const wchar_t* kMakeParcelPrompts[] = {L"\n选择边界:",
+                                                 L"选择用地代号[旧转新(0)/不变(1)]"};
 
 // A module's group as a test adds it: two rows with help texts and one without.
 constexpr PxaCommandRow kModuleRows[] = {
