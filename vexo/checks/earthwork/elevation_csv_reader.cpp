@@ -105,7 +105,6 @@ TfCsvGrid TfReadElevationCsv(std::string_view bytes, int columns, int rows) {
   if (columns <= 0 || rows <= 0) return refusal(1, "the grid has no nodes");
   const std::vector<std::string_view> lines = linesOf(bytes);
   TfCsvGrid grid;
-  grid.fields.reserve(std::size_t(columns) * std::size_t(rows));
   for (int r = 0; r < rows; ++r) {
     if (r >= int(lines.size()))
       return refusal(r + 1, "the file ends after " + std::to_string(r) + " of the grid's " +
