@@ -34,7 +34,7 @@ void BM_SendFiftyMegabytesOverLoopback(benchmark::State& state) {
                                  received = std::filesystem::file_size(nativePath(file));
                                  return received == kFileBytes;
                                },
-                               [](const Header&) {}})) {
+                               [](const Header&, const PxaIPv4&) {}})) {
     state.SkipWithError("the server could not listen");
     return;
   }
