@@ -10,6 +10,8 @@
 #include "host/db/filer/dwgfiler.h"
 #include "host/db/line.h"
 #include "host/db/opened.h"
+#include "host/db/polygonmesh.h"
+#include "host/db/symbolrecords.h"
 
 namespace {
 
@@ -271,4 +273,60 @@ TEST(UndoHistoryOfADrawing, ADrawingMadeWhereAnotherWasStartsWithNothingOfIts) {
   EXPECT_EQ(acdbUndoHistory(second)->size(), 0u);
   EXPECT_EQ(acdbDbmod(second), 0);
   second->~AcDbDatabase();
+}
+
+// A polyline's vertices are objects of their own: UNDO and REDO put each back as it was, the
+// polyline keeping the very vertices it had, not copies made with its own layer and colour.
+TEST_F(UndoHistory, AMeshOfVertexObjectsComesBackByRedoEntityByEntity) {
+  struct Seen {
+    AcDbObjectId id, owner;
+    std::wstring layer;
+    int colour;
+    AcGePoint3d at;
+    bool operator==(const Seen&) const = default;
+  };
+  // The mesh, then each vertex it lists.
+  auto asItIs = [](AcDbObjectId meshId) {
+    std::vector<Seen> seen;
+    Opened<AcDbPolygonMesh> mesh(meshId, AcDb::kForRead);
+    if (!mesh) return seen;
+    seen.push_back({meshId, mesh->ownerId(), mesh->layerName(), mesh->colorIndex(), {}});
+    std::unique_ptr<AcDbObjectIterator> it(mesh->vertexIterator());
+    for (; !it->done(); it->step()) {
+      AcDbPolygonMeshVertex* vertex = nullptr;
+      if (mesh->openVertex(vertex, it->objectId(), AcDb::kForRead) != Acad::eOk) continue;
+      seen.push_back({it->objectId(), vertex->ownerId(), vertex->layerName(),
+                      vertex->colorIndex(), vertex->position()});
+      vertex->close();
+    }
+    return seen;
+  };
+  {
+    Opened<AcDbLayerTable> layers(db_.layerTableId(), AcDb::kForWrite);
+    auto* layer = new AcDbLayerTableRecord;
+    layer->setName(L"DX-3DM");
+    layers->add(layer);
+    layer->close();
+  }
+  AcDbObjectId meshId;
+  step(L"MESH", [&] {
+    AcGePoint3dArray points;
+    for (int i = 0; i < 6; ++i) points.append({double(i % 3), double(i / 3), double(i)});
+    auto* mesh = new AcDbPolygonMesh(AcDb::kSimpleMesh, 2, 3, points, false, false);
+    mesh->setDatabaseDefaults(&db_);
+    mesh->setLayer(L"DX-3DM");
+    mesh->setColorIndex(1);
+    Opened<AcDbBlockTableRecord> space(db_.modelSpaceId(), AcDb::kForWrite);
+    ASSERT_EQ(space->appendAcDbEntity(meshId, mesh), Acad::eOk);
+    mesh->close();
+  });
+  const std::vector<Seen> made = asItIs(meshId);
+  ASSERT_EQ(made.size(), 7u);
+  EXPECT_EQ(history_->undo(1), std::vector<std::wstring>{L"MESH"});
+  EXPECT_TRUE(meshId.isErased());
+  EXPECT_EQ(history_->redo(), std::vector<std::wstring>{L"MESH"});
+  EXPECT_EQ(asItIs(meshId), made);
+  EXPECT_EQ(history_->undo(1), std::vector<std::wstring>{L"MESH"});
+  EXPECT_EQ(history_->redo(), std::vector<std::wstring>{L"MESH"});
+  EXPECT_EQ(asItIs(meshId), made) << "and again";
 }
