@@ -32,8 +32,7 @@ RegistryFileLock::RegistryFileLock(const wchar_t* path) {
       return;
     }
     int locked;
-    while ((locked = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
-    }
+    while ((locked = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {}
     struct stat held, named;
     if (locked != 0 || ::fstat(fd, &held) != 0) {
       error_ = systemError();

@@ -32,8 +32,8 @@ PxaIPv4 fromAsio(const asio::ip::address_v4& address) {
 bool ready(int handle, short events, std::chrono::steady_clock::time_point deadline) {
   pollfd wanted{handle, events, 0};
   for (;;) {
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(
-        deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) return false;
     const int ready =
         ::poll(&wanted, 1, int(std::min<std::chrono::milliseconds::rep>(left.count(), INT_MAX)));

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "host/base/codepage.h"
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
 #include "host/db/extents.h"
@@ -46,6 +47,22 @@ class UndoHistory : public ::testing::Test {
   AcDbDatabase db_;
   AcDbUndoHistory* history_ = acdbUndoHistory(&db_);
 };
+
+// One entity of a mesh as it stands: itself, its owner, layer, colour and place.
+struct Seen {
+  AcDbObjectId id, owner;
+  std::wstring layer;
+  int colour;
+  AcGePoint3d at;
+  bool operator==(const Seen&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Seen& s) {
+  return out << "\n"
+             << s.id.handle().value() << " owned by " << s.owner.handle().value() << " on \""
+             << wideToUtf8(s.layer) << "\" colour " << s.colour << " at " << s.at.x << "," << s.at.y
+             << "," << s.at.z;
+}
 
 }  // namespace
 
@@ -278,13 +295,6 @@ TEST(UndoHistoryOfADrawing, ADrawingMadeWhereAnotherWasStartsWithNothingOfIts) {
 // A polyline's vertices are objects of their own: UNDO and REDO put each back as it was, the
 // polyline keeping the very vertices it had, not copies made with its own layer and colour.
 TEST_F(UndoHistory, AMeshOfVertexObjectsComesBackByRedoEntityByEntity) {
-  struct Seen {
-    AcDbObjectId id, owner;
-    std::wstring layer;
-    int colour;
-    AcGePoint3d at;
-    bool operator==(const Seen&) const = default;
-  };
   // The mesh, then each vertex it lists.
   auto asItIs = [](AcDbObjectId meshId) {
     std::vector<Seen> seen;
@@ -295,8 +305,8 @@ TEST_F(UndoHistory, AMeshOfVertexObjectsComesBackByRedoEntityByEntity) {
     for (; !it->done(); it->step()) {
       AcDbPolygonMeshVertex* vertex = nullptr;
       if (mesh->openVertex(vertex, it->objectId(), AcDb::kForRead) != Acad::eOk) continue;
-      seen.push_back({it->objectId(), vertex->ownerId(), vertex->layerName(),
-                      vertex->colorIndex(), vertex->position()});
+      seen.push_back({it->objectId(), vertex->ownerId(), vertex->layerName(), vertex->colorIndex(),
+                      vertex->position()});
       vertex->close();
     }
     return seen;

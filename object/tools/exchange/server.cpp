@@ -117,9 +117,8 @@ void ExchangeServer::serve(std::stop_token stop, Connection& connection) {
   }
   stream.close();
   if (inserted && !stop.stop_requested())
-    events_.post([this, header = got.decoded, from = connection.peer] {
-      events_.inserted(header, from);
-    });
+    events_.post(
+        [this, header = got.decoded, from = connection.peer] { events_.inserted(header, from); });
   std::lock_guard lock(mutex_);
   connection.done = true;
 }

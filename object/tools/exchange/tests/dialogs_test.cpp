@@ -124,9 +124,8 @@ TEST_F(ExchangeDialogs, AReceivedDrawingIsInsertedListedAndSavedOnlyUnderADwgNam
   number.Format(L"%d", object::exchangeMemory().received);
   CString bytes;
   bytes.Format(L"%d", int(size));
-  EXPECT_EQ(rows, (std::vector<std::vector<CString>>{
-                      {number, localSenderText() + L" (127.0.0.1)", bytes, L"2026-12-13 03:14:38",
-                       L""}}));
+  EXPECT_EQ(rows, (std::vector<std::vector<CString>>{{number, localSenderText() + L" (127.0.0.1)",
+                                                      bytes, L"2026-12-13 03:14:38", L""}}));
 }
 
 TEST_F(ExchangeDialogs, WhatIsNotADrawingIsRefusedAndAReferenceIsNeverRead) {
@@ -177,7 +176,9 @@ TEST_F(ExchangeDialogs, TheClientSendsItsSelectionAndNeedsANewOneAfterwards) {
     ASSERT_TRUE(stream);
     TemporaryFolder kept;
     const Received got = receiveTransfer(
-        [&](void* b, std::size_t n) { return stream->readExact(b, n, 5s) == PxaTcpStream::Io::whole; },
+        [&](void* b, std::size_t n) {
+          return stream->readExact(b, n, 5s) == PxaTcpStream::Io::whole;
+        },
         1 << 20, joinPath(kept.path(), L"in"));
     EXPECT_EQ(got.outcome, Outcome::whole);
     const ReplyBytes reply = encodeReply(got.header, 1);
@@ -221,8 +222,11 @@ TEST(ExchangeSettingsFromRegistry, ValuesOverTheDefaultsAndWhatDoesNotParseIsTol
     const wchar_t* value;
   };
   const Case cases[] = {
-      {L"AllowFrom", L"not-an-address"}, {L"IdleSeconds", L"-5"}, {L"MaxConnections", L"many"},
-      {L"Port", L"70000"},              {L"MaxBytes", L""},
+      {L"AllowFrom", L"not-an-address"},
+      {L"IdleSeconds", L"-5"},
+      {L"MaxConnections", L"many"},
+      {L"Port", L"70000"},
+      {L"MaxBytes", L""},
   };
   for (const Case& c : cases) {
     TestRegistry bad;

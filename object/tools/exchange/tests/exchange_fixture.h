@@ -101,7 +101,8 @@ struct Client {
 };
 
 // A file of the given bytes in a temporary folder.
-inline CString fileWith(const TemporaryFolder& folder, const wchar_t* name, const std::string& bytes) {
+inline CString fileWith(const TemporaryFolder& folder, const wchar_t* name,
+                        const std::string& bytes) {
   const CString path = joinPath(folder.path(), name);
   std::ofstream(nativePath(path), std::ios::binary) << bytes;
   return path;

@@ -1,9 +1,10 @@
 // The exchange against peers that do not keep to it, on loopback: senders that never end, dribble
 // or hold every slot, and receivers that close, stay silent, answer short, answer garbage, dribble
 // or read nothing. Every hostile peer is bounded in count and time and stops by itself.
+#include <gtest/gtest.h>
+
 #include <arpa/inet.h>
 #include <fcntl.h>
-#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/resource.h>
@@ -120,8 +121,8 @@ TEST(ExchangeHostilePeers, AnEndlessAndADribblingSenderAreEachCutWithinTwelveSec
     BlockBytes block{};
     encodeBlock(block, std::string(kBlockData, 'x'));
     const auto start = Clock::now();
-    while (Clock::now() - start < 30s && peer.writeAll(block.data(), block.size(), 5s) == Io::whole) {
-    }
+    while (Clock::now() - start < 30s &&
+           peer.writeAll(block.data(), block.size(), 5s) == Io::whole) {}
     endlessCut = Clock::now() - start;
     ReplyBytes reply{};
     if (peer.readExact(reply.data(), reply.size(), 1s) == Io::whole)
@@ -134,8 +135,7 @@ TEST(ExchangeHostilePeers, AnEndlessAndADribblingSenderAreEachCutWithinTwelveSec
     const auto start = Clock::now();
     std::uint8_t byte = 'd';
     while (Clock::now() - start < 30s && peer.writeAll(&byte, 1, 1s) == Io::whole &&
-           peer.readExact(&byte, 1, 3s) == Io::idle) {
-    }
+           peer.readExact(&byte, 1, 3s) == Io::idle) {}
     dribblerCut = Clock::now() - start;
   });
   endless.join();

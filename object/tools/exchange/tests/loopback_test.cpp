@@ -71,7 +71,8 @@ TEST(ExchangeLoopback, PeersOutsideTheLimitsAreAnsweredZeroAndToldOnTheStatusLin
     ASSERT_TRUE(extra.connect(kLoopback, server.server.port()));
     const auto start = std::chrono::steady_clock::now();
     EXPECT_TRUE(answeredZeroAndClosed(extra));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 2500ms) << "answered at once, not when idle";
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 2500ms)
+        << "answered at once, not when idle";
     std::uint8_t byte = 0;
     EXPECT_EQ(silent.readExact(&byte, 1, 5s), PxaTcpStream::Io::ended);
     const CString refused = L"已拒绝127.0.0.1的连接: 连接数已满!";

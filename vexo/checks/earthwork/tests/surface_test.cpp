@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "host/base/codepage.h"
 #include "host/db/polygonmesh.h"
 #include "host/db/undo_history.h"
 #include "vexo/checks/earthwork/design_surface.h"
@@ -142,6 +143,22 @@ TEST_F(Surface, ChangeModeReplacesNearTextsAndAddsWhereNoneLies) {
   EXPECT_EQ(atNode21, 1);
 }
 
+// One entity of a mesh as it stands: itself, its owner, layer, colour and place.
+struct Seen {
+  AcDbObjectId id, owner;
+  std::wstring layer;
+  int colour;
+  AcGePoint3d at;
+  bool operator==(const Seen&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Seen& s) {
+  return out << "\n"
+             << s.id.handle().value() << " owned by " << s.owner.handle().value() << " on \""
+             << wideToUtf8(s.layer) << "\" colour " << s.colour << " at " << s.at.x << "," << s.at.y
+             << "," << s.at.z;
+}
+
 // A grid of 4 x 3 squares: meshes of 4 rows of 5 vertices.
 class Mesh : public Earthwork {
  protected:
@@ -232,13 +249,6 @@ TEST_F(Mesh, RedoBringsEveryMeshAndVertexBackAsItWas) {
       vexo::TfMakeElevationText(text, c * kSpacing, 30 - r * kSpacing, kSpacing, 0);
     }
   ASSERT_TRUE(run(L"MakeTFMesh", {L"1"}));
-  struct Seen {
-    AcDbObjectId id, owner;
-    std::wstring layer;
-    int colour;
-    AcGePoint3d at;
-    bool operator==(const Seen&) const = default;
-  };
   auto asItIs = [this] {
     std::vector<Seen> seen;
     for (AcDbObjectId id : entities<AcDbPolygonMesh>()) {
