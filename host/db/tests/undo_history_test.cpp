@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "host/base/codepage.h"
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
 #include "host/db/extents.h"
@@ -12,6 +11,7 @@
 #include "host/db/line.h"
 #include "host/db/opened.h"
 #include "host/db/polygonmesh.h"
+#include "host/db/tests/mesh_entities.h"
 #include "host/db/symbolrecords.h"
 
 namespace {
@@ -47,22 +47,6 @@ class UndoHistory : public ::testing::Test {
   AcDbDatabase db_;
   AcDbUndoHistory* history_ = acdbUndoHistory(&db_);
 };
-
-// One entity of a mesh as it stands: itself, its owner, layer, colour and place.
-struct Seen {
-  AcDbObjectId id, owner;
-  std::wstring layer;
-  int colour;
-  AcGePoint3d at;
-  bool operator==(const Seen&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Seen& s) {
-  return out << "\n"
-             << s.id.handle().value() << " owned by " << s.owner.handle().value() << " on \""
-             << wideToUtf8(s.layer) << "\" colour " << s.colour << " at " << s.at.x << "," << s.at.y
-             << "," << s.at.z;
-}
 
 }  // namespace
 
@@ -295,22 +279,6 @@ TEST(UndoHistoryOfADrawing, ADrawingMadeWhereAnotherWasStartsWithNothingOfIts) {
 // A polyline's vertices are objects of their own: UNDO and REDO put each back as it was, the
 // polyline keeping the very vertices it had, not copies made with its own layer and colour.
 TEST_F(UndoHistory, AMeshOfVertexObjectsComesBackByRedoEntityByEntity) {
-  // The mesh, then each vertex it lists.
-  auto asItIs = [](AcDbObjectId meshId) {
-    std::vector<Seen> seen;
-    Opened<AcDbPolygonMesh> mesh(meshId, AcDb::kForRead);
-    if (!mesh) return seen;
-    seen.push_back({meshId, mesh->ownerId(), mesh->layerName(), mesh->colorIndex(), {}});
-    std::unique_ptr<AcDbObjectIterator> it(mesh->vertexIterator());
-    for (; !it->done(); it->step()) {
-      AcDbPolygonMeshVertex* vertex = nullptr;
-      if (mesh->openVertex(vertex, it->objectId(), AcDb::kForRead) != Acad::eOk) continue;
-      seen.push_back({it->objectId(), vertex->ownerId(), vertex->layerName(), vertex->colorIndex(),
-                      vertex->position()});
-      vertex->close();
-    }
-    return seen;
-  };
   {
     Opened<AcDbLayerTable> layers(db_.layerTableId(), AcDb::kForWrite);
     auto* layer = new AcDbLayerTableRecord;
@@ -330,13 +298,13 @@ TEST_F(UndoHistory, AMeshOfVertexObjectsComesBackByRedoEntityByEntity) {
     ASSERT_EQ(space->appendAcDbEntity(meshId, mesh), Acad::eOk);
     mesh->close();
   });
-  const std::vector<Seen> made = asItIs(meshId);
+  const std::vector<meshtest::Seen> made = meshtest::meshEntities(meshId);
   ASSERT_EQ(made.size(), 7u);
   EXPECT_EQ(history_->undo(1), std::vector<std::wstring>{L"MESH"});
   EXPECT_TRUE(meshId.isErased());
   EXPECT_EQ(history_->redo(), std::vector<std::wstring>{L"MESH"});
-  EXPECT_EQ(asItIs(meshId), made);
+  EXPECT_EQ(meshtest::meshEntities(meshId), made);
   EXPECT_EQ(history_->undo(1), std::vector<std::wstring>{L"MESH"});
   EXPECT_EQ(history_->redo(), std::vector<std::wstring>{L"MESH"});
-  EXPECT_EQ(asItIs(meshId), made) << "and again";
+  EXPECT_EQ(meshtest::meshEntities(meshId), made) << "and again";
 }

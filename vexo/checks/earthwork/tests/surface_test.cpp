@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "host/base/codepage.h"
 #include "host/db/polygonmesh.h"
+#include "host/db/tests/mesh_entities.h"
 #include "host/db/undo_history.h"
 #include "vexo/checks/earthwork/design_surface.h"
 #include "vexo/checks/earthwork/elevations.h"
@@ -143,22 +143,6 @@ TEST_F(Surface, ChangeModeReplacesNearTextsAndAddsWhereNoneLies) {
   EXPECT_EQ(atNode21, 1);
 }
 
-// One entity of a mesh as it stands: itself, its owner, layer, colour and place.
-struct Seen {
-  AcDbObjectId id, owner;
-  std::wstring layer;
-  int colour;
-  AcGePoint3d at;
-  bool operator==(const Seen&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Seen& s) {
-  return out << "\n"
-             << s.id.handle().value() << " owned by " << s.owner.handle().value() << " on \""
-             << wideToUtf8(s.layer) << "\" colour " << s.colour << " at " << s.at.x << "," << s.at.y
-             << "," << s.at.z;
-}
-
 // A grid of 4 x 3 squares: meshes of 4 rows of 5 vertices.
 class Mesh : public Earthwork {
  protected:
@@ -250,22 +234,14 @@ TEST_F(Mesh, RedoBringsEveryMeshAndVertexBackAsItWas) {
     }
   ASSERT_TRUE(run(L"MakeTFMesh", {L"1"}));
   auto asItIs = [this] {
-    std::vector<Seen> seen;
+    std::vector<meshtest::Seen> seen;
     for (AcDbObjectId id : entities<AcDbPolygonMesh>()) {
-      Opened<AcDbPolygonMesh> mesh(id, AcDb::kForRead);
-      seen.push_back({id, mesh->ownerId(), mesh->layerName(), mesh->colorIndex(), {}});
-      std::unique_ptr<AcDbObjectIterator> it(mesh->vertexIterator());
-      for (; !it->done(); it->step()) {
-        AcDbPolygonMeshVertex* vertex = nullptr;
-        if (mesh->openVertex(vertex, it->objectId(), AcDb::kForRead) != Acad::eOk) continue;
-        seen.push_back({it->objectId(), vertex->ownerId(), vertex->layerName(),
-                        vertex->colorIndex(), vertex->position()});
-        vertex->close();
-      }
+      const std::vector<meshtest::Seen> mesh = meshtest::meshEntities(id);
+      seen.insert(seen.end(), mesh.begin(), mesh.end());
     }
     return seen;
   };
-  const std::vector<Seen> made = asItIs();
+  const std::vector<meshtest::Seen> made = asItIs();
   ASSERT_EQ(made.size(), 2u * (1 + 3 * 4));
   AcDbUndoHistory* history = acdbUndoHistory(&drawing.db);
   EXPECT_EQ(history->undo(1), std::vector<std::wstring>{L"MAKETFMESH"});
