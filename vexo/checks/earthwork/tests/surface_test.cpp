@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "host/db/polygonmesh.h"
+#include "host/db/tests/mesh_entities.h"
+#include "host/db/undo_history.h"
 #include "vexo/checks/earthwork/design_surface.h"
 #include "vexo/checks/earthwork/elevations.h"
 #include "vexo/checks/earthwork/grid_record.h"
@@ -246,6 +248,34 @@ TEST_F(Mesh, AGridOfOneSquareInADirectionBuildsNoMesh) {
     EXPECT_TRUE(printed(vexo::kGridError)) << columns << "x" << rows;
     EXPECT_TRUE(meshes().empty());
   }
+}
+
+// UNDO and REDO of MakeTFMesh, compared entity by entity: each mesh and each of its vertex
+// objects comes back with its own layer, colour and place.
+TEST_F(Mesh, RedoBringsEveryMeshAndVertexBackAsItWas) {
+  ASSERT_EQ(vexo::TfSaveGrid(AcGePoint3d(0, 30, 0), kSpacing, 3, 2), 1);
+  for (int r = 0; r < 2; ++r)
+    for (int c = 0; c < 3; ++c) {
+      CString text;
+      text.Format(L"%d.00", c + 10 * r + 1);
+      vexo::TfMakeElevationText(text, c * kSpacing, 30 - r * kSpacing, kSpacing, 0);
+    }
+  ASSERT_TRUE(run(L"MakeTFMesh", {L"1"}));
+  auto asItIs = [this] {
+    std::vector<meshtest::Seen> seen;
+    for (AcDbObjectId id : entities<AcDbPolygonMesh>()) {
+      const std::vector<meshtest::Seen> mesh = meshtest::meshEntities(id);
+      seen.insert(seen.end(), mesh.begin(), mesh.end());
+    }
+    return seen;
+  };
+  const std::vector<meshtest::Seen> made = asItIs();
+  ASSERT_EQ(made.size(), 2u * (1 + 3 * 4));
+  AcDbUndoHistory* history = acdbUndoHistory(&drawing.db);
+  EXPECT_EQ(history->undo(1), std::vector<std::wstring>{L"MAKETFMESH"});
+  EXPECT_TRUE(meshes().empty());
+  EXPECT_EQ(history->redo(), std::vector<std::wstring>{L"MAKETFMESH"});
+  EXPECT_EQ(asItIs(), made);
 }
 
 }  // namespace
