@@ -7,7 +7,7 @@
 #include "host/db/filer/dxffiler.h"
 #include "host/rx/resbuf.h"
 #include "plandb/entities/drafting/outline_entity.h"
-#include "rgix/sheets/sheet_block_entity/pxa_vport.h"
+#include "plandb/entities/sheet_block/pxa_vport.h"
 
 namespace {
 
