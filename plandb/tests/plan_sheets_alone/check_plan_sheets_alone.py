@@ -6,7 +6,7 @@
 
 Opened without the regulatory module the block is still a plan-sheet block, no proxy: LIST
 tells it as with the module, the picture is the same (the block shows the road and the pond in
-its window, not its frame alone), and DXFOUT writes it with its own record and class.
+its window, not its frame alone), and DXFOUT writes it with its class and its whole record.
 """
 import pathlib
 import sys
@@ -69,7 +69,8 @@ def main():
     records, classes = dxf_records(work / "day/alone.dxf")
     sheets = [pairs for name, pairs in records if name == "PXAVPORT"]
     check(len(sheets) == 1, "alone.dxf: %d plan-sheet blocks" % len(sheets))
-    check(sheets and (100, "AcdbPxaVport") in sheets[0], "alone.dxf: the block has no record of its own")
+    check(sheets and (100, "AcdbPxaVport") in sheets[0] and (100, "PxaVportData") in sheets[0],
+          "alone.dxf: the block has no record of its own")
     check("PXAVPORT" in classes, "alone.dxf: no class PXAVPORT")
 
     for fault in FAULTS:
