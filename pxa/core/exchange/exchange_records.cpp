@@ -319,10 +319,9 @@ void CPxaObjects::Serialize(CArchive& ar) {
 }
 
 int CPxaObjects::ReadDrawing(AcDbDatabase& db, std::wstring& why) const {
-  return AcDbDrawingFileReader(&db).decode(m_drawing.data(), m_drawing.size(), why) ==
-                 Acad::eOk
-             ? 1
-             : 0;
+  const Acad::ErrorStatus es =
+      AcDbDrawingFileReader(&db).decode(m_drawing.data(), m_drawing.size(), why);
+  return es == Acad::eOk ? 1 : 0;
 }
 
 int CPxaBlockRec::ReadEntity(const CString& className, CArchive& ar) {
