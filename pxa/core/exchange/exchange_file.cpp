@@ -175,37 +175,6 @@ AcDbObjectIdArray liveEntitiesOf(AcDbObjectId block) {
   return ids;
 }
 
-// Defines in the working drawing each named block of the drawing that it lacks, whole: a parcel's
-// index block with its attribute definitions, which the block section would bring as texts.
-void defineBlocksOf(AcDbDatabase& carried, AcDbDatabase* target) {
-  std::vector<AcDbObjectId> blocks;
-  if (Opened<AcDbSymbolTable> table(carried.blockTableId(), AcDb::kForRead); table)
-    blocks = table->recordIds();
-  for (AcDbObjectId id : blocks) {
-    std::wstring name;
-    AcGePoint3d origin;
-    {
-      Opened<AcDbBlockTableRecord> block(id, AcDb::kForRead);
-      if (!block || block->getName(name) != Acad::eOk || name.empty() || name[0] == L'*') continue;
-      origin = block->origin();
-    }
-    AcDbObjectId made;
-    {
-      Opened<AcDbSymbolTable> table(target->blockTableId(), AcDb::kForWrite);
-      if (!table || table->has(name.c_str())) continue;
-      auto* block = new AcDbBlockTableRecord;
-      if (block->setName(name.c_str()) != Acad::eOk || table->add(made, block) != Acad::eOk) {
-        delete block;
-        continue;
-      }
-      block->setOrigin(origin);
-      block->close();
-    }
-    AcDbIdMapping map;
-    carried.wblockCloneObjects(liveEntitiesOf(id), made, map, AcDb::kDrcIgnore);
-  }
-}
-
 // Copies the entities of the drawing's model space into the working drawing's current space,
 // with the layers, styles and blocks they name that it lacks (its own of the same names win);
 // counts those it did not take, by DXF name.
@@ -222,13 +191,14 @@ void addEntitiesOf(AcDbDatabase& carried, AcDbDatabase* target, KindCounts* notC
   }
 }
 
-// Adds what the file holds to the working drawing as it is read. The drawings of the objects
-// records, read ahead, define their named blocks before the block section does; their entities
-// join at the place of their record.
+// Adds what the file holds to the working drawing as it is read. The entities of the objects
+// records, read ahead, join it before the block section: they bring the blocks they name whole (a
+// parcel's index block with its attribute definitions), where the section holds only what its
+// seven kinds keep of them; and parcels drawn first lie under the lines and texts.
 class DrawingSink : public ExchangeSink {
  public:
   DrawingSink(AcDbDatabase* db, const ExchangeProgress& progress, ExchangeCounts* counts,
-              std::vector<std::unique_ptr<AcDbDatabase>>& objects)
+              const std::vector<std::unique_ptr<AcDbDatabase>>& objects)
       : db_(db), progress_(progress), counts_(counts), objects_(objects) {}
 
   void selectionCount(int count) override { selected_ = count; }
@@ -237,7 +207,8 @@ class DrawingSink : public ExchangeSink {
         &AcDbDatabase::linetypeTableId, &AcDbDatabase::layerTableId,
         &AcDbDatabase::textStyleTableId, &AcDbDatabase::blockTableId};
     if (section == TableSection::kBlocks)
-      for (const std::unique_ptr<AcDbDatabase>& drawing : objects_) defineBlocksOf(*drawing, db_);
+      for (const std::unique_ptr<AcDbDatabase>& drawing : objects_)
+        addEntitiesOf(*drawing, db_, counts_ ? &counts_->objectsNotCopied : nullptr);
     table_ = Opened<AcDbSymbolTable>((db_->*kTables[int(section)])(), AcDb::kForWrite);
   }
   void endTable(TableSection) override { table_.close(); }
@@ -261,12 +232,6 @@ class DrawingSink : public ExchangeSink {
   }
   void beforeEntity(int k) override {
     if (progress_) progress_(k, selected_);
-  }
-  bool objects(const CPxaObjects&) override {
-    space_.close();  // the copies are appended to the space through its own opening
-    if (nextObjects_ < objects_.size())
-      addEntitiesOf(*objects_[nextObjects_++], db_, counts_ ? &counts_->objectsNotCopied : nullptr);
-    return true;
   }
   void entity(EntityKind kind, const CPxaEnt& record) override {
     std::unique_ptr<AcDbEntity> entity = entityOf(kind, record);
@@ -316,8 +281,7 @@ class DrawingSink : public ExchangeSink {
   AcDbDatabase* db_;
   const ExchangeProgress& progress_;
   ExchangeCounts* counts_;
-  std::vector<std::unique_ptr<AcDbDatabase>>& objects_;
-  std::size_t nextObjects_ = 0;  // the drawing of the next objects record
+  const std::vector<std::unique_ptr<AcDbDatabase>>& objects_;
   int selected_ = 0;
   Opened<AcDbSymbolTable> table_{nullptr};
   SpaceAppender space_;

@@ -50,10 +50,9 @@ KindCounts writeExchange(CArchive& ar, const std::vector<AcDbObjectId>& selectio
                          std::wstring* objectsWhy = nullptr);
 
 // Reads a whole file into the working drawing: the table records it lacks (those of a name it
-// has are dropped), each entity appended to the current space as soon as its record is whole,
-// and the objects record's entities at its place. The drawing of the objects record, read
-// ahead, defines the named blocks it holds before the block section does, so that a parcel's
-// index block comes whole. A block reference whose block the drawing lacks is not appended;
+// has are dropped), the entities of the objects record (read ahead) before the block section, so
+// that a parcel's index block comes whole, then each entity appended to the current space as
+// soon as its record is whole. A block reference whose block the drawing lacks is not appended;
 // `counts`, when given, tells what was not added.
 ExchangeEnd readExchangeIntoDrawing(std::span<const BYTE> bytes,
                                     const ExchangeProgress& progress = {},

@@ -445,11 +445,11 @@ TEST(ExchangeDrawing, ParcelsWithTheirIndexBlocksAndTablesComeBackAsTheyLeft) {
 
   AcDbDatabase target;
   ASSERT_EQ(load(target, bytes), ExchangeEnd::kTerminator);
-  // The objects join at the place of their record, after the entity records.
+  // The objects join first, under the entities of the other records.
   ASSERT_EQ(kindsOf(target.modelSpaceId()),
-            (std::vector<std::wstring>{L"LINE", L"PXA_LAND", L"ACAD_TABLE"}));
-  const AcDbObjectId parcel = entitiesOf(target.modelSpaceId())[1];
-  const AcDbObjectId table = entitiesOf(target.modelSpaceId())[2];
+            (std::vector<std::wstring>{L"PXA_LAND", L"ACAD_TABLE", L"LINE"}));
+  const AcDbObjectId parcel = entitiesOf(target.modelSpaceId())[0];
+  const AcDbObjectId table = entitiesOf(target.modelSpaceId())[1];
   {
     plandb::WorkingDatabase working(&source);
     const std::wstring before[] = {listed(plan.parcel), listed(plan.table)};

@@ -16,7 +16,7 @@ FAULTS = []
 ROGUE = '(defun s::startup () (setq a (getvar "dwgname")) (load "acadapp"))'
 # What the exchange file cannot carry: the dimension stays behind.
 LEFT_OUT = ("DIMENSION",)
-# What it carries in its objects record, which joins the new drawing after the other entities.
+# What it carries in its objects record, which joins the new drawing before the other entities.
 OBJECTS = ("PXA_LAND", "ACAD_TABLE")
 # The arc's true colour, as DXF group 420 holds it: red 10, green 200, blue 30.
 ARC_COLOUR = 10 * 65536 + 200 * 256 + 30
@@ -112,9 +112,12 @@ def check_exchange_file(road):
 
 def check_drawings(road):
     before, after = entities(road / "plan.dxf"), entities(road / "loaded.dxf")
-    kinds = lambda ents: [(e["kind"], e.get("8"), e.get("2")) for e in ents]
-    carried = [e for e in before if e["kind"] not in LEFT_OUT + OBJECTS]
-    carried += [e for e in before if e["kind"] in OBJECTS]
+    def kinds(ents):
+        # An anonymous block's name ("*T7") is the drawing's own, given anew where it is read.
+        block = lambda e: re.sub(r"^\*([A-Z])\d+$", r"*\1", e["2"]) if "2" in e else None
+        return [(e["kind"], e.get("8"), block(e)) for e in ents]
+    carried = [e for e in before if e["kind"] in OBJECTS]
+    carried += [e for e in before if e["kind"] not in LEFT_OUT + OBJECTS]
     check(len(before) - len(carried) == 1, "plan.dxf: not one dimension: %s" % kinds(before))
     check(sum(e["kind"] in OBJECTS for e in carried) == 3,
           "plan.dxf: not 2 parcels and a table: %s" % kinds(before))
