@@ -1,4 +1,4 @@
-#include "rgix/sheets/sheet_block_entity/pxa_vport_content.h"
+#include "plandb/entities/sheet_block/pxa_vport_content.h"
 
 #include <cstdint>
 
@@ -6,7 +6,7 @@
 #include "host/db/database.h"
 #include "host/db/opened.h"
 #include "host/db/sortentstable.h"
-#include "rgix/sheets/sheet_block_entity/pxa_vport.h"
+#include "plandb/entities/sheet_block/pxa_vport.h"
 
 namespace pxavport {
 namespace {

@@ -4,8 +4,8 @@
 #include "host/db/opened.h"
 #include "host/db/polyline.h"
 #include "host/db/sortentstable.h"
+#include "plandb/entities/sheet_block/pxa_vport.h"
 #include "plandb/helpers/working_database.h"
-#include "rgix/sheets/sheet_block_entity/pxa_vport.h"
 
 int AcdbPxaVport::M_GetObjIds(AcDbObjectIdArray& ids) const {
   ids.removeAll();

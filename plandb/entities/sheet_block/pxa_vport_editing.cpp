@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "host/db/polyline.h"
+#include "plandb/entities/sheet_block/pxa_vport.h"
 #include "plandb/helpers/drawing_settings.h"
-#include "rgix/sheets/sheet_block_entity/pxa_vport.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // label right-aligned in ten characters with ideographic spaces.
 #include "host/base/cstring.h"
 #include "host/rx/print.h"
-#include "rgix/sheets/sheet_block_entity/pxa_vport.h"
+#include "plandb/entities/sheet_block/pxa_vport.h"
 
 namespace {
 

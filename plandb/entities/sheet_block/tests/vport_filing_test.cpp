@@ -6,7 +6,7 @@
 
 #include "host/db/filer/bufferfiler.h"
 #include "host/db/handle.h"
-#include "rgix/sheets/sheet_block_entity/tests/vport_fixture.h"
+#include "plandb/entities/sheet_block/tests/vport_fixture.h"
 
 namespace {
 

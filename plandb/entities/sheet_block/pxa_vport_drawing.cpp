@@ -15,9 +15,9 @@
 #include "host/gi/draw.h"
 #include "host/gi/geometry.h"
 #include "host/gi/traits.h"
+#include "plandb/entities/sheet_block/pxa_vport.h"
+#include "plandb/entities/sheet_block/pxa_vport_content.h"
 #include "plandb/helpers/working_database.h"
-#include "rgix/sheets/sheet_block_entity/pxa_vport.h"
-#include "rgix/sheets/sheet_block_entity/pxa_vport_content.h"
 
 namespace {
 

@@ -1,13 +1,15 @@
 // The plan-sheet block's record in the drawing file and in DXF, after the block reference's own.
 // Drawing file: the version, then the hidden objects, the hidden layers, the place outline and
 // the coloured layers each as a count and its items, the place colour, the model window and
-// four flags. DXF: the version and the two corners of the model window.
+// four flags. DXF: the version and the two corners of the model window, then the whole record
+// after its record marker.
 #include "host/db/dxfgroups.h"
 #include "host/db/filer/dwgfiler.h"
 #include "host/db/filer/dxffiler.h"
 #include "host/rx/resbuf.h"
 #include "plandb/entities/drafting/outline_entity.h"
-#include "rgix/sheets/sheet_block_entity/pxa_vport.h"
+#include "plandb/entities/sheet_block/pxa_vport.h"
+#include "plandb/helpers/filing/dxf_record.h"
 
 namespace {
 
@@ -120,7 +122,8 @@ Acad::ErrorStatus AcdbPxaVport::dxfOutFields(AcDbDxfFiler* filer) const {
   filer->writeInt16(AcDb::kDxfInt16, static_cast<Adesk::Int16>(kCurrentVersion));
   filer->writePoint3d(10, m_minPt);
   filer->writePoint3d(11, m_maxPt);
-  return filer->filerStatus();
+  if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+  return plandb::filing::writeWholeRecord<AcDbBlockReference>(filer, *this);
 }
 
 Acad::ErrorStatus AcdbPxaVport::dxfInFields(AcDbDxfFiler* filer) {
@@ -134,5 +137,9 @@ Acad::ErrorStatus AcdbPxaVport::dxfInFields(AcDbDxfFiler* filer) {
   m_minPt = flat(item);
   if (!readGroup(filer, 11, item)) return filer->filerStatus();
   m_maxPt = flat(item);
-  return filer->filerStatus();
+  if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+  const Acad::ErrorStatus read = plandb::filing::readWholeRecord<AcDbBlockReference>(filer, *this);
+  // The window lies in the plan whatever the record held.
+  m_minPt.z = m_maxPt.z = 0;
+  return read;
 }

@@ -11,21 +11,15 @@
 #include "host/db/polyline.h"
 #include "host/db/symbolrecords.h"
 #include "plandb/entities/drafting/tests/drafting_fixture.h"
+#include "plandb/entities/sheet_block/pxa_vport.h"
 #include "plandb/helpers/layers.h"
-#include "rgix/sheets/sheet_block_entity/pxa_vport.h"
 
 namespace vport_test {
 
 using drafting_test::T;
 
-inline void registerVport() {
-  static const bool registered = [] {
-    drafting_test::registerDrafting();
-    M_RegisterPxaVportClass();
-    return true;
-  }();
-  (void)registered;
-}
+// The enabler's classes, the plan-sheet block among them.
+inline void registerVport() { drafting_test::registerDrafting(); }
 
 class Drawing : public drafting_test::Drawing {
  public:

@@ -5,8 +5,8 @@
 
 #include "host/db/highlight.h"
 #include "host/rx/print.h"
+#include "plandb/entities/sheet_block/tests/vport_fixture.h"
 #include "plandb/helpers/drawing_settings.h"
-#include "rgix/sheets/sheet_block_entity/tests/vport_fixture.h"
 
 namespace {
 

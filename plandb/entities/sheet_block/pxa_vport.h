@@ -11,12 +11,13 @@
 #include "host/db/objectid.h"
 #include "host/db/subent.h"
 #include "host/ge/gearrays.h"
+#include "plandb/helpers/export.h"
 
 class AcGiCommonDraw;
 class AcDbDwgFiler;
 class AcDbDxfFiler;
 
-class AcdbPxaVport : public AcDbBlockReference {
+class PLANDB_API AcdbPxaVport : public AcDbBlockReference {
  public:
   PXA_RX_DECLARE_MEMBERS(AcdbPxaVport);
 
@@ -173,7 +174,3 @@ class AcdbPxaVport : public AcDbBlockReference {
   Acad::ErrorStatus moveCorners(const AcArray<int>& grips, const AcGeVector3d& offset);
   void moveCorner(int grip, const AcGeVector3d& offset, double sx, double sy);
 };
-
-// Registers the class with its row of the enabler's class table, and takes it out again.
-void M_RegisterPxaVportClass();
-void M_DeletePxaVportClass();

@@ -9,9 +9,9 @@
 #include "host/db/sortentstable.h"
 #include "host/db/undo_history.h"
 #include "host/gi/capture.h"
+#include "plandb/entities/sheet_block/pxa_vport_content.h"
+#include "plandb/entities/sheet_block/tests/vport_fixture.h"
 #include "plandb/helpers/working_database.h"
-#include "rgix/sheets/sheet_block_entity/pxa_vport_content.h"
-#include "rgix/sheets/sheet_block_entity/tests/vport_fixture.h"
 
 namespace {
 

@@ -1,12 +1,10 @@
-// The plan-sheet block's registration, accessors and the list tests of its drawing.
-#include "rgix/sheets/sheet_block_entity/pxa_vport.h"
+// The plan-sheet block's descriptor, accessors and the list tests of its drawing.
+#include "plandb/entities/sheet_block/pxa_vport.h"
 
 #include <algorithm>
 
 #include "host/rx/rxclass.h"
 #include "plandb/helpers/border_checks.h"
-#include "plandb/helpers/module_classes.h"
-#include "rgix/sheets/sheet_block_entity/pxa_vport_content.h"
 
 PXA_RX_DEFINE_DESC(AcdbPxaVport)
 
@@ -28,16 +26,6 @@ Acad::ErrorStatus store(AcDbObject& object, T& member, const T& value) {
 }
 
 }  // namespace
-
-void M_RegisterPxaVportClass() {
-  M_RegisterModuleClass(L"AcdbPxaVport", &AcdbPxaVport::gpDesc,
-                        pxaRxPseudoConstructor<AcdbPxaVport>());
-}
-
-void M_DeletePxaVportClass() {
-  pxavport::ModelContent::forgetAll();
-  M_DeleteModuleClass(L"AcdbPxaVport", &AcdbPxaVport::gpDesc);
-}
 
 AcdbPxaVport::AcdbPxaVport() = default;
 AcdbPxaVport::~AcdbPxaVport() = default;
