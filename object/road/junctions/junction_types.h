@@ -6,15 +6,9 @@
 
 #include "host/base/cstring.h"
 #include "host/ge/point3d.h"
+#include "object/road/junctions/corner_list.h"
 
 namespace object {
-
-// A fillet made during the run: its ends and centre, and the side tags of its two lines.
-struct CornerFillet {
-  AcGePoint3d start, end, centre;
-  CString firstTag, secondTag;
-};
-using CornerList = std::vector<CornerFillet>;
 
 // The sight points of one road around a crossing; absent when the road has none.
 struct SightPoints {

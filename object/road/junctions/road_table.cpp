@@ -10,6 +10,12 @@
 namespace object {
 namespace {
 
+// The text lowered as a comparison without case lowers it.
+std::wstring folded(const CString& text) {
+  CString key(text.GetString());
+  return key.MakeLower().GetString();
+}
+
 AcDbObjectIdArray idsOf(ads_name selection) {
   AcDbObjectIdArray ids;
   M_GetObjectIdsBySname(selection, ids);
@@ -18,6 +24,18 @@ AcDbObjectIdArray idsOf(ads_name selection) {
 }
 
 }  // namespace
+
+void RoadTable::add(const CString& id, double width) {
+  widths_[folded(id)] = width;
+  ++count_;
+}
+
+bool RoadTable::widthOf(const CString& id, double& width) const {
+  const auto at = widths_.find(folded(id));
+  if (at == widths_.end()) return false;
+  width = at->second;
+  return true;
+}
 
 AcDbObjectIdArray layerLines(const CString& layer) {
   ads_name selection;
@@ -41,22 +59,14 @@ int M_GetRoadTable(RoadTable& table) {
       continue;
     const double value = std::wcstod(width.GetString(), nullptr);
     if (value <= 0) continue;
-    table.ids.push_back(code);
-    table.widths.push_back(value);
+    table.add(code, value);
   }
-  return table.ids.empty() ? 0 : 1;
+  return table.empty() ? 0 : 1;
 }
 
 int M_GetWidthBySideTag(const RoadTable& table, const CString& tag, double& width) {
-  if (tag.GetLength() < 3 || table.ids.size() != table.widths.size()) return 0;
-  const CString road = tag.Left(tag.GetLength() - 2);
-  int found = 0;
-  for (std::size_t i = 0; i < table.ids.size(); ++i)
-    if (road.CompareNoCase(table.ids[i]) == 0) {
-      width = table.widths[i];
-      found = 1;
-    }
-  return found;
+  if (tag.GetLength() < 3) return 0;
+  return table.widthOf(tag.Left(tag.GetLength() - 2), width) ? 1 : 0;
 }
 
 CString sideTagOf(const AcDbEntity* line) {
