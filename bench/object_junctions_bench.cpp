@@ -1,9 +1,9 @@
 // rdbk on a grid of 8 x 8 roads (16 roads of 24 m made by setwid, 64 junctions): the side lines
 // split at the centre lines and every corner made, pairs found through the extents of the
 // pieces: aim below 10 s.
-// rdbk on a road net of squares of four roads crossing at four junctions, red lines cut along the
-// kerb corners: 500 roads (500 junctions, 4,000 corners) below 0.5 s, and the time linear in the
-// roads.
+// rdbk on a road net of squares of four roads crossing at four junctions, the red lines cut along
+// the kerb corners (junction kind 2) or by the sight distances (kind 3): 500 roads (500
+// junctions, 4,000 corners) below 0.5 s, and the time linear in the roads.
 #include <benchmark/benchmark.h>
 
 #include "bench/working_drawing.h"
@@ -106,7 +106,7 @@ void addRoadNet(int roads) {
 void BM_RdbkOnARoadNet(benchmark::State& state) {
   TestDist dist;
   object::RoadParmFile file;
-  file.junctionKind = 2;
+  file.junctionKind = int(state.range(1));
   file.angleInfluence = 1;
   file.cells = object::defaultRoadTable();
   const std::vector<BYTE> bytes = object::roadParmBytes(file);
@@ -121,12 +121,10 @@ void BM_RdbkOnARoadNet(benchmark::State& state) {
     state.ResumeTiming();
     object::rdbk();
   }
-  state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_RdbkOnARoadNet)
-    ->Arg(500)
-    ->Arg(2000)
-    ->Complexity(benchmark::oN)
+    ->ArgNames({"roads", "kind"})
+    ->ArgsProduct({{500, 2000}, {2, 3}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 

@@ -9,6 +9,7 @@
 
 #include "host/base/cstring.h"
 #include "host/ge/point3d.h"
+#include "object/road/junctions/case_blind_key.h"
 
 namespace object {
 
@@ -23,14 +24,14 @@ struct CornerFillet {
 class CornerList {
  public:
   void add(const CornerFillet& fillet) {
-    first_.try_emplace(keyOf(fillet.firstTag, fillet.secondTag), fillets_.size());
+    first_.try_emplace(caseBlindKey(fillet.firstTag, fillet.secondTag), fillets_.size());
     fillets_.push_back(fillet);
   }
   // The first fillet made between lines of the two tags, in either order, compared without
   // case; null when none.
   const CornerFillet* between(const CString& a, const CString& b) const {
     std::size_t found = fillets_.size();
-    for (const std::wstring& key : {keyOf(a, b), keyOf(b, a)})
+    for (const std::wstring& key : {caseBlindKey(a, b), caseBlindKey(b, a)})
       if (auto at = first_.find(key); at != first_.end()) found = std::min(found, at->second);
     return found < fillets_.size() ? &fillets_[found] : nullptr;
   }
@@ -42,13 +43,6 @@ class CornerList {
   std::size_t size() const { return fillets_.size(); }
 
  private:
-  // The two tags lowered as a comparison without case lowers them, joined by a character no
-  // tag holds.
-  static std::wstring keyOf(const CString& a, const CString& b) {
-    CString first(a.GetString()), second(b.GetString());
-    return std::wstring(first.MakeLower().GetString()) + L'\0' + second.MakeLower().GetString();
-  }
-
   std::vector<CornerFillet> fillets_;
   std::unordered_map<std::wstring, std::size_t> first_;  // by the tags' key: the first made
 };

@@ -10,6 +10,11 @@
 #include "host/db/extents.h"
 
 namespace object {
+
+// A curve's box is widened by this much before it is compared, so that a crossing on its edge is
+// never missed; a curve found in excess is only tested.
+constexpr double kCrossingBoxMargin = 1e-3;
+
 namespace meeting_boxes_detail {
 
 inline bool finite(const AcDbExtents& box) {
@@ -124,6 +129,20 @@ inline std::vector<std::vector<int>> laterMeetingBoxes(const std::vector<AcDbExt
         later[std::size_t(i)].push_back(j);
   }
   return later;
+}
+
+// For each box, every other box it is not apart from, in rising order.
+inline std::vector<std::vector<int>> meetingBoxes(const std::vector<AcDbExtents>& boxes,
+                                                  double slack) {
+  const std::vector<std::vector<int>> later = laterMeetingBoxes(boxes, slack);
+  // Each list takes the earlier boxes as they come, then its own later ones: in rising order.
+  std::vector<std::vector<int>> meeting(boxes.size());
+  for (std::size_t i = 0; i < later.size(); ++i)
+    for (int j : later[i]) {
+      meeting[i].push_back(j);
+      meeting[std::size_t(j)].push_back(int(i));
+    }
+  return meeting;
 }
 
 }  // namespace object

@@ -3,18 +3,13 @@
 #include <cwchar>
 
 #include "host/ed/ssget.h"
+#include "object/road/junctions/case_blind_key.h"
 #include "object/road/road_layers/road_layers.h"
 #include "plandb/helpers/entity_creation.h"
 #include "plandb/helpers/xdata.h"
 
 namespace object {
 namespace {
-
-// The text lowered as a comparison without case lowers it.
-std::wstring folded(const CString& text) {
-  CString key(text.GetString());
-  return key.MakeLower().GetString();
-}
 
 AcDbObjectIdArray idsOf(ads_name selection) {
   AcDbObjectIdArray ids;
@@ -26,12 +21,12 @@ AcDbObjectIdArray idsOf(ads_name selection) {
 }  // namespace
 
 void RoadTable::add(const CString& id, double width) {
-  widths_[folded(id)] = width;
+  widths_[caseBlindKey(id)] = width;
   ++count_;
 }
 
 bool RoadTable::widthOf(const CString& id, double& width) const {
-  const auto at = widths_.find(folded(id));
+  const auto at = widths_.find(caseBlindKey(id));
   if (at == widths_.end()) return false;
   width = at->second;
   return true;
