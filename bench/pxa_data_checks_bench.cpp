@@ -1,5 +1,6 @@
 // The drawing checks of the main module on large drawings: AllDataChk in every category over
-// 100,000 entities (aim below 2 s each), mypageScale over 50,000 annotations (aim below 5 s) and
+// 25,000 and 100,000 entities (aim below 2 s each at 100,000; 4 times the entities within 4.5
+// times the time), mypageScale over 50,000 annotations (aim below 5 s) and
 // RdDataInfo with 2,000 centre lines and 2,000 information lines (aim below 3 s).
 #include <benchmark/benchmark.h>
 
@@ -167,9 +168,11 @@ void timeOnDrawing(benchmark::State& state, int count, const std::function<void(
   }
 }
 
-void BM_AllDataChkOverOneHundredThousandEntities(benchmark::State& state) {
+// AllDataChk in one category over 25,000 and over 100,000 entities: the growth from the one to
+// the other shows whether a check walks more than the drawing.
+void BM_AllDataChk(benchmark::State& state) {
   const int category = static_cast<int>(state.range(0));
-  timeOnDrawing(state, 100000, planEntity, [category] {
+  timeOnDrawing(state, static_cast<int>(state.range(1)), planEntity, [category] {
     pxa::CAllDataChk checker;
     CString report;
     unsigned line = 1;
@@ -177,8 +180,9 @@ void BM_AllDataChkOverOneHundredThousandEntities(benchmark::State& state) {
     benchmark::DoNotOptimize(report.GetLength());
   });
 }
-BENCHMARK(BM_AllDataChkOverOneHundredThousandEntities)
-    ->DenseRange(0, 4)
+BENCHMARK(BM_AllDataChk)
+    ->ArgsProduct({{0, 1, 2, 3, 4}, {25000, 100000}})
+    ->ArgNames({"category", "entities"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 

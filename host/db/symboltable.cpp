@@ -26,12 +26,8 @@ std::wstring acdbSymbolName(AcDbObjectId record) {
 AcDbObjectId acdbSymbolLookup(AcDbObjectId table, const wchar_t* name) {
   auto* t = AcDbSymbolTable::cast(acdbObjectOf(table));
   if (!t || !name) return AcDbObjectId::kNull;
-  for (AcDbObjectId id : t->recordIds()) {
-    if (id.isErased()) continue;
-    auto* rec = AcDbSymbolTableRecord::cast(acdbObjectOf(id));
-    if (rec && acdbNamesEqual(rec->nameRef().c_str(), name)) return id;
-  }
-  return AcDbObjectId::kNull;
+  AcDbObjectId id;
+  return t->findNamed(name, false, id) ? id : AcDbObjectId::kNull;
 }
 
 // ---- table
@@ -42,23 +38,27 @@ AcDbSymbolTableIterator* AcDbSymbolTable::makeIterator(std::vector<AcDbObjectId>
   return new AcDbSymbolTableIterator(std::move(ids));
 }
 
-Acad::ErrorStatus AcDbSymbolTable::getAt(const wchar_t* name, AcDbObjectId& id,
-                                         bool getErased) const {
-  if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
-  if (!name) return Acad::eInvalidInput;
+bool AcDbSymbolTable::findNamed(const wchar_t* name, bool getErased, AcDbObjectId& id) const {
   AcDbObjectId erasedMatch;
-  for (AcDbObjectId rid : records_) {
+  for (AcDbObjectId rid : byName_.named(records_, name)) {
     auto* rec = AcDbSymbolTableRecord::cast(acdbObjectOf(rid));
     if (!rec || !acdbNamesEqual(rec->nameRef().c_str(), name)) continue;
     if (!rid.isErased()) {
       id = rid;
-      return Acad::eOk;
+      return true;
     }
     if (getErased && erasedMatch.isNull()) erasedMatch = rid;
   }
-  if (erasedMatch.isNull()) return Acad::eKeyNotFound;
+  if (erasedMatch.isNull()) return false;
   id = erasedMatch;
-  return Acad::eOk;
+  return true;
+}
+
+Acad::ErrorStatus AcDbSymbolTable::getAt(const wchar_t* name, AcDbObjectId& id,
+                                         bool getErased) const {
+  if (Acad::ErrorStatus es = assertReadEnabled(); es != Acad::eOk) return es;
+  if (!name) return Acad::eInvalidInput;
+  return findNamed(name, getErased, id) ? Acad::eOk : Acad::eKeyNotFound;
 }
 
 Acad::ErrorStatus AcDbSymbolTable::getAt(const wchar_t* name, AcDbSymbolTableRecord*& record,
@@ -104,6 +104,7 @@ Acad::ErrorStatus AcDbSymbolTable::add(AcDbObjectId& id, AcDbSymbolTableRecord* 
   if (Acad::ErrorStatus es = database()->addAcDbObject(id, record); es != Acad::eOk) return es;
   record->setOwnerId(objectId());
   records_.push_back(id);
+  byName_.added(records_, id, record->nameRef());
   completeAddedRecord(record);
   return Acad::eOk;
 }
@@ -132,6 +133,7 @@ Acad::ErrorStatus AcDbSymbolTable::dwgOutFields(AcDbDwgFiler* filer) const {
 Acad::ErrorStatus AcDbSymbolTable::dwgInFields(AcDbDwgFiler* filer) {
   if (Acad::ErrorStatus es = AcDbObject::dwgInFields(filer); es != Acad::eOk) return es;
   records_.clear();
+  byName_.forget();
   Adesk::UInt32 count = 0;
   filer->readUInt32(&count);
   for (Adesk::UInt32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
@@ -180,6 +182,7 @@ Acad::ErrorStatus AcDbSymbolTableRecord::setName(const wchar_t* name) {
   AcDbObjectId other = acdbSymbolLookup(ownerId(), name);
   if (!other.isNull() && other != objectId()) return Acad::eDuplicateKey;
   name_ = name;
+  if (!ownerId().isNull()) SymbolNameIndex::recordRenamed();
   return Acad::eOk;
 }
 
@@ -196,6 +199,7 @@ Acad::ErrorStatus AcDbSymbolTableRecord::dwgOutFields(AcDbDwgFiler* filer) const
 Acad::ErrorStatus AcDbSymbolTableRecord::dwgInFields(AcDbDwgFiler* filer) {
   if (Acad::ErrorStatus es = AcDbObject::dwgInFields(filer); es != Acad::eOk) return es;
   filer->readString(&name_);
+  SymbolNameIndex::recordRenamed();
   return filer->filerStatus();
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/db/object.h"
+#include "host/db/symbol_name_index.h"
 
 class AcDbSymbolTableRecord;
 class AcDbSymbolTableIterator;
@@ -41,7 +42,12 @@ class AcDbSymbolTable : public AcDbObject {
   virtual void completeAddedRecord(AcDbSymbolTableRecord*) {}
 
  private:
+  friend AcDbObjectId acdbSymbolLookup(AcDbObjectId table, const wchar_t* name);
+  // The first live record of the name, else (getErased) the first erased one.
+  bool findNamed(const wchar_t* name, bool getErased, AcDbObjectId& id) const;
+
   std::vector<AcDbObjectId> records_;
+  SymbolNameIndex byName_;
 };
 
 class AcDbSymbolTableRecord : public AcDbObject {

@@ -342,3 +342,55 @@ TEST(AnonymousBlocks, EachBlockNamedStarUTakesAFreeName) {
 }
 
 }  // namespace
+
+namespace {
+
+// Lookups by name follow every way a table's names change: a record renamed in the table, an
+// erased record that still answers for getErased, and a record whose contents are restored
+// (as undo restores them) under its old name.
+TEST(SymbolLookup, NamesFollowRenamesErasureAndRestoredContents) {
+  AcDbDatabase db;
+  Opened<AcDbBlockTable> table(db.blockTableId(), AcDb::kForWrite);
+  auto addBlock = [&](const wchar_t* name) {
+    auto* record = new AcDbBlockTableRecord;
+    record->setName(name);
+    AcDbObjectId id;
+    EXPECT_EQ(table->add(id, record), Acad::eOk) << name;
+    record->close();
+    return id;
+  };
+  const AcDbObjectId first = addBlock(L"甲");
+  for (int i = 0; i < 50; ++i) addBlock((L"B" + std::to_wstring(i)).c_str());
+  AcDbObjectId id;
+  ASSERT_EQ(table->getAt(L"b7", id), Acad::eOk);
+
+  {
+    Opened<AcDbBlockTableRecord> record(first, AcDb::kForWrite);
+    std::vector<unsigned char> before;
+    AcDbBufferFiler out(before, AcDb::kCopyFiler, &db);
+    ASSERT_EQ(record->dwgOutFields(&out), Acad::eOk);
+    ASSERT_EQ(record->setName(L"乙"), Acad::eOk);
+    EXPECT_EQ(table->getAt(L"甲", id), Acad::eKeyNotFound);
+    ASSERT_EQ(table->getAt(L"乙", id), Acad::eOk);
+    EXPECT_EQ(id, first);
+    EXPECT_EQ(record->setName(L"b7"), Acad::eDuplicateKey);
+    AcDbBufferFiler in(before.data(), before.size(), AcDb::kCopyFiler, &db);
+    ASSERT_EQ(record->dwgInFields(&in), Acad::eOk);
+  }
+  EXPECT_EQ(table->getAt(L"乙", id), Acad::eKeyNotFound);
+  ASSERT_EQ(table->getAt(L"甲", id), Acad::eOk);
+  EXPECT_EQ(id, first);
+
+  {
+    Opened<AcDbBlockTableRecord> record(first, AcDb::kForWrite);
+    ASSERT_EQ(record->erase(), Acad::eOk);
+  }
+  EXPECT_EQ(table->getAt(L"甲", id), Acad::eKeyNotFound);
+  ASSERT_EQ(table->getAt(L"甲", id, true), Acad::eOk);
+  EXPECT_EQ(id, first);
+  const AcDbObjectId second = addBlock(L"甲");
+  ASSERT_EQ(table->getAt(L"甲", id), Acad::eOk);
+  EXPECT_EQ(id, second);
+}
+
+}  // namespace
