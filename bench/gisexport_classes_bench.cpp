@@ -14,12 +14,12 @@ const wchar_t* const kTypeWords[] = {L"文本", L"长整型", L"双精度型", L
 void BM_CreateHundredClasses(benchmark::State& state) {
   TemporaryFolder folder{L"gisexport-bench"};
   const CString mappings = joinPath(folder.path(), L"gisdata.mdb");
-  gisexport::MappingTable table;
-  gisexport::LayerMappingRow layer;
+  plandb::MappingTable table;
+  plandb::LayerMappingRow layer;
   layer.id = 1;
   table.layers.push_back(layer);
   for (int i = 0; i < 40; ++i) {
-    gisexport::FieldMappingRow field;
+    plandb::FieldMappingRow field;
     field.layerId = 1;
     field.gisname.Format(L"FIELD%d", i);
     field.gistype = kTypeWords[i % 5];
@@ -28,16 +28,16 @@ void BM_CreateHundredClasses(benchmark::State& state) {
     table.fields.push_back(field);
   }
   std::wstring error;
-  if (!gisexport::createMappingFile(mappings, error) ||
-      !gisexport::writeMappingRows(mappings, table, error)) {
+  if (!plandb::createMappingFile(mappings, error) ||
+      !plandb::writeMappingRows(mappings, table, error)) {
     state.SkipWithError("the mapping database cannot be written");
     return;
   }
   CDatabase database;
-  gisexport::CLayerListSet layers;
-  gisexport::CFieldListSet fields;
-  gisexport::OpenMappingRecordsets(L"Microsoft Access Driver (*.mdb)", mappings, database, layers,
-                                   fields);
+  plandb::CLayerListSet layers;
+  plandb::CFieldListSet fields;
+  plandb::OpenMappingRecordsets(L"Microsoft Access Driver (*.mdb)", mappings, database, layers,
+                                fields);
   fields.m_strFilter = L"layerId=1";
   fields.m_strSort = L"sortnum asc";
   fields.Requery();

@@ -51,8 +51,8 @@ std::filesystem::path writeTexts(const std::filesystem::path& folder, int count)
 
 // The mapping of the annotation layer and its five fields.
 CString writeMapping(const std::filesystem::path& folder) {
-  gisexport::MappingTable table;
-  gisexport::LayerMappingRow layer;
+  plandb::MappingTable table;
+  plandb::LayerMappingRow layer;
   layer.id = 1;
   layer.name = L"注记";
   layer.gislayernm = L"Texts";
@@ -66,7 +66,7 @@ CString writeMapping(const std::filesystem::path& folder) {
                                                               {L"文字.样式", L"FG"}};
   long sortnum = 0;
   for (const auto& [cadname, gisname] : fields) {
-    gisexport::FieldMappingRow field;
+    plandb::FieldMappingRow field;
     field.layerId = 1;
     field.cadname = cadname;
     field.gisname = gisname;
@@ -75,8 +75,7 @@ CString writeMapping(const std::filesystem::path& folder) {
   }
   const CString path((folder / "gisdata.mdb").wstring());
   std::wstring error;
-  if (!gisexport::createMappingFile(path, error) ||
-      !gisexport::writeMappingRows(path, table, error))
+  if (!plandb::createMappingFile(path, error) || !plandb::writeMappingRows(path, table, error))
     return CString();
   return path;
 }
@@ -94,8 +93,8 @@ void BM_LoadAndDrawAnnotation(benchmark::State& state) {
     view.m_pSongFont = L"宋体";
     view.m_pHeiFont = L"黑体";
     view.m_map.setWindowSize(800, 600);
-    gisexport::OpenMappingRecordsets(view.m_strDriver, mapping, view.m_db, view.m_layerSet,
-                                     view.m_fieldSet);
+    plandb::OpenMappingRecordsets(view.m_strDriver, mapping, view.m_db, view.m_layerSet,
+                                  view.m_fieldSet);
     view.LoadMappedLayers(L"Microsoft Access", CString(texts.wstring()));
     if (view.m_map.layers().size() != 1 || view.m_map.layers()[0]->labels.size() != 24)
       state.SkipWithError("the texts did not load with 24 label classes");

@@ -7,45 +7,17 @@ The icons are read from the BLOCK_RECORD table of each DXF (groups 310 after the
 made into bitmap files with a 14-byte file header and opened with PIL; the names are set in the
 system's Chinese font (fonts-wqy-microhei).
 """
-import io
 import pathlib
-import struct
 import subprocess
 import sys
 
 from PIL import Image, ImageDraw, ImageFont
 
+sys.dont_write_bytecode = True
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "tools" / "checks"))
+from block_icons import block_record_icons, picture  # noqa: E402
+
 SCALE, CELL, LABEL, COLUMNS = 3, 120, 28, 6
-
-
-def block_record_icons(path):
-    """Block name -> the bytes of its 310 groups, for every record of the BLOCK_RECORD table."""
-    raw = path.read_bytes()
-    encoding = "gbk" if b"ANSI_936" in raw[:2000] else "utf-8"
-    lines = raw.decode(encoding, errors="replace").splitlines()
-    pairs = [(lines[i].strip(), lines[i + 1]) for i in range(0, len(lines) - 1, 2)]
-    icons, in_table, name = {}, False, None
-    for code, value in pairs:
-        if code == "2" and value == "BLOCK_RECORD":
-            in_table = True
-        elif code == "0" and value == "ENDTAB":
-            in_table = False
-        elif in_table and code == "0":
-            name = None
-        elif in_table and code == "2" and name is None:
-            name = value
-            icons[name] = b""
-        elif in_table and code == "310" and name is not None:
-            icons[name] += bytes.fromhex(value.strip())
-    return {n: dib for n, dib in icons.items() if dib and not n.startswith("*")}
-
-
-def picture(dib):
-    """The icon as PIL reads a bitmap file of it."""
-    header_size, _, _, _, bits = struct.unpack_from("<IiiHH", dib, 0)
-    table = 4 * (1 << bits) if bits <= 8 else 0
-    head = b"BM" + struct.pack("<IHHI", 14 + len(dib), 0, 0, 14 + header_size + table)
-    return Image.open(io.BytesIO(head + dib)).convert("RGB")
 
 
 def chinese_font():
@@ -58,7 +30,8 @@ def main(out, libraries):
     icons = []
     for library in libraries:
         path = pathlib.Path(library)
-        found = block_record_icons(path)
+        found = {name: dib for name, dib in block_record_icons(path).items()
+                 if dib and not name.startswith("*")}
         if not found:
             sys.exit(f"{path}: no block of the library carries an icon")
         icons += sorted(found.items())

@@ -1,6 +1,5 @@
 // The object module's commands in registration order: the one place where their names stand.
-// Each area declares its handlers in its <area>_commands.h. A row without a handler waits for
-// the area that brings it and is not added.
+// Each area declares its handlers in its <area>_commands.h.
 #include "object/commands.h"
 
 #include <vector>

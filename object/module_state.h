@@ -1,28 +1,11 @@
 // What the module remembers from its load to its unload. Each area keeps its own values in a
-// struct of its own (its <area>_memory.h), registered here for the reset when the module unloads.
+// struct of its own (its <area>_memory.h), registered for the reset when the module unloads.
 #pragma once
-
-#include <functional>
-#include <utility>
 
 #include "plandb/helpers/module_memory.h"
 
 namespace object {
 
-struct ModuleTag;
-using ModuleMemory = plandb::ModuleMemory<ModuleTag>;
-
-// Adds a reset that resetModuleState() runs.
-inline void registerReset(std::function<void()> reset) {
-  ModuleMemory::registerReset(std::move(reset));
-}
-// Back to the values of a fresh load: runs every reset registered.
-inline void resetModuleState() { ModuleMemory::resetAll(); }
-
-// The one instance of an area's memory, registered for the reset when first used.
-template <class Memory>
-Memory& remembered() {
-  return ModuleMemory::of<Memory>();
-}
+PXA_MODULE_MEMORY()
 
 }  // namespace object

@@ -1,6 +1,5 @@
 // The pipeline module's commands in registration order: the one place where their names stand.
-// Each area declares its handlers in its <area>_commands.h. A row without a handler waits for
-// its area and is not registered.
+// Each area declares its handlers in its <area>_commands.h.
 #include "pipeline/commands.h"
 
 #include <vector>

@@ -10,7 +10,7 @@ namespace pipeline {
 // The command group every row is added to.
 inline constexpr const wchar_t* kCommandGroup = L"PIPELINE_CMD";
 
-// The module's whole table in registration order, rows still without a handler included.
+// The module's whole table in registration order.
 std::span<const PxaCommandRow> fullCommandTable();
 // The rows that are registered: those of the whole table that have a handler, in its order.
 std::span<const PxaCommandRow> commandTable();

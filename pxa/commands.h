@@ -11,7 +11,7 @@ namespace pxa {
 inline constexpr const wchar_t* kCommandGroup = L"PXA_CMD";
 
 // All 52 rows in registration order: the 50 gated by the version check, then the 2 that are
-// always added. Rows whose handlers are not built yet have none.
+// always added.
 std::span<const PxaCommandRow> fullCommandTable();
 // How many rows of the whole table the version check gates (the first ones).
 inline constexpr std::size_t kGatedRows = 50;

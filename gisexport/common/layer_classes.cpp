@@ -6,7 +6,7 @@
 namespace gisexport {
 namespace {
 
-bool mappedField(const CFieldListSet& row, GisField& field) {
+bool mappedField(const plandb::CFieldListSet& row, GisField& field) {
   GisFieldType type;
   if (!FieldTypeOfWord(row.m_gistype, type)) return false;
   field.name = row.m_gisname;
@@ -55,7 +55,7 @@ GisSpatialReference DefaultSpatialReference() {
   return reference;
 }
 
-GisFields MappedFields(CFieldListSet& fields) {
+GisFields MappedFields(plandb::CFieldListSet& fields) {
   GisFields mapped;
   for (fields.MoveFirst(); !fields.IsEOF(); fields.MoveNext()) {
     GisField field;
@@ -77,7 +77,7 @@ int CheckLayerFields(const GisWorkspace& workspace, const GisFields& fields, CSt
   return 0;
 }
 
-int CreateLayerFeatureClass(GisWorkspace& workspace, CFieldListSet& fields, CString layer,
+int CreateLayerFeatureClass(GisWorkspace& workspace, plandb::CFieldListSet& fields, CString layer,
                             CString layerType, std::unique_ptr<GisFeatureClass>& created,
                             CString& error) {
   if (!fields.IsOpen() || fields.GetRecordCount() <= 0) return error = L"没有字段!", 0;

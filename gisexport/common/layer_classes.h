@@ -24,7 +24,7 @@ GisField ShapeField(const wchar_t* name, GisGeometryType geometry);
 
 // The mapping's fields as the field recordset holds them (filtered to the mapping, in sort
 // order), each of a known type word; rows of another word are left out.
-GisFields MappedFields(CFieldListSet& fields);
+GisFields MappedFields(plandb::CFieldListSet& fields);
 
 // 1 when the target finds every name valid; else prints one line per problem with the layer
 // and the name the target proposes, and gives 0. `fixed` is the corrected collection.
@@ -33,7 +33,7 @@ int CheckLayerFields(const GisWorkspace& workspace, const GisFields& fields, CSt
 
 // 1 when the feature class was created; 0 with the reason without field rows, for a layer type
 // of no vector kind, after a field check with problems, or when the workspace refuses it.
-int CreateLayerFeatureClass(GisWorkspace& workspace, CFieldListSet& fields, CString layer,
+int CreateLayerFeatureClass(GisWorkspace& workspace, plandb::CFieldListSet& fields, CString layer,
                             CString layerType, std::unique_ptr<GisFeatureClass>& created,
                             CString& error);
 

@@ -11,16 +11,16 @@ int OpenWorkspaceOfKind(int kind, const WorkspaceQuestions& ask,
   workspace.reset();
   CString error;
   switch (kind) {
-    case kAccessKind:
+    case plandb::kAccessKind:
       if (!ask.file(location)) return 0;
       workspace = GisWorkspace::OpenFromFile(GisWorkspaceKind::kGeoPackage, location, error);
       break;
-    case kShapeFilesKind:
+    case plandb::kShapeFilesKind:
       if (!ask.folder(location)) return 0;
       workspace = GisWorkspace::OpenFromFile(GisWorkspaceKind::kShapefileFolder, location, error);
       break;
-    case kArcInfoKind: acutPrintf(L"%s", kCoverageRefusal); return 0;
-    case kSdeKind: {
+    case plandb::kArcInfoKind: acutPrintf(L"%s", plandb::kCoverageRefusal); return 0;
+    case plandb::kSdeKind: {
       GisConnectionProperties connection;
       if (!ask.login(connection, location)) return 0;
       workspace = GisWorkspace::OpenFromProperties(connection, error);

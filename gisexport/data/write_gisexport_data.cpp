@@ -14,17 +14,17 @@ int main(int argc, char** argv) {
   }
   const CString source = joinPath(utf8ToWideLenient(argv[1]).c_str(), L"mappings.txt");
   const CString installation = utf8ToWideLenient(argv[2]).c_str();
-  gisexport::MappingTable table;
+  plandb::MappingTable table;
   std::wstring error;
-  if (!gisexport::readMappingTable(source, table, error)) {
+  if (!plandb::readMappingTable(source, table, error)) {
     std::fprintf(stderr, "%s\n", wideToUtf8(error).c_str());
     return 1;
   }
   for (const wchar_t* folder : {L"data/Code2011", L"data/Code1990", L"data/Village", L"data"}) {
     const CString target = joinPath(joinPath(installation, folder), L"gisdata.mdb");
     makeFolders(folderOf(target));
-    if (!gisexport::createMappingFile(target, error) ||
-        !gisexport::writeMappingRows(target, table, error)) {
+    if (!plandb::createMappingFile(target, error) ||
+        !plandb::writeMappingRows(target, table, error)) {
       std::fprintf(stderr, "%s: %s\n", wideToUtf8(std::wstring(target)).c_str(),
                    wideToUtf8(error).c_str());
       return 1;

@@ -33,17 +33,16 @@ const CString& installationFolder() {
     TestRegistry::set(L"pxadir", folder.path());
     const CString path = joinPath(folder.path(), L"data/Code2011/gisdata.mdb");
     makeFolders(folderOf(path));
-    gisexport::MappingTable table;
+    plandb::MappingTable table;
     for (long id = 1; id <= 8; ++id) {
-      gisexport::LayerMappingRow row;
+      plandb::LayerMappingRow row;
       row.id = id;
       row.sortnum = id;
       row.gislaytype = L"线";
       table.layers.push_back(row);
     }
     std::wstring error;
-    return gisexport::createMappingFile(path, error) &&
-           gisexport::writeMappingRows(path, table, error);
+    return plandb::createMappingFile(path, error) && plandb::writeMappingRows(path, table, error);
   }();
   EXPECT_TRUE(written);
   return folder.path();

@@ -144,7 +144,7 @@ int CMapdeskView::LoadAnnotationLayer(const MappedWorkspace& workspace, const CS
 int CMapdeskView::loadKindLayer(const MappedKind& kind, const MappedWorkspace& workspace,
                                 const CString& gisLayerName, const CString& displayName, long id,
                                 double minScale, double maxScale) {
-  if (m_fieldSet.IsOpen()) gisexport::RequeryLayerFields(m_fieldSet, static_cast<int>(id));
+  if (m_fieldSet.IsOpen()) plandb::RequeryLayerFields(m_fieldSet, static_cast<int>(id));
   MappedFields fields;
   for (std::size_t i = 0; i < kind.properties.size() && kind.properties[i]; ++i)
     if (!FindMappedField(kind.properties[i], fields[i]) && i == 0 && kind.needsFieldRows) return 0;

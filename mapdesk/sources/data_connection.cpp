@@ -111,7 +111,7 @@ std::shared_ptr<MapDataset> OpenWorkspace(const CString& kind, const CString& pa
     source.path = AbsolutePathOf(path);
     return openMapDataset(path);
   }
-  const gisexport::SdeLoginValues preset = gisexport::DefaultSdeLogin();
+  const plandb::SdeLoginValues preset = plandb::DefaultSdeLogin();
   source.path = path;
   source.server = preset.server;
   source.instance = preset.instance;

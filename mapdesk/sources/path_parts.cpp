@@ -39,5 +39,5 @@ CString AbsolutePathOf(const CString& path) {
 }
 
 bool GetWorkspaceKind(const CString& kind, int& index) {
-  return gisexport::WorkspaceKindOf(kind, index);
+  return plandb::WorkspaceKindOf(kind, index);
 }

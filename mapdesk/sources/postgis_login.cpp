@@ -2,15 +2,14 @@
 
 #include "mapdesk/frame/program_icon.h"
 
-const gisexport::SdeLoginResources kMapdeskSdeLogin{110, 134, 135, 137, 138, 139, 140,
-                                                    &MapdeskIcon};
+const plandb::SdeLoginResources kMapdeskSdeLogin{110, 134, 135, 137, 138, 139, 140, &MapdeskIcon};
 
 bool AskPostgisLogin(MapLayerSource& source, GisConnectionProperties& connection) {
-  gisexport::CSdeConnect login(kMapdeskSdeLogin);
-  gisexport::PresetSdeLogin(login, {source.path, source.instance, source.server, source.user,
-                                    source.version});
+  plandb::CSdeConnect login(kMapdeskSdeLogin);
+  plandb::PresetSdeLogin(
+      login, {source.path, source.instance, source.server, source.user, source.version});
   if (login.DoModal() != IDOK || !login.m_propertySet) return false;
-  connection = gisexport::GisConnectionOf(*login.m_propertySet);
+  connection = plandb::GisConnectionOf(*login.m_propertySet);
   source.workspaceKind = 3;
   source.path = connection.database;
   source.server = connection.server;

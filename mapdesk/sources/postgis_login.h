@@ -5,7 +5,7 @@
 #include "mapdesk/map/map_layer.h"
 #include "plandb/helpers/gis_mapping/sde_connect.h"
 
-extern const gisexport::SdeLoginResources kMapdeskSdeLogin;
+extern const plandb::SdeLoginResources kMapdeskSdeLogin;
 
 // Shows the login preset with the source's values (its path is the database) and an empty
 // password. On "确认" the source takes the values shown and the connection all six; false when

@@ -118,7 +118,7 @@ TEST_F(FrameTest, TheWindowAndItsDialogsCarryTheProgramsIcon) {
   EXPECT_FALSE(frame->windowIcon().isNull());
   CAboutDlg about;
   CGetConDlg connection;
-  gisexport::CSdeConnect login(kMapdeskSdeLogin);
+  plandb::CSdeConnect login(kMapdeskSdeLogin);
   struct Dialog {
     CDialog* dialog;
     const wchar_t* answer;

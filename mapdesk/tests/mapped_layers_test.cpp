@@ -135,9 +135,9 @@ class MappedLayersTest : public ::testing::Test {
 
   // The mapping database of the rows, opened as the view's recordsets.
   void writeMappings(const std::vector<MappingRow>& rows, const std::vector<FieldRow>& fields) {
-    gisexport::MappingTable table;
+    plandb::MappingTable table;
     for (const MappingRow& row : rows) {
-      gisexport::LayerMappingRow layer;
+      plandb::LayerMappingRow layer;
       layer.id = row.id;
       layer.name.Format(L"映射%ld", row.id);
       layer.gislayernm = row.gislayernm;
@@ -149,7 +149,7 @@ class MappedLayersTest : public ::testing::Test {
     }
     long sortnum = 0;
     for (const FieldRow& row : fields) {
-      gisexport::FieldMappingRow field;
+      plandb::FieldMappingRow field;
       field.layerId = row.layerId;
       field.cadname = row.cadname;
       field.gisname = row.gisname;
@@ -159,10 +159,10 @@ class MappedLayersTest : public ::testing::Test {
     }
     const CString path = ctext(folder_ / "gisdata.mdb");
     std::wstring error;
-    ASSERT_TRUE(gisexport::createMappingFile(path, error)) << wideToUtf8(error);
-    ASSERT_TRUE(gisexport::writeMappingRows(path, table, error)) << wideToUtf8(error);
-    ASSERT_TRUE(gisexport::OpenMappingRecordsets(view_.m_strDriver, path, view_.m_db,
-                                                 view_.m_layerSet, view_.m_fieldSet));
+    ASSERT_TRUE(plandb::createMappingFile(path, error)) << wideToUtf8(error);
+    ASSERT_TRUE(plandb::writeMappingRows(path, table, error)) << wideToUtf8(error);
+    ASSERT_TRUE(plandb::OpenMappingRecordsets(view_.m_strDriver, path, view_.m_db, view_.m_layerSet,
+                                              view_.m_fieldSet));
   }
 
   const MapLayer* layerNamed(const wchar_t* name) const {

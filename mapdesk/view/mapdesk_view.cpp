@@ -69,7 +69,7 @@ void CMapdeskView::OnInitialUpdate() {
 bool CMapdeskView::OpenMappingDatabase() {
   m_strDbPath = MappingDatabasePath();
   if (!fileExists(m_strDbPath)) return false;
-  return gisexport::OpenMappingRecordsets(m_strDriver, m_strDbPath, m_db, m_layerSet, m_fieldSet);
+  return plandb::OpenMappingRecordsets(m_strDriver, m_strDbPath, m_db, m_layerSet, m_fieldSet);
 }
 
 bool CMapdeskView::OnCommand(int id) {

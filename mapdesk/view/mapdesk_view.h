@@ -42,8 +42,8 @@ class CMapdeskView {
   CString m_strDriver = L"Microsoft Access Driver (*.mdb)";
   CString m_strDbPath;
   CDatabase m_db;
-  gisexport::CLayerListSet m_layerSet;
-  gisexport::CFieldListSet m_fieldSet;
+  plandb::CLayerListSet m_layerSet;
+  plandb::CFieldListSet m_fieldSet;
   MapControl m_map;
   // The fonts of the label classes, set at the first update; empty, a label keeps the standard
   // font.

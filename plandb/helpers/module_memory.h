@@ -37,3 +37,16 @@ class ModuleMemory {
 };
 
 }  // namespace plandb
+
+// Declares a module's memory in the module's namespace: its registry ModuleMemory,
+// resetModuleState() (back to the values of a fresh load: every reset registered runs) and
+// remembered<Memory>() (the one instance of an area's memory, registered for the reset when first
+// used).
+#define PXA_MODULE_MEMORY()                                    \
+  struct ModuleTag;                                            \
+  using ModuleMemory = ::plandb::ModuleMemory<ModuleTag>;      \
+  inline void resetModuleState() { ModuleMemory::resetAll(); } \
+  template <class Memory>                                      \
+  Memory& remembered() {                                       \
+    return ModuleMemory::of<Memory>();                         \
+  }

@@ -2,10 +2,10 @@
 #include "plandb/helpers/gis_mapping/sde_connect.h"
 #include "plandb/helpers/registration.h"
 
-namespace gisexport {
+namespace plandb {
 
 const SdeLoginResources kExportSdeLogin{143, 210, 212, 214, 215, 216, 217, &M_GetPxaIcon};
 
 CSdeConnect::CSdeConnect(CWnd* parent) : CSdeConnect(kExportSdeLogin, parent) {}
 
-}  // namespace gisexport
+}  // namespace plandb

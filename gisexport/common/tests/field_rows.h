@@ -5,9 +5,9 @@
 
 namespace gisexport {
 
-inline FieldMappingRow mappedFieldRow(const wchar_t* name, const wchar_t* word, long size,
-                                      long sortnum) {
-  FieldMappingRow row;
+inline plandb::FieldMappingRow mappedFieldRow(const wchar_t* name, const wchar_t* word, long size,
+                                              long sortnum) {
+  plandb::FieldMappingRow row;
   row.layerId = 1;
   row.gisname = name;
   row.aliasnm = L"别名";

@@ -17,17 +17,17 @@ class LayerClasses : public ::testing::Test {
   MappingInstallation installation;
   TemporaryFolder output{L"gisexport-out"};
   CDatabase database;
-  CLayerListSet layers;
-  CFieldListSet fields;
+  plandb::CLayerListSet layers;
+  plandb::CFieldListSet fields;
 
   // The mapping's field rows, opened as the export leaves them: filtered and sorted.
-  void mapFields(std::vector<FieldMappingRow> rows) {
-    MappingTable table;
+  void mapFields(std::vector<plandb::FieldMappingRow> rows) {
+    plandb::MappingTable table;
     table.layers = {layerRow(1, 1)};
     table.fields = std::move(rows);
     installation.write(table);
-    ASSERT_TRUE(OpenMappingRecordsets(L"Microsoft Access Driver (*.mdb)",
-                                      installation.mappingPath(), database, layers, fields));
+    ASSERT_TRUE(plandb::OpenMappingRecordsets(
+        L"Microsoft Access Driver (*.mdb)", installation.mappingPath(), database, layers, fields));
     fields.m_strFilter = L"layerId=1";
     fields.m_strSort = L"sortnum asc";
     ASSERT_TRUE(fields.Requery());
@@ -112,7 +112,7 @@ TEST_F(LayerClasses, AMappingWithoutFieldRowsGetsNoFeatureClass) {
 TEST_F(LayerClasses, NamesTheTargetRefusesArePrintedAndNothingIsCreated) {
   struct Case {
     GisWorkspaceKind kind;
-    std::vector<FieldMappingRow> rows;
+    std::vector<plandb::FieldMappingRow> rows;
     const wchar_t* message;
   };
   for (const Case& c : std::initializer_list<Case>{

@@ -79,18 +79,18 @@ TEST(WorkspaceKinds, NamesByNumberAndNumbersByNameWithoutRegardToCase) {
   const wchar_t* names[] = {L"Microsoft Access", L"ShapeFiles", L"ArcInfo", L"ArcSDE"};
   for (int kind = 0; kind < 4; ++kind) {
     CString name;
-    ASSERT_TRUE(WorkspaceKindName(kind, name));
+    ASSERT_TRUE(plandb::WorkspaceKindName(kind, name));
     EXPECT_STREQ(name, names[kind]);
     int back = -1;
-    EXPECT_TRUE(WorkspaceKindOf(CString(names[kind]).MakeLower(), back));
+    EXPECT_TRUE(plandb::WorkspaceKindOf(CString(names[kind]).MakeLower(), back));
     EXPECT_EQ(back, kind);
   }
   CString untouched = L"kept";
-  EXPECT_FALSE(WorkspaceKindName(4, untouched));
-  EXPECT_FALSE(WorkspaceKindName(-1, untouched));
+  EXPECT_FALSE(plandb::WorkspaceKindName(4, untouched));
+  EXPECT_FALSE(plandb::WorkspaceKindName(-1, untouched));
   EXPECT_STREQ(untouched, L"kept");
   int kind = 9;
-  EXPECT_FALSE(WorkspaceKindOf(L"GeoPackage", kind));
+  EXPECT_FALSE(plandb::WorkspaceKindOf(L"GeoPackage", kind));
   EXPECT_EQ(kind, 9);
 }
 

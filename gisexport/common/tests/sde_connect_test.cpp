@@ -8,7 +8,7 @@
 
 namespace {
 
-using gisexport::CSdeConnect;
+using plandb::CSdeConnect;
 using Values = std::vector<std::pair<CString, CString>>;
 
 class SdeConnect : public RunnerTest {

@@ -128,7 +128,7 @@ void CDataOutGisDlg::OpenMappingDatabase() {
   CString folder;
   M_GetPxaDataDir(folder);
   m_mappingPath = folder + L"gisdata.mdb";
-  OpenMappingRecordsets(m_driverName, m_mappingPath, m_database, m_layerSet, m_fieldSet);
+  plandb::OpenMappingRecordsets(m_driverName, m_mappingPath, m_database, m_layerSet, m_fieldSet);
 }
 
 void CDataOutGisDlg::FillLayerList() {

@@ -93,8 +93,8 @@ class CDataOutGisDlg : public CDialog {
   CString m_driverName = L"Microsoft Access Driver (*.mdb)";
   CString m_mappingPath;
   CDatabase m_database;
-  CLayerListSet m_layerSet;
-  CFieldListSet m_fieldSet;
+  plandb::CLayerListSet m_layerSet;
+  plandb::CFieldListSet m_fieldSet;
   std::vector<int> m_exportedLayerIds;
 
  private:

@@ -19,7 +19,7 @@ bool CreateAccessFile(const CString& path) {
 
 void CDataOutGisDlg::OnNewAccessFile() {
   CString path;
-  if (!ChooseSaveFile(kWorkspaceFileFilter, kWorkspaceFileExtension, path)) return;
+  if (!ChooseSaveFile(plandb::kWorkspaceFileFilter, plandb::kWorkspaceFileExtension, path)) return;
   std::error_code ignored;  // a file that cannot be deleted stays, and the creation fails
   std::filesystem::remove(nativePath(path), ignored);
   AppendMessage(CreateAccessFile(path) ? L"创建MDB文件成功!" : L"创建MDB文件失败!");
@@ -28,7 +28,7 @@ void CDataOutGisDlg::OnNewAccessFile() {
 bool CDataOutGisDlg::CreateLayerTable(GisWorkspace& workspace, int layerId) {
   CString cadLayer, key, gisLayer, gisLayerType;
   if (!FindLayerRow(layerId, cadLayer, key, gisLayer, gisLayerType)) return false;
-  RequeryLayerFields(m_fieldSet, layerId);
+  plandb::RequeryLayerFields(m_fieldSet, layerId);
   if (workspace.OpenFeatureClass(gisLayer)) return false;
   GisLayerWrite write(workspace, gisLayer);
   std::unique_ptr<GisFeatureClass> created;
@@ -46,7 +46,7 @@ bool CDataOutGisDlg::CreateLayerTable(GisWorkspace& workspace, int layerId) {
 
 void CDataOutGisDlg::OnCreateTables() {
   std::unique_ptr<GisWorkspace> workspace;
-  if (!ConnectWorkspace(workspace, kAccessKind)) {
+  if (!ConnectWorkspace(workspace, plandb::kAccessKind)) {
     AppendMessage(L"数据库连接失败!");
     return;
   }

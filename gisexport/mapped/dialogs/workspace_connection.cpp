@@ -28,23 +28,23 @@ int CDataOutGisDlg::BrowseFolder(CString& path) {
 
 int CDataOutGisDlg::ConnectWorkspace(std::unique_ptr<GisWorkspace>& workspace, int kind) {
   CString name;
-  if (!WorkspaceKindName(kind, name)) return 0;
-  const WorkspaceQuestions ask{
-      [this](CString& path) {
-        return ChooseOpenFile(kWorkspaceFileFilter, kWorkspaceFileExtension, path, this);
-      },
-      [this](CString& path) {
-        path = shapeFolderStart();
-        return BrowseFolder(path) != 0;
-      },
-      [](GisConnectionProperties& connection, CString& database) {
-        CSdeConnect login;
-        PresetSdeLogin(login, DefaultSdeLogin());
-        if (login.DoModal() != IDOK || !login.m_propertySet) return false;
-        database = login.m_database;
-        connection = GisConnectionOf(*login.m_propertySet);
-        return true;
-      }};
+  if (!plandb::WorkspaceKindName(kind, name)) return 0;
+  const WorkspaceQuestions ask{[this](CString& path) {
+                                 return ChooseOpenFile(plandb::kWorkspaceFileFilter,
+                                                       plandb::kWorkspaceFileExtension, path, this);
+                               },
+                               [this](CString& path) {
+                                 path = shapeFolderStart();
+                                 return BrowseFolder(path) != 0;
+                               },
+                               [](GisConnectionProperties& connection, CString& database) {
+                                 plandb::CSdeConnect login;
+                                 plandb::PresetSdeLogin(login, plandb::DefaultSdeLogin());
+                                 if (login.DoModal() != IDOK || !login.m_propertySet) return false;
+                                 database = login.m_database;
+                                 connection = plandb::GisConnectionOf(*login.m_propertySet);
+                                 return true;
+                               }};
   CString location;
   if (!OpenWorkspaceOfKind(kind, ask, workspace, location)) return 0;
   M_SetPxaReg(L"gistype", name);

@@ -26,7 +26,7 @@ CString layerMessage(const CString& cadLayer, const wchar_t* outcome) {
 void CDataOutGisDlg::OnExport() {
   UpdateData(TRUE);
   int kind = 0;
-  if (m_outputType.IsEmpty() || !WorkspaceKindOf(m_outputType, kind)) {
+  if (m_outputType.IsEmpty() || !plandb::WorkspaceKindOf(m_outputType, kind)) {
     AppendMessage(L"请选择数据库类型!");
     return;
   }
@@ -56,7 +56,7 @@ bool CDataOutGisDlg::ExportLayer(GisWorkspace& workspace, int layerId) {
     AppendMessage(refused);
     return false;
   }
-  RequeryLayerFields(m_fieldSet, layerId);
+  plandb::RequeryLayerFields(m_fieldSet, layerId);
   AcDbObjectIdArray ids;
   SelectLayerEntities(cadLayer, key, ids);
   if (ids.isEmpty()) {

@@ -21,7 +21,7 @@ class DataOutGisDialog : public RunnerTest {
 
   // IDs 1 to 8, listed by sort number: 8, 7, ..., 1.
   void writeEightRows() {
-    gisexport::MappingTable table;
+    plandb::MappingTable table;
     for (long id = 1; id <= 8; ++id) table.layers.push_back(layerRow(id, 9 - id));
     installation.write(table);
   }
@@ -127,7 +127,7 @@ TEST_F(DataOutGisDialog, TwoMessagesStandOnTwoLinesAndAnEmptyOneAddsNothing) {
 }
 
 TEST_F(DataOutGisDialog, FindLayerRowGivesTheRowsValuesOrFalse) {
-  gisexport::MappingTable table;
+  plandb::MappingTable table;
   table.layers = {layerRow(1, 1), layerRow(2, 2, L"TX-TXT", L"ALLTEXT", L"注记")};
   installation.write(table);
   bool found = false, missing = true;

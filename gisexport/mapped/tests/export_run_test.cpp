@@ -33,9 +33,9 @@ namespace {
 
 using namespace gisexport;
 
-FieldMappingRow fieldRow(long layer, const wchar_t* cadname, const wchar_t* gisname,
-                         const wchar_t* type, long size, long sortnum) {
-  FieldMappingRow row;
+plandb::FieldMappingRow fieldRow(long layer, const wchar_t* cadname, const wchar_t* gisname,
+                                 const wchar_t* type, long size, long sortnum) {
+  plandb::FieldMappingRow row;
   row.layerId = layer;
   row.cadname = cadname;
   row.gisname = gisname;
@@ -59,7 +59,7 @@ class ExportRun : public ::testing::Test {
   // Rows in list order: roads (lines), names (texts), buildings (block references), an empty
   // layer, images.
   ExportRun() {
-    MappingTable table;
+    plandb::MappingTable table;
     table.layers = {layerRow(1, 1, L"DL-ZX", L"ALLLINE", L"线"),
                     layerRow(2, 2, L"TX-DM", L"ALLTEXT", L"注记"),
                     layerRow(3, 3, L"JZ", L"INSERT", L"注记"),
@@ -150,14 +150,15 @@ class ExportRun : public ::testing::Test {
   }
   CString gpkgAnswer() const { return L"file " + gpkg.path(); }
   // The shipped mappings installed, their layer rows in the list's order.
-  std::vector<LayerMappingRow> installShipped() {
-    MappingTable shipped;
+  std::vector<plandb::LayerMappingRow> installShipped() {
+    plandb::MappingTable shipped;
     std::wstring error;
-    EXPECT_TRUE(readMappingTable(PXA_SOURCE_DIR L"/gisexport/data/mappings.txt", shipped, error))
+    EXPECT_TRUE(
+        plandb::readMappingTable(PXA_SOURCE_DIR L"/gisexport/data/mappings.txt", shipped, error))
         << wideToUtf8(error);
     installation.write(shipped);
     std::stable_sort(shipped.layers.begin(), shipped.layers.end(),
-                     [](const LayerMappingRow& a, const LayerMappingRow& b) {
+                     [](const plandb::LayerMappingRow& a, const plandb::LayerMappingRow& b) {
                        return a.sortnum < b.sortnum;
                      });
     return shipped.layers;
@@ -198,10 +199,10 @@ TEST_F(ExportRun, ASecondExportAddsTheFeaturesAgain) {
 // Every shipped mapping of polylines gives its GIS layer the drawing's closed outlines: a polygon
 // class would refuse them all.
 TEST_F(ExportRun, TheShippedPolylineMappingsWriteTheOutlines) {
-  const std::vector<LayerMappingRow> shipped = installShipped();
+  const std::vector<plandb::LayerMappingRow> shipped = installShipped();
   std::vector<int> rows;
   for (size_t at = 0; at < shipped.size(); ++at) {
-    const LayerMappingRow& row = shipped[at];
+    const plandb::LayerMappingRow& row = shipped[at];
     if (row.cadouttype != L"LWPOLYLINE") continue;
     rows.push_back(int(at));
     colouredLayer(drawing.db, row.cadlayernm, 4);
@@ -216,7 +217,7 @@ TEST_F(ExportRun, TheShippedPolylineMappingsWriteTheOutlines) {
   EXPECT_EQ(outcome.printed, L"\n输出完成，共计2(2)个图层输出成功!\n")
       << outcome.transcript;
   for (int at : rows) {
-    const LayerMappingRow& row = shipped[size_t(at)];
+    const plandb::LayerMappingRow& row = shipped[size_t(at)];
     SCOPED_TRACE(wideToUtf8(row.gislayernm.str()));
     const auto outlines = gpkg.readBack(wideToUtf8(row.gislayernm.str()));
     ASSERT_EQ(outlines.size(), 1u);
@@ -231,7 +232,7 @@ TEST_F(ExportRun, TheShippedPolylineMappingsWriteTheOutlines) {
 // outline, index block) gives nothing more.
 TEST_F(ExportRun, TheShippedParcelMappingWritesOnePolygonPerParcel) {
   landtest::registerLand();
-  const std::vector<LayerMappingRow> shipped = installShipped();
+  const std::vector<plandb::LayerMappingRow> shipped = installShipped();
   int row = -1;
   for (size_t at = 0; at < shipped.size(); ++at)
     if (shipped[at].cadouttype == L"PXA_LAND") row = int(at);

@@ -33,9 +33,10 @@ std::vector<std::string> columnsOf(const CString& path, const char* table) {
 
 // Each shipped gisdata.mdb read back through the recordsets equals mappings.txt, row for row.
 TEST(ShippedMappings, EveryDataFolderHoldsTheReadableTableInBothTablesColumnOrder) {
-  MappingTable table;
+  plandb::MappingTable table;
   std::wstring error;
-  ASSERT_TRUE(readMappingTable(PXA_SOURCE_DIR L"/gisexport/data/mappings.txt", table, error))
+  ASSERT_TRUE(
+      plandb::readMappingTable(PXA_SOURCE_DIR L"/gisexport/data/mappings.txt", table, error))
       << wideToUtf8(error);
   ASSERT_EQ(table.layers.size(), 11u);
   for (const wchar_t* folder : {L"data/Code2011", L"data/Code1990", L"data/Village", L"data"}) {
@@ -49,15 +50,15 @@ TEST(ShippedMappings, EveryDataFolderHoldsTheReadableTableInBothTablesColumnOrde
               (std::vector<std::string>{"ID", "layerId", "cadname", "gisname", "aliasnm",
                                         "gistype", "fieldsize", "sortnum"}));
     CDatabase database;
-    CLayerListSet layers;
-    CFieldListSet fields;
-    ASSERT_TRUE(OpenMappingRecordsets(kDriver, path, database, layers, fields));
+    plandb::CLayerListSet layers;
+    plandb::CFieldListSet fields;
+    ASSERT_TRUE(plandb::OpenMappingRecordsets(kDriver, path, database, layers, fields));
     layers.m_strSort = L"sortnum asc";
     ASSERT_TRUE(layers.Requery());
     size_t at = 0, fieldRows = 0;
     for (layers.MoveFirst(); !layers.IsEOF(); layers.MoveNext(), ++at) {
       ASSERT_LT(at, table.layers.size());
-      const LayerMappingRow& row = table.layers[at];
+      const plandb::LayerMappingRow& row = table.layers[at];
       EXPECT_EQ(layers.m_ID, row.id);
       EXPECT_STREQ(layers.m_cadlayernm, row.cadlayernm);
       EXPECT_STREQ(layers.m_cadouttype, row.cadouttype);
@@ -69,7 +70,7 @@ TEST(ShippedMappings, EveryDataFolderHoldsTheReadableTableInBothTablesColumnOrde
       ASSERT_TRUE(fields.Requery());
       for (fields.MoveFirst(); !fields.IsEOF(); fields.MoveNext()) {
         ASSERT_LT(fieldRows, table.fields.size());
-        const FieldMappingRow& field = table.fields[fieldRows++];
+        const plandb::FieldMappingRow& field = table.fields[fieldRows++];
         EXPECT_EQ(fields.m_layerId, field.layerId);
         EXPECT_STREQ(fields.m_gisname, field.gisname);
         EXPECT_STREQ(fields.m_gistype, field.gistype);
@@ -85,10 +86,10 @@ TEST(ShippedMappings, EveryDataFolderHoldsTheReadableTableInBothTablesColumnOrde
 // never read; a filter of another form is refused.
 TEST(MappingFields, TheFilterGivesAMappingsRowsBySortNumberAndNothingElse) {
   MappingInstallation installation;
-  MappingTable table;
+  plandb::MappingTable table;
   table.layers = {layerRow(1, 1), layerRow(2, 2)};
   auto field = [](long layer, const wchar_t* name, long sortnum) {
-    FieldMappingRow row;
+    plandb::FieldMappingRow row;
     row.layerId = layer;
     row.gisname = name;
     row.gistype = L"文本";
@@ -100,9 +101,10 @@ TEST(MappingFields, TheFilterGivesAMappingsRowsBySortNumberAndNothingElse) {
                   field(1, L"B1", 2), field(9, L"ORPHAN", 0), field(1, L"B2", 2)};
   installation.write(table);
   CDatabase database;
-  CLayerListSet layers;
-  CFieldListSet fields;
-  ASSERT_TRUE(OpenMappingRecordsets(kDriver, installation.mappingPath(), database, layers, fields));
+  plandb::CLayerListSet layers;
+  plandb::CFieldListSet fields;
+  ASSERT_TRUE(
+      plandb::OpenMappingRecordsets(kDriver, installation.mappingPath(), database, layers, fields));
   std::vector<CString> names;
   fields.m_strFilter.Format(L"layerId=%d", 1);
   fields.m_strSort = L"sortnum asc";
@@ -124,15 +126,15 @@ TEST(MappingFields, TheFilterGivesAMappingsRowsBySortNumberAndNothingElse) {
 TEST(MappingFolders, AnotherCodeStandardReadsAnotherFile) {
   TestDrawing drawing;
   MappingInstallation installation;
-  MappingTable standard2011, standard1990;
+  plandb::MappingTable standard2011, standard1990;
   standard2011.layers = {layerRow(1, 1), layerRow(2, 2)};
   standard1990.layers = {layerRow(1, 1)};
   installation.write(standard2011);
   const CString code1990 = joinPath(installation.dist.path(), L"data/Code1990/gisdata.mdb");
   makeFolders(folderOf(code1990));
   std::wstring error;
-  ASSERT_TRUE(createMappingFile(code1990, error));
-  ASSERT_TRUE(writeMappingRows(code1990, standard1990, error));
+  ASSERT_TRUE(plandb::createMappingFile(code1990, error));
+  ASSERT_TRUE(plandb::writeMappingRows(code1990, standard1990, error));
   InspectingActions actions;
   SilentOutput output;
   DialogRunner runner{actions, output, RunnerMode::Scripted};

@@ -12,9 +12,10 @@
 namespace gisexport {
 
 // A layer row with the ID and sort number given; the texts tell the row by its ID.
-inline LayerMappingRow layerRow(long id, long sortnum, const wchar_t* layer = L"DL-ZX",
-                                const wchar_t* key = L"ALLLINE", const wchar_t* kind = L"线") {
-  LayerMappingRow row;
+inline plandb::LayerMappingRow layerRow(long id, long sortnum, const wchar_t* layer = L"DL-ZX",
+                                        const wchar_t* key = L"ALLLINE",
+                                        const wchar_t* kind = L"线") {
+  plandb::LayerMappingRow row;
   row.id = id;
   row.name.Format(L"映射%ld", id);
   row.cadlayernm = layer;
@@ -32,11 +33,11 @@ class MappingInstallation {
   // The mapping database of the current code standard (data/Code2011/).
   CString mappingPath() const { return joinPath(dist.path(), L"data/Code2011/gisdata.mdb"); }
 
-  void write(const MappingTable& table) const {
+  void write(const plandb::MappingTable& table) const {
     makeFolders(folderOf(mappingPath()));
     std::wstring error;
-    ASSERT_TRUE(createMappingFile(mappingPath(), error)) << wideToUtf8(error);
-    ASSERT_TRUE(writeMappingRows(mappingPath(), table, error)) << wideToUtf8(error);
+    ASSERT_TRUE(plandb::createMappingFile(mappingPath(), error)) << wideToUtf8(error);
+    ASSERT_TRUE(plandb::writeMappingRows(mappingPath(), table, error)) << wideToUtf8(error);
   }
   void writeBytes(const char* bytes) const {
     makeFolders(folderOf(mappingPath()));

@@ -30,7 +30,7 @@ class LoginRunner : public DialogRunner {
   using DialogRunner::DialogRunner;
   void opened(CDialog& dialog) override {
     DialogRunner::opened(dialog);
-    if (auto* login = dynamic_cast<CSdeConnect*>(&dialog))
+    if (auto* login = dynamic_cast<plandb::CSdeConnect*>(&dialog))
       logins.push_back({login->m_database, login->m_password, login->m_instance, login->m_server,
                         login->m_user, login->m_version});
   }
@@ -49,10 +49,10 @@ class TableCommands : public ::testing::Test {
   CDataOutGisDlg dialog;
 
   TableCommands() {
-    MappingTable table;
+    plandb::MappingTable table;
     table.layers = {layerRow(1, 1), layerRow(2, 2)};
     for (long layer : {1L, 2L}) {
-      FieldMappingRow field;
+      plandb::FieldMappingRow field;
       field.layerId = layer;
       field.gisname = L"NAME";
       field.gistype = L"文本";
@@ -117,11 +117,11 @@ TEST_F(TableCommands, ANewFileReplacesAnOldOneAndTablesAreMadeForTheTickedRowsOn
 TEST_F(TableCommands, AFolderConnectionIsRecordedAndACancelledOneChangesNothing) {
   std::unique_ptr<GisWorkspace> workspace;
   actions.lines = {L"folder " + output.path(), L"click cancel"};
-  EXPECT_EQ(dialog.ConnectWorkspace(workspace, kShapeFilesKind), 1) << transcriptOf(runner);
+  EXPECT_EQ(dialog.ConnectWorkspace(workspace, plandb::kShapeFilesKind), 1) << transcriptOf(runner);
   EXPECT_TRUE(workspace);
   EXPECT_STREQ(registryValue(L"gistype"), L"ShapeFiles");
   EXPECT_STREQ(registryValue(L"gisfile"), output.path());
-  EXPECT_EQ(dialog.ConnectWorkspace(workspace, kShapeFilesKind), 0);
+  EXPECT_EQ(dialog.ConnectWorkspace(workspace, plandb::kShapeFilesKind), 0);
   EXPECT_STREQ(registryValue(L"gisfile"), output.path());
   EXPECT_FALSE(workspace) << "the workspace held before is released";
 }
@@ -132,11 +132,11 @@ TEST_F(TableCommands, TheLoginOpensWithItsDefaultsEveryTimeAndCoveragesAreRefuse
   GetComputerNameW(computer, &size);
   std::unique_ptr<GisWorkspace> workspace;
   actions.lines = {L"set 212 other", L"set 215 typed", L"click cancel", L"click cancel"};
-  EXPECT_EQ(dialog.ConnectWorkspace(workspace, kSdeKind), 0);
-  EXPECT_EQ(dialog.ConnectWorkspace(workspace, kSdeKind), 0);
+  EXPECT_EQ(dialog.ConnectWorkspace(workspace, plandb::kSdeKind), 0);
+  EXPECT_EQ(dialog.ConnectWorkspace(workspace, plandb::kSdeKind), 0);
   CapturedOutput printed;
   const size_t shown = runner.transcript().size();
-  EXPECT_EQ(dialog.ConnectWorkspace(workspace, kArcInfoKind), 0);
+  EXPECT_EQ(dialog.ConnectWorkspace(workspace, plandb::kArcInfoKind), 0);
   EXPECT_EQ(printed.text(), L"\n不能写入覆盖数据：没有可用的写入程序!");
   EXPECT_EQ(runner.transcript().size(), shown) << "no chooser was shown";
   EXPECT_EQ(dialog.ConnectWorkspace(workspace, 4), 0);
@@ -154,7 +154,7 @@ TEST_F(TableCommands, AFileThatIsNoGeoPackageGivesNoWorkspace) {
   }
   std::unique_ptr<GisWorkspace> workspace;
   actions.lines = {L"file " + text};
-  EXPECT_EQ(dialog.ConnectWorkspace(workspace, kAccessKind), 0) << transcriptOf(runner);
+  EXPECT_EQ(dialog.ConnectWorkspace(workspace, plandb::kAccessKind), 0) << transcriptOf(runner);
   EXPECT_STREQ(registryValue(L"gisfile"), L"");
 }
 

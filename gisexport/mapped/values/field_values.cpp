@@ -34,7 +34,7 @@ double realPrefix(const CString& text) { return std::wcstod(text, nullptr); }
 
 }  // namespace
 
-FieldValueRows ReadFieldValueRows(CFieldListSet& fields) {
+FieldValueRows ReadFieldValueRows(plandb::CFieldListSet& fields) {
   FieldValueRows rows;
   if (!fields.IsOpen() || fields.GetRecordCount() <= 0) return rows;
   for (fields.MoveFirst(); !fields.IsEOF(); fields.MoveNext())

@@ -19,7 +19,7 @@ using FieldValueRows = std::vector<FieldValueRow>;
 
 // The rows of the field recordset as it stands (filtered to one mapping, in sort order); none
 // when it is closed or empty.
-FieldValueRows ReadFieldValueRows(CFieldListSet& fields);
+FieldValueRows ReadFieldValueRows(plandb::CFieldListSet& fields);
 
 // Each row's property evaluated on the entity and put into the buffer's field of its gisname
 // by its type word; 1 when at least one value was put. The extended properties of a land parcel

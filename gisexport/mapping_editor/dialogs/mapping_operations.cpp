@@ -15,7 +15,7 @@ struct LayerMappingValues {
   long sortNumber = 0;
 };
 
-LayerMappingValues valuesOf(const CLayerListSet& s) {
+LayerMappingValues valuesOf(const plandb::CLayerListSet& s) {
   return {s.m_name,       s.m_cadlayernm, s.m_cadseltype, s.m_cadouttype, s.m_gislayernm,
           s.m_gislaytype, s.m_aliasnm,    s.m_minscale,   s.m_maxscale,   s.m_sortnum};
 }
@@ -25,7 +25,7 @@ LayerMappingValues valuesOf(const CSetLayerDlg& d) {
           d.m_layerKind, d.m_alias,    d.m_minScale,   d.m_maxScale,  d.m_sortNumber};
 }
 
-void writeValues(CLayerListSet& s, const LayerMappingValues& v) {
+void writeValues(plandb::CLayerListSet& s, const LayerMappingValues& v) {
   s.m_name = v.name;
   s.m_cadlayernm = v.cadLayer;
   s.m_cadseltype = v.objectType;
@@ -36,8 +36,9 @@ void writeValues(CLayerListSet& s, const LayerMappingValues& v) {
   s.m_minscale = v.minScale;
   s.m_maxscale = v.maxScale;
   s.m_sortnum = v.sortNumber;
-  MarkFieldsWritten(s, s.m_name, s.m_cadlayernm, s.m_cadseltype, s.m_cadouttype, s.m_gislayernm,
-                    s.m_gislaytype, s.m_aliasnm, s.m_minscale, s.m_maxscale, s.m_sortnum);
+  plandb::MarkFieldsWritten(s, s.m_name, s.m_cadlayernm, s.m_cadseltype, s.m_cadouttype,
+                            s.m_gislayernm, s.m_gislaytype, s.m_aliasnm, s.m_minscale, s.m_maxscale,
+                            s.m_sortnum);
 }
 
 void loadEditor(CSetLayerDlg& d, const LayerMappingValues& v) {
@@ -59,7 +60,7 @@ struct FieldMappingValues {
   long size = 0, sortNumber = 0;
 };
 
-FieldMappingValues valuesOf(const CFieldListSet& s) {
+FieldMappingValues valuesOf(const plandb::CFieldListSet& s) {
   return {s.m_cadname, s.m_gisname, s.m_aliasnm, s.m_gistype, s.m_fieldsize, s.m_sortnum};
 }
 
@@ -67,7 +68,7 @@ FieldMappingValues valuesOf(const CSetFieldDlg& d) {
   return {d.m_cadName, d.m_gisName, d.m_alias, d.m_type, d.m_size, d.m_sortNumber};
 }
 
-void writeValues(CFieldListSet& s, long layerId, const FieldMappingValues& v) {
+void writeValues(plandb::CFieldListSet& s, long layerId, const FieldMappingValues& v) {
   s.m_layerId = layerId;
   s.m_cadname = v.cadName;
   s.m_gisname = v.gisName;
@@ -75,19 +76,19 @@ void writeValues(CFieldListSet& s, long layerId, const FieldMappingValues& v) {
   s.m_gistype = v.type;
   s.m_fieldsize = v.size;
   s.m_sortnum = v.sortNumber;
-  MarkFieldsWritten(s, s.m_layerId, s.m_cadname, s.m_gisname, s.m_aliasnm, s.m_gistype,
-                    s.m_fieldsize, s.m_sortnum);
+  plandb::MarkFieldsWritten(s, s.m_layerId, s.m_cadname, s.m_gisname, s.m_aliasnm, s.m_gistype,
+                            s.m_fieldsize, s.m_sortnum);
 }
 
 // Each write answers whether the database took it.
-bool appendLayerMapping(CLayerListSet& s, const LayerMappingValues& v) {
+bool appendLayerMapping(plandb::CLayerListSet& s, const LayerMappingValues& v) {
   s.SetFieldNull(nullptr);
   s.AddNew();
   writeValues(s, v);
   return s.Update() != FALSE;
 }
 
-bool appendFieldMapping(CFieldListSet& s, long layerId, const FieldMappingValues& v) {
+bool appendFieldMapping(plandb::CFieldListSet& s, long layerId, const FieldMappingValues& v) {
   s.SetFieldNull(nullptr);
   s.AddNew();
   writeValues(s, layerId, v);

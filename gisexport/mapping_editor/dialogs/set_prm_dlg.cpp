@@ -131,7 +131,7 @@ BOOL CSetPrmDlg::OnInitDialog() {
   m_mappingPath = folder + L"gisdata.mdb";
   setEditorColumns(m_layerList, kLayerMappingColumns);
   setEditorColumns(m_fieldList, kFieldMappingColumns);
-  OpenMappingRecordsets(m_driverName, m_mappingPath, m_database, m_layerSet, m_fieldSet);
+  plandb::OpenMappingRecordsets(m_driverName, m_mappingPath, m_database, m_layerSet, m_fieldSet);
   FillLayerList();
   FillFieldList();
   return TRUE;
@@ -152,7 +152,7 @@ void CSetPrmDlg::FillLayerList() {
   m_layerSet.Requery();
   if (m_layerSet.GetRecordCount() > 0) {
     for (m_layerSet.MoveFirst(); !m_layerSet.IsEOF(); m_layerSet.MoveNext()) {
-      const CLayerListSet& s = m_layerSet;
+      const plandb::CLayerListSet& s = m_layerSet;
       appendEditorRow(m_layerList,
                       {formatted(L"%d", long(s.m_ID)), s.m_name, s.m_cadlayernm, s.m_cadseltype,
                        s.m_cadouttype, s.m_gislayernm, s.m_gislaytype, s.m_aliasnm,
@@ -178,10 +178,10 @@ void CSetPrmDlg::setCurrentLayerRow(int row) {
 void CSetPrmDlg::FillFieldList() {
   m_fieldList.DeleteAllItems();
   if (!m_fieldSet.IsOpen()) return;
-  RequeryLayerFields(m_fieldSet, m_layerId);
+  plandb::RequeryLayerFields(m_fieldSet, m_layerId);
   if (m_fieldSet.GetRecordCount() <= 0) return;
   for (m_fieldSet.MoveFirst(); !m_fieldSet.IsEOF(); m_fieldSet.MoveNext()) {
-    const CFieldListSet& s = m_fieldSet;
+    const plandb::CFieldListSet& s = m_fieldSet;
     appendEditorRow(m_fieldList,
                     {formatted(L"%d", long(s.m_ID)), s.m_cadname, s.m_gisname, s.m_aliasnm,
                      s.m_gistype, formatted(L"%d", long(s.m_fieldsize)),

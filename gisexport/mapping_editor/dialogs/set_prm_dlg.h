@@ -59,8 +59,8 @@ class CSetPrmDlg : public CDialog {
   CString m_driverName = L"Microsoft Access Driver (*.mdb)";
   CString m_mappingPath;
   CDatabase m_database;
-  CLayerListSet m_layerSet;
-  CFieldListSet m_fieldSet;
+  plandb::CLayerListSet m_layerSet;
+  plandb::CFieldListSet m_fieldSet;
   int m_layerId = 0;
   int m_fieldId = 0;
   int m_layerRow = 0;

@@ -20,8 +20,8 @@ namespace {
 
 using namespace gisexport;
 
-FieldMappingRow fieldOf(long layer, const wchar_t* gisname, long sortnum) {
-  FieldMappingRow row;
+plandb::FieldMappingRow fieldOf(long layer, const wchar_t* gisname, long sortnum) {
+  plandb::FieldMappingRow row;
   row.layerId = layer;
   row.cadname = L"基本.图层";
   row.gisname = gisname;
@@ -38,7 +38,7 @@ class MappingEditor : public RunnerTest {
 
   // Layer mappings 1 (four fields) and 2 (one field), listed 1 then 2.
   void writeTwoMappings() {
-    MappingTable table;
+    plandb::MappingTable table;
     table.layers = {layerRow(1, 1), layerRow(2, 2)};
     table.fields = {fieldOf(1, L"A", 1), fieldOf(1, L"B", 2), fieldOf(1, L"C", 3),
                     fieldOf(1, L"D", 4), fieldOf(2, L"E", 1)};
@@ -172,7 +172,7 @@ TEST_F(MappingEditor, AFieldMappingIsAddedAndModifiedUnderTheCurrentLayer) {
 }
 
 TEST_F(MappingEditor, AnEmptyTableListsTheFieldsOfLayerZeroAndEscapeKeepsWhatWasWritten) {
-  MappingTable table;
+  plandb::MappingTable table;
   table.fields = {fieldOf(0, L"ORPHAN", 1)};
   installation.write(table);
   int fieldRows = -1;

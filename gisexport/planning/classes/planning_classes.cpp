@@ -59,7 +59,7 @@ std::unique_ptr<GisFeatureClass> CreateKindFeatureClass(GisWorkspace& workspace,
 CString PlanningNumberClause(const CString& planningNumber, int workspaceType) {
   CString literal = planningNumber;
   literal.Replace(L"'", L"''");
-  if (workspaceType == kAccessKind) return L"[GHCODE]='" + literal + L"'";
+  if (workspaceType == plandb::kAccessKind) return L"[GHCODE]='" + literal + L"'";
   return L"\"GHCODE\"='" + literal + L"'";
 }
 

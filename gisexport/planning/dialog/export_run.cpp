@@ -25,7 +25,7 @@ void CDwgToArGis::OnOK() {
   if (m_planningNumber.GetLength() > kLongestPlanningNumber)
     return ShowStatus(L"规划编号不能超过20个字符!");
   int type = 0;
-  if (!WorkspaceKindOf(m_workspaceType, type)) return ShowStatus(L"请选择数据库类型!");
+  if (!plandb::WorkspaceKindOf(m_workspaceType, type)) return ShowStatus(L"请选择数据库类型!");
   std::unique_ptr<GisWorkspace> workspace;
   if (!ChooseWorkspace(workspace, type, this)) return ShowStatus(L"数据库连接失败!");
   bool anyTicked = false;
@@ -35,7 +35,7 @@ void CDwgToArGis::OnOK() {
     const PlanningKind* kind = FindPlanningKind(int(std::wcstol(idText.GetString(), nullptr, 10)));
     if (!kind) continue;
     CString name = kind->gisName;
-    if (type == kSdeKind) name.Format(L"SDE.%s", kind->gisName);
+    if (type == plandb::kSdeKind) name.Format(L"SDE.%s", kind->gisName);
     if (kind->id == kImageKindId)
       OutRaster(*workspace, name, kind->id);
     else

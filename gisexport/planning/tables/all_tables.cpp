@@ -50,7 +50,8 @@ bool planningCodeText(const GisValue& value, CString& text) {
 void CDwgToArGis::OnCreateAllTables() {
   UpdateData(TRUE);
   int type = -1;
-  if (!WorkspaceKindOf(m_workspaceType, type) || (type != kAccessKind && type != kSdeKind))
+  if (!plandb::WorkspaceKindOf(m_workspaceType, type) ||
+      (type != plandb::kAccessKind && type != plandb::kSdeKind))
     return ShowStatus(L"只支持Access或ArcSDE!");
   std::unique_ptr<GisWorkspace> workspace;
   if (!ChooseWorkspace(workspace, type, this)) return ShowStatus(L"数据库连接失败!");
@@ -62,7 +63,7 @@ void CDwgToArGis::OnCreateAllTables() {
 void CDwgToArGis::OnQueryPlanCodes() {
   UpdateData(TRUE);
   int type = -1;
-  if (!WorkspaceKindOf(m_workspaceType, type)) return ShowStatus(L"没有选择数据库类型!");
+  if (!plandb::WorkspaceKindOf(m_workspaceType, type)) return ShowStatus(L"没有选择数据库类型!");
   std::unique_ptr<GisWorkspace> workspace;
   if (!ChooseWorkspace(workspace, type, this)) return ShowStatus(L"数据库连接失败!");
   std::unique_ptr<GisFeatureClass> redLines = workspace->OpenFeatureClass(L"HXLINE");

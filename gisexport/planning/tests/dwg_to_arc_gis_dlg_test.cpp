@@ -19,8 +19,8 @@
 namespace {
 
 using namespace gisexport::planning;
-using gisexport::CSdeConnect;
 using gisexport::resetModuleState;
+using plandb::CSdeConnect;
 
 // Records the values each login dialog opened with.
 class LoginRecorder : public DialogRunner {
@@ -84,7 +84,7 @@ TEST(PlanningWorkspaceTypes, NamesWithoutRegardToCase) {
                         Case{L"ArcSDE", true, 3}, Case{L"arcinfo", true, 2},
                         Case{L"Microsoft Access ", false, 0}, Case{L"", false, 0}}) {
     int type = -1;
-    EXPECT_EQ(gisexport::WorkspaceKindOf(c.text, type), c.known) << wideToUtf8(c.text);
+    EXPECT_EQ(plandb::WorkspaceKindOf(c.text, type), c.known) << wideToUtf8(c.text);
     if (c.known) {
       EXPECT_EQ(type, c.type) << wideToUtf8(c.text);
     }

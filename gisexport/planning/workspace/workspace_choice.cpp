@@ -13,13 +13,13 @@ namespace {
 // The login with the values last confirmed and an empty password; OK keeps its values.
 bool askLogin(CWnd* owner, GisConnectionProperties& properties) {
   SdeLoginMemory& login = sdeLoginMemory();
-  if (!login.used) login = {true, DefaultSdeLogin()};
-  if (login.values.server.IsEmpty()) login.values.server = SdeComputerName();
-  CSdeConnect dialog(owner);
-  PresetSdeLogin(dialog, login.values);
+  if (!login.used) login = {true, plandb::DefaultSdeLogin()};
+  if (login.values.server.IsEmpty()) login.values.server = plandb::SdeComputerName();
+  plandb::CSdeConnect dialog(owner);
+  plandb::PresetSdeLogin(dialog, login.values);
   if (dialog.DoModal() != IDOK || !dialog.m_propertySet) return false;
-  login.values = SdeLoginOf(dialog);
-  properties = GisConnectionOf(*dialog.m_propertySet);
+  login.values = plandb::SdeLoginOf(dialog);
+  properties = plandb::GisConnectionOf(*dialog.m_propertySet);
   return true;
 }
 
@@ -34,14 +34,14 @@ bool ChooseFolder(CString& path) {
 }
 
 int ChooseWorkspace(std::unique_ptr<GisWorkspace>& workspace, int type, CWnd* owner) {
-  const WorkspaceQuestions ask{
-      [](CString& path) {
-        return ChooseOpenFile(kWorkspaceFileFilter, kWorkspaceFileExtension, path);
-      },
-      ChooseFolder,
-      [owner](GisConnectionProperties& connection, CString&) {
-        return askLogin(owner, connection);
-      }};
+  const WorkspaceQuestions ask{[](CString& path) {
+                                 return ChooseOpenFile(plandb::kWorkspaceFileFilter,
+                                                       plandb::kWorkspaceFileExtension, path);
+                               },
+                               ChooseFolder,
+                               [owner](GisConnectionProperties& connection, CString&) {
+                                 return askLogin(owner, connection);
+                               }};
   CString location;
   return OpenWorkspaceOfKind(type, ask, workspace, location);
 }

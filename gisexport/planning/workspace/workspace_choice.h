@@ -16,7 +16,7 @@ namespace gisexport::planning {
 // whenever it is empty.
 struct SdeLoginMemory {
   bool used = false;
-  SdeLoginValues values;
+  plandb::SdeLoginValues values;
 };
 
 inline SdeLoginMemory& sdeLoginMemory() { return remembered<SdeLoginMemory>(); }

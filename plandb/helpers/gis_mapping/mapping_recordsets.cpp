@@ -1,6 +1,6 @@
 #include "plandb/helpers/gis_mapping/mapping_recordsets.h"
 
-namespace gisexport {
+namespace plandb {
 
 CLayerListSet::CLayerListSet(CDatabase* database) : CRecordset(database) {
   m_nFields = 11;
@@ -64,4 +64,4 @@ void RequeryLayerFields(CFieldListSet& fields, int layerId) {
   fields.Requery();
 }
 
-}  // namespace gisexport
+}  // namespace plandb

@@ -5,7 +5,7 @@
 #include "host/office/database.h"
 #include "host/office/recordset.h"
 
-namespace gisexport {
+namespace plandb {
 
 class CLayerListSet : public CRecordset {
  public:
@@ -65,4 +65,4 @@ bool OpenMappingRecordsets(const CString& driver, const CString& path, CDatabase
 // Requeries the field recordset on the field mappings of the layer mapping, in sort order.
 void RequeryLayerFields(CFieldListSet& fields, int layerId);
 
-}  // namespace gisexport
+}  // namespace plandb

@@ -9,7 +9,7 @@
 #include "host/base/paths.h"
 #include "plandb/helpers/gis_mapping/mapping_recordsets.h"
 
-namespace gisexport {
+namespace plandb {
 namespace {
 
 constexpr const char* kSchema =
@@ -162,4 +162,4 @@ bool writeMappingRows(const CString& path, const MappingTable& table, std::wstri
   return true;
 }
 
-}  // namespace gisexport
+}  // namespace plandb

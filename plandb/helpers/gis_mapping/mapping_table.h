@@ -7,7 +7,7 @@
 
 #include "host/base/cstring.h"
 
-namespace gisexport {
+namespace plandb {
 
 struct LayerMappingRow {
   long id = 0;
@@ -38,4 +38,4 @@ bool createMappingFile(const CString& path, std::wstring& error);
 // IDs: a row whose given ID differs from the table's is an error.
 bool writeMappingRows(const CString& path, const MappingTable& table, std::wstring& error);
 
-}  // namespace gisexport
+}  // namespace plandb

@@ -5,7 +5,7 @@
 #include "host/win/data_exchange.h"
 #include "host/win/registry.h"
 
-namespace gisexport {
+namespace plandb {
 namespace {
 
 constexpr const wchar_t* kSettingsKey = L"Software\\PxaWare\\pxa6\\gisexport";
@@ -113,4 +113,4 @@ GisConnectionProperties GisConnectionOf(const ConnectionProperties& set) {
   return properties;
 }
 
-}  // namespace gisexport
+}  // namespace plandb

@@ -11,7 +11,7 @@
 #include "host/win/dialog.h"
 #include "host/win/icon.h"
 
-namespace gisexport {
+namespace plandb {
 
 // The connection values in the order they are set: SERVER, INSTANCE, DATABASE, USER, PASSWORD,
 // VERSION.
@@ -79,4 +79,4 @@ GisConnectionProperties GisConnectionOf(const ConnectionProperties& set);
 // The preset password of the login: the setting, else its default.
 CString SdePresetPassword();
 
-}  // namespace gisexport
+}  // namespace plandb

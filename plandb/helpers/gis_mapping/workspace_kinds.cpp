@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-namespace gisexport {
+namespace plandb {
 namespace {
 
 constexpr const wchar_t* kKindNames[] = {L"Microsoft Access", L"ShapeFiles", L"ArcInfo",
@@ -25,4 +25,4 @@ bool WorkspaceKindOf(const CString& name, int& kind) {
   return false;
 }
 
-}  // namespace gisexport
+}  // namespace plandb

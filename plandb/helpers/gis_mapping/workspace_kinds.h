@@ -5,7 +5,7 @@
 
 #include "host/base/cstring.h"
 
-namespace gisexport {
+namespace plandb {
 
 // The file filter and default extension of a workspace file: a GeoPackage stands for the
 // personal geodatabase.
@@ -22,4 +22,4 @@ bool WorkspaceKindName(int kind, CString& name);
 // The kind an output-type text names, without regard to case; false for none.
 bool WorkspaceKindOf(const CString& name, int& kind);
 
-}  // namespace gisexport
+}  // namespace plandb

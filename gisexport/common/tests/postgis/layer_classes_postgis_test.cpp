@@ -18,8 +18,8 @@ class PostgisLayerClasses : public ::testing::Test {
  protected:
   MappingInstallation installation;
   CDatabase database;
-  CLayerListSet layers;
-  CFieldListSet fields;
+  plandb::CLayerListSet layers;
+  plandb::CFieldListSet fields;
   std::unique_ptr<GisWorkspace> workspace;
 
   void SetUp() override {
@@ -30,14 +30,14 @@ class PostgisLayerClasses : public ::testing::Test {
   }
 
   // The mapping's field rows, opened as the export leaves them: filtered and sorted.
-  void mapFields(std::vector<FieldMappingRow> rows) {
+  void mapFields(std::vector<plandb::FieldMappingRow> rows) {
     database.Close();
-    MappingTable table;
+    plandb::MappingTable table;
     table.layers = {layerRow(1, 1)};
     table.fields = std::move(rows);
     installation.write(table);
-    ASSERT_TRUE(OpenMappingRecordsets(L"Microsoft Access Driver (*.mdb)",
-                                      installation.mappingPath(), database, layers, fields));
+    ASSERT_TRUE(plandb::OpenMappingRecordsets(
+        L"Microsoft Access Driver (*.mdb)", installation.mappingPath(), database, layers, fields));
     fields.m_strFilter = L"layerId=1";
     fields.m_strSort = L"sortnum asc";
     ASSERT_TRUE(fields.Requery());

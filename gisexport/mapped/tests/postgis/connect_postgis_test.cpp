@@ -41,12 +41,12 @@ class PostgisConnection : public ::testing::Test {
   CString className;
 
   PostgisConnection() {
-    MappingTable table;
-    LayerMappingRow row = layerRow(1, 1);
+    plandb::MappingTable table;
+    plandb::LayerMappingRow row = layerRow(1, 1);
     row.gislayernm.Format(L"mapped_login_%d", int(::getpid()));
     className = row.gislayernm;
     table.layers = {row};
-    FieldMappingRow field;
+    plandb::FieldMappingRow field;
     field.layerId = 1;
     field.gisname = L"NAME";
     field.gistype = L"文本";
@@ -76,7 +76,7 @@ TEST_F(PostgisConnection, TheLoginOpensTheServerAndIsRecordedWithoutItsPassword)
   CDataOutGisDlg dialog;
   std::unique_ptr<GisWorkspace> workspace;
   for (const CString& line : login()) actions.lines.push_back(line);
-  ASSERT_EQ(dialog.ConnectWorkspace(workspace, kSdeKind), 1) << transcript();
+  ASSERT_EQ(dialog.ConnectWorkspace(workspace, plandb::kSdeKind), 1) << transcript();
   ASSERT_TRUE(workspace);
   EXPECT_STREQ(registryValue(L"gistype"), L"ArcSDE");
   const CString database = utf8ToWideLenient(gis_test::postgisSettings()["database"]).c_str();

@@ -10,7 +10,10 @@ import pathlib
 import re
 import struct
 import sys
-import zlib
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[4] / "tools" / "checks"))
+from png_pixels import png_colours  # noqa: E402
 
 FAULTS = []
 ROGUE = '(defun s::startup () (setq a (getvar "dwgname")) (load "acadapp"))'
@@ -61,41 +64,6 @@ def layer_colours(path):
             name = value
         elif inside and code == "62":
             colours[name] = int(value)
-    return colours
-
-
-def png_colours(path):
-    """The distinct RGB colours of an 8-bit RGB or RGBA PNG without interlacing."""
-    data = path.read_bytes()
-    pos, chunks = 8, []
-    while pos < len(data):
-        length = int.from_bytes(data[pos:pos + 4], "big")
-        chunks.append((data[pos + 4:pos + 8], data[pos + 8:pos + 8 + length]))
-        pos += 12 + length
-    header = dict(chunks)[b"IHDR"]
-    width, height = int.from_bytes(header[0:4], "big"), int.from_bytes(header[4:8], "big")
-    channels = {2: 3, 6: 4}[header[9]]
-    raw = zlib.decompress(b"".join(body for kind, body in chunks if kind == b"IDAT"))
-    stride, previous, colours = width * channels, bytearray(width * channels), set()
-    for row in range(height):
-        start = row * (stride + 1)
-        kind, line = raw[start], bytearray(raw[start + 1:start + 1 + stride])
-        for i in range(stride):
-            left = line[i - channels] if i >= channels else 0
-            up, corner = previous[i], previous[i - channels] if i >= channels else 0
-            if kind == 1:
-                line[i] = (line[i] + left) & 255
-            elif kind == 2:
-                line[i] = (line[i] + up) & 255
-            elif kind == 3:
-                line[i] = (line[i] + (left + up) // 2) & 255
-            elif kind == 4:
-                p = left + up - corner
-                best = min((abs(p - left), 0, left), (abs(p - up), 1, up), (abs(p - corner), 2, corner))
-                line[i] = (line[i] + best[2]) & 255
-        for i in range(0, stride, channels):
-            colours.add(tuple(line[i:i + 3]))
-        previous = line
     return colours
 
 
