@@ -70,7 +70,7 @@ int M_InsertDataBlock(CString file, CString blockName, AcDbObjectId& id, CString
   std::unique_ptr<AcDbDatabase> source = readDrawing(path, why);
   if (!source) return 0;
   if (insertAsBlock(db, source.get(), blockName, id)) return 1;
-  if (why) *why = M_FileReason(path, L"the drawing cannot be defined as the block " + blockName);
+  if (why) *why = M_FileReason(path, L"图形无法定义为图块" + blockName);
   return 0;
 }
 
@@ -123,7 +123,7 @@ int M_ReadLandView(AcArray<Adesk::UInt8>& flags, double& width) {
 int M_WriteLandView(const int (&flags)[kLandViewFlags], double width, std::wstring& why) {
   CString path;
   if (!M_GetDataFilePath(kLandViewFile, path)) {
-    why = L"no data folder";
+    why = L"找不到数据文件夹";
     return 0;
   }
   std::string bytes(kLandViewBytes, '\0');

@@ -204,20 +204,19 @@ int HatchConversion::convert(AcDbHatch* hatch, int position, CString* why) const
   };
   const CStringArray& names = valueNames();
   if (names.GetSize() < kMinimumNames || indexBlockIds_.length() != 5)
-    return refuse(L"the parcel's values or index blocks are not to be had");
+    return refuse(L"地块属性名称或指标块不可用");
   plandb::Loop2d outline;
   std::vector<plandb::Loop2d> islands;
-  if (!M_GetHatchRegion(hatch, outline, islands)) return refuse(L"the hatch has no outer loop");
+  if (!M_GetHatchRegion(hatch, outline, islands)) return refuse(L"填充没有外边界");
 
   ParcelValues values;
   if (M_GetXdata(hatch, names[kCodeName], values.landCode)) {
     readXdata(hatch, names, values);
   } else {
-    if (codes_.rows() == 0) return refuse(L"the code table LandCode.dat has no row");
+    if (codes_.rows() == 0) return refuse(L"用地代码表LandCode.dat中没有任何用地代码");
     if (!codeFromLayer(hatch, values.landCode))
-      return refuse(L"its layer " + M_GetEntLayer(hatch) +
-                    L" is no land-use layer (of a key YD- and a code) and it carries no parcel "
-                    L"values");
+      return refuse(L"所在图层" + M_GetEntLayer(hatch) +
+                    L"不是用地图层(YD-加用地代码), 填充上也没有地块属性");
     if (keepOldCodes_ == 0) M_OldCodeToNew(oldNewMap_, values.landCode);
     values.landIndex = M_NextLandNo(kFirstLandNo, position);
     if (const int row = codes_.find(values.landCode); row >= 0) readCodeRow(codes_, row, values);
@@ -225,7 +224,7 @@ int HatchConversion::convert(AcDbHatch* hatch, int position, CString* why) const
   if (appendParcel(outline.points, outline.bulges, islands, values, textStyleId_, textHeight_,
                    lineWidth_, indexBlockIds_, flags_))
     return 1;
-  return refuse(L"the parcel cannot be added to the drawing");
+  return refuse(L"地块无法加入图形");
 }
 
 int M_MakeCodeRowLand(const AcGePoint2dArray& outline, const AcGeDoubleArray& bulges,

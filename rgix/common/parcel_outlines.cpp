@@ -18,6 +18,7 @@
 #include "plandb/helpers/polygon_tests.h"
 #include "plandb/helpers/polygon_union.h"
 #include "rgix/common/parcel_selection.h"
+#include "rgix/common/shared_prompts.h"
 
 namespace rgix {
 
@@ -236,7 +237,7 @@ int M_CopyLandWithOutline(AcDbObjectId id, const AcGePoint2dArray& points,
 
 bool M_TakeSelectedPolylines(const OutlineTaker& take) {
   AcDbObjectIdArray ids;
-  if (pickEntities(L"\n选择闭合多段线:", false, acutBuildList(RTDXF0, L"LWPOLYLINE", 0), ids) !=
+  if (pickEntities(kPickClosedPolylines, false, acutBuildList(RTDXF0, L"LWPOLYLINE", 0), ids) !=
       RTNORM)
     return false;
   for (AcDbObjectId id : ids) {

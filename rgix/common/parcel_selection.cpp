@@ -43,12 +43,12 @@ int selectOrSay(const SelectionKind& kind, resbuf* filter, AcDbObjectIdArray& id
   return 0;
 }
 
-constexpr SelectionKind kManyLands{L"\n选择地块对象:", false};
-constexpr SelectionKind kOneLand{L"\n选择地块对象:", true};
+constexpr SelectionKind kManyLands{kPickLands, false};
+constexpr SelectionKind kOneLand{kPickLands, true};
 constexpr SelectionKind kAllLands{nullptr, false};
-constexpr SelectionKind kLandsOrAll{L"\n选择地块对象[回车全选]:", false};
-constexpr SelectionKind kDivideCurve{L"\n选择分割界线:", true};
-constexpr SelectionKind kTexts{L"\n选择文字:", false};
+constexpr SelectionKind kLandsOrAll{kPickLandsOrAll, false};
+constexpr SelectionKind kDivideCurve{kPickDivideCurve, true};
+constexpr SelectionKind kTexts{kPickTexts, false};
 
 }  // namespace
 

@@ -7,6 +7,15 @@
 
 namespace rgix {
 
+// The prompts the selections ask, which the rows of the commands that use them name.
+inline constexpr const wchar_t* kPickLands = L"\n选择地块对象:";
+inline constexpr const wchar_t* kPickLandsOrAll = L"\n选择地块对象[回车全选]:";
+inline constexpr const wchar_t* kPickDivideCurve = L"\n选择分割界线:";
+inline constexpr const wchar_t* kPickTexts = L"\n选择文字:";
+// The rows of commands that ask for parcels and nothing more on the command line.
+inline constexpr const wchar_t* kPickLandsPrompts[] = {kPickLands};
+inline constexpr const wchar_t* kPickLandsOrAllPrompts[] = {kPickLandsOrAll};
+
 // Any number of parcels.
 int M_SelectLands(AcDbObjectIdArray& ids);
 // One parcel; anything else, or a cancel, prints why.

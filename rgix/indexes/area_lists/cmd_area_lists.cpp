@@ -30,7 +30,7 @@ void LandXZGrid() {
   const CString title = L"现状单位情况一览表";
   int& choice = areaListsMemory().unitListOutput;
   int answer = 0;
-  if (!M_GetInt(L"选择[图中绘制(0)/文件输出(1)]", choice, answer, 0)) return;
+  if (!M_GetInt(kChooseUnitListOutput, choice, answer, 0)) return;
   choice = answer;
   if (answer != 0) {
     CString path;
@@ -40,7 +40,7 @@ void LandXZGrid() {
   }
   const ads_point origin = {0, 0, 0};
   ads_point at;
-  if (!M_GetPt(L"\n插入点:", origin, at, 1)) return;
+  if (!M_GetPt(kInsertionPoint, origin, at, 1)) return;
   M_DrawTableInDwg(M_GetLayerText(L"TX-GID", 1), AcGePoint3d(at[0], at[1], 0), title, heads, cells);
 }
 

@@ -37,11 +37,11 @@ void chgkind() {
 void chgcode() {
   const CString layer = M_GetLayerText(L"KZ-KZB", 1);
   AcDbObjectIdArray blocks;
-  if (pickEntities(L"\n选择指标块:", false,
+  if (pickEntities(kPickIndexInserts, false,
                    acutBuildList(RTDXF0, L"insert", 8, layer.GetString(), 0), blocks) != RTNORM)
     return;
   CString first;
-  if (!M_GetStr(L"输入第一个编码", L"A-01", first, 0)) return;
+  if (!M_GetStr(kFirstNumber, L"A-01", first, 0)) return;
   if (!renumberIndexBlocks(blocks, first)) acutPrintf(L"\n第一个编码至少要有两个字符!");
 }
 

@@ -17,8 +17,6 @@
 namespace rgix {
 namespace {
 
-constexpr const wchar_t* kPickIndexBlock = L"\n选择指标块实体:";
-
 CString indexBlockLayer() { return M_GetLayerText(L"KZ-KZB", 0); }
 
 // Block references on the index-block layer.
@@ -33,7 +31,7 @@ void placeArrowsByHand() {
   for (;;) {
     ads_name picked;
     ads_point at;
-    if (acedEntSel(kPickIndexBlock, picked, at) != RTNORM) return;
+    if (acedEntSel(kPickIndexInsert, picked, at) != RTNORM) return;
     AcDbObjectId id;
     acdbGetObjectId(id, picked);
     AcGePoint3d base;
@@ -44,7 +42,7 @@ void placeArrowsByHand() {
     }
     const ads_point from = {base.x, base.y, base.z};
     ads_point target;
-    if (acedGetPoint(from, L"\n输入箭头位置点:", target) != RTNORM) continue;
+    if (acedGetPoint(from, kArrowPoint, target) != RTNORM) continue;
     Opened<AcDbBlockReference> block(id, AcDb::kForWrite);
     if (!block) continue;
     CString text;
@@ -56,7 +54,7 @@ void placeArrowsByHand() {
 
 void placeArrowsAutomatically() {
   AcDbObjectIdArray ids;
-  if (selectIndexBlocks(kPickIndexBlock, ids) != RTNORM) return;
+  if (selectIndexBlocks(kPickIndexInsert, ids) != RTNORM) return;
   const CString layer = indexBlockLayer();
   for (AcDbObjectId id : ids) {
     Opened<AcDbBlockReference> block(id, AcDb::kForWrite);
@@ -69,7 +67,7 @@ void placeArrowsAutomatically() {
 void mdrag() {
   ads_name picked;
   ads_point at;
-  if (acedEntSel(kPickIndexBlock, picked, at) != RTNORM) return;
+  if (acedEntSel(kPickIndexInsert, picked, at) != RTNORM) return;
   SelectionSetGuard selection;
   acedSSAdd(picked, nullptr, selection.name());
   ads_point to;
@@ -78,9 +76,9 @@ void mdrag() {
 
 void rgixscale() {
   AcDbObjectIdArray ids;
-  if (selectIndexBlocks(L"\n选择指标块:", ids) != RTNORM) return;
+  if (selectIndexBlocks(kPickIndexInserts, ids) != RTNORM) return;
   double factor = 1.0;
-  if (!M_GetReal(L"输入缩放的比例", 1.0, factor, 0) || factor == 1 || factor <= 0) return;
+  if (!M_GetReal(kScaleFactor, 1.0, factor, 0) || factor == 1 || factor <= 0) return;
   plandb::SavedModes modes;
   for (AcDbObjectId id : ids) {
     AcGePoint3d base;
@@ -100,7 +98,7 @@ void rgixscale() {
 
 void RgixArrow() {
   int mode = 0;
-  if (!M_GetInt(L"选择[人工添加箭头(0)/自动添加箭头(1)]", 0, mode, 0)) return;
+  if (!M_GetInt(kChooseArrowMode, 0, mode, 0)) return;
   if (mode == 0) placeArrowsByHand();
   if (mode == 1) placeArrowsAutomatically();
 }

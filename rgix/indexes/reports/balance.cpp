@@ -88,7 +88,7 @@ bool CodeTableSums::read(CString& why) {
   construction_ = codeOfCategory(table_, kConstruction);
   green_ = codeOfCategory(table_, kGreen);
   if (road_.IsEmpty() || root_.IsEmpty() || construction_.IsEmpty()) {
-    why = L"LandCode.dat: the code table lacks a code of the categories 3, 23 or 24";
+    why = L"LandCode.dat: 用地代码表中缺少类别为3、23或24的用地代码";
     return false;
   }
   return true;

@@ -35,7 +35,7 @@ void balancePlaceholders(CStringArray& placeholders, CStringArray& values, CStri
 // An answer that is none of the choices fails the command, saying so.
 void refuseChoice(int answer, const wchar_t* choices) {
   CString why;
-  why.Format(L"%d is none of the choices %s", answer, choices);
+  why.Format(L"%d不是有效的选项, 可选%s", answer, choices);
   M_ReportFailure(L"", why);
 }
 
@@ -65,8 +65,8 @@ int M_DrawBalanceTable(int kind) {
 
 int M_OutBalanceFile() {
   int& choice = reportsMemory().balanceTemplate;
-  if (!M_GetInt(L"选择[大类(0)/小类(1)]", choice, choice, 0)) return 0;
-  if (choice != 0 && choice != 1) return refuseChoice(choice, L"0 and 1"), 0;
+  if (!M_GetInt(kChooseBalanceClasses, choice, choice, 0)) return 0;
+  if (choice != 0 && choice != 1) return refuseChoice(choice, L"0或1"), 0;
   CString path, folder;
   int kind = 0;
   if (!M_GetTableOutFile(path, kind)) return 0;
@@ -100,14 +100,13 @@ int M_OutBalanceFile() {
 
 void BalanceTableOut() {
   int& choice = reportsMemory().balanceChoice;
-  if (!M_GetInt(L"选择[绘制用地汇总表(0)/绘制用地平衡表(1)/文件输出(2)]", choice, choice, 0))
-    return;
+  if (!M_GetInt(kChooseBalanceOutput, choice, choice, 0)) return;
   if (choice == kSummary || choice == kBalance)
     M_DrawBalanceTable(choice);
   else if (choice == kFile)
     M_OutBalanceFile();
   else
-    refuseChoice(choice, L"0, 1 and 2");
+    refuseChoice(choice, L"0、1或2");
 }
 
 }  // namespace rgix

@@ -28,7 +28,7 @@ struct FieldTableCommand {
 
 int M_OutFieldTable(CString label, CString fileName, const std::vector<int>& categories) {
   int& mode = reportsMemory().fieldTableMode;
-  if (!M_GetInt(L"选择[图中绘制(0)/文件输出(1)/表头设置(2)]", mode, mode, 0)) return 0;
+  if (!M_GetInt(kChooseFieldTableOutput, mode, mode, 0)) return 0;
   if (mode == kHeaders) {
     M_OpenFieldSetDlg(fileName, label);
     return 0;
@@ -56,7 +56,7 @@ int M_OutFieldTable(CString label, CString fileName, const std::vector<int>& cat
     return M_OutTableByTemplate(path, kind, title, outHeads, outCells);
   }
   ads_point picked;
-  if (acedGetPoint(nullptr, L"\n插入点:", picked) != RTNORM) return 0;
+  if (acedGetPoint(nullptr, kInsertionPoint, picked) != RTNORM) return 0;
   return M_DrawTableInDwg(M_GetLayerText(L"TX-GID", 1), AcGePoint3d(picked[0], picked[1], 0), title,
                           outHeads, outCells);
 }

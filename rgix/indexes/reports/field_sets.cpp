@@ -27,8 +27,7 @@ int M_ReadFieldSet(CString fileName, CString& title, CStringArray& pairs, CStrin
   CFile file;
   if (!file.Open(path, CFile::modeRead)) {
     if (why)
-      *why = M_FileReason(
-          path, CString(L"the field set cannot be read (") + file.errorText().c_str() + L")");
+      *why = M_FileReason(path, CString(L"表头文件无法读取(") + file.errorText().c_str() + L")");
     return 0;
   }
   CArchive ar(&file, CArchive::load);

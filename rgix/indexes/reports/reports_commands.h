@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "host/base/cstring.h"
+#include "plandb/helpers/command_input.h"
+#include "rgix/common/parcel_selection.h"
+#include "rgix/common/shared_prompts.h"
 
 namespace rgix {
 
@@ -45,5 +48,18 @@ void LandBikeSpace();
 void LandPeople();
 void LandTraffic();
 void LandPrice();
+
+// The prompts the commands ask, in order. A field table asks where it goes, then the parcels
+// (Enter takes all) and, drawn, where; the balance what to make, then the parcels and, drawn, the
+// place it is dragged to, or, written, which classes.
+inline constexpr const wchar_t* kChooseFieldTableOutput =
+    L"选择[图中绘制(0)/文件输出(1)/表头设置(2)]";
+inline constexpr const wchar_t* kChooseBalanceOutput =
+    L"选择[绘制用地汇总表(0)/绘制用地平衡表(1)/文件输出(2)]";
+inline constexpr const wchar_t* kChooseBalanceClasses = L"选择[大类(0)/小类(1)]";
+inline constexpr const wchar_t* kFieldTablePrompts[] = {kChooseFieldTableOutput, kPickLandsOrAll,
+                                                        kInsertionPoint};
+inline constexpr const wchar_t* kBalanceTableOutPrompts[] = {kChooseBalanceOutput, kPickLandsOrAll,
+                                                             kDragToPoint, kChooseBalanceClasses};
 
 }  // namespace rgix

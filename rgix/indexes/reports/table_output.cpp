@@ -54,7 +54,7 @@ int M_GetTableOutFile(CString& path, int& kind) {
 }
 
 CString M_UnknownTableOutKind(const CString& path) {
-  return M_FileReason(path, L"neither a workbook (.xlsx) nor a document (.docx) by its name");
+  return M_FileReason(path, L"文件名既不是工作簿(.xlsx)也不是文档(.docx)");
 }
 
 int M_OutTableByTemplate(CString path, int kind, CString title, CStringArray& heads,

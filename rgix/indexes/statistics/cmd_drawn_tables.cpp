@@ -47,7 +47,7 @@ void outrgixl() {
   const int drawn = drawTable(table, M_OrderRgixGridRows(blocks));
   AcDbObjectId block;
   if (db->insert(block, L"RgixGrid", &table) != Acad::eOk || !drawn) return;
-  acutPrintf(L"\n输入插入点:");
+  acutPrintf(L"%s", kTypeInsertionPoint);
   plandb::SavedModes modes;
   acedCommand(RTSTR, L"_.INSERT", RTSTR, L"RgixGrid", RTSTR, L"Scale", RTREAL, height, RTSTR,
               L"Rotate", RTREAL, 0.0, RTSTR, PAUSE, RTNONE);

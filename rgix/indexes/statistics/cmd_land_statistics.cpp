@@ -17,9 +17,7 @@ namespace rgix {
 namespace {
 
 // Show (0) or Excel (anything else), 1 by default: false when cancelled.
-bool askShowOrWrite(int& choice) {
-  return M_GetInt(L"选择[显示(0)/Excel文件输出(1)]", 1, choice, 0) == 1;
-}
+bool askShowOrWrite(int& choice) { return M_GetInt(kChooseShowOrWorkbook, 1, choice, 0) == 1; }
 
 // Writes the workbook and prints how it went.
 void writeWorkbook(const CString& path, const CStringArray& columns,

@@ -39,7 +39,7 @@ void writePlainBalance() {
 
 void ExcelOutPHB() {
   int& level = statisticsMemory().balanceLevel;
-  if (!M_GetInt(L"生成平衡表[到大类(0)/到中类(1)/到小类(2)/普通(3)]", level, level, 0)) return;
+  if (!M_GetInt(kChooseBalanceLevel, level, level, 0)) return;
   if (level < 0 || level > kPlainBalance) return;
   if (level == kPlainBalance) return writePlainBalance();
   std::vector<CString> codes;

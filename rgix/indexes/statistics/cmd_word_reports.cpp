@@ -44,7 +44,7 @@ void outrgixf() {
   if (!word.Open(templatePath)) return M_ReportFailure(L"", word.lastError);
   if (dataRows > 1) word.InsertRows(1, 2, dataRows - 1);
   if (!word.SetTableCells(1, rows, cellColumns, cells))
-    return M_ReportFailure(L"", M_FileReason(templatePath, L"the template has no table to fill"));
+    return M_ReportFailure(L"", M_FileReason(templatePath, L"模板中没有可填写的表格"));
   word.UpdateFields();
   M_ReportWordSaved(word.SaveAs(path), word.lastError);
 }
@@ -69,8 +69,7 @@ void outallf() {
     map(codes, areaTexts, shareTexts, rows, columns, texts);
     if (word.SetTableCells(table, rows, columns, texts)) written = 1;
   }
-  if (!written)
-    return M_ReportFailure(L"", M_FileReason(templatePath, L"the template has no table to fill"));
+  if (!written) return M_ReportFailure(L"", M_FileReason(templatePath, L"模板中没有可填写的表格"));
   M_ReportWordSaved(word.SaveAs(path), word.lastError);
 }
 

@@ -119,7 +119,7 @@ WordOutcome WriteFacilityWord(const CString& templatePath, const CString& outPat
   }
   if (rows.size() > 1) word.InsertRows(1, 2, int(rows.size()) - 1);
   if (!word.SetTableCells(1, rowNumbers, columns, texts)) {
-    why = M_FileReason(templatePath, L"the template has no table to fill");
+    why = M_FileReason(templatePath, L"模板中没有可填写的表格");
     return WordOutcome::NothingWritten;
   }
   word.UpdateFields();

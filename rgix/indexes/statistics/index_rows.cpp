@@ -15,6 +15,7 @@
 #include "plandb/helpers/text_styles.h"
 #include "rgix/common/index_attributes.h"
 #include "rgix/common/parcel_selection.h"
+#include "rgix/common/shared_prompts.h"
 
 namespace rgix {
 namespace {
@@ -29,12 +30,11 @@ bool isPlainReference(const AcDbEntity* entity) {
 int M_SelectIndexBlocks(AcDbObjectIdArray& ids) {
   const CString layer = M_GetLayerText(L"KZ-KZB", 0);
   resbuf* filter = acutBuildList(RTDXF0, L"INSERT", 8, layer.GetString(), 0);
-  const int status = pickEntities(L"\n选择控制指标块:", false, filter, ids);
+  const int status = pickEntities(kPickIndexBlocks, false, filter, ids);
   if (status == RTNORM) return 1;
   if (status != RTCAN)
-    M_ReportFailure(L"", L"no control-index block was selected: they are block references on the "
-                         L"layer " + layer + L"; a parcel's index block becomes one when the "
-                         L"parcel is exploded (EXPLODE)");
+    M_ReportFailure(L"", L"没有选择控制指标块: 控制指标块是图层" + layer +
+                             L"上的图块参照; 地块炸开(EXPLODE)后其指标块即成为控制指标块");
   return 0;
 }
 

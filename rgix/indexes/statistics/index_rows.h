@@ -12,8 +12,7 @@ namespace rgix {
 inline constexpr int kBlockTagSlots = 50;
 
 // Why the selected blocks gave nothing to count.
-inline constexpr const wchar_t* kNoBlockReads =
-    L"none of the selected blocks reads as a control-index block: they lack its attributes";
+inline constexpr const wchar_t* kNoBlockReads = L"所选图块都不是控制指标块: 缺少控制指标的属性";
 
 // Block references on the control-index layer, selected by the user: 1 with their ids in
 // selection order; 0 (ids untouched) when cancelled, or when none was selected, which fails

@@ -145,13 +145,12 @@ int M_SumBuildingByCodeTable(const AcDbObjectIdArray& blocks, CodeTableSums& sum
     if (block.building)
       sums.add(block.code, std::trunc(*block.building));
     else
-      without.Add(block.number.IsEmpty() ? CString(L"(no number)") : block.number);
+      without.Add(block.number.IsEmpty() ? CString(L"(无编号)") : block.number);
   }
   if (without.IsEmpty()) return read;
-  why.Format(L"the floor area of %d parcel(s) is not to be had: the control-index blocks of ",
-             without.GetSize());
+  why.Format(L"%d个地块无法得到建筑面积: 控制指标块", without.GetSize());
   for (int i = 0; i < without.GetSize(); ++i) why += (i ? CString(L", ") : CString()) + without[i];
-  why += L" carry neither 建筑面积 nor 容积率 with 用地面积";
+  why += L"既没有建筑面积, 也没有容积率和用地面积";
   return 0;
 }
 

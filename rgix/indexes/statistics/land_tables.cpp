@@ -83,7 +83,7 @@ void M_ExcelOutLandTables(const std::vector<CString>& codes, const std::vector<d
   Table balance{L"城市建设用地平衡表", {}, {}}, summary{L"用地汇总表", {}, {}};
   M_MakeLandBalanceRows(classes, balance);
   M_MakeLandSummaryRows(classes, summary);
-  std::wstring why = L"no workbook driver";
+  std::wstring why = L"找不到工作簿驱动";
   if (!M_GetExcelDriver().IsEmpty() && writeTableFile(path, {balance, summary}, why))
     acutPrintf(L"\n输出成功!");
   else

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "host/rx/cmdstack.h"
+#include "rgix/common/shared_prompts.h"
 #include "rgix/indexes/statistics/report_files.h"
 
 namespace rgix {
@@ -16,6 +17,16 @@ void SinTongji();
 void ExcelOutRgix();
 void ExcelOutPHB();
 void RdWordGrid();
+
+// The prompts the commands ask, in order; each command's row names its own. The Word reports and
+// RdWordGrid ask for their file first, outalll for the blocks once the code table reads.
+inline constexpr const wchar_t* kChooseShowOrWorkbook = L"选择[显示(0)/Excel文件输出(1)]";
+inline constexpr const wchar_t* kChooseBalanceLevel =
+    L"生成平衡表[到大类(0)/到中类(1)/到小类(2)/普通(3)]";
+inline constexpr const wchar_t* kPickIndexBlocksPrompts[] = {kPickIndexBlocks};
+inline constexpr const wchar_t* kOutrgixlPrompts[] = {kPickIndexBlocks, kTypeInsertionPoint};
+inline constexpr const wchar_t* kShowOrWritePrompts[] = {kChooseShowOrWorkbook, kPickIndexBlocks};
+inline constexpr const wchar_t* kExcelOutPHBPrompts[] = {kChooseBalanceLevel, kPickIndexBlocks};
 
 // The public-facility tables, one Word and one Excel command per kind of facility.
 int OutFacilityTable(int kind, int output);

@@ -22,11 +22,11 @@ bool askRangeNumber(int rangeMode) {
   if (rangeMode == kTableColumn) {
     CString letters;
     int column = 0;
-    if (!M_GetStr(L"输入列号", L"A", letters, 0) || !ColumnFromLetters(letters, column))
+    if (!M_GetStr(kColumnLetters, L"A", letters, 0) || !ColumnFromLetters(letters, column))
       return false;
     state.gridRangeNumber = column;
   } else if (rangeMode == kTableRow) {
-    return M_GetInt(L"输入行号", state.gridRangeNumber, state.gridRangeNumber, 0) == 1;
+    return M_GetInt(kRowNumber, state.gridRangeNumber, state.gridRangeNumber, 0) == 1;
   }
   return true;
 }
@@ -50,7 +50,7 @@ bool askChange(CellChange& change) {
     }
     case kHeight: {
       double& height = tablesMemory().gridTextHeight;
-      if (!M_GetReal(L"输入字体高度", height, height, 0)) return false;
+      if (!M_GetReal(kNewFontHeight, height, height, 0)) return false;
       change.height = height;
       return true;
     }
@@ -91,14 +91,12 @@ void applyToTable(AcDbTable* table, const CellChange& change, int rangeMode, int
 }  // namespace
 
 void ChgGridStyle() {
-  const AcDbObjectIdArray tables = SelectOfType(L"ACAD_TABLE", L"\n选择表格对象:");
+  const AcDbObjectIdArray tables = SelectOfType(L"ACAD_TABLE", kPickTables);
   TablesMemory& state = tablesMemory();
   int mode = 0, range = 0;
-  if (!M_GetInt(L"选择修改[字体(0)/字高(1)/颜色(2)/底色(3)/合适列宽(4)/合适行高(5)]",
-                state.gridChangeMode, mode, 0))
-    return;
+  if (!M_GetInt(kChooseCellChange, state.gridChangeMode, mode, 0)) return;
   state.gridChangeMode = mode;
-  if (!M_GetInt(L"选择修改[全表(0)/表列(1)/表行(2)]", state.gridRangeMode, range, 0)) return;
+  if (!M_GetInt(kChooseCellRange, state.gridRangeMode, range, 0)) return;
   state.gridRangeMode = range;
   if (!askRangeNumber(range)) return;
   CellChange change;
@@ -112,8 +110,7 @@ void ChgGridStyle() {
 }
 
 void GetOldGride() {
-  for (AcDbObjectId id : SelectOfType(L"PXA_SHEET", L"\n选择PXA_SHEET表格对象:"))
-    ConvertOldSheet(id);
+  for (AcDbObjectId id : SelectOfType(L"PXA_SHEET", kPickOldSheets)) ConvertOldSheet(id);
 }
 
 }  // namespace rgix

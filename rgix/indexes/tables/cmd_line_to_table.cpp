@@ -11,7 +11,7 @@ namespace rgix {
 void LineToTable() {
   ResbufChain filter(acutBuildList(RTDXF0, L"LINE,TEXT,MTEXT,ATTDEF,LWPOLYLINE", 0));
   LooseTable loose;
-  for (AcDbObjectId id : SelectFiltered(L"\n选择打散的表线及文字:", filter.get()))
+  for (AcDbObjectId id : SelectFiltered(kPickLooseTable, filter.get()))
     CollectLooseEntity(id, loose);
   const size_t count = loose.texts.size();
   if (loose.positions.size() != count || loose.styles.size() != count || loose.gridPoints.empty())
@@ -25,9 +25,9 @@ void LineToTable() {
       rows[k] = row, columns[k] = column;
   }
   if (ys.size() < 2 || xs.size() < 2 || loose.heights.size() != count)
-    return M_ReportFailure(L"\n合成失败!", L"the selected lines make no grid of rows and columns");
+    return M_ReportFailure(L"\n合成失败!", L"所选直线不能构成行列表格");
   if (!BuildLineTable(xs, ys, loose, rows, columns))
-    return M_ReportFailure(L"\n合成失败!", L"the table cannot be added to the drawing");
+    return M_ReportFailure(L"\n合成失败!", L"表格无法加入图形");
   acutPrintf(L"\n合成成功!");
 }
 

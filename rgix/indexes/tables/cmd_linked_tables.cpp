@@ -36,7 +36,7 @@ bool sheetReads(const CString& path, const CString& sheet, CString& why) {
     const int index = findSheet(*workbook, sheet.str());
     SheetCells cells;
     if (index >= 0 && workbook->readSheet(std::size_t(index), cells)) return true;
-    error = index < 0 ? L"no sheet " + sheet.str() : workbook->error();
+    error = index < 0 ? L"找不到工作表" + sheet.str() : workbook->error();
   }
   why = M_FileReason(path, error.c_str());
   return false;
@@ -74,14 +74,14 @@ void LinkExcelTab() {
   if (!askConnection(connection)) return;
   const CString layer = M_GetLayerText(L"TX-GID", 1);
   ads_point picked;
-  if (acedGetPoint(nullptr, L"\n插入点:", picked) != RTNORM) return;
+  if (acedGetPoint(nullptr, kInsertionPoint, picked) != RTNORM) return;
   AcDbObjectId style;
   M_MakePxaStyle(1, style);
   double th = 3.5;
   M_GetTextHgt(th);
   AcDbObjectId linkId;
   if (!MakeExcelDataLink(connection, linkId)) {
-    M_ReportFailure(L"", M_FileReason(connection, L"the data link cannot be made"));
+    M_ReportFailure(L"", M_FileReason(connection, L"无法建立数据链接"));
     return;
   }
 
@@ -105,10 +105,10 @@ void LinkExcelTab() {
 }
 
 void UpdateTable() {
-  const AcDbObjectIdArray tables = SelectOfType(L"ACAD_TABLE", L"\n选择表格对象:");
+  const AcDbObjectIdArray tables = SelectOfType(L"ACAD_TABLE", kPickTables);
   if (tables.isEmpty()) return;
   int answer = 0;
-  if (!M_GetInt(L"选择更新方式[更新CAD表格数据(0)/写入EXCEL数据文件(1)]", 0, answer, 0)) return;
+  if (!M_GetInt(kChooseUpdateDirection, 0, answer, 0)) return;
   const AcDb::UpdateDirection direction =
       answer == 0 ? AcDb::kUpdateDirectionSourceToData : AcDb::kUpdateDirectionDataToSource;
   int updated = 0;
@@ -122,12 +122,11 @@ void UpdateTable() {
     acutPrintf(L"\n更新成功!共计更新了%d个表格。", updated);
     return;
   }
-  M_ReportFailure(L"\n更新失败!", L"no selected table could be updated through its data link (" +
-                                      M_StatusReason(last) + L")");
+  M_ReportFailure(L"\n更新失败!", L"所选表格都无法通过数据链接更新(" + M_StatusReason(last) + L")");
 }
 
 void LinkSinTable() {
-  for (AcDbObjectId id : SelectOfType(L"ACAD_TABLE", L"\n选择表格对象:"))
+  for (AcDbObjectId id : SelectOfType(L"ACAD_TABLE", kPickTables))
     Opened<AcDbTable> table(id, AcDb::kForRead);
 }
 

@@ -17,14 +17,14 @@ void DrawSheet() {
   for (int i = 0; i < 60; ++i) editor.cellTexts.Add(L"");
   if (editor.DoModal() != IDOK) return;
   ads_point picked;
-  if (acedGetPoint(nullptr, L"\n插入点:", picked) != RTNORM) return;
+  if (acedGetPoint(nullptr, kInsertionPoint, picked) != RTNORM) return;
   AcDbObjectId id;
   DrawSheetTable(AcGePoint3d(picked[0], picked[1], picked[2]), editor.rowCount, editor.colCount,
                  editor.tableTitle, editor.cellTexts, id);
 }
 
 void ChgGridSheet() {
-  const AcDbObjectIdArray tables = SelectOfType(L"ACAD_TABLE", L"\n选择表格对象:", true);
+  const AcDbObjectIdArray tables = SelectOfType(L"ACAD_TABLE", kPickTables, true);
   if (tables.length() != 1) return;
   CSheet editor;
   if (!ReadTableToSheet(tables[0], editor.rowCount, editor.colCount, editor.tableTitle,

@@ -18,13 +18,13 @@ constexpr double kDefaultTextHeight = 3.5;
 bool askHeightAndUnit(AreaToolsMemory& state) {
   for (;;) {
     CString prompt;
-    prompt.Format(L"\n输入字体高度或[单位(P)]<%.2f>", state.areaTextHeight);
+    prompt.Format(L"%s<%.2f>", kLabelHeightOrUnit, state.areaTextHeight);
     acedInitGet(0, L"P p");
     double height = 0;
     const int rc = acedGetDist(nullptr, prompt.GetString(), &height);
     if (rc == RTKWORD) {
       int unit = state.areaUnit;
-      if (!M_GetInt(L"选择[平米(0)/公顷(1)/亩(2)]", state.areaUnit, unit, 1)) return false;
+      if (!M_GetInt(kChooseAreaUnit, state.areaUnit, unit, 1)) return false;
       state.areaUnit = unit;
       continue;
     }
@@ -58,9 +58,7 @@ void calarea() {
   if (state.areaTextHeight == 0) M_GetTextHgt(state.areaTextHeight);
   if (!askHeightAndUnit(state)) return;
   int method = state.areaMethod;
-  if (!M_GetInt(L"选择计算方法[点选(0)/选实体(1)/描边界(2)/按次选线(3)]", state.areaMethod, method,
-                0))
-    return;
+  if (!M_GetInt(kChooseAreaMethod, state.areaMethod, method, 0)) return;
   state.areaMethod = method;
   while (measureOnce(state)) {}
 }

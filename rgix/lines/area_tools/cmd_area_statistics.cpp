@@ -45,7 +45,7 @@ int measureGreen(int method, double& area) {
 
 void ydarea() {
   AcDbObjectIdArray roads;
-  if (pickEntities(L"\n按次序选择道路中线:", false,
+  if (pickEntities(kPickRoadCentreLines, false,
                    acutBuildList(-4, L"<OR", RTDXF0, L"line", RTDXF0, L"arc", RTDXF0, L"LWPOLYLINE",
                                  -4, L"OR>", 0),
                    roads) != RTNORM)
@@ -56,7 +56,7 @@ void ydarea() {
   acedRedraw(outline, 3);
   ads_name block;
   ads_point at;
-  const bool picked = acedEntSel(L"\n选择需修改的指标块:", block, at) == RTNORM;
+  const bool picked = acedEntSel(kPickIndexBlockToChange, block, at) == RTNORM;
   const double total = takeOutlineArea(outline);
   if (picked)
     M_SetRgixBlockAreas(block, static_cast<int>(total), static_cast<int>(roadArea), 0);
@@ -67,14 +67,14 @@ void ydarea() {
 void grenarea() {
   int& method = areaToolsMemory().greenMethod;
   int answer = method;
-  if (!M_GetInt(L"选择[点选(0)/选实体(1)/描边界(2)]", method, answer, 0)) return;
+  if (!M_GetInt(kChooseOutlineMethod, method, answer, 0)) return;
   method = answer;
   double area = 0;
   while (measureGreen(method, area)) {
     if (area <= 0) continue;
     ads_name block;
     ads_point at;
-    if (acedEntSel(L"\n选择指标块实体:", block, at) == RTNORM)
+    if (acedEntSel(kPickIndexInsert, block, at) == RTNORM)
       M_SetRgixBlockAreas(block, static_cast<int>(area), 0, 1);
     else
       acutPrintf(L"\n绿地面积:%.2f", area);
@@ -83,9 +83,9 @@ void grenarea() {
 
 void plinearea() {
   int answer = 0;
-  if (!M_GetInt(L"选择[标注面积(0)/统计面积(1)]", 0, answer, 0)) return;
+  if (!M_GetInt(kChooseAreaOutput, 0, answer, 0)) return;
   AcDbObjectIdArray ids;
-  if (pickEntities(L"\n选择闭合多段线或填充:", false,
+  if (pickEntities(kPickAreaOutlines, false,
                    acutBuildList(-4, L"<OR", RTDXF0, L"LWPOLYLINE", RTDXF0, L"circle", RTDXF0,
                                  L"POLYLINE", RTDXF0, L"HATCH", RTDXF0, L"PXA_LAND", -4, L"OR>", 0),
                    ids) != RTNORM)

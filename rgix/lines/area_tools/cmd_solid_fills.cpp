@@ -34,12 +34,11 @@ void psld() {
     state.fillColourSet = true;
   }
   int kind = state.fillKind;
-  if (!M_GetInt(L"选择类型[图案填充(0)/多边形填充(1)]", state.fillKind, kind, 0)) return;
+  if (!M_GetInt(kChooseFillKind, state.fillKind, kind, 0)) return;
   state.fillKind = kind;
   if (kind != 0 && kind != 1) return;
   int method = state.fillMethod;
-  if (!M_GetInt(L"选择[点选(0)/选实体(1)/描边界(2)/颜色设置(3)]", state.fillMethod, method, 0))
-    return;
+  if (!M_GetInt(kChooseFillMethod, state.fillMethod, method, 0)) return;
   state.fillMethod = method;
   if (kind == 1 && !M_LoadMPolygonEnabler()) return;
   if (method == kColour) {

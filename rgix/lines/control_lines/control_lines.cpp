@@ -15,6 +15,7 @@
 #include "plandb/helpers/points.h"
 #include "plandb/helpers/text_styles.h"
 #include "rgix/common/parcel_selection.h"
+#include "rgix/lines/control_lines/control_lines_commands.h"
 
 namespace rgix {
 namespace {
@@ -109,10 +110,10 @@ int M_DrawControlLine(CString layer, CString lineName, CString& text, double& wi
     int status;
     if (!started) {
       acedInitGet(0, L"O o L l W w");
-      status = acedGetPoint(nullptr, L"\n输入第一点或[设置线型(L)/设置线宽(W)/选实体(O)]:", picked);
+      status = acedGetPoint(nullptr, kLineFirstPoint, picked);
     } else {
       acedInitGet(0, L"U u C c");
-      status = acedGetPoint(base, L"\n输入下一点或[回退(U)/闭合(C)]:", picked);
+      status = acedGetPoint(base, kLineNextPoint, picked);
     }
     if (status == RTNORM) {
       AcGePoint3d point;

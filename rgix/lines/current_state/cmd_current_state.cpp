@@ -15,7 +15,7 @@ namespace {
 // Records every picked polyline; 1 when at least one was handled.
 int recordPickedPolylines(const CString& textLayer, AcDbObjectId style, double factor) {
   AcDbObjectIdArray ids;
-  if (pickEntities(L"\n选择闭合多段线:", false, acutBuildList(RTDXF0, L"LWPOLYLINE", 0), ids) !=
+  if (pickEntities(kPickClosedPolylines, false, acutBuildList(RTDXF0, L"LWPOLYLINE", 0), ids) !=
       RTNORM)
     return 0;
   int handled = 0;
@@ -49,7 +49,7 @@ void SetxzInfo() {
   const double factor = M_XzScaleFactor();
   int& method = currentStateMemory().currentStateMethod;
   int answer = method;
-  if (!M_GetInt(L"选择边界[点选(0)/选实体(1)/描边界(2)]", method, answer, 0)) return;
+  if (!M_GetInt(kChooseRecordOutline, method, answer, 0)) return;
   method = answer;
   const CString textLayer = M_GetLayerText(L"TX-DM", 1);
   AcDbObjectId style;

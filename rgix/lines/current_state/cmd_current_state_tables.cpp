@@ -21,7 +21,7 @@ resbuf* recordFilter(const CString& layer) {
 
 // The records picked, or every record of the layer after an empty selection; RTCAN on Escape.
 int selectRecords(const CString& layer, AcDbObjectIdArray& ids) {
-  const int picked = pickEntities(L"\n选择闭合多段线:", false, recordFilter(layer), ids);
+  const int picked = pickEntities(kPickClosedPolylines, false, recordFilter(layer), ids);
   if (picked == RTCAN || picked == RTNORM) return picked;
   ResbufChain filter(recordFilter(layer));
   SelectionSetGuard all;
@@ -35,7 +35,7 @@ int selectRecords(const CString& layer, AcDbObjectIdArray& ids) {
 void XZGride() {
   int& kind = currentStateMemory().currentStateTable;
   int answer = kind;
-  if (!M_GetInt(L"选择[现状人口表(0)/现状单位表(1)/动态情况表(2)]", kind, answer, 0)) return;
+  if (!M_GetInt(kChooseRecordTable, kind, answer, 0)) return;
   kind = answer;
   const XzTable table = M_XzTableOf(kind);
   const CString layer = M_GetLayerText(table.layerKey, 0);

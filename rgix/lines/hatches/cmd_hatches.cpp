@@ -45,10 +45,9 @@ void toBalanceTables(const std::vector<LayerArea>& areas) {
 
 void hatchline() {
   int answer = 0;
-  if (!M_GetInt(L"选择边界线图层[当前层(0)/随填充实体层(1)/线框层(2)]", 0, answer, 0)) return;
+  if (!M_GetInt(kChooseOutlineLayer, 0, answer, 0)) return;
   AcDbObjectIdArray ids;
-  if (pickEntities(L"\n选择需生成边界的填充实体:", false, acutBuildList(RTDXF0, L"hatch", 0),
-                   ids) != RTNORM)
+  if (pickEntities(kPickHatchesToOutline, false, acutBuildList(RTDXF0, L"hatch", 0), ids) != RTNORM)
     return;
   ProgressMeter meter;
   meter.start(L"正在生成边界线", 0, ids.length());
@@ -65,13 +64,13 @@ void hatchline() {
 
 void hatcharea() {
   int choice = 0;
-  if (!M_GetInt(L"请选择[0-显示(0)/EXCEL输出(1)/EXCEL平衡表(2)]", 0, choice, 0)) return;
+  if (!M_GetInt(kChooseHatchAreaOutput, 0, choice, 0)) return;
   if (choice == 2)
     AfxMessageBox(
         L"　该命令生成的用地平衡表数值不精确，只能用于设计参考,正式成果\n须通过控制指标统计,"
         L"应使用\"指标\"->\"EXCL输出\"->\"平衡表\"命令生成!");
   AcDbObjectIdArray ids;
-  if (pickEntities(L"\n选择填充图案:", false,
+  if (pickEntities(kPickHatchPatterns, false,
                    acutBuildList(-4, L"<OR", RTDXF0, L"HATCH", RTDXF0, L"PXA_LAND", -4, L"OR>", 0),
                    ids) != RTNORM)
     return;
@@ -84,7 +83,7 @@ void hatcharea() {
 void HtchCount() {
   ads_name picked;
   ads_point at;
-  if (acedEntSel(L"\n选择其中一个图案:", picked, at) != RTNORM) return;
+  if (acedEntSel(kPickOneHatch, picked, at) != RTNORM) return;
   CString pattern;
   {
     AcDbObjectId id;

@@ -28,7 +28,7 @@ resbuf* indexBlockFilter() {
 void queryFacility() {
   CString& name = indexBlockToolsMemory().facilityName;
   CString asked;
-  if (!M_GetStr(L"输入公共设施名称", name, asked, 0)) return;
+  if (!M_GetStr(kFacilityName, name, asked, 0)) return;
   name = asked;
   AcDbObjectIdArray blocks;
   if (pickEntities(nullptr, false, indexBlockFilter(), blocks) != RTNORM)
@@ -53,7 +53,7 @@ void insertSymbols() {
     return;
   const CString layer = M_GetLayerText(L"KZ-ZBF", 1);
   AcDbObjectIdArray blocks;
-  if (pickEntities(L"\n选择控制指标块:", false, indexBlockFilter(), blocks) != RTNORM) return;
+  if (pickEntities(kPickIndexBlocks, false, indexBlockFilter(), blocks) != RTNORM) return;
   for (AcDbObjectId block : blocks) {
     IndexValues values;
     if (!M_ReadIndexBlockValues(block, values)) continue;
@@ -66,7 +66,7 @@ void insertSymbols() {
 void InstBlkRgix() {
   int& last = indexBlockToolsMemory().facilityChoice;
   int answer = last;
-  if (!M_GetInt(L"选择[根据指标块插入公建图块(0)/查询公建所在地块号(1)]", last, answer, 0)) return;
+  if (!M_GetInt(kChooseFacilityAction, last, answer, 0)) return;
   last = answer;
   if (answer == 1) queryFacility();
   if (answer == 0) insertSymbols();

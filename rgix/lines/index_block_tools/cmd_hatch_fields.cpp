@@ -33,7 +33,7 @@ void YDDataInfo() {
   for (;;) {
     ads_name picked;
     ads_point at;
-    if (acedEntSel(L"\n选择控制指标块:", picked, at) != RTNORM) break;
+    if (acedEntSel(kPickIndexBlocks, picked, at) != RTNORM) break;
     AcDbObjectId block;
     if (acdbGetObjectId(block, picked) != Acad::eOk) break;
     {
@@ -43,7 +43,7 @@ void YDDataInfo() {
     IndexValues values;  // empty for every block
     AcDbObjectIdArray hatches;
     if (M_ReadIndexBlockValues(block, values) &&
-        pickEntities(L"\n选择地块填充实体:", false, acutBuildList(RTDXF0, L"hatch", 0), hatches) ==
+        pickEntities(kPickParcelHatches, false, acutBuildList(RTDXF0, L"hatch", 0), hatches) ==
             RTNORM)
       for (AcDbObjectId hatch : hatches) M_WriteHatchFields(hatch, values);
     Opened<AcDbEntity> shown(block, AcDb::kForRead);

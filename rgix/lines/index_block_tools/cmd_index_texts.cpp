@@ -56,8 +56,8 @@ void OldRgix() {
   AcDbObjectId block;
   if (!indexBlockDefinition(block)) return;
   AcDbObjectIdArray olds;
-  if (pickEntities(L"\n选择旧版的控制指标块:", false,
-                   acutBuildList(RTDXF0, L"INSERT", 2, L"RGIX1", 0), olds) != RTNORM)
+  if (pickEntities(kPickOldIndexBlocks, false, acutBuildList(RTDXF0, L"INSERT", 2, L"RGIX1", 0),
+                   olds) != RTNORM)
     return;
   for (AcDbObjectId old : olds) M_ConvertOldIndexBlock(layer, block, old);
 }
@@ -87,8 +87,7 @@ void GetLandStr() {
   M_GetTextHgt(height);
   const CString layer = M_GetLayerText(L"KZ-KZB", 0);
   AcDbObjectIdArray lands;
-  if (pickEntities(L"\n选择地块对象:", false, acutBuildList(RTDXF0, L"PXA_LAND", 0), lands) !=
-      RTNORM)
+  if (pickEntities(kPickLands, false, acutBuildList(RTDXF0, L"PXA_LAND", 0), lands) != RTNORM)
     return;
   AcDbObjectId style;
   M_MakePxaStyle(1, style);
@@ -99,7 +98,7 @@ void GetLandStr() {
 void InsRgixCode() {
   int& last = indexBlockToolsMemory().rgixCodeChoice;
   int answer = last;
-  if (!M_GetInt(L"选择[地块编号(0)/性质代码(1)]", last, answer, 0)) return;
+  if (!M_GetInt(kChooseIndexText, last, answer, 0)) return;
   last = answer;
   const bool codes = answer == 1;
   const CString layer = M_GetLayerText(codes ? L"YD-CODE" : L"TX-COD", 1);

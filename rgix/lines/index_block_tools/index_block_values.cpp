@@ -34,7 +34,7 @@ int M_ReadIndexBlocksFromDwg(const CString& path, int field, AcGePoint3dArray& p
     return 0;
   }
   const CString indexLayer = M_GetLayerText(L"KZ-KZB", 0);
-  if (why) *why = M_FileReason(path, L"no index block stands on the layer " + indexLayer);
+  if (why) *why = M_FileReason(path, L"图层" + indexLayer + L"上没有指标块");
   CStringArray tags;
   M_GetLandAttTags(tags);
   IndexAttributes attributes(tags);

@@ -28,7 +28,7 @@ int M_ReadExitLine(const CString& name, ExitLineParams& params) {
 int M_WriteExitLine(const CString& name, const ExitLineParams& params, std::wstring& why) {
   CString path;
   if (!M_GetDataFilePath(name, path)) {
-    why = L"no data folder";
+    why = L"找不到数据文件夹";
     return 0;
   }
   std::string bytes(kExitLineBytes, '\0');

@@ -14,6 +14,7 @@
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/xdata.h"
 #include "rgix/common/parcel_selection.h"
+#include "rgix/common/shared_prompts.h"
 #include "rgix/lines/roads/distance_dim.h"
 #include "rgix/lines/roads/road_classes.h"
 
@@ -294,7 +295,7 @@ void NoOpeningLines::GenerateManual(double& lastDistance) {
   curbs.remove(arc.id);
   if (curbs.isEmpty()) return;
   double distance = lastDistance;
-  if (!M_GetReal(L"输入退后距离", lastDistance, distance, 0)) return;
+  if (!M_GetReal(kSetbackDistance, lastDistance, distance, 0)) return;
   lastDistance = distance;
   const StretchEnd atArc{distance, arc.tangent, arc.tangentPoint};
   const StretchEnd open{0, 0, arc.tangentPoint};

@@ -51,7 +51,7 @@ void trianglePline() {
 
 void PolygonUnion() {
   AcDbObjectIdArray ids;
-  if (pickEntities(L"\n选择多段线:", false, polylineFilter(), ids) != RTNORM || ids.length() < 2)
+  if (pickEntities(kPickPolylines, false, polylineFilter(), ids) != RTNORM || ids.length() < 2)
     return;
   AcGePoint2dArray points;
   AcGeIntArray ranges;

@@ -1,6 +1,9 @@
 // Handlers of the triangle and union commands on closed polylines.
 #pragma once
 
+#include "rgix/common/parcel_selection.h"
+#include "rgix/common/shared_prompts.h"
+
 namespace rgix {
 
 // Cuts each selected polyline into red triangles on the triangle layer.
@@ -13,5 +16,9 @@ void LandOutPline();
 void chgLandPline();
 // Runs the dialog's chosen action.
 void YdZareaDlgParm();
+
+// PolygonUnion's prompt; trianglePline selects with the host's own question. The outline dialogs
+// open at a parcel picked with kPickLands.
+inline constexpr const wchar_t* kPolygonUnionPrompts[] = {kPickPolylines};
 
 }  // namespace rgix

@@ -12,7 +12,7 @@ void RdOutGrid() {
   const std::wstring layer = pxaEscapeWildcards(M_GetLayerText(L"DL-FZX", 0).GetString());
   ResbufChain filter(
       acutBuildList(-4, L"<AND", 8, layer.c_str(), RTDXF0, L"LWPOLYLINE", -4, L"AND>", 0));
-  const AcDbObjectIdArray ids = SelectFiltered(L"\n选择多个道路信息线:", filter.get());
+  const AcDbObjectIdArray ids = SelectFiltered(kPickRoadInfoLines, filter.get());
   if (ids.isEmpty()) return;
   CRoadOut dialog;
   dialog.m_roadIds = ids;

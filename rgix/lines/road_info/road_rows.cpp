@@ -46,8 +46,8 @@ bool M_RoadTableRows(const std::vector<CStringArray>& rows, CStringArray& column
     TableRow cells(kRoadColumns);
     for (int column = 0; column < kRoadColumns; ++column)
       if (!typedCell(row[column], columnType(column), cells[column])) {
-        why.Format(L"%s of row %d is no number: \"%s\"", kRoadColumnHeads[column],
-                   int(made.size()) + 1, row[column].GetString());
+        why.Format(L"第%d行的%s不是数字: \"%s\"", int(made.size()) + 1, kRoadColumnHeads[column],
+                   row[column].GetString());
         return false;
       }
     made.push_back(std::move(cells));

@@ -129,10 +129,9 @@ void CRoadJig::drawRoad() {
   m_dubLine = road.get();
   m_dubLine->setWidth(m_width);
   m_count = 0;
-  setDispPrompt(L"\n输入道路起点或[路宽(W)/正交(O)]:");
+  setDispPrompt(kRoadStartPoint);
   bool cancelled = false;
-  while (answer(drag(), cancelled))
-    setDispPrompt(L"\n输入下一点或[弧道路(A)/路宽(W)/正交(O)/回退U]:");
+  while (answer(drag(), cancelled)) setDispPrompt(kRoadNextPoint);
   if (!cancelled && m_count > 1) {
     m_dubLine->removeVertexAt(m_count);
     finishRoad(m_dubLine);

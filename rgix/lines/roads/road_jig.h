@@ -11,6 +11,11 @@ class AcdbPxaDubLine;
 
 namespace rgix {
 
+// The questions of the road jig: the start, then each next point.
+inline constexpr const wchar_t* kRoadStartPoint = L"\n输入道路起点或[路宽(W)/正交(O)]:";
+inline constexpr const wchar_t* kRoadNextPoint =
+    L"\n输入下一点或[弧道路(A)/路宽(W)/正交(O)/回退U]:";
+
 class CRoadJig : public AcEdJig {
  public:
   CRoadJig() = default;

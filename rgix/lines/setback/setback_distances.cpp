@@ -17,6 +17,7 @@
 #include "plandb/helpers/polygon_tests.h"
 #include "plandb/helpers/xdata.h"
 #include "rgix/common/parcel_selection.h"
+#include "rgix/common/shared_prompts.h"
 #include "rgix/lines/roads/road_classes.h"
 #include "rgix/lines/setback/setback_lines.h"
 #include "rgix/lines/setback/setback_memory.h"
@@ -117,7 +118,7 @@ int SetbackLines::BatchDistances() {
   if (!PickParcels(ids)) return 0;
   double& remembered = setbackMemory().setbackBatchDistance;
   double v = 0;
-  if (!M_GetReal(L"输入退后距离", remembered, v, 0)) return 0;
+  if (!M_GetReal(kSetbackDistance, remembered, v, 0)) return 0;
   remembered = v;
   for (AcDbObjectId id : ids) {
     Opened<AcdbPxaLand> land(id, AcDb::kForWrite);

@@ -32,7 +32,7 @@ void GetRgixInfo() {
   M_GetTextHgt(h);
   int& last = utilityLoadsMemory().rgixInfoChoice;
   int answer = last;
-  if (!M_GetInt(L"选择[用水量(0)/电力负荷(1)/电讯用户数(2)/参数设置(3)]", last, answer, 0)) return;
+  if (!M_GetInt(kChooseUtilityLoad, last, answer, 0)) return;
   last = answer;
   static const struct {
     const wchar_t* key;

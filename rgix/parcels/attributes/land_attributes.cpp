@@ -10,6 +10,7 @@
 #include "plandb/helpers/land_codes/land_codes.h"
 #include "rgix/common/dialogs/get_land_parm_dlg.h"
 #include "rgix/common/parcel_selection.h"
+#include "rgix/parcels/attributes/attributes_commands.h"
 #include "rgix/parcels/facilities/dialogs/chg_share_dlg.h"
 
 namespace rgix {
@@ -51,45 +52,44 @@ constexpr Attribute integer(const wchar_t* prompt, IntGet get, IntSet set) {
 
 using L = AcdbPxaLand;
 constexpr Attribute kAttributes[] = {
-    real(L"输入指标块比例", &L::blockScale, &L::setBlockScale, Negative::kOne),
-    real(L"输入地块界线的线条宽度", &L::lineWidth, &L::setLineWidth, Negative::kZero),
-    real(L"输入纵向比例", &L::zaxesScale, &L::setZaxesScale, Negative::kZero),
-    real(L"输入文字高度", &L::textHeight, &L::setTextHeight),
+    real(kNewBlockScale, &L::blockScale, &L::setBlockScale, Negative::kOne),
+    real(kNewLineWidth, &L::lineWidth, &L::setLineWidth, Negative::kZero),
+    real(kNewVerticalScale, &L::zaxesScale, &L::setZaxesScale, Negative::kZero),
+    real(kNewTextHeight, &L::textHeight, &L::setTextHeight),
     text(L"输入单位名称", &L::unitName, &L::setUnitName),
     text(L"输入单位类型", &L::unitType, &L::setUnitType),
     text(L"输入单位规模", &L::unitSize, &L::setUnitSize),
     text(L"输入控制信息", &L::contrlTxt, &L::setContrlTxt),
     text(L"输入备注信息", &L::remark, &L::setRemark),
-    integer(L"输入建筑限低", &L::minHeight, &L::setMinHeight),
-    real(L"输入混合用地比例", &L::landScale, &L::setLandScale),
+    integer(kNewMinHeight, &L::minHeight, &L::setMinHeight),
+    real(kNewMixedShare, &L::landScale, &L::setLandScale),
     text(L"输入用地类型", &L::landType, &L::setLandType),
-    integer(L"选择地区类型[一般地区(0)/重点地区(1)/发展预留区(2)]", &L::regionType,
-            &L::setRegionType),
-    integer(L"输入等级参数", &L::classValue, &L::setClassValue),
-    real(L"输入范围参数", &L::serverRad, &L::setServerRad),
-    real(L"输入地价参数", &L::price, &L::setPrice),
-    real(L"输入地块标高", &L::landElev, &L::setLandElev),
-    real(L"输入道路面积", &L::roadArea, &L::setRoadArea),
-    real(L"输入绿地面积", &L::greenArea, &L::setGreenArea),
+    integer(kChooseRegionType, &L::regionType, &L::setRegionType),
+    integer(kNewClassValue, &L::classValue, &L::setClassValue),
+    real(kNewServiceRange, &L::serverRad, &L::setServerRad),
+    real(kNewPrice, &L::price, &L::setPrice),
+    real(kNewElevation, &L::landElev, &L::setLandElev),
+    real(kNewRoadArea, &L::roadArea, &L::setRoadArea),
+    real(kNewGreenArea, &L::greenArea, &L::setGreenArea),
     text(L"输入开闭所号", &L::powerCode, &L::setPowerCode),
-    real(L"输入燃气负荷指标", &L::gasfireParm, &L::setGasfireParm),
-    real(L"输入交通流量指标", &L::trafficParm, &L::setTrafficParm),
+    real(kNewGasRate, &L::gasfireParm, &L::setGasfireParm),
+    real(kNewTrafficRate, &L::trafficParm, &L::setTrafficParm),
 };
 
-// A utility or household index: its name in the prompt, accessors and code-table column.
+// A utility or household index: its prompt, accessors and code-table column.
 struct LoadItem {
-  const wchar_t* name;
+  const wchar_t* prompt;
   RealGet get;
   RealSet set;
   int column;
 };
 constexpr LoadItem kLoadItems[] = {
-    {L"用水指标", &L::waterParm, &L::setWaterParm, 16},
-    {L"用电指标", &L::powerParm, &L::setPowerParm, 17},
-    {L"电信指标", &L::telecParm, &L::setTelecParm, 18},
-    {L"机动车位", &L::perCar, &L::setPerCar, 11},
-    {L"户均面积", &L::perHome, &L::setPerHome, 12},
-    {L"户均人数", &L::perPeop, &L::setPerPeop, 13},
+    {kWaterRate, &L::waterParm, &L::setWaterParm, 16},
+    {kPowerRate, &L::powerParm, &L::setPowerParm, 17},
+    {kTelecRate, &L::telecParm, &L::setTelecParm, 18},
+    {kParkingRate, &L::perCar, &L::setPerCar, 11},
+    {kFloorPerHome, &L::perHome, &L::setPerHome, 12},
+    {kPersonsPerHome, &L::perPeop, &L::setPerPeop, 13},
 };
 
 double corrected(double value, Negative negative) {
@@ -168,7 +168,7 @@ void ChgLandLoad(int item) {
   if (!M_SelectLands(ids)) return;
   const double present = firstValue(ids, load.get);
   CString prompt;
-  prompt.Format(L"\n输入%s值或[重置(R)]<%.2f>:", load.name, present);
+  prompt.Format(L"%s<%.2f>:", load.prompt, present);
   acedInitGet(0, L"R r");
   double value = present;
   switch (acedGetReal(prompt.GetString(), &value)) {

@@ -30,7 +30,7 @@ void SetHtchAttDlgParm() {
 void LandFromRgix() {
   int& last = conversionMemory().landFromRgixChoice;
   int choice = last;
-  if (!M_GetInt(L"选择[代码不变(0)/代码转新(1)]", last, choice, 0)) return;
+  if (!M_GetInt(kChooseOldCodes, last, choice, 0)) return;
   last = choice;
   CSetHtchAttDlg assigner;
   assigner.assignOldBlocks(choice);

@@ -31,7 +31,7 @@ void ChgLandMulColor() {
   M_GetSysLayoutNames(dialog.m_themeNames);
   if (dialog.DoModal() != IDOK || dialog.m_mode != CLandColorDlg::kForLegend) return;
   ads_point at = {0, 0, 0};
-  if (acedGetPoint(nullptr, L"\n输入图例插入点:", at) != RTNORM) return;
+  if (acedGetPoint(nullptr, kLegendPoint, at) != RTNORM) return;
   drawLegend(AcGePoint3d(at[0], at[1], 0), dialog.m_theme, dialog.m_values);
 }
 

@@ -5,6 +5,7 @@
 #include "plandb/entities/land/land.h"
 #include "plandb/helpers/command_input.h"
 #include "rgix/common/parcel_selection.h"
+#include "rgix/parcels/display/display_commands.h"
 #include "rgix/parcels/themes/system_drawings.h"
 
 namespace rgix {
@@ -25,28 +26,17 @@ struct DisplaySwitch {
 };
 
 constexpr DisplaySwitch kSwitches[kDisplaySwitchCount] = {
-    {L"选择是否显示色块[否(0)/是(1)]", &AcdbPxaLand::viewsolidflg, &AcdbPxaLand::setViewsolidflg,
-     nullptr, nullptr},
-    {L"选择是否显示用地代码[否(0)/是(1)]", &AcdbPxaLand::viewcodflg, &AcdbPxaLand::setViewcodflg,
-     nullptr, nullptr},
-    {L"选择是否显示地块边界[否(0)/是(1)]", &AcdbPxaLand::viewoutlineflg,
-     &AcdbPxaLand::setViewoutlineflg, nullptr, nullptr},
-    {L"选择是否显示代码圆圈[否(0)/是(1)]", nullptr, nullptr, &AcdbPxaLand::viewcirflg,
-     &AcdbPxaLand::setViewcirflg},
-    {L"选择是否显示代码空心圆圈[否(0)/是(1)]", nullptr, nullptr, &AcdbPxaLand::viewholeflg,
-     &AcdbPxaLand::setViewholeflg},
-    {L"选择是否显示公共服务设施块[否(0)/是(1)]", &AcdbPxaLand::viewshareflg,
-     &AcdbPxaLand::setViewshareflg, nullptr, nullptr},
-    {L"选择是否显示填充图案[否(0)/是(1)]", nullptr, nullptr, &AcdbPxaLand::viewpatflg,
-     &AcdbPxaLand::setViewpatflg},
-    {L"选择是否显示指标块引线[否(0)/是(1)]", nullptr, nullptr, &AcdbPxaLand::viewlinklnflg,
-     &AcdbPxaLand::setViewlinklnflg},
-    {L"选择是否为现状用地[否(0)/是(1)]", nullptr, nullptr, &AcdbPxaLand::oldflg,
-     &AcdbPxaLand::setOldflg},
-    {L"选择是否显示指标块[否(0)/是(1)]", &AcdbPxaLand::viewrgixflg, &AcdbPxaLand::setViewrgixflg,
-     nullptr, nullptr},
-    {L"选择是否显示单位名称[否(0)/是(1)]", &AcdbPxaLand::viewnamtxtflg,
-     &AcdbPxaLand::setViewnamtxtflg, nullptr, nullptr},
+    {kShowFill, &AcdbPxaLand::viewsolidflg, &AcdbPxaLand::setViewsolidflg, nullptr, nullptr},
+    {kShowCode, &AcdbPxaLand::viewcodflg, &AcdbPxaLand::setViewcodflg, nullptr, nullptr},
+    {kShowOutline, &AcdbPxaLand::viewoutlineflg, &AcdbPxaLand::setViewoutlineflg, nullptr, nullptr},
+    {kChooseCodeCircle, nullptr, nullptr, &AcdbPxaLand::viewcirflg, &AcdbPxaLand::setViewcirflg},
+    {kShowHollowCircle, nullptr, nullptr, &AcdbPxaLand::viewholeflg, &AcdbPxaLand::setViewholeflg},
+    {kShowFacilities, &AcdbPxaLand::viewshareflg, &AcdbPxaLand::setViewshareflg, nullptr, nullptr},
+    {kShowPattern, nullptr, nullptr, &AcdbPxaLand::viewpatflg, &AcdbPxaLand::setViewpatflg},
+    {kShowLeader, nullptr, nullptr, &AcdbPxaLand::viewlinklnflg, &AcdbPxaLand::setViewlinklnflg},
+    {kMarkCurrentState, nullptr, nullptr, &AcdbPxaLand::oldflg, &AcdbPxaLand::setOldflg},
+    {kShowIndexBlock, &AcdbPxaLand::viewrgixflg, &AcdbPxaLand::setViewrgixflg, nullptr, nullptr},
+    {kShowUnitName, &AcdbPxaLand::viewnamtxtflg, &AcdbPxaLand::setViewnamtxtflg, nullptr, nullptr},
 };
 
 constexpr int kLeaderSwitch = 7;

@@ -61,7 +61,7 @@ void HatchToLand() {
   int left = 0;
   for (int position = 0; position < hatches.length(); ++position) {
     Opened<AcDbHatch> hatch(hatches[position], AcDb::kForWrite);
-    CString why = L"the hatch cannot be opened";
+    CString why = L"填充无法打开";
     if (hatch && conversion.convert(hatch.get(), position, &why)) {
       hatch->erase();
       continue;
@@ -71,7 +71,7 @@ void HatchToLand() {
   }
   if (left == 0) return;
   CString told;
-  told.Format(L"%d of the %d hatches became no parcel: ", left, hatches.length());
+  told.Format(L"%d个填充中有%d个未能生成地块: ", hatches.length(), left);
   for (int i = 0; i < reasons.GetSize(); ++i) told += (i ? CString(L"; ") : CString()) + reasons[i];
   M_ReportFailure(L"", told);
 }

@@ -23,7 +23,7 @@ constexpr OutlineGetter kOutlineMethods[] = {M_GetPlineByPt, M_PickBoundaryEntit
 
 void addHole() {
   int& method = parcelToolsMemory().holeMethod;
-  if (!M_GetInt(L"选择[点选(0)/选实体(1)/描边界(2)/按次选线(3)]", method, method, 0)) return;
+  if (!M_GetInt(kChooseHoleOutline, method, method, 0)) return;
   if (method < 0 || method >= int(std::size(kOutlineMethods))) return;
   AcGePoint2dArray points;
   AcGeDoubleArray bulges;
@@ -43,7 +43,7 @@ void deleteHoles() {
 
 void LandAddInPln() {
   int& choice = parcelToolsMemory().holeChoice;
-  if (!M_GetInt(L"选择[添加内部边界(0)/删除内部边界(1)]", choice, choice, 0)) return;
+  if (!M_GetInt(kChooseHoleChange, choice, choice, 0)) return;
   if (choice == 0) addHole();
   if (choice == 1) deleteHoles();
 }
@@ -51,7 +51,7 @@ void LandAddInPln() {
 void ChkPlnInt() {
   AcDbObjectIdArray ids;
   resbuf* polylines = acutBuildList(RTDXF0, L"LWPOLYLINE", 0);
-  if (pickEntities(L"\n选择多段线:", false, polylines, ids) != RTNORM || ids.length() != 1) return;
+  if (pickEntities(kPickPolylines, false, polylines, ids) != RTNORM || ids.length() != 1) return;
   Opened<AcDbPolyline> polyline(ids[0], AcDb::kForRead);
   if (!polyline) return;
   AcGePoint2dArray points;

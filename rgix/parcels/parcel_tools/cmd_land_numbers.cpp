@@ -36,7 +36,7 @@ void LandAutoIndex() {
   AcDbObjectIdArray ids;
   if (!M_SelectLands(ids)) return;
   CString first;
-  if (!M_GetStr(L"输入第一个编码", L"A-01", first, 0)) return;
+  if (!M_GetStr(kFirstNumber, L"A-01", first, 0)) return;
   if (first.GetLength() < 2) {
     acutPrintf(L"\n第一个编码至少要有两个字符!");
     return;
@@ -48,7 +48,7 @@ void LandRgixScale() {
   AcDbObjectIdArray ids;
   if (!M_SelectLands(ids)) return;
   double factor = 1.0;
-  if (!M_GetReal(L"输入缩放的比例", 1.0, factor, 0) || factor <= 0) return;
+  if (!M_GetReal(kScaleFactor, 1.0, factor, 0) || factor <= 0) return;
   changeEachLand(ids, [&](AcdbPxaLand& land, int) {
     double scale = 0;
     land.blockScale(scale);
@@ -59,7 +59,7 @@ void LandRgixScale() {
 void GetOutLine() {
   int& last = parcelToolsMemory().outlineChoice;
   int choice = last;
-  if (!M_GetInt(L"选择生成[地块边界线(0)/地块总面积线(1)]", last, choice, 0)) return;
+  if (!M_GetInt(kChooseOutlineCopy, last, choice, 0)) return;
   last = choice;
   AcDbObjectIdArray ids;
   if (!M_SelectLands(ids)) return;

@@ -39,7 +39,7 @@ void changeReal(const AcDbObjectIdArray& ids, const wchar_t* question,
 
 void scaleEach(const AcDbObjectIdArray& ids) {
   double factor = 1.0;
-  if (!M_GetReal(L"输入缩放比例", 1.0, factor, 0) || factor <= 0) return;
+  if (!M_GetReal(kPatternScaling, 1.0, factor, 0) || factor <= 0) return;
   changeEachLand(ids, [&](AcdbPxaLand& land, int) {
     double scale = 0;
     land.patScale(scale);
@@ -68,17 +68,13 @@ void ChgLandPat() {
   AcDbObjectIdArray ids;
   if (!M_SelectLands(ids)) return;
   int& choice = parcelToolsMemory().patternChoice;
-  if (!M_GetInt(L"选择修改[图案名称(0)/图案比例(1)/图案角度(2)/图案缩放(3)/重置缺省图案(4)]",
-                choice, choice, 0))
-    return;
+  if (!M_GetInt(kChoosePatternChange, choice, choice, 0)) return;
   switch (choice) {
     case kName: return changeName(ids);
     case kScale:
-      return changeReal(ids, L"输入新的图案比例", &AcdbPxaLand::patScale,
-                        &AcdbPxaLand::setPatScale);
+      return changeReal(ids, kNewPatternScale, &AcdbPxaLand::patScale, &AcdbPxaLand::setPatScale);
     case kAngle:
-      return changeReal(ids, L"输入新的图案角度", &AcdbPxaLand::patAngle,
-                        &AcdbPxaLand::setPatAngle);
+      return changeReal(ids, kNewPatternAngle, &AcdbPxaLand::patAngle, &AcdbPxaLand::setPatAngle);
     case kScaling: return scaleEach(ids);
     case kReset: return resetEach(ids);
     default: return;

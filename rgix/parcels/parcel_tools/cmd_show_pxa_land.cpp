@@ -24,14 +24,12 @@ constexpr Preset kPresets[] = {
 
 void ShowPxaLand() {
   ParcelToolsMemory& state = parcelToolsMemory();
-  if (!M_GetInt(L"选择显示[色块及代码(0)/指标(1)/色块及指标(2)/图案及代码(3)]", state.showPreset,
-                state.showPreset, 0))
-    return;
+  if (!M_GetInt(kChooseDisplayPreset, state.showPreset, state.showPreset, 0)) return;
   if (state.showPreset < 0 || state.showPreset >= int(std::size(kPresets))) return;
   const Preset& preset = kPresets[state.showPreset];
   if (preset.asksAboutCode &&
-      (!M_GetInt(L"选择是否显示代码挖空[否(0)/是(1)]", state.showKnockOut, state.showKnockOut, 0) ||
-       !M_GetInt(L"选择是否显示代码圆圈[否(0)/是(1)]", state.showCircle, state.showCircle, 0)))
+      (!M_GetInt(kChooseCodeKnockOut, state.showKnockOut, state.showKnockOut, 0) ||
+       !M_GetInt(kChooseCodeCircle, state.showCircle, state.showCircle, 0)))
     return;
   AcDbObjectIdArray ids;
   if (!M_SelectLands(ids)) return;

@@ -20,12 +20,9 @@ struct RangeAttribute {
   const wchar_t* maximum;
 };
 constexpr RangeAttribute kRanges[6] = {
-    {L"输入最小容积率", L"输入最大容积率"},
-    {L"输入最小建筑密度", L"输入最大建筑密度"},
-    {L"输入最小绿地率", L"输入最大绿地率"},
-    {L"输入最小总建筑面积", L"输入最大总建筑面积"},
-    {L"输入最小总居住建筑面积", L"输入最大总居住建筑面积"},
-    {L"输入最小建筑限高", L"输入最大建筑限高"},
+    {kLeastFloorAreaRatio, kMostFloorAreaRatio}, {kLeastCoverage, kMostCoverage},
+    {kLeastGreenRatio, kMostGreenRatio},         {kLeastFloorArea, kMostFloorArea},
+    {kLeastHousingArea, kMostHousingArea},       {kLeastHeightLimit, kMostHeightLimit},
 };
 
 double* rangeOf(StreetBlockValues& v, int attribute) {
@@ -89,13 +86,13 @@ bool askAttribute(int attribute, StreetBlockValues& v) {
     case 4: return askRange(kRanges[attribute], rangeOf(v, attribute), askReal);
     case 5: return askRange(kRanges[5], v.height, askInt);
     case 6: return askText(L"输入主导性质", v.code);
-    case 7: return askScalar(L"输入图案比例", v.patScale);
-    case 8: return askScalar(L"输入图案角度", v.patAngle);
-    case 9: return askScalar(L"输入指标块比例", v.blockScale);
-    case 10: return askSwitch(L"选择是否显示图案[否(0)/是(1)]", v.showPattern);
-    case 11: return askSwitch(L"选择是否显示色块[否(0)/是(1)]", v.showSolid);
-    case 12: return askSwitch(L"选择是否显示边界[否(0)/是(1)]", v.showOutline);
-    case 13: return askSwitch(L"选择是否显示指标块[否(0)/是(1)]", v.showBlock);
+    case 7: return askScalar(kStreetBlockPatternScale, v.patScale);
+    case 8: return askScalar(kStreetBlockPatternAngle, v.patAngle);
+    case 9: return askScalar(kStreetBlockIndexScale, v.blockScale);
+    case 10: return askSwitch(kShowStreetBlockPattern, v.showPattern);
+    case 11: return askSwitch(kShowStreetBlockFill, v.showSolid);
+    case 12: return askSwitch(kShowStreetBlockOutline, v.showOutline);
+    case 13: return askSwitch(kShowStreetBlockIndex, v.showBlock);
     case 14: return askText(L"输入地块编号", v.number);
     case 15: return askPattern(v.pattern);
     default: return false;
@@ -165,26 +162,22 @@ void run(int attribute) {
 
 void ChgMLandView() {
   static const int kAttributes[] = {11, 12, 10, 13};
-  run(askChoice(L"选择显示[色块(0)/边界(1)/图案(2)/指标块(3)]", streetBlocksMemory().streetBlockViewChoice,
-                kAttributes));
+  run(askChoice(kChooseStreetBlockView, streetBlocksMemory().streetBlockViewChoice, kAttributes));
 }
 
 void ChgMLandPrm() {
   static const int kAttributes[] = {0, 1, 2, 3, 4, 5};
-  run(askChoice(L"选择修改[容积率(0)/建筑密度(1)/绿地率(2)/总建面(3)/居住建面(4)/建筑限高(5)]",
-                streetBlocksMemory().streetBlockPrmChoice, kAttributes));
+  run(askChoice(kChooseStreetBlockRange, streetBlocksMemory().streetBlockPrmChoice, kAttributes));
 }
 
 void ChgMLandPat() {
   static const int kAttributes[] = {15, 8, 7};
-  run(askChoice(L"选择修改[图案名称(0)/图案角度(1)/图案比例(2)]",
-                streetBlocksMemory().streetBlockPatChoice, kAttributes));
+  run(askChoice(kChooseStreetBlockPattern, streetBlocksMemory().streetBlockPatChoice, kAttributes));
 }
 
 void ChgMLandOpt() {
   static const int kAttributes[] = {14, 6, 9};
-  run(askChoice(L"选择修改[地块编号(0)/主导性质(1)/指标块比例(2)]",
-                streetBlocksMemory().streetBlockOptChoice, kAttributes));
+  run(askChoice(kChooseStreetBlockOption, streetBlocksMemory().streetBlockOptChoice, kAttributes));
 }
 
 }  // namespace rgix

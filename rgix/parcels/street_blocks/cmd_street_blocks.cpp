@@ -87,7 +87,7 @@ void MakeMLandDlg() {
 void LinkMLand() {
   int& last = streetBlocksMemory().linkMLandChoice;
   int choice = last;
-  if (!M_GetInt(L"选择[人工(0)/自动(1)]", last, choice, 0)) return;
+  if (!M_GetInt(kChooseLinkMode, last, choice, 0)) return;
   last = choice;
   if (choice == 0) {
     AcDbObjectId id;

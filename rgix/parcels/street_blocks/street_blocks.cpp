@@ -14,11 +14,10 @@
 #include "rgix/common/data_folder.h"
 #include "rgix/common/parcel_selection.h"
 #include "rgix/parcels/street_blocks/street_block_values.h"
+#include "rgix/parcels/street_blocks/street_blocks_commands.h"
 
 namespace rgix {
 namespace {
-
-constexpr const wchar_t* kPrompt = L"\n选择街区地块对象:";
 
 resbuf* streetBlockFilter() { return acutBuildList(RTDXF0, L"PXAMLAND", 0); }
 
@@ -67,7 +66,7 @@ int createStreetBlock(AcGePoint2dArray points, AcGeDoubleArray bulges,
 
 int selectOneStreetBlock(AcDbObjectId& id) {
   AcDbObjectIdArray ids;
-  if (pickEntities(kPrompt, true, streetBlockFilter(), ids) != RTNORM) {
+  if (pickEntities(kPickStreetBlocks, true, streetBlockFilter(), ids) != RTNORM) {
     acutPrintf(L"\n选定的对象不是街区地块对象(PXAMLAND)!");
     return 0;
   }
@@ -76,7 +75,7 @@ int selectOneStreetBlock(AcDbObjectId& id) {
 }
 
 int selectStreetBlocks(AcDbObjectIdArray& ids) {
-  return pickEntities(kPrompt, false, streetBlockFilter(), ids) == RTNORM ? 1 : 0;
+  return pickEntities(kPickStreetBlocks, false, streetBlockFilter(), ids) == RTNORM ? 1 : 0;
 }
 
 int selectAllStreetBlocks(AcDbObjectIdArray& ids) {

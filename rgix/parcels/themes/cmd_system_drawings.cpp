@@ -28,8 +28,8 @@ bool askWindow(AcGePoint3d& corner1, AcGePoint3d& corner2) {
   plandb::SavedModes modes;
   M_SetOsMode(kOsnapIntersection);
   ads_point first, second;
-  if (acedGetPoint(nullptr, L"\n输入左下角点:", first) != RTNORM) return false;
-  if (acedGetCorner(first, L"\n输入右上角点:", second) != RTNORM) return false;
+  if (acedGetPoint(nullptr, kWindowLowerLeft, first) != RTNORM) return false;
+  if (acedGetCorner(first, kWindowUpperRight, second) != RTNORM) return false;
   corner1 = worldPoint(first);
   corner2 = worldPoint(second);
   return true;
@@ -37,7 +37,7 @@ bool askWindow(AcGePoint3d& corner1, AcGePoint3d& corner2) {
 
 void copyToSystemDrawings() {
   AcDbObjectIdArray ids;
-  if (pickEntities(L"\n选择对象:", false, nullptr, ids) != RTNORM) return;
+  if (pickEntities(kPickObjects, false, nullptr, ids) != RTNORM) return;
   CStringArray names;
   M_GetSysLayoutNames(names);
   AcDbLayoutManager* layouts = acdbLayoutManager();
@@ -52,7 +52,7 @@ void retitle(int theme) {
   AcDbObjectIdArray ids;
   if (!M_SelectTexts(ids) || theme < 0 || theme >= kThemeCount) return;
   CString title;
-  if (!M_GetStr(L"输入字符串", systemDrawingTitle(theme), title, 0)) return;
+  if (!M_GetStr(kNewPaperName, systemDrawingTitle(theme), title, 0)) return;
   for (AcDbObjectId id : ids) {
     Opened<AcDbEntity> entity(id, AcDb::kForWrite);
     if (AcDbText* text = AcDbText::cast(entity.get()))
@@ -68,7 +68,7 @@ void MakeSyslayOut() {
   AcGePoint3d corner1, corner2;
   if (!askWindow(corner1, corner2)) return;
   AcDbObjectIdArray frames;
-  if (pickEntities(L"\n选择图框:", false, nullptr, frames) != RTNORM) return;
+  if (pickEntities(kPickFrames, false, nullptr, frames) != RTNORM) return;
   makeSystemDrawings(frames, corner1, corner2);
 }
 
@@ -79,7 +79,7 @@ void ChgPaperName() {
     return;
   }
   int& choice = themesMemory().paperNameChoice;
-  if (!M_GetInt(L"选择[复制对象到系统图(0)/修改系统图名(1)]", choice, choice, 0)) return;
+  if (!M_GetInt(kChoosePaperNameChange, choice, choice, 0)) return;
   if (choice == 0)
     copyToSystemDrawings();
   else if (choice == 1)

@@ -77,8 +77,8 @@ bool M_RedefineBlockFromFile(const CString& blockName, const CString& path, CStr
   AcDbObjectId blockId;
   const Acad::ErrorStatus es = db->insert(blockId, blockName, source.get(), true);
   if (es != Acad::eOk)
-    why = M_FileReason(path, L"the block " + blockName + L" cannot be defined from it (" +
-                                 M_StatusReason(es) + L")");
+    why =
+        M_FileReason(path, L"无法由该文件定义图块" + blockName + L"(" + M_StatusReason(es) + L")");
   return es == Acad::eOk;
 }
 

@@ -31,13 +31,13 @@ void saveToBlock() {
 void openBlockEdit() {
   AcDbObjectIdArray ids;
   resbuf* references = acutBuildList(RTDXF0, L"INSERT", 0);
-  if (pickEntities(L"\n选择需编辑的图块:", true, references, ids) != RTNORM) return;
+  if (pickEntities(kPickBlockToEdit, true, references, ids) != RTNORM) return;
   if (ids.length() != 1) return;
   CString path;
   ads_name reference;
   if (!M_GetBlockEditPath(path) || acdbGetAdsName(reference, ids[0]) != Acad::eOk) return;
   if (!M_WblockBlockToFile(reference, path, blockEditMemory().editedBlockName))
-    return M_ReportFailure(L"", M_FileReason(path, L"the block cannot be written to it"));
+    return M_ReportFailure(L"", M_FileReason(path, L"图块无法写入该文件"));
   M_OpenOrActivateDrawing(path);
   if (CFrameWnd* frame = acedGetAcadFrame()) frame->focusCommandLine();
 }
@@ -51,7 +51,7 @@ void OpenBlkEdit() {
   }
   const bool editing = !blockEditMemory().editedBlockName.IsEmpty();
   int answer = editing ? 1 : 0;
-  if (!M_GetInt(L"选择[打开图块编辑(0)/保存到图块(1)]", answer, answer, 0)) return;
+  if (!M_GetInt(kChooseBlockEdit, answer, answer, 0)) return;
   if (answer == 1) saveToBlock();
   if (answer == 0) openBlockEdit();
 }

@@ -20,6 +20,7 @@
 #include "plandb/helpers/polygon_union.h"
 #include "plandb/helpers/xdata.h"
 #include "rgix/common/parcel_selection.h"
+#include "rgix/common/shared_prompts.h"
 #include "rgix/sheets/boundary_lines/dialogs/street_line_dlg.h"
 #include "rgix/sheets/sheet_tools/boundary_shapes.h"
 
@@ -195,7 +196,7 @@ void CStreetLineDlg::BoundaryFromCurvesInOrder() {
 
 void CStreetLineDlg::BoundariesFromPolylines() {
   AcDbObjectIdArray picked;
-  if (pickEntities(L"\n选择闭合多段线:", false, polylineFilter(), picked) != RTNORM) return;
+  if (pickEntities(kPickClosedPolylines, false, polylineFilter(), picked) != RTNORM) return;
   const int n = picked.length();
   for (int i = 0; i < n; ++i) {
     ads_name name;

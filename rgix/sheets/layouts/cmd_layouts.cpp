@@ -19,7 +19,7 @@ void MakeLayout() {
 void MkLayoutAuto() {
   int& mode = layoutsMemory().sheetLayoutMode;
   int answer = 0;
-  if (!M_GetInt(L"选择图则生成模式[单布局多图则(0)/每个布局一图则(1)]", mode, answer, 0)) return;
+  if (!M_GetInt(kChooseLayoutMode, mode, answer, 0)) return;
   mode = answer;
   CLayout layout;
   if (answer == 1) {

@@ -7,6 +7,7 @@
 #include "plandb/helpers/xdata.h"
 #include "rgix/common/parcel_selection.h"
 #include "rgix/sheets/layouts/layout.h"
+#include "rgix/sheets/layouts/layouts_commands.h"
 #include "rgix/sheets/layouts/layouts_memory.h"
 
 namespace rgix {
@@ -42,7 +43,7 @@ void CLayout::UpdateVportLayers() {
 void CLayout::UpdatRgix() {
   int& choice = layoutsMemory().updatRgixChoice;
   int answer = 0;
-  if (!M_GetInt(L"选择[更新指标(0)/更新视口(1)]", choice, answer, 0)) return;
+  if (!M_GetInt(kChooseSheetRefresh, choice, answer, 0)) return;
   choice = answer;
   if (answer == 0)
     UpdateIndexBlocks();

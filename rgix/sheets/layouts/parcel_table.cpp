@@ -11,6 +11,7 @@
 #include "plandb/helpers/layers.h"
 #include "rgix/common/parcel_selection.h"
 #include "rgix/sheets/layouts/layout.h"
+#include "rgix/sheets/layouts/layouts_commands.h"
 #include "rgix/sheets/layouts/sheet_blocks.h"
 
 namespace rgix {
@@ -96,8 +97,8 @@ int CLayout::GetPrecision(const CString& text) {
 
 int CLayout::PickIndexBlock(AcDbObjectIdArray& ids) {
   AcDbObjectIdArray picked;
-  if (pickEntities(L"\n选择图则中的地块编号:", true,
-                   acutBuildList(RTDXF0, L"INSERT", 2, kIndexBlockName, 0), picked) != RTNORM)
+  if (pickEntities(kPickSheetNumber, true, acutBuildList(RTDXF0, L"INSERT", 2, kIndexBlockName, 0),
+                   picked) != RTNORM)
     return 0;
   ids.append(picked);
   return 1;

@@ -16,6 +16,7 @@
 #include "plandb/helpers/xdata.h"
 #include "rgix/common/parcel_selection.h"
 #include "rgix/sheets/layouts/layout.h"
+#include "rgix/sheets/layouts/layouts_commands.h"
 #include "rgix/sheets/layouts/sheet_dictionary.h"
 
 namespace rgix {
@@ -52,7 +53,7 @@ CLayout::~CLayout() = default;
 
 void CLayout::SetTuzeParm() {
   AcDbObjectIdArray ids;
-  if (pickEntities(L"\n选择图则页面:", false, nullptr, ids) != RTNORM || ids.isEmpty()) return;
+  if (pickEntities(kPickSheetPage, false, nullptr, ids) != RTNORM || ids.isEmpty()) return;
 
   AcDbExtents page;
   bool mainSet = false, placeSet = false;
@@ -83,7 +84,7 @@ void CLayout::SetTuzeParm() {
   if (!mainSet || !placeSet || !modelSet)
     acutPrintf(L"\n图则参数设置失败!");  // a corner was not given
   else if (!SavePage(ids) || !SaveParm())
-    M_ReportFailure(L"\n图则参数设置失败!", L"the sheet parameters cannot be kept in the drawing");
+    M_ReportFailure(L"\n图则参数设置失败!", L"图则参数无法保存到图形中");
   else
     acutPrintf(L"\n图则参数设置成功!");
 }

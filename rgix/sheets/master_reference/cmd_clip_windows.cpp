@@ -19,6 +19,7 @@
 #include "plandb/helpers/entity_creation.h"
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/working_database.h"
+#include "rgix/common/shared_prompts.h"
 #include "rgix/sheets/master_reference/clip_windows.h"
 #include "rgix/sheets/master_reference/master_reference_commands.h"
 #include "rgix/sheets/master_reference/sheet_scale.h"
@@ -61,11 +62,11 @@ bool linkedReference(ads_name& reference) {
 bool askWindow() {
   acedInitGet(0, L"P p");
   ads_point first;
-  const int rc = acedGetPoint(nullptr, L"\n输入矩形的第一点或[选择多段线(P)]<缺省>:", first);
+  const int rc = acedGetPoint(nullptr, kWindowFirstOrPolyline, first);
   if (rc == RTCAN) return false;
   if (rc == RTNORM) {
     ads_point second;
-    if (acedGetCorner(first, L"\n矩形的第二点:", second) != RTNORM) return false;
+    if (acedGetCorner(first, kWindowSecondPoint, second) != RTNORM) return false;
     M_ClipWindowFromRect(AcGePoint2d(first[0], first[1]), AcGePoint2d(second[0], second[1]));
     return true;
   }
@@ -79,7 +80,7 @@ bool askWindow() {
   if (keyword[0] != L'P' && keyword[0] != L'p') return true;
   ads_name picked;
   ads_point at;
-  if (acedEntSel(L"\n选择闭合多段线:", picked, at) != RTNORM) return false;
+  if (acedEntSel(kPickClosedPolylines, picked, at) != RTNORM) return false;
   if (!M_ClipWindowFromPline(picked)) {
     acutPrintf(L"\n不是闭合多段线!");
     return false;
@@ -121,7 +122,7 @@ void clipxref() {
 void insclip() {
   int scale = M_GetTuzeScale(1000);
   CString prompt;
-  prompt.Format(L"\n输入比例1比<%d>:", scale);
+  prompt.Format(L"%s<%d>:", kClipScale, scale);
   int typed = 0;
   if (acedGetInt(prompt, &typed) == RTNORM) {
     scale = typed;
@@ -167,7 +168,7 @@ void ClipBlk() {
 }
 
 void blkbound() {
-  const wchar_t* prompts[2] = {L"\n选择页面中图块实体:", L""};
+  const wchar_t* prompts[2] = {kPickPageBlocks, L""};
   resbuf* filter = acutBuildList(RTDXF0, L"insert", 0);
   SelectionSetGuard set;
   const int status = acedSSGet(L":$", prompts, nullptr, filter, set.name());

@@ -81,8 +81,7 @@ void insxref() {
     acutPrintf(L"\n成功创建外部参照块!");
   else
     M_ReportFailure(L"\n创建外部参照块失败!",
-                    M_FileReason(path, attached ? L"the reference cannot be recorded in the drawing"
-                                                : L"the drawing was not attached"));
+                    M_FileReason(path, attached ? L"外部参照无法记录到图形中" : L"图形未能附着"));
 }
 
 void XrefToBlk() {

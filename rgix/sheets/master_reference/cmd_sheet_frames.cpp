@@ -37,7 +37,7 @@ void useStandardFrame(const wchar_t* name) {
 // The frame kind asked after P: 0 current state, 1 planning, 2 a drawing the user picks. False
 // when the user cancels.
 bool chooseFrame(int& kind) {
-  if (!M_GetInt(L"选择图则[现状(0)/规划(1)/其它(2)]", kind, kind, 0)) return false;
+  if (!M_GetInt(kChooseFrameKind, kind, kind, 0)) return false;
   if (kind == 0) useStandardFrame(L"图则-现状");
   if (kind == 1) useStandardFrame(L"图则-规划");
   if (kind != 2) return true;
@@ -60,7 +60,7 @@ bool askScale(int& scale) {
   int kind = 0;
   for (;;) {
     CString prompt;
-    prompt.Format(L"\n输入比例1比或[图则类型(P)]<%d>:", scale);
+    prompt.Format(L"%s<%d>:", kSheetScaleOrFrame, scale);
     acedInitGet(0, L"P p");
     int value = 0;
     const int rc = acedGetInt(prompt, &value);

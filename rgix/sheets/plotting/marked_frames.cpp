@@ -11,6 +11,7 @@
 #include "host/rx/resbuf.h"
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/xdata.h"
+#include "rgix/sheets/plotting/plotting_commands.h"
 
 namespace rgix {
 namespace {
@@ -32,7 +33,7 @@ AcDbObjectId layoutOfBlock(AcDbObjectId block) {
 
 bool M_SelectPlotFrames(AcDbObjectIdArray& ids) {
   ResbufChain filter(frameFilter());
-  const wchar_t* prompts[2] = {L"\n选择图框打印方框线[回车全选]:", L""};
+  const wchar_t* prompts[2] = {kPickMarkedFrames, L""};
   {
     SelectionSetGuard picked;
     if (acedSSGet(L":$", prompts, nullptr, filter.get(), picked.name()) == RTNORM) {

@@ -8,4 +8,8 @@ void PlotStyToDat();
 void CopyPlotSty();
 void AutoPlotTuze();
 
+// AutoPlotTuze asks for the marked frames (Enter takes all), then plots them.
+inline constexpr const wchar_t* kPickMarkedFrames = L"\n选择图框打印方框线[回车全选]:";
+inline constexpr const wchar_t* kAutoPlotTuzePrompts[] = {kPickMarkedFrames};
+
 }  // namespace rgix

@@ -6,12 +6,13 @@
 #include "host/db/hatch.h"
 #include "host/db/opened.h"
 #include "host/ed/ssget.h"
+#include "plandb/entities/sheet_block/pxa_vport.h"
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/entity_creation.h"
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/working_database.h"
-#include "plandb/entities/sheet_block/pxa_vport.h"
 #include "rgix/sheets/sheet_blocks/pxa_vport_maker.h"
+#include "rgix/sheets/sheet_blocks/sheet_blocks_commands.h"
 #include "rgix/sheets/sheet_blocks/sheet_blocks_memory.h"
 #include "rgix/sheets/sheet_blocks/vport_selection.h"
 #include "rgix/sheets/sheet_tools/vport_blocks.h"
@@ -30,7 +31,7 @@ void CPxaVport::ChgPxaVportSc() {
   const AcGePoint3d c((min.x + max.x) / 2, (min.y + max.y) / 2, 0);
   const AcGePoint3d lowerLeft = AcGePoint3d(min).transformBy(block->blockTransform());
   double u = s.sx;
-  if (!M_GetReal(L"输入比例", s.sx, u, 0) || u <= 0) return;
+  if (!M_GetReal(kNewSheetScale, s.sx, u, 0) || u <= 0) return;
   auto rescaled = [&](const AcGePoint3d& p) {
     return AcGePoint3d(c.x + (p.x - c.x) * s.sx / u, c.y + (p.y - c.y) * s.sy / u,
                        c.z + (p.z - c.z) * s.sz / u);
@@ -47,7 +48,7 @@ void CPxaVport::ChgPxaVportSc() {
 
 void CPxaVport::PxaVportShow() {
   int show = sheetBlocksMemory().pxaVportShowChoice;
-  if (!M_GetInt(L"选择是否显示图则块内容[是(1)/否(0)]", show, show, 0)) return;
+  if (!M_GetInt(kShowSheetContent, show, show, 0)) return;
   sheetBlocksMemory().pxaVportShowChoice = show;
   AcDbObjectIdArray ids;
   if (pickPxaVports(false, ids) != RTNORM) return;

@@ -43,7 +43,7 @@ void PxaVportShow() {
 
 void AddHideSubEnt() {
   int choice = sheetBlocksMemory().hideSubEntChoice;
-  if (!M_GetInt(L"选择[直接选择子对象(0)/对话框选择子对象(1)]", choice, choice, 0)) return;
+  if (!M_GetInt(kChooseHidePick, choice, choice, 0)) return;
   sheetBlocksMemory().hideSubEntChoice = choice;
   CPxaVport maker;
   if (choice == 1)

@@ -4,11 +4,12 @@
 #include "host/db/opened.h"
 #include "host/ed/ssget.h"
 #include "host/rx/print.h"
+#include "plandb/entities/sheet_block/pxa_vport.h"
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/entity_creation.h"
 #include "plandb/helpers/xdata.h"
-#include "plandb/entities/sheet_block/pxa_vport.h"
 #include "rgix/sheets/sheet_blocks/pxa_vport_maker.h"
+#include "rgix/sheets/sheet_blocks/sheet_blocks_commands.h"
 #include "rgix/sheets/sheet_blocks/sheet_blocks_memory.h"
 #include "rgix/sheets/sheet_blocks/vport_selection.h"
 
@@ -31,8 +32,7 @@ AcDbObjectIdArray marked(const CString& application) {
 
 void CPxaVport::UpdatTzRgix() {
   int choice = sheetBlocksMemory().updatTzRgixChoice;
-  if (!M_GetInt(L"选择[更新图则指标(0)/标记隐藏对象(1)/获取隐藏对象(2)]", choice, choice, 0))
-    return;
+  if (!M_GetInt(kChooseSheetUpdate, choice, choice, 0)) return;
   sheetBlocksMemory().updatTzRgixChoice = choice;
   if (choice == 0) UpdateIndexBlocks();
   if (choice == 1) MarkHideObjs();

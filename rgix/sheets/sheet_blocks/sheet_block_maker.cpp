@@ -10,14 +10,15 @@
 #include "host/db/polyline.h"
 #include "host/ed/prompts.h"
 #include "host/rx/print.h"
+#include "plandb/entities/sheet_block/pxa_vport.h"
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/entity_creation.h"
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/working_database.h"
 #include "plandb/helpers/xdata.h"
 #include "rgix/sheets/layouts/sheet_walk.h"
-#include "plandb/entities/sheet_block/pxa_vport.h"
 #include "rgix/sheets/sheet_blocks/pxa_vport_maker.h"
+#include "rgix/sheets/sheet_blocks/sheet_blocks_commands.h"
 #include "rgix/sheets/sheet_blocks/sheet_blocks_memory.h"
 
 namespace rgix {
@@ -104,7 +105,7 @@ AcGePoint3d CPxaVport::SheetCell(int k) const {
 
 void CPxaVport::MakePxaVport(int mode) {
   int show = sheetBlocksMemory().pxaVportContent;
-  if (!M_GetInt(L"选择是否显示图则块内容[是(1)/否(0)]", show, show, 0)) return;
+  if (!M_GetInt(kShowSheetContent, show, show, 0)) return;
   sheetBlocksMemory().pxaVportContent = show;
   const CString layer = M_GetLayerText(L"TX-TUZ", 1);
   if (!CheckParm()) {
@@ -120,7 +121,8 @@ void CPxaVport::MakePxaVport(int mode) {
   SortSheets();
   if (std::fabs(pageMax.x - pageMin.x) <= 0 || std::fabs(pageMax.y - pageMin.y) <= 0) return;
   ads_point at;
-  if (acedGetPoint(nullptr, mode == 1 ? L"\n左下插入点:" : L"\n插入点:", at) != RTNORM) return;
+  if (acedGetPoint(nullptr, mode == 1 ? kLowerLeftInsertion : kInsertionPoint, at) != RTNORM)
+    return;
   basePt.set(at[0], at[1], 0);
   forEachSheet(*this, [&](int k) {
     sheetCode = static_cast<int>(sheetCodes[k]);

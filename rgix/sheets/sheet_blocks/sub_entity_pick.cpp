@@ -3,11 +3,12 @@
 
 #include "host/db/opened.h"
 #include "host/ed/ssget.h"
+#include "plandb/entities/sheet_block/pxa_vport.h"
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/drawing_settings.h"
-#include "plandb/entities/sheet_block/pxa_vport.h"
 #include "rgix/sheets/sheet_blocks/hide_object_dialog.h"
 #include "rgix/sheets/sheet_blocks/pxa_vport_maker.h"
+#include "rgix/sheets/sheet_blocks/sheet_blocks_commands.h"
 #include "rgix/sheets/sheet_blocks/sub_entity_filter.h"
 #include "rgix/sheets/sheet_blocks/vport_selection.h"
 
@@ -53,7 +54,7 @@ void CPxaVport::PickHideSubEnts() {
   SubEntityPicking picking(*this);
   if (AcApDocument* document = acDocManager->curDocument())
     document->setAllowDuplicateSelection(true);
-  const wchar_t* prompts[2] = {L"\n选择图则块对象中需要隐藏的子对象:", nullptr};
+  const wchar_t* prompts[2] = {kPickHiddenSubEnts, nullptr};
   SelectionSetGuard ss;
   if (acedSSGet(L"_:n:$", prompts, nullptr, nullptr, ss.name()) != RTNORM) return;
   Adesk::Int32 count = 0;

@@ -2,6 +2,7 @@
 
 #include "host/ed/ssget.h"
 #include "plandb/helpers/entity_creation.h"
+#include "rgix/sheets/sheet_blocks/sheet_blocks_commands.h"
 
 namespace rgix {
 namespace {
@@ -20,7 +21,7 @@ AcDbObjectIdArray allPxaVports() {
 }
 
 int pickPxaVports(bool single, AcDbObjectIdArray& ids) {
-  const wchar_t* prompts[2] = {L"\n选择图则块对象:", nullptr};
+  const wchar_t* prompts[2] = {kPickSheetBlocks, nullptr};
   ResbufChain filter = pxaVportFilter();
   SelectionSetGuard ss;
   const int rc = acedSSGet(single ? L":$:S" : L":$", prompts, nullptr, filter.get(), ss.name());

@@ -3,18 +3,19 @@
 
 #include "host/ed/prompts.h"
 #include "host/ed/ssget.h"
+#include "plandb/entities/sheet_block/pxa_vport.h"
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/entity_creation.h"
 #include "plandb/helpers/layers.h"
-#include "plandb/entities/sheet_block/pxa_vport.h"
 #include "rgix/sheets/sheet_blocks/pxa_vport_maker.h"
+#include "rgix/sheets/sheet_blocks/sheet_blocks_commands.h"
 
 namespace rgix {
 
 void makePxaVort() {
   ads_point first, second;
-  if (acedGetPoint(nullptr, L"\n指定第一个角点:", first) != RTNORM ||
-      acedGetCorner(first, L"\n指定另一个角点:", second) != RTNORM)
+  if (acedGetPoint(nullptr, kFirstCorner, first) != RTNORM ||
+      acedGetCorner(first, kOtherCorner, second) != RTNORM)
     return;
   const CString layer = M_GetLayerText(L"TX-TUZ", 1);
   const AcGePoint3d min(std::min(first[0], second[0]), std::min(first[1], second[1]), 0);

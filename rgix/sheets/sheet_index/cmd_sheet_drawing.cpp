@@ -36,7 +36,7 @@ double recordedNumber(const wchar_t* key) {
 void addarea() {
   double& last = sheetIndexMemory().baseArea;
   CString prompt;
-  prompt.Format(L"\n输入基底面积或[点选(P)/描边界(L)/选实体(O)]<%.2f>:", last);
+  prompt.Format(L"%s<%.2f>:", kBaseAreaOrPick, last);
   acedInitGet(0, L"P p L l O o");
   double area = last;
   const int rc = acedGetReal(prompt.GetString(), &area);
@@ -57,8 +57,8 @@ void FillTfBiao() {
   double fill = recordedNumber(L"总填方量");
   double cut = recordedNumber(L"总挖方量");
   double looseSoil = 5;
-  if (!M_GetReal(L"输入填方总量", fill, fill, 0) || !M_GetReal(L"输入挖方总量", cut, cut, 0) ||
-      !M_GetReal(L"输入松土系数(%)", looseSoil, looseSoil, 0))
+  if (!M_GetReal(kTotalFill, fill, fill, 0) || !M_GetReal(kTotalCut, cut, cut, 0) ||
+      !M_GetReal(kLooseSoilFactor, looseSoil, looseSoil, 0))
     return;
   CStringArray tags, values;
   earthworkPairs(fill, cut, looseSoil, tags, values);

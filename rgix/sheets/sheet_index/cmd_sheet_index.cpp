@@ -27,9 +27,9 @@ void numberSheetIndexBlock(CString& current, const wchar_t* application,
   const CString layer = sheetFrameLayer();
   ads_name entity;
   ads_point picked;
-  if (acedEntSel(L"\n选择图则指标块:", entity, picked) != RTNORM) return;
+  if (acedEntSel(kPickSheetIndexBlock, entity, picked) != RTNORM) return;
   CString number;
-  if (!M_GetStr(L"输入地块编号", current, number, 0)) return;
+  if (!M_GetStr(kSheetParcelNumber, current, number, 0)) return;
   current = number;
   if (!M_AddEntXdata(entity, application, number)) return;
   SheetIndexTable table;

@@ -20,10 +20,9 @@ void SetPlotPline() {
                          pxaEscapeWildcards(M_GetLayerText(L"TX-TUK", 0)).c_str();
   resbuf* filter = acutBuildList(RTDXF0, L"LWPOLYLINE", 8, layers.GetString(), 0);
   AcDbObjectIdArray ids;
-  if (pickEntities(L"\n选择图框打印方框线:", true, filter, ids) != RTNORM || ids.length() != 1)
-    return;
+  if (pickEntities(kPickPlotFrame, true, filter, ids) != RTNORM || ids.length() != 1) return;
   int& counter = sheetToolsMemory().printNumber;
-  if (!M_GetInt(L"输入打印编号", counter, counter, 0)) return;
+  if (!M_GetInt(kPlotNumber, counter, counter, 0)) return;
   MarkPlotFrame(ids[0], counter);
   ++counter;  // the next default follows, also when the frame could not be opened
 }

@@ -27,7 +27,7 @@ bool mainBox(CLayout& layout, AcGePoint2d& p1, AcGePoint2d& p2) {
 void CLayout::TzAutoDivide() {
   M_SetSysVar(L"TILEMODE", 1);
   int& mode = sheetToolsMemory().divideMode;
-  if (!M_GetInt(L"选择[生成阵列方框(0)/通过街区线生成方框(1)/三线匹配(2)]", mode, mode, 0)) return;
+  if (!M_GetInt(kChooseDivision, mode, mode, 0)) return;
   const CString layer = M_GetLayerText(L"TX-LIN", 1);
   if (mode == 0)
     DivideByArray(layer);
@@ -39,10 +39,10 @@ void CLayout::TzAutoDivide() {
 
 void CLayout::DivideByArray(const CString& layer) {
   int& scale = sheetToolsMemory().divideScale;
-  if (!M_GetInt(L"输入比例1/", scale, scale, 0)) return;
+  if (!M_GetInt(kDivisionScale, scale, scale, 0)) return;
   ads_point first, second;
-  if (acedGetPoint(nullptr, L"\n输入范围第一点:", first) != RTNORM) return;
-  if (acedGetCorner(first, L"\n输入范围第二点:", second) != RTNORM) return;
+  if (acedGetPoint(nullptr, kRangeFirstPoint, first) != RTNORM) return;
+  if (acedGetCorner(first, kRangeSecondPoint, second) != RTNORM) return;
   AcGePoint2d p1, p2;
   if (!mainBox(*this, p1, p2)) return;
   DrawSheetGrid(*this, layer, p1, p2, scale, AcGePoint3d(first[0], first[1], 0),

@@ -18,7 +18,7 @@ namespace rgix {
 namespace {
 
 int pickViewports(bool single, AcDbObjectIdArray& ids) {
-  return pickEntities(L"\n选择视口对象:", single, acutBuildList(RTDXF0, L"VIEWPORT", 0), ids);
+  return pickEntities(kPickViewports, single, acutBuildList(RTDXF0, L"VIEWPORT", 0), ids);
 }
 
 // Paper space, the choice (remembered) and the viewports; false when any of them is missing.
@@ -34,7 +34,7 @@ bool askChoiceAndViewports(CLayout& layout, const wchar_t* question, int& rememb
 void CLayout::VportShow() {
   int& choice = sheetToolsMemory().vportShowChoice;
   AcDbObjectIdArray ids;
-  if (!askChoiceAndViewports(*this, L"选择是否显示视口内容[是(1)/否(0)]", choice, ids)) return;
+  if (!askChoiceAndViewports(*this, kShowViewports, choice, ids)) return;
   M_SetSysVar(L"MAXACTVP", 64);
   for (AcDbObjectId id : ids) {
     Opened<AcDbViewport> viewport(id, AcDb::kForWrite);
@@ -49,7 +49,7 @@ void CLayout::VportShow() {
 void CLayout::LockVport() {
   int& choice = sheetToolsMemory().lockVportChoice;
   AcDbObjectIdArray ids;
-  if (!askChoiceAndViewports(*this, L"选择对视口[锁定(1)/解锁(0)]", choice, ids)) return;
+  if (!askChoiceAndViewports(*this, kLockViewports, choice, ids)) return;
   for (AcDbObjectId id : ids) {
     Opened<AcDbViewport> viewport(id, AcDb::kForWrite);
     if (!viewport) continue;
@@ -70,7 +70,7 @@ void CLayout::ListVport() {
 
 void CLayout::LayoutTuze() {
   int& choice = sheetToolsMemory().frameChoice;
-  if (!M_GetInt(L"选择图则类型[现状(0)/规划(1)/其它(2)/当前(3)]", choice, choice, 0)) return;
+  if (!M_GetInt(kChooseSheetFrame, choice, choice, 0)) return;
   CString data;
   M_GetPxaDataDir(data);
   if (choice == 0 || choice == 1) {
@@ -93,7 +93,7 @@ void CLayout::ChgVpSpace() {
     return;
   }
   int& choice = sheetToolsMemory().vpSpaceChoice;
-  if (!M_GetInt(L"选择进入[模型空间(0)/图纸空间(1)]", choice, choice, 0)) return;
+  if (!M_GetInt(kChooseSpace, choice, choice, 0)) return;
   plandb::SavedModes modes;
   if (choice == 0)
     EnterModelSpace();

@@ -19,6 +19,7 @@
 #include "plandb/helpers/xdata.h"
 #include "rgix/common/parcel_selection.h"
 #include "rgix/sheets/sheet_tools/explode_to_layer.h"
+#include "rgix/sheets/sheet_tools/sheet_tools_commands.h"
 
 namespace rgix {
 namespace {
@@ -53,7 +54,7 @@ int CLayout::EnterPaperSpace() {
 void CLayout::EnterModelSpace() {
   AcDbObjectIdArray ids;
   resbuf* filter = acutBuildList(RTDXF0, L"VIEWPORT", 0);
-  if (pickEntities(L"\n选择视口对象:", true, filter, ids) != RTNORM || ids.length() != 1) return;
+  if (pickEntities(kPickViewports, true, filter, ids) != RTNORM || ids.length() != 1) return;
   ads_name name;
   acdbGetAdsName(name, ids[0]);
   acedCommand(RTSTR, L"_MVIEW", RTSTR, L"on", RTENAME, name, RTSTR, L"", RTNONE);

@@ -51,8 +51,8 @@ int CLayout::MakeWindowVport(const CString& layer, const AcGePoint2d& lowerLeft,
 void SingLayout() {
   CLayout layout;
   ads_point first, second;
-  if (acedGetPoint(nullptr, L"\n指定第一个角点:", first) != RTNORM) return;
-  if (acedGetCorner(first, L"\n指定另一个角点:", second) != RTNORM) return;
+  if (acedGetPoint(nullptr, kFirstCorner, first) != RTNORM) return;
+  if (acedGetCorner(first, kOtherCorner, second) != RTNORM) return;
   const CString frameLayer = M_GetLayerText(L"TX-TUZ", 1);
   const AcGePoint2d lowerLeft(std::min(first[0], second[0]), std::min(first[1], second[1]));
   const AcGePoint2d upperRight(std::max(first[0], second[0]), std::max(first[1], second[1]));

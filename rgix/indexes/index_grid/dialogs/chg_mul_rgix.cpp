@@ -107,8 +107,7 @@ void ChgMulRgix::OnOK() {
   if (written > 0)
     MessageBox(L"更新成功!", L"", MB_OK);
   else
-    M_ReportFailureBox(L"更新失败!", L"no row of the grid names a parcel that opens for change",
-                       L"", MB_OK, this);
+    M_ReportFailureBox(L"更新失败!", L"表格中没有一行对应可以打开修改的地块", L"", MB_OK, this);
 }
 
 void ChgMulRgix::OnExport() {
@@ -146,7 +145,7 @@ int ChgMulRgix::importSheet(const CString& path, CString& why) {
   }
   const int columns = grid_->GetColumnCount();
   if (heads.GetSize() != columns || cells.GetSize() != (grid_->GetRowCount() - 1) * columns) {
-    why = M_FileReason(path, L"its first sheet is not the size of the grid");
+    why = M_FileReason(path, L"第一个工作表的行列数与表格不符");
     return 0;
   }
   for (int c = 0; c < columns; ++c) grid_->SetItemText(0, c, heads[c]);

@@ -123,8 +123,8 @@ book.save(sys.argv[1])
                                      {book.GetString()})
                   .ok);
   run({L"click 428", (L"file " + book).GetString(), L"click ok", L"click cancel"});
-  EXPECT_TRUE(shown(L"message \"\" \"导入失败!\n" + book +
-                    L": its first sheet is not the size of the grid\" ok"))
+  EXPECT_TRUE(
+      shown(L"message \"\" \"导入失败!\n" + book + L": 第一个工作表的行列数与表格不符\" ok"))
       << transcript();
 }
 
@@ -146,8 +146,7 @@ TEST_F(EmptyBrowseGrid, NoParcelNoGridAndUpdateFails) {
   ChgMulRgix dialog;
   dialog.DoModal();
   EXPECT_EQ(dialog.grid(), nullptr);
-  EXPECT_TRUE(shown(
-      L"message \"\" \"更新失败!\nno row of the grid names a parcel that opens for change\" ok"))
+  EXPECT_TRUE(shown(L"message \"\" \"更新失败!\n表格中没有一行对应可以打开修改的地块\" ok"))
       << transcript();
 }
 

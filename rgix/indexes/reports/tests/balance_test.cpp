@@ -147,8 +147,8 @@ TEST_F(Balance, AnAnswerOutOfRangeFailsTheCommandSayingWhy) {
     EXPECT_FALSE(runAsCommand(&rgix::BalanceTableOut));
     EXPECT_TRUE(out.text().ends_with(why)) << wideToUtf8(out.text());
   };
-  failsSaying({L"7"}, L"\n7 is none of the choices 0, 1 and 2");
-  failsSaying({L"2", L"5"}, L"\n5 is none of the choices 0 and 1");
+  failsSaying({L"7"}, L"\n7不是有效的选项, 可选0、1或2");
+  failsSaying({L"2", L"5"}, L"\n5不是有效的选项, 可选0或1");
 }
 
 TEST_F(Balance, TheWorkbookOfTheMainClassesIsFilledAndAMissingTemplateFails) {

@@ -138,8 +138,7 @@ TEST_F(TableOutput, ExcelLeavesTheTitleOutAndOtherKindsOrAMissingTemplateFail) {
     std::wstring reason;
   };
   for (const Case& c : {
-           Case{L"x.xls", 0, false,
-                L"x.xls: neither a workbook (.xlsx) nor a document (.docx) by its name"},
+           Case{L"x.xls", 0, false, L"x.xls: 文件名既不是工作簿(.xlsx)也不是文档(.docx)"},
            Case{L"no/x.xlsx", 1, false,
                 L"no/x.xlsx: the file cannot be written (No such file or directory)"},
            Case{L"kept.xlsx", 1, false,

@@ -107,7 +107,7 @@ TEST_F(BalanceForm, WithoutIndexBlocksOrTheFormTheCommandFailsAndSaysWhy) {
     EXPECT_NE(out.text().find(why), std::wstring::npos) << wideToUtf8(out.text());
     EXPECT_TRUE(shownIn(drawing_.db).lineStarts.empty());
   };
-  failsSaying({other.str(), L""}, L"no control-index block was selected");
+  failsSaying({other.str(), L""}, L"没有选择控制指标块");
   failsSaying({r2.str(), L"", L"0,0"}, L"指标用地平衡表.dwg");
 }
 

@@ -79,7 +79,7 @@ TEST_F(LandStatistics, ReportsWithoutIndexBlocksFailSayingWhy) {
     EXPECT_NE(out.text().find(why), std::wstring::npos) << wideToUtf8(out.text());
     EXPECT_FALSE(fileExists(path));
   };
-  const wchar_t* none = L"no control-index block was selected";
+  const wchar_t* none = L"没有选择控制指标块";
   failsSaying(&rgix::ExcelOutRgix, {elsewhere.str(), L""}, none);
   failsSaying(&rgix::outrgixf, {path.str(), elsewhere.str(), L""}, none);
   failsSaying(&rgix::outrgixf, {path.str(), unread.str(), L""}, rgix::kNoBlockReads);
@@ -219,8 +219,8 @@ TEST_F(LandStatistics, BudareaoutStopsWhenABlockGivesNoFloorArea) {
   ScriptedAnswers answers{L"1", blocks[0].GetString(), blocks[1].GetString(), L"",
                           file(L"building.xlsx").GetString()};
   EXPECT_FALSE(runAsCommand(&rgix::budareaout));
-  EXPECT_NE(out.text().find(L"the floor area of 1 parcel(s) is not to be had: the control-index "
-                            L"blocks of A-02 carry neither 建筑面积 nor 容积率 with 用地面积"),
+  EXPECT_NE(out.text().find(L"1个地块无法得到建筑面积: 控制指标块A-02既没有建筑面积, 也没有容积率和"
+                            L"用地面积"),
             std::wstring::npos)
       << wideToUtf8(out.text());
   EXPECT_FALSE(fileExists(file(L"building.xlsx")));

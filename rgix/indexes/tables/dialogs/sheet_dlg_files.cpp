@@ -87,7 +87,7 @@ bool CSheet::importWord(const CString& path, CString& why) {
     return false;
   }
   if (document.tableCount() == 0) {
-    why = M_FileReason(path, L"the document has no table");
+    why = M_FileReason(path, L"文档中没有表格");
     return false;
   }
   CGetWordTableDlg choice;
@@ -114,7 +114,7 @@ bool CSheet::importTableFile(const CString& path, CString& why) {
   CString sheet;
   int columns = 0;
   if (!M_GetExcelSheetName(path, names)) {
-    why = M_FileReason(path, L"no sheet can be read from it");
+    why = M_FileReason(path, L"无法读取其中的工作表");
     return false;
   }
   if (!chooseSheet(names, sheet) || !M_ReadFromExcel(path, sheet, values, columns, &why))
@@ -135,7 +135,7 @@ bool CSheet::exportExcel(const CString& path, CString& why) const {
 
 bool CSheet::exportWord(const CString& path, CString& why) const {
   const int rows = grid_->GetRowCount() - 1, columns = grid_->GetColumnCount() - 1;
-  why = M_FileReason(path, L"the table is empty");
+  why = M_FileReason(path, L"表格是空的");
   if (rows < 1 || columns < 1) return false;
   const CString form = dataFile(L"WORD表格.dot");
   DocumentEditor document;
@@ -161,7 +161,7 @@ bool CSheet::exportTableFile(const CString& path, CString& why) const {
   CStringArray heads, cells, columns;
   gridTable(heads, cells);
   if (heads.IsEmpty()) {
-    why = M_FileReason(path, L"the table is empty");
+    why = M_FileReason(path, L"表格是空的");
     return false;
   }
   for (int c = 0; c < heads.GetSize(); ++c) {

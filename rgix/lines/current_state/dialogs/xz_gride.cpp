@@ -60,7 +60,7 @@ void CXZGride::OnOK() {
   CString path;
   if (!M_GetExcelOutFileName(path)) return;
   bool written = false;
-  CString why = M_FileReason(path, L"the table has no columns");
+  CString why = M_FileReason(path, L"表格没有任何列");
   if (m_headings.GetSize() > 0 && m_types.GetSize() == m_headings.GetSize())
     written = M_WriteToExcel(path, L"Sheet1", m_headings, M_XzTypedRows(rows_, tableOf(*this)),
                              &why) != 0;

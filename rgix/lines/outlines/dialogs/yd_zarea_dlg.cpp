@@ -21,6 +21,7 @@
 #include "rgix/common/kept_dialog.h"
 #include "rgix/common/own_document.h"
 #include "rgix/common/parcel_selection.h"
+#include "rgix/common/shared_prompts.h"
 
 namespace rgix {
 namespace {
@@ -268,7 +269,7 @@ void CYdZareaDlg::PickTrace() {
 
 void CYdZareaDlg::PickPolyline() {
   AcDbObjectIdArray picked;
-  if (pickEntities(L"\n选择闭合多段线:", true, acutBuildList(RTDXF0, L"LWPOLYLINE", 0), picked) !=
+  if (pickEntities(kPickClosedPolylines, true, acutBuildList(RTDXF0, L"LWPOLYLINE", 0), picked) !=
       RTNORM)
     return;
   ads_name name;

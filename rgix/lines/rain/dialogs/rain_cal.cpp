@@ -4,6 +4,7 @@
 
 #include "host/win/data_exchange.h"
 #include "plandb/helpers/command_input.h"
+#include "rgix/common/shared_prompts.h"
 #include "rgix/lines/area_tools/area_pickers.h"
 #include "rgix/lines/rain/dialogs/rain_parm.h"
 #include "rgix/lines/rain/formula_pictures.h"
@@ -13,7 +14,7 @@
 namespace rgix {
 namespace {
 
-constexpr int kPickInnerPoint = 0, kPickObjects = 1, kPickTraced = 2;
+constexpr int kPickInnerPoint = 0, kPickEntities = 1, kPickTraced = 2;
 
 std::vector<CString> diameterItems() {
   std::vector<CString> items;
@@ -290,12 +291,12 @@ void CRainCal::PickArea() {
   BeginEditorCommand();
   double area = 0;
   int method = kPickTraced;
-  if (M_GetInt(L"选择[点选(0)/选实体(1)/描边界(2)]", kPickTraced, method, 0)) {
+  if (M_GetInt(kChooseOutlineMethod, kPickTraced, method, 0)) {
     AreaPickParams params;
     params.area = &area;
     params.mode = kAreaOnly;
     if (method == kPickInnerPoint) M_AreaByInnerPoint(params);
-    if (method == kPickObjects) M_SumPickedAreas(&area, kAreaOnly, 0, 0);
+    if (method == kPickEntities) M_SumPickedAreas(&area, kAreaOnly, 0, 0);
     if (method == kPickTraced) M_AreaByPickedPoints(params);
   }
   if (area < 0) area = 0;

@@ -89,7 +89,7 @@ void CRoadOut::OnOK() {
   if (!M_RoadTableRows(shownRows(), columns, rows, why))
     why = M_FileReason(path, why);
   else if (rows.empty())
-    why = M_FileReason(path, L"there are no rows to write");
+    why = M_FileReason(path, L"没有可输出的行");
   const bool written = why.IsEmpty() && M_WriteToExcel(path, L"Sheet1", columns, rows, &why) == 1;
   if (written)
     MessageBox(L"输出成功!", L"", MB_OK);
@@ -109,7 +109,7 @@ void CRoadOut::OnWordOut() {
   CWordFileW word;
   if (!word.Open(templatePath)) return M_ReportFailure(L"", word.lastError);
   if (rows.size() > 1) word.InsertRows(1, 2, int(rows.size()) - 1);
-  CString why = M_FileReason(templatePath, L"the template has no table to fill");
+  CString why = M_FileReason(templatePath, L"模板中没有可填写的表格");
   bool written = word.SetTableCells(1, tableRows, tableColumns, texts) != 0;
   if (written) {
     word.UpdateFields();

@@ -66,7 +66,7 @@ TEST(RoadRows, TypedRowsForTheWorkbook) {
   rows[0][6] = L"wide";
   EXPECT_FALSE(rgix::M_RoadTableRows(rows, columns, typed, why));
   EXPECT_EQ(typed.size(), 1u);  // untouched
-  EXPECT_EQ(why, L"红线宽度(米) of row 1 is no number: \"wide\"");
+  EXPECT_EQ(why, L"第1行的红线宽度(米)不是数字: \"wide\"");
 }
 
 class RoadOut : public reportstest::ReportsTest {
@@ -157,7 +157,7 @@ TEST_F(RoadOut, ExcelFailsOnAWidthThatIsNoNumber) {
   const CString book = file(L"坏.xlsx");
   run(ids, {L"click ok", (L"file " + book).GetString(), L"click ok", L"click cancel"});
   EXPECT_TRUE(shown(L"message \"\" \"输出失败!\n" + book +
-                    L": 红线宽度(米) of row 1 is no number: \"\"约20\"\"\" ok"))
+                    L": 第1行的红线宽度(米)不是数字: \"\"约20\"\"\" ok"))
       << transcript();
 }
 

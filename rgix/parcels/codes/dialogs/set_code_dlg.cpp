@@ -110,7 +110,7 @@ void CSetCodeDlg::LoadTable() {
   if (!m_read.complete()) return M_TellReason(plandb::landCodeFailure(m_read));
   if (columnCount != kColumns) {
     CString why;
-    why.Format(L"the code table has no %d columns", kColumns);
+    why.Format(L"用地代码表不是%d列", kColumns);
     M_TellReason(M_FileReason(m_read.path, why));
   }
 }

@@ -20,6 +20,7 @@
 #include "rgix/common/parcel_outlines.h"
 #include "rgix/common/parcel_selection.h"
 #include "rgix/parcels/codes/old_code_map.h"
+#include "rgix/parcels/conversion/conversion_commands.h"
 
 namespace rgix {
 namespace {
@@ -45,8 +46,8 @@ int pickOne(const wchar_t* prompt, resbuf* filter, AcDbObjectId& id) {
 // An old control-index block, then one entity of the kind; false when either pick found nothing.
 bool pickOldBlockAnd(const wchar_t* prompt, const wchar_t* kind, AcDbObjectId& block,
                      AcDbObjectId& other) {
-  return pickOne(L"\n选择旧版的指标块:", acutBuildList(RTDXF0, L"INSERT", 2, L"控制指标", 0),
-                 block) == RTNORM &&
+  return pickOne(kPickOldIndexBlock, acutBuildList(RTDXF0, L"INSERT", 2, L"控制指标", 0), block) ==
+             RTNORM &&
          pickOne(prompt, acutBuildList(RTDXF0, kind, 0), other) == RTNORM;
 }
 
@@ -105,7 +106,7 @@ void CSetHtchAttDlg::close() {
 
 void CSetHtchAttDlg::convertOldHatches() {
   AcDbObjectId block, hatchId;
-  while (pickOldBlockAnd(L"\n选择旧版的地块填充:", L"HATCH", block, hatchId)) {
+  while (pickOldBlockAnd(kPickOldHatch, L"HATCH", block, hatchId)) {
     const CStringArray texts = oldIndexTexts(block);
     Opened<AcDbHatch> hatch(hatchId, AcDb::kForWrite);
     if (hatch && makeLand(hatch.get(), texts)) hatch->erase();
@@ -144,7 +145,7 @@ int CSetHtchAttDlg::makeLand(const AcDbHatch* hatch, const CStringArray& texts) 
 void CSetHtchAttDlg::assignOldBlocks(int convertCodes) {
   readTables();
   AcDbObjectId block, landId;
-  while (pickOldBlockAnd(L"\n选择地块对象:", L"PXA_LAND", block, landId)) {
+  while (pickOldBlockAnd(kPickLands, L"PXA_LAND", block, landId)) {
     const CStringArray texts = oldIndexTexts(block);
     {
       Opened<AcdbPxaLand> land(landId, AcDb::kForWrite);

@@ -453,8 +453,7 @@ TEST_F(HatchToLandCommand, AHatchNotOnALandUseLayerStaysAndTheCommandFailsSaying
   EXPECT_FALSE(runAsCommand(&rgix::HatchToLand));
   EXPECT_EQ(count(L"PXA_LAND"), 1);
   EXPECT_EQ(count(L"HATCH"), 1);
-  EXPECT_NE(out.text().find(L"1 of the 2 hatches became no parcel: its layer 0 is no land-use "
-                            L"layer"),
+  EXPECT_NE(out.text().find(L"2个填充中有1个未能生成地块: 所在图层0不是用地图层"),
             std::wstring::npos)
       << wideToUtf8(out.text());
 }
