@@ -1,7 +1,9 @@
 // The terrain analyses and models of the text module at survey scale, on the surveyed points of
 // the terrain sample. DXHightFX with 20 bands over 20,000 terrain points: aim below 5 s.
 // DixinPodu by grid at spacing 5 over 1 km by 1 km: aim below 5 s. CreatePxaDx from 100,000
-// points: aim below 2 s. mkDX3D over 2,500 by 2,500 at spacing 10: aim below 2 s.
+// points: aim below 2 s. mkDX3D over 2,500 by 2,500 at spacing 10: aim below 2 s. The slope by
+// triangles, the aspect classes and the aspect arrows over 5,000 and 20,000 points: 4 times the
+// points within 4.5 times the time.
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -11,6 +13,7 @@
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/terrain.h"
 #include "plandb/helpers/tests/registered_classes.h"
+#include "text/terrain/analysis/aspect_analysis.h"
 #include "text/terrain/analysis/slope_analysis.h"
 #include "text/terrain/common/colour_table.h"
 #include "text/terrain/common/elevation_point.h"
@@ -88,6 +91,34 @@ void BM_mkDX3DOver2500At10(benchmark::State& state) {
     benchmark::DoNotOptimize(text::BuildGridMeshes(grid, 5));
   });
 }
+
+// The terrain's triangles at a density that stays the same as the points grow: 5,000 points
+// over 1 km, 20,000 over 2 km.
+template <class Work>
+void onTriangles(benchmark::State& state, Work work) {
+  const int count = static_cast<int>(state.range(0));
+  onFreshMarkers(state, count, count == 5000 ? 1000 : 2000,
+                 [&](const AcGePoint3dArray&) { benchmark::DoNotOptimize(work()); });
+  state.counters["points"] = count;
+}
+
+void BM_DixinPoduByTriangles(benchmark::State& state) {
+  onTriangles(state, [] { return text::PoduByTriangles(defaultTable(20, 0, 100)); });
+}
+
+void BM_AspectClasses(benchmark::State& state) {
+  onTriangles(state, [] {
+    return text::DrawTerrainAspects(nullptr, text::AspectDrawing::kClassFill);
+  });
+}
+
+void BM_AspectArrows(benchmark::State& state) {
+  onTriangles(state, [] { return text::DrawTerrainAspects(nullptr, text::AspectDrawing::kArrow); });
+}
+
+BENCHMARK(BM_DixinPoduByTriangles)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_AspectClasses)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_AspectArrows)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
