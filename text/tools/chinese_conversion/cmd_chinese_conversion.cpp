@@ -17,7 +17,7 @@ void Fan2Jian() {
   else if (mode == kGbCodeToBig5Code || mode == kBig5CodeToGbCode)
     ConvertAllCodes(mode);
   else
-    M_ReportFailure(L"", formatWide(L"%d is no choice: the choices are 0, 1, 2 and 3", mode).c_str());
+    M_ReportFailure(L"", formatWide(L"%d不是可选项: 只能选0、1、2或3", mode).c_str());
 }
 
 }  // namespace text

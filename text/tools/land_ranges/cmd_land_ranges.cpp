@@ -28,7 +28,7 @@ void saveRanges() {
       outlines.push_back(points);
     }
   const CString path = rangeFilePath();
-  CString why = L"there is no data folder";
+  CString why = L"没有数据文件夹";
   if (path.IsEmpty() || !plandb::writeParameterFile(path, rangeFileBytes(outlines), why))
     M_ReportFailure(CString(), M_FileReason(path.IsEmpty() ? CString(L"checkregion.dat") : path, why));
 }
