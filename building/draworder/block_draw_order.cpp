@@ -1,5 +1,7 @@
 #include "building/draworder/block_draw_order.h"
 
+#include "building/draworder/draworder_commands.h"
+
 #include <memory>
 
 #include "host/db/blockreference.h"
@@ -155,7 +157,7 @@ int PickBlockSubEntity(const ads_name chosen, ads_name picked) {
     ads_point point;
     ads_matrix xform;
     resbuf* chain = nullptr;
-    if (acedNEntSelP(L"\n选择图块中的子实体:", entity, point, 0, xform, &chain) != RTNORM)
+    if (acedNEntSelP(kPickSubEntity, entity, point, 0, xform, &chain) != RTNORM)
       return 0;
     ResbufChain references(chain);
     // The chain runs innermost first: the last is the outermost reference.
