@@ -39,8 +39,7 @@ int SelectBlockReferences(AcDbObjectIdArray& ids) {
 
 int SelectOneBuilding(AcDbObjectId& id) {
   AcDbObjectIdArray ids;
-  if (!selectOf(L":$:S", kSelectBuildings, nullptr, L"PXA_BUILDING", ids) ||
-      ids.length() != 1)
+  if (!selectOf(L":$:S", kSelectBuildings, nullptr, L"PXA_BUILDING", ids) || ids.length() != 1)
     return 0;
   id = ids[0];
   return 1;

@@ -1,9 +1,8 @@
 #include "building/draworder/block_draw_order.h"
 
-#include "building/draworder/draworder_commands.h"
-
 #include <memory>
 
+#include "building/draworder/draworder_commands.h"
 #include "host/db/blockreference.h"
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
@@ -157,8 +156,7 @@ int PickBlockSubEntity(const ads_name chosen, ads_name picked) {
     ads_point point;
     ads_matrix xform;
     resbuf* chain = nullptr;
-    if (acedNEntSelP(kPickSubEntity, entity, point, 0, xform, &chain) != RTNORM)
-      return 0;
+    if (acedNEntSelP(kPickSubEntity, entity, point, 0, xform, &chain) != RTNORM) return 0;
     ResbufChain references(chain);
     // The chain runs innermost first: the last is the outermost reference.
     const resbuf* outermost = nullptr;

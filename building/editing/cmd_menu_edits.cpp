@@ -90,20 +90,12 @@ void (*const kMaterialMenu[])() = {&materialChoice<0>, &materialChoice<1>};
 
 }  // namespace
 
-void ChgBudColor() {
-  runMenu(kColourMenuPrompt, editingMemory().colourChoice, kColourMenu);
-}
+void ChgBudColor() { runMenu(kColourMenuPrompt, editingMemory().colourChoice, kColourMenu); }
 
-void ChgBudShadow() {
-  runMenu(kShadowMenuPrompt, editingMemory().shadowChoice, kShadowMenu);
-}
+void ChgBudShadow() { runMenu(kShadowMenuPrompt, editingMemory().shadowChoice, kShadowMenu); }
 
-void ChgBugViewFlg() {
-  runMenu(kSwitchMenuPrompt, editingMemory().switchChoice, kSwitchMenu);
-}
+void ChgBugViewFlg() { runMenu(kSwitchMenuPrompt, editingMemory().switchChoice, kSwitchMenu); }
 
-void ChgMatName() {
-  runMenu(kMaterialMenuPrompt, editingMemory().materialChoice, kMaterialMenu);
-}
+void ChgMatName() { runMenu(kMaterialMenuPrompt, editingMemory().materialChoice, kMaterialMenu); }
 
 }  // namespace building

@@ -24,7 +24,8 @@ inline constexpr const wchar_t* kShadowAnglePrompt = L"输入阴影角度";
 inline constexpr const wchar_t* kShadowLengthPrompt = L"输入阴影长度参数";
 inline constexpr const wchar_t* kColourMenuPrompt =
     L"选择修改[起始颜色(0)/终止颜色(1)/渐变角度(2)/渐变类型(3)]";
-inline constexpr const wchar_t* kShadowMenuPrompt = L"选择修改[阴影颜色(0)/阴影角度(1)/阴影长度(2)]";
+inline constexpr const wchar_t* kShadowMenuPrompt =
+    L"选择修改[阴影颜色(0)/阴影角度(1)/阴影长度(2)]";
 inline constexpr const wchar_t* kSwitchMenuPrompt =
     L"选择修改是否[显示填充(0)/显示层数(1)/显示阴影(2)/显示内线(3)/为现状建筑(4)]";
 inline constexpr const wchar_t* kMaterialMenuPrompt = L"选择修改[墙面材质(0)/屋顶材质(1)]";

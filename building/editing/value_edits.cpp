@@ -64,24 +64,22 @@ const IntegerEdit kGradientKindEdit{
     [](int v) { return v >= 0 && v <= kMostGradient; },
     [](AcDbPxaBuild& b, int v) { b.setGradientnm(v); }};
 
-const RealEdit kElevationEdit{kElevationPrompt,
-                              [](const AcDbPxaBuild& b) { return read<double>(b, &AcDbPxaBuild::elev); },
-                              [](double) { return true; },
-                              [](AcDbPxaBuild& b, double v) { b.setElev(v); }, false};
+const RealEdit kElevationEdit{
+    kElevationPrompt, [](const AcDbPxaBuild& b) { return read<double>(b, &AcDbPxaBuild::elev); },
+    [](double) { return true; }, [](AcDbPxaBuild& b, double v) { b.setElev(v); }, false};
 
 const RealEdit kTextHeightEdit{
     kTextHeightPrompt, [](const AcDbPxaBuild& b) { return read<double>(b, &AcDbPxaBuild::txthgt); },
     [](double v) { return v > 0; }, [](AcDbPxaBuild& b, double v) { b.setTxthgt(v); }, false};
 
 const RealEdit kOffsetEdit{
-    kOffsetPrompt,
-    [](const AcDbPxaBuild& b) { return read<double>(b, &AcDbPxaBuild::offdist); },
+    kOffsetPrompt, [](const AcDbPxaBuild& b) { return read<double>(b, &AcDbPxaBuild::offdist); },
     [](double v) { return v > 0; }, [](AcDbPxaBuild& b, double v) { b.setOffdist(v); }, false};
 
 const RealEdit kLineWidthEdit{
-    kLineWidthPrompt, [](const AcDbPxaBuild& b) { return read<double>(b, &AcDbPxaBuild::linewidth); },
-    [](double v) { return v >= 0; }, [](AcDbPxaBuild& b, double v) { b.setLinewidth(v); },
-    false};
+    kLineWidthPrompt,
+    [](const AcDbPxaBuild& b) { return read<double>(b, &AcDbPxaBuild::linewidth); },
+    [](double v) { return v >= 0; }, [](AcDbPxaBuild& b, double v) { b.setLinewidth(v); }, false};
 
 const RealEdit kGradientAngleEdit{
     kGradientAnglePrompt,
@@ -89,7 +87,8 @@ const RealEdit kGradientAngleEdit{
     [](double) { return true; }, [](AcDbPxaBuild& b, double v) { b.setColorang(v); }, true};
 
 const RealEdit kShadowAngleEdit{
-    kShadowAnglePrompt, [](const AcDbPxaBuild& b) { return read<double>(b, &AcDbPxaBuild::shdwang); },
+    kShadowAnglePrompt,
+    [](const AcDbPxaBuild& b) { return read<double>(b, &AcDbPxaBuild::shdwang); },
     [](double) { return true; }, [](AcDbPxaBuild& b, double v) { b.setShdwang(v); }, true};
 
 const RealEdit kShadowLengthEdit{
