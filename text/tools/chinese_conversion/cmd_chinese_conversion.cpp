@@ -10,8 +10,7 @@ namespace text {
 
 void Fan2Jian() {
   int mode = 0;
-  if (!M_GetInt(L"选择[文字简转繁(0)/文字繁转简(1)/内码简转繁(2)/内码繁转简(3)]", 0, mode, 0))
-    return;
+  if (!M_GetInt(kConversionKind, 0, mode, 0)) return;
   if (mode == kSimplifiedToTraditional || mode == kTraditionalToSimplified)
     ConvertSelectedTexts(mode);
   else if (mode == kGbCodeToBig5Code || mode == kBig5CodeToGbCode)
