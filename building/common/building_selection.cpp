@@ -26,21 +26,20 @@ int preselectedOrPicked(const wchar_t* prompt, const wchar_t* type, AcDbObjectId
 }  // namespace
 
 int SelectBuildings(AcDbObjectIdArray& ids) {
-  return preselectedOrPicked(L"\n选择建筑对象:", L"PXA_BUILDING", ids);
+  return preselectedOrPicked(kSelectBuildings, L"PXA_BUILDING", ids);
 }
 
 int SelectSiteBuildings(AcDbObjectIdArray& ids) {
-  return preselectedOrPicked(L"\n选择修规建筑对象:", L"PXAXGBUILD", ids);
+  return preselectedOrPicked(kSelectSiteBuildings, L"PXAXGBUILD", ids);
 }
 
 int SelectBlockReferences(AcDbObjectIdArray& ids) {
-  return selectOf(L":$", L"\n选择图块对象:", nullptr, L"INSERT", ids);
+  return selectOf(L":$", kSelectBlocks, nullptr, L"INSERT", ids);
 }
 
 int SelectOneBuilding(AcDbObjectId& id) {
   AcDbObjectIdArray ids;
-  if (!selectOf(L":$:S", L"\n选择建筑对象:", nullptr, L"PXA_BUILDING", ids) ||
-      ids.length() != 1)
+  if (!selectOf(L":$:S", kSelectBuildings, nullptr, L"PXA_BUILDING", ids) || ids.length() != 1)
     return 0;
   id = ids[0];
   return 1;

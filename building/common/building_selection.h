@@ -7,14 +7,19 @@
 
 namespace building {
 
-// The pre-selected buildings, else those the planner selects ("\n选择建筑对象:"): 1 when any id
+// The prompts the selections ask.
+inline constexpr const wchar_t* kSelectBuildings = L"\n选择建筑对象:";
+inline constexpr const wchar_t* kSelectSiteBuildings = L"\n选择修规建筑对象:";
+inline constexpr const wchar_t* kSelectBlocks = L"\n选择图块对象:";
+
+// The pre-selected buildings, else those the planner selects (kSelectBuildings): 1 when any id
 // was appended.
 int SelectBuildings(AcDbObjectIdArray& ids);
-// One building picked with "\n选择建筑对象:": 1 and its id when exactly one was selected.
+// One building picked with kSelectBuildings: 1 and its id when exactly one was selected.
 int SelectOneBuilding(AcDbObjectId& id);
-// As SelectBuildings for the site-plan buildings ("\n选择修规建筑对象:").
+// As SelectBuildings for the site-plan buildings (kSelectSiteBuildings).
 int SelectSiteBuildings(AcDbObjectIdArray& ids);
-// Block references the planner selects ("\n选择图块对象:"), no pre-selection taken: 1 when any id
+// Block references the planner selects (kSelectBlocks), no pre-selection taken: 1 when any id
 // was appended.
 int SelectBlockReferences(AcDbObjectIdArray& ids);
 // The buildings entirely inside the polygon (a chain of points): 1 when any id was appended.

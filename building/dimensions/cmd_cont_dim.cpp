@@ -19,8 +19,8 @@ constexpr int kChainSnaps = 673;
 
 bool askTwoPoints(AcGePoint3d& first, AcGePoint3d& second) {
   ads_point a, b;
-  if (acedGetPoint(nullptr, L"\n第一点:", a) != RTNORM) return false;
-  if (acedGetPoint(a, L"\n第二点:", b) != RTNORM) return false;
+  if (acedGetPoint(nullptr, kFirstPoint, a) != RTNORM) return false;
+  if (acedGetPoint(a, kSecondPoint, b) != RTNORM) return false;
   M_ads_pt(a, first);
   M_ads_pt(b, second);
   return true;
@@ -28,7 +28,7 @@ bool askTwoPoints(AcGePoint3d& first, AcGePoint3d& second) {
 
 // The drag loop; true when it ended with Enter (the chain to be appended).
 bool dragChain(CPxaDimJig& jig) {
-  jig.setDispPrompt(L"\n输入尺寸线位置<不偏移>:");
+  jig.setDispPrompt(kDimensionLinePlace);
   for (;;) {
     const AcEdJig::DragStatus status = jig.drag();
     if (status == AcEdJig::kNull) return true;
@@ -36,14 +36,14 @@ bool dragChain(CPxaDimJig& jig) {
     if (status == AcEdJig::kKW1) {
       jig.undoPoint();
     } else if (status == AcEdJig::kKW2) {
-      if (!M_GetInt(L"输入小数点后位数", jig.m_decimals, jig.m_decimals, 0)) return false;
+      if (!M_GetInt(kDecimals, jig.m_decimals, jig.m_decimals, 0)) return false;
       jig.dimension().setUnit(jig.m_decimals);
     } else if (status == AcEdJig::kNormal) {
       jig.placePoint();
     } else {
       return false;
     }
-    jig.setDispPrompt(L"\n下一点[回退(U)/精度(D)]:");
+    jig.setDispPrompt(kNextPoint);
   }
 }
 

@@ -27,10 +27,10 @@ AcDbObjectId pickOne(const wchar_t* prompt, ads_name picked) {
 // The outer line stays highlighted while the inner one is picked.
 void exptukuan() {
   ads_name outerName, innerName;
-  const AcDbObjectId outer = pickOne(L"\n选择图框外框线:", outerName);
+  const AcDbObjectId outer = pickOne(kPickOuterFrame, outerName);
   if (outer.isNull()) return;
   acedRedraw(outerName, 3);
-  const AcDbObjectId inner = pickOne(L"\n选择图框内框线:", innerName);
+  const AcDbObjectId inner = pickOne(kPickInnerFrame, innerName);
   acedRedraw(outerName, 4);
   if (inner.isNull()) return;
   makeFrame(outer, inner);
@@ -40,10 +40,10 @@ void mkpxatext() {
   ResbufChain filter(
       acutBuildList(-4, L"<OR", RTDXF0, L"TEXT", RTDXF0, L"PXA_TEXT", -4, L"OR>", 0));
   SelectionSetGuard selection;
-  const wchar_t* prompts[2] = {L"\n选择文字实体:", L""};
+  const wchar_t* prompts[2] = {kSelectTextEntities, L""};
   if (acedSSGet(L":$", prompts, nullptr, filter.get(), selection.name()) != RTNORM) return;
   int& choice = draftingMemory().borderChoice;
-  if (!M_GetInt(L"是否显示边框[隐藏(0)/显示(1)]", choice, choice, 0)) return;
+  if (!M_GetInt(kBorderChoice, choice, choice, 0)) return;
   makeBorderedTexts(pxaSelectionSetIds(selection.name()), choice);
 }
 

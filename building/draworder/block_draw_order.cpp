@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "building/draworder/draworder_commands.h"
 #include "host/db/blockreference.h"
 #include "host/db/blocktable.h"
 #include "host/db/database.h"
@@ -155,8 +156,7 @@ int PickBlockSubEntity(const ads_name chosen, ads_name picked) {
     ads_point point;
     ads_matrix xform;
     resbuf* chain = nullptr;
-    if (acedNEntSelP(L"\n选择图块中的子实体:", entity, point, 0, xform, &chain) != RTNORM)
-      return 0;
+    if (acedNEntSelP(kPickSubEntity, entity, point, 0, xform, &chain) != RTNORM) return 0;
     ResbufChain references(chain);
     // The chain runs innermost first: the last is the outermost reference.
     const resbuf* outermost = nullptr;

@@ -25,12 +25,12 @@ class Highlighted {
 void orderOneSubEntity() {
   ads_name chosen;
   ads_point point;
-  if (acedEntSel(L"\n选择图块:", chosen, point) != RTNORM) return;
+  if (acedEntSel(kPickBlock, chosen, point) != RTNORM) return;
   Highlighted highlight(chosen);
   ads_name picked;
   if (!PickBlockSubEntity(chosen, picked)) return;
   int& answer = drawOrderMemory().frontOrBack;
-  if (!M_GetInt(L"选择[前置(0)/后置(1)]", answer, answer, 0)) return;
+  if (!M_GetInt(kFrontOrBack, answer, answer, 0)) return;
   AcDbObjectId reference, entity;
   acdbGetObjectId(reference, chosen);
   acdbGetObjectId(entity, picked);
@@ -60,7 +60,7 @@ void forSelectedReferences(int (*step)(AcDbObjectId)) {
 
 void MyBlkOrder() {
   int option = 0;
-  if (!M_GetInt(L"选择[自动(0)/选子实体(1)/按图层(2)/删除顺序(3)]", 0, option, 0)) return;
+  if (!M_GetInt(kDrawOrderMenu, 0, option, 0)) return;
   switch (option) {
     case 0: forSelectedReferences(&AutoBlockDrawOrder); break;
     case 1: orderOneSubEntity(); break;

@@ -43,7 +43,7 @@ void tjarea() {
   double area = 0;
   {
     SelectionSetGuard selection;
-    const wchar_t* prompts[2] = {L"\n选择用地红线（闭合多段线）:", L""};
+    const wchar_t* prompts[2] = {kSelectRedLine, L""};
     if (acedSSGet(L":$:S", prompts, nullptr, filter.get(), selection.name()) != RTNORM) return;
     const AcDbObjectIdArray ids = pxaSelectionSetIds(selection.name());
     if (ids.length() != 1) return;

@@ -90,23 +90,12 @@ void (*const kMaterialMenu[])() = {&materialChoice<0>, &materialChoice<1>};
 
 }  // namespace
 
-void ChgBudColor() {
-  runMenu(L"选择修改[起始颜色(0)/终止颜色(1)/渐变角度(2)/渐变类型(3)]",
-          editingMemory().colourChoice, kColourMenu);
-}
+void ChgBudColor() { runMenu(kColourMenuPrompt, editingMemory().colourChoice, kColourMenu); }
 
-void ChgBudShadow() {
-  runMenu(L"选择修改[阴影颜色(0)/阴影角度(1)/阴影长度(2)]", editingMemory().shadowChoice,
-          kShadowMenu);
-}
+void ChgBudShadow() { runMenu(kShadowMenuPrompt, editingMemory().shadowChoice, kShadowMenu); }
 
-void ChgBugViewFlg() {
-  runMenu(L"选择修改是否[显示填充(0)/显示层数(1)/显示阴影(2)/显示内线(3)/为现状建筑(4)]",
-          editingMemory().switchChoice, kSwitchMenu);
-}
+void ChgBugViewFlg() { runMenu(kSwitchMenuPrompt, editingMemory().switchChoice, kSwitchMenu); }
 
-void ChgMatName() {
-  runMenu(L"选择修改[墙面材质(0)/屋顶材质(1)]", editingMemory().materialChoice, kMaterialMenu);
-}
+void ChgMatName() { runMenu(kMaterialMenuPrompt, editingMemory().materialChoice, kMaterialMenu); }
 
 }  // namespace building

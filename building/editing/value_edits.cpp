@@ -2,6 +2,7 @@
 
 #include <numbers>
 
+#include "building/editing/editing_commands.h"
 #include "host/db/opened.h"
 #include "plandb/entities/building/building.h"
 
@@ -34,67 +35,64 @@ double toDegrees(double radians) { return radians * 180 / std::numbers::pi; }
 }  // namespace
 
 const IntegerEdit kTypeEdit{
-    L"[0-住宅 1-商业 2-办公 3-文化 4-体育 5-医疗 6-学校]\n"
-    L"[7-工业 8-仓储 9-站场 10-车库 11-市政 12-不算面积 13-其它]\n选择建筑类型",
+    kBuildingTypePrompt,
     [](const AcDbPxaBuild& b) { return int(read<Adesk::UInt16>(b, &AcDbPxaBuild::budtype)); },
     // Taken as a 16-bit number, as the entity stores it: -1 is no type.
     [](int v) { return Adesk::UInt16(v) <= kMostType; },
     [](AcDbPxaBuild& b, int v) { b.setBudtype(Adesk::UInt16(v)); }};
 
-const IntegerEdit kFloorEdit{L"输入建筑层数", floorCount,
+const IntegerEdit kFloorEdit{kFloorsPrompt, floorCount,
                              [](int v) { return v >= 1 && v <= kMostChangedFloors; },
                              [](AcDbPxaBuild& b, int v) { b.setFloors(v); }};
 
 // A negative count is refused rather than stored as a huge 16-bit one.
 const IntegerEdit kPodiumEdit{
-    L"输入群房层数",
+    kPodiumFloorsPrompt,
     [](const AcDbPxaBuild& b) { return int(read<Adesk::UInt16>(b, &AcDbPxaBuild::blankfloors)); },
     [](int v) { return v >= 0 && v <= kMostCount; },
     [](AcDbPxaBuild& b, int v) { b.setBlankfloors(Adesk::UInt16(v)); }};
 
 const IntegerEdit kUndergroundEdit{
-    L"输入地下层数",
+    kUndergroundFloorsPrompt,
     [](const AcDbPxaBuild& b) { return int(read<Adesk::UInt16>(b, &AcDbPxaBuild::underfloors)); },
     [](int v) { return v >= 0 && v <= kMostCount; },
     [](AcDbPxaBuild& b, int v) { b.setUnderfloors(Adesk::UInt16(v)); }};
 
 const IntegerEdit kGradientKindEdit{
-    L"[0-直线形 1-圆柱形 2-反转圆柱形 3-球形 4-反转球形]\n"
-    L"[5-半球形 6-反转半球形 7-曲线形 8-反转曲线形]\n输入颜色渐变类型",
+    kGradientKindPrompt,
     [](const AcDbPxaBuild& b) { return read<int>(b, &AcDbPxaBuild::gradientnm); },
     [](int v) { return v >= 0 && v <= kMostGradient; },
     [](AcDbPxaBuild& b, int v) { b.setGradientnm(v); }};
 
-const RealEdit kElevationEdit{L"输入标高",
-                              [](const AcDbPxaBuild& b) { return read<double>(b, &AcDbPxaBuild::elev); },
-                              [](double) { return true; },
-                              [](AcDbPxaBuild& b, double v) { b.setElev(v); }, false};
+const RealEdit kElevationEdit{
+    kElevationPrompt, [](const AcDbPxaBuild& b) { return read<double>(b, &AcDbPxaBuild::elev); },
+    [](double) { return true; }, [](AcDbPxaBuild& b, double v) { b.setElev(v); }, false};
 
 const RealEdit kTextHeightEdit{
-    L"输入文字高度", [](const AcDbPxaBuild& b) { return read<double>(b, &AcDbPxaBuild::txthgt); },
+    kTextHeightPrompt, [](const AcDbPxaBuild& b) { return read<double>(b, &AcDbPxaBuild::txthgt); },
     [](double v) { return v > 0; }, [](AcDbPxaBuild& b, double v) { b.setTxthgt(v); }, false};
 
 const RealEdit kOffsetEdit{
-    L"输入内线偏移距离",
-    [](const AcDbPxaBuild& b) { return read<double>(b, &AcDbPxaBuild::offdist); },
+    kOffsetPrompt, [](const AcDbPxaBuild& b) { return read<double>(b, &AcDbPxaBuild::offdist); },
     [](double v) { return v > 0; }, [](AcDbPxaBuild& b, double v) { b.setOffdist(v); }, false};
 
 const RealEdit kLineWidthEdit{
-    L"输入线宽", [](const AcDbPxaBuild& b) { return read<double>(b, &AcDbPxaBuild::linewidth); },
-    [](double v) { return v >= 0; }, [](AcDbPxaBuild& b, double v) { b.setLinewidth(v); },
-    false};
+    kLineWidthPrompt,
+    [](const AcDbPxaBuild& b) { return read<double>(b, &AcDbPxaBuild::linewidth); },
+    [](double v) { return v >= 0; }, [](AcDbPxaBuild& b, double v) { b.setLinewidth(v); }, false};
 
 const RealEdit kGradientAngleEdit{
-    L"输入颜色渐变角度",
+    kGradientAnglePrompt,
     [](const AcDbPxaBuild& b) { return read<double>(b, &AcDbPxaBuild::colorang); },
     [](double) { return true; }, [](AcDbPxaBuild& b, double v) { b.setColorang(v); }, true};
 
 const RealEdit kShadowAngleEdit{
-    L"输入阴影角度", [](const AcDbPxaBuild& b) { return read<double>(b, &AcDbPxaBuild::shdwang); },
+    kShadowAnglePrompt,
+    [](const AcDbPxaBuild& b) { return read<double>(b, &AcDbPxaBuild::shdwang); },
     [](double) { return true; }, [](AcDbPxaBuild& b, double v) { b.setShdwang(v); }, true};
 
 const RealEdit kShadowLengthEdit{
-    L"输入阴影长度参数",
+    kShadowLengthPrompt,
     [](const AcDbPxaBuild& b) { return read<double>(b, &AcDbPxaBuild::shdwdist); },
     [](double v) { return v >= 0; }, [](AcDbPxaBuild& b, double v) { b.setShdwdist(v); }, false};
 

@@ -34,7 +34,7 @@ void TxtMask() {
   if (!LoadWipeoutModule()) return;
   ResbufChain filter(acutBuildList(RTDXF0, L"text", 0));
   AcDbObjectIdArray texts;
-  if (!select(L"\n选择需屏蔽的文字:", filter.get(), texts)) return;
+  if (!select(kSelectTextsToMask, filter.get(), texts)) return;
   for (AcDbObjectId text : texts) {
     AcDbObjectId wipeout, copy;
     if (!MaskText(text, wipeout, copy)) continue;
@@ -56,7 +56,7 @@ void TukMask() {
   ResbufChain filter(acutBuildList(-4, L"<AND", -4, L"<OR", RTDXF0, L"LWPOLYLINE", RTDXF0,
                                    L"INSERT", -4, L"OR>", 8, escaped.c_str(), -4, L"AND>", 0));
   AcDbObjectIdArray selected;
-  if (!select(L"\n选择图框的外框、内框和会签:", filter.get(), selected)) return;
+  if (!select(kSelectFrameParts, filter.get(), selected)) return;
   AcDbObjectIdArray members;
   if (!FrameMaskWipeouts(selected, layer, members)) return;
   BringEntitiesToFront(selected, members);

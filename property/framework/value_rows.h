@@ -24,6 +24,10 @@ struct ValueRange {
   double least = -HUGE_VAL, greatest = HUGE_VAL;
 };
 
+// The least number of a row whose setter changes 0 and below: the smallest step the palette shows
+// (it shows four decimals), since the range it is given is closed.
+inline constexpr double kLeastShownPositive = 0.0001;
+
 // Lists are the set's choice lists of the property object (an empty struct for sets without).
 template <class Entity, class Lists>
 struct ValueRow {
@@ -68,9 +72,12 @@ struct Rows {
     auto kept = [](const VARIANT& in) { return realOf(in) * kRadiansPerDegree; };
     return row(Accepts::kNumber, reader(get, shown), set, kept);
   }
-  // A number its setter changes outside [least, greatest].
+  // A number its setter changes outside [least, greatest] (for an angle, in degrees).
   static Row real(RealGet get, RealSet set, double least, double greatest = HUGE_VAL) {
     return within(real(get, set), least, greatest);
+  }
+  static Row degrees(RealGet get, RealSet set, double least, double greatest = HUGE_VAL) {
+    return within(degrees(get, set), least, greatest);
   }
   static Row u16(U16Get get, U16Set set = nullptr) {
     return within(row(Accepts::kNumber, reader(get, &putWord), set, &low16Of), 0, 0xFFFF);
@@ -88,18 +95,21 @@ struct Rows {
   static Row integer(IntGet get, IntSet set = nullptr) {
     return row(Accepts::kNumber, reader(get, &putInteger), set, &integerOf);
   }
+  static Row integer(IntGet get, IntSet set, double least, double greatest) {
+    return within(integer(get, set), least, greatest);
+  }
+
+  // The row taking only the numbers from least to greatest, when it writes.
+  static Row within(Row made, double least, double greatest = HUGE_VAL) {
+    if (made.write) made.range = ValueRange{least, greatest};
+    return made;
+  }
 
   // Neither read nor written here (a dialog property's write, for instance).
   static Row none() { return {}; }
 
  private:
   static void putWord(VARIANT& out, Adesk::UInt16 value) { putInteger(out, value); }
-
-  // The row taking only the numbers from least to greatest, when it writes.
-  static Row within(Row made, double least, double greatest) {
-    if (made.write) made.range = ValueRange{least, greatest};
-    return made;
-  }
 
   // Reads the getter's value into the palette's form.
   template <class T, class Put>

@@ -99,30 +99,31 @@ std::vector<typename BuildingSet<E>::Row> buildingRows() {
   auto material = [](auto get, auto set) {
     return materialChoice<E, Lists>(&Lists::materials, get, set);
   };
+  // The numbers with a bound take only those the building's setters keep as they are.
   return {
       R::text(&Bldg::budName, &Bldg::setBudName),                // 0
       R::u16(&Bldg::budtype, &Bldg::setBudtype),                 // 1
       R::flag(&Bldg::isOldBuildFlg, &Bldg::setIsOldBuildFlg),    // 2
       R::text(&Bldg::floortext, &Bldg::setFloortext),            // 3
       R::text(&Bldg::remark, &Bldg::setRemark),                  // 4
-      R::real(&Bldg::linewidth, &Bldg::setLinewidth),            // 5
-      R::real(&Bldg::offdist, &Bldg::setOffdist),                // 6
-      R::real(&Bldg::txthgt, &Bldg::setTxthgt),                  // 7
+      R::real(&Bldg::linewidth, &Bldg::setLinewidth, 0),         // 5
+      R::real(&Bldg::offdist, &Bldg::setOffdist, 0),             // 6
+      R::real(&Bldg::txthgt, &Bldg::setTxthgt, 0),               // 7
       colourTextRow<BuildingHatch1, E, Lists>(),                 // 8
       colourTextRow<BuildingHatch2, E, Lists>(),                 // 9
       R::integer(&Bldg::gradientnm, &Bldg::setGradientnm),       // 10
       R::degrees(&Bldg::colorang, &Bldg::setColorang),           // 11
       colourTextRow<BuildingShadow, E, Lists>(),                 // 12
       R::degrees(&Bldg::shdwang, &Bldg::setShdwang),             // 13
-      R::real(&Bldg::shdwdist, &Bldg::setShdwdist),              // 14
+      R::real(&Bldg::shdwdist, &Bldg::setShdwdist, 0),           // 14
       R::u16(&Bldg::totalHomes, &Bldg::setTotalHomes),           // 15
       R::u16(&Bldg::totalParks, &Bldg::setTotalParks),           // 16
       R::real(&Bldg::cost, &Bldg::setCost),                      // 17
-      floorCountRow<E, Lists>(),                                 // 18
-      floorHeightRow<E, Lists>(),                                // 19
+      R::within(floorCountRow<E, Lists>(), 1),                   // 18
+      R::within(floorHeightRow<E, Lists>(), 0),                  // 19
       R::real(&Bldg::elev, &Bldg::setElev),                      // 20
-      R::real(&Bldg::parkhgt, &Bldg::setParkhgt),                // 21
-      R::real(&Bldg::topwallhgt, &Bldg::setTopwallhgt),          // 22
+      R::real(&Bldg::parkhgt, &Bldg::setParkhgt, 0),             // 21
+      R::real(&Bldg::topwallhgt, &Bldg::setTopwallhgt, 0),       // 22
       R::u16(&Bldg::blankfloors, &Bldg::setBlankfloors),         // 23
       R::u16(&Bldg::underfloors, &Bldg::setUnderfloors),         // 24
       material(&Bldg::materialId, &Bldg::setMaterialId),         // 25

@@ -109,7 +109,8 @@ std::vector<ProDesc> courtDescriptors(std::span<const CourtDimension> dimensions
 template <class Court>
 using CourtRow = typename CourtSet<Court>::Row;
 
-// A dimension reaching the court's parameter `parm`; the court ignores a negative value.
+// A dimension reaching the court's parameter `parm`; the court ignores a negative value, so the
+// palette takes none.
 template <class Court>
 CourtRow<Court> dimensionRow(int parm) {
   using Lists = typename CourtSet<Court>::Lists;
@@ -127,7 +128,8 @@ std::vector<CourtRow<Court>> courtRows(std::span<const CourtDimension> dimension
   using Set = CourtSet<Court>;
   using CourtRows = Rows<Court, typename Set::Lists>;
   std::vector<CourtRow<Court>> rows;
-  for (const CourtDimension& d : dimensions) rows.push_back(dimensionRow<Court>(d.parm));
+  for (const CourtDimension& d : dimensions)
+    rows.push_back(CourtRows::within(dimensionRow<Court>(d.parm), 0));
   rows.push_back(CourtRows::real(&Court::cost, &Court::setCost));
   rows.push_back(CourtRows::degrees(&Court::ang, &Court::setAng));
   rows.push_back(CourtRows::real(&Court::elev, &Court::setElev));

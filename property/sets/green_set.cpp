@@ -33,10 +33,11 @@ GreenSet::Row denseFillRow() {
           }};
 }
 
+// The type as its 8 bits, as the green land's setter keeps it.
 std::vector<GreenSet::Row> greenRows() {
   return {
       GreenRows::text(&GreenLand::name, &GreenLand::setName),                 // 0
-      GreenRows::integer(&GreenLand::type, &GreenLand::setType),              // 1
+      GreenRows::integer(&GreenLand::type, &GreenLand::setType, 0, 0xFF),     // 1
       GreenRows::real(&GreenLand::elev, &GreenLand::setElev),                 // 2
       GreenRows::real(&GreenLand::cost, &GreenLand::setCost),                 // 3
       GreenRows::text(&GreenLand::remark, &GreenLand::setRemark),             // 4

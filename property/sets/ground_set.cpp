@@ -16,20 +16,21 @@ using GroundRows = Rows<Paving, GroundLists>;
 using GroundStartColour = PackedColour<&Paving::hatchColor1, &Paving::setHatchColor1>;
 using GroundEndColour = PackedColour<&Paving::hatchColor2, &Paving::setHatchColor2>;
 
+// The pattern scale above 0, as the paving's setter keeps it.
 std::vector<GroundSet::Row> groundRows() {
   return {
-      GroundRows::text(&Paving::name, &Paving::setName),             // 0
-      GroundRows::text(&Paving::remark, &Paving::setRemark),         // 1
-      GroundRows::real(&Paving::elev, &Paving::setElev),             // 2
-      GroundRows::real(&Paving::cost, &Paving::setCost),             // 3
-      GroundRows::text(&Paving::patnm, &Paving::setPatnm),           // 4
-      GroundRows::degrees(&Paving::patang, &Paving::setPatang),      // 5
-      GroundRows::real(&Paving::patscale, &Paving::setPatscale),     // 6
-      colourTextRow<GroundStartColour, Paving, GroundLists>(),       // 7
-      colourTextRow<GroundEndColour, Paving, GroundLists>(),         // 8
-      GroundRows::u16(&Paving::gradientnm, &Paving::setGradientnm),  // 9
-      GroundRows::degrees(&Paving::colorang, &Paving::setColorang),  // 10
-      imageChoice<Paving, GroundLists>(&GroundLists::images),        // 11
+      GroundRows::text(&Paving::name, &Paving::setName),                               // 0
+      GroundRows::text(&Paving::remark, &Paving::setRemark),                           // 1
+      GroundRows::real(&Paving::elev, &Paving::setElev),                               // 2
+      GroundRows::real(&Paving::cost, &Paving::setCost),                               // 3
+      GroundRows::text(&Paving::patnm, &Paving::setPatnm),                             // 4
+      GroundRows::degrees(&Paving::patang, &Paving::setPatang),                        // 5
+      GroundRows::real(&Paving::patscale, &Paving::setPatscale, kLeastShownPositive),  // 6
+      colourTextRow<GroundStartColour, Paving, GroundLists>(),                         // 7
+      colourTextRow<GroundEndColour, Paving, GroundLists>(),                           // 8
+      GroundRows::u16(&Paving::gradientnm, &Paving::setGradientnm),                    // 9
+      GroundRows::degrees(&Paving::colorang, &Paving::setColorang),                    // 10
+      imageChoice<Paving, GroundLists>(&GroundLists::images),                          // 11
       materialChoice<Paving, GroundLists>(&GroundLists::materials, &Paving::materialId,
                                           &Paving::setMaterialId),        // 12
       GroundRows::flag(&Paving::viewsoildflg, &Paving::setViewsoildflg),  // 13

@@ -10,6 +10,8 @@ using Park = AcdbPxaxgPark;
 using ParkRows = Rows<Park, ParkSet::Lists>;
 
 constexpr int kEndStyleIndex = 3;
+// The least width and length the parking lot's setters keep as they are.
+constexpr double kLeastParkSide = 0.001;
 
 constexpr std::array<const wchar_t*, 3> kParkCategories{L"车位属性", L"车位材质", L"车位显示"};
 
@@ -26,13 +28,13 @@ const std::array<ProDesc, 7> kParkDescriptors{{
 // Width and length are measured between the corners each time; the end style is its number,
 // which is also its position among the end styles.
 const std::vector<ParkSet::Row> kParkRows{
-    ParkRows::real(&Park::width, &Park::setWidth),                // 0
-    ParkRows::real(&Park::length, &Park::setLength),              // 1
-    ParkRows::real(&Park::elev, &Park::setElev),                  // 2
-    ParkRows::u16(&Park::viewtype, &Park::setViewtype),           // 3
-    ParkSet::material(&Park::materialId, &Park::setMaterialId),   // 4
-    ParkSet::material(&Park::lineMatId, &Park::setLineMatId),     // 5
-    ParkRows::flag(&Park::viewhatchflg, &Park::setViewhatchflg),  // 6
+    ParkRows::real(&Park::width, &Park::setWidth, kLeastParkSide),    // 0
+    ParkRows::real(&Park::length, &Park::setLength, kLeastParkSide),  // 1
+    ParkRows::real(&Park::elev, &Park::setElev),                      // 2
+    ParkRows::u16(&Park::viewtype, &Park::setViewtype),               // 3
+    ParkSet::material(&Park::materialId, &Park::setMaterialId),       // 4
+    ParkSet::material(&Park::lineMatId, &Park::setLineMatId),         // 5
+    ParkRows::flag(&Park::viewhatchflg, &Park::setViewhatchflg),      // 6
 };
 
 }  // namespace

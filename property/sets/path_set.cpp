@@ -49,27 +49,29 @@ PathSet::Row baseColourRow() {
           nullptr};
 }
 
+// The width and the pattern scale above 0 and the other sizes at least 0, as the path's setters
+// keep them.
 const std::vector<PathSet::Row> kPathRows{
-    PathRows::text(&Path::name, &Path::setName),                    // 0
-    PathRows::text(&Path::remark, &Path::setRemark),                // 1
-    PathRows::real(&Path::width, &Path::setWidth),                  // 2
-    PathRows::real(&Path::borderwid, &Path::setBorderwid),          // 3
-    PathRows::real(&Path::borderhgt, &Path::setBorderhgt),          // 4
-    PathRows::real(&Path::pillarWid, &Path::setPillarWid),          // 5
-    PathRows::real(&Path::pillarDist, &Path::setPillarDist),        // 6
-    PathRows::real(&Path::cost, &Path::setCost),                    // 7
-    PathRows::text(&Path::patnm, &Path::setPatnm),                  // 8
-    PathRows::degrees(&Path::patang, &Path::setPatang),             // 9
-    PathRows::real(&Path::patscale, &Path::setPatscale),            // 10
-    baseColourRow(),                                                // 11
-    PathSet::material(&Path::materialId, &Path::setMaterialId),     // 12
-    PathSet::material(&Path::borderId, &Path::setBorderId),         // 13
-    PathRows::flag(&Path::viewsoildflg, &Path::setViewsoildflg),    // 14
-    PathRows::flag(&Path::viewBordflg, &Path::setViewBordflg),      // 15
-    PathRows::flag(&Path::viewhatchflg, &Path::setViewhatchflg),    // 16
-    PathRows::flag(&Path::viewcentlnflg, &Path::setViewcentlnflg),  // 17
-    PathRows::flag(&Path::viewpillarflg, &Path::setViewpillarflg),  // 18
-    PathRows::flag(&Path::viewarcflg, &Path::setViewarcflg),        // 19
+    PathRows::text(&Path::name, &Path::setName),                               // 0
+    PathRows::text(&Path::remark, &Path::setRemark),                           // 1
+    PathRows::real(&Path::width, &Path::setWidth, kLeastShownPositive),        // 2
+    PathRows::real(&Path::borderwid, &Path::setBorderwid, 0),                  // 3
+    PathRows::real(&Path::borderhgt, &Path::setBorderhgt, 0),                  // 4
+    PathRows::real(&Path::pillarWid, &Path::setPillarWid, 0),                  // 5
+    PathRows::real(&Path::pillarDist, &Path::setPillarDist, 0),                // 6
+    PathRows::real(&Path::cost, &Path::setCost),                               // 7
+    PathRows::text(&Path::patnm, &Path::setPatnm),                             // 8
+    PathRows::degrees(&Path::patang, &Path::setPatang),                        // 9
+    PathRows::real(&Path::patscale, &Path::setPatscale, kLeastShownPositive),  // 10
+    baseColourRow(),                                                           // 11
+    PathSet::material(&Path::materialId, &Path::setMaterialId),                // 12
+    PathSet::material(&Path::borderId, &Path::setBorderId),                    // 13
+    PathRows::flag(&Path::viewsoildflg, &Path::setViewsoildflg),               // 14
+    PathRows::flag(&Path::viewBordflg, &Path::setViewBordflg),                 // 15
+    PathRows::flag(&Path::viewhatchflg, &Path::setViewhatchflg),               // 16
+    PathRows::flag(&Path::viewcentlnflg, &Path::setViewcentlnflg),             // 17
+    PathRows::flag(&Path::viewpillarflg, &Path::setViewpillarflg),             // 18
+    PathRows::flag(&Path::viewarcflg, &Path::setViewarcflg),                   // 19
 };
 
 }  // namespace

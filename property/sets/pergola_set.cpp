@@ -29,18 +29,21 @@ const std::array<ProDesc, 15> kPergolaDescriptors{{
     {2, L"显示单柱", L"修改花架是否显示单柱", VT_BOOL, kPlain},   // 14
 }};
 
+// The sizes and the count take only what the pergola's setters keep as they are: a width or
+// height above 0, the other sizes and the angle at least 0, at least one cross piece.
 const std::vector<PergolaSet::Row> kPergolaRows{
-    PergolaRows::real(&Pergola::elev, &Pergola::setElev),                    // 0
-    PergolaRows::real(&Pergola::width, &Pergola::setWidth),                  // 1
-    PergolaRows::real(&Pergola::height, &Pergola::setHeight),                // 2
-    PergolaRows::real(&Pergola::outwid, &Pergola::setOutwid),                // 3
-    PergolaRows::real(&Pergola::dist, &Pergola::setDist),                    // 4
-    PergolaRows::real(&Pergola::hwid, &Pergola::setHwid),                    // 5
-    PergolaRows::real(&Pergola::hhgt, &Pergola::setHhgt),                    // 6
-    PergolaRows::degrees(&Pergola::hang, &Pergola::setHang),                 // 7
-    PergolaRows::real(&Pergola::zwid, &Pergola::setZwid),                    // 8
-    PergolaRows::real(&Pergola::zhgt, &Pergola::setZhgt),                    // 9
-    PergolaRows::u16(&Pergola::pillarNum, &Pergola::setPillarNum),           // 10
+    PergolaRows::real(&Pergola::elev, &Pergola::setElev),                           // 0
+    PergolaRows::real(&Pergola::width, &Pergola::setWidth, kLeastShownPositive),    // 1
+    PergolaRows::real(&Pergola::height, &Pergola::setHeight, kLeastShownPositive),  // 2
+    PergolaRows::real(&Pergola::outwid, &Pergola::setOutwid, 0),                    // 3
+    PergolaRows::real(&Pergola::dist, &Pergola::setDist, 0),                        // 4
+    PergolaRows::real(&Pergola::hwid, &Pergola::setHwid, 0),                        // 5
+    PergolaRows::real(&Pergola::hhgt, &Pergola::setHhgt, 0),                        // 6
+    PergolaRows::degrees(&Pergola::hang, &Pergola::setHang, 0),                     // 7
+    PergolaRows::real(&Pergola::zwid, &Pergola::setZwid, 0),                        // 8
+    PergolaRows::real(&Pergola::zhgt, &Pergola::setZhgt, 0),                        // 9
+    PergolaRows::within(PergolaRows::u16(&Pergola::pillarNum, &Pergola::setPillarNum), 1,
+                        0xFFFF),                                             // 10
     PergolaSet::material(&Pergola::materialId, &Pergola::setMaterialId),     // 11
     PergolaSet::material(&Pergola::borderId, &Pergola::setBorderId),         // 12
     PergolaRows::flag(&Pergola::viewSingleFlg, &Pergola::setViewSingleFlg),  // 13

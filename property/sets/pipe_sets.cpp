@@ -1,8 +1,10 @@
 #include "property/sets/pipe_sets.h"
 
 #include <array>
+#include <cmath>
 #include <vector>
 
+#include "plandb/entities/pipes/pipe_fields.h"
 #include "property/framework/choice_rows.h"
 
 namespace property {
@@ -15,6 +17,7 @@ struct PipeSetKind {
   const wchar_t* description;  // index 0
   ProKind typeKind;            // index 10: a list of shapes, or the plain number
   bool hazenWilliams;          // a chosen material's roughness: Hazen-Williams, else Manning
+  double leastTextHeight;      // index 8: what the run's setter keeps at least (-inf: any)
 };
 
 const std::array<PipeSetKind, 4> kPipeSetKinds{{
@@ -22,18 +25,26 @@ const std::array<PipeSetKind, 4> kPipeSetKinds{{
      L"合流管名",
      L"修改雨污合流管名称",
      kEnumerated,
-     false},
+     false,
+     plandb::pipes::kDrain.minTextHeight},
     {{L"污水管属性", L"污水管材质", L"污水管显示"},
      L"污水管名",
      L"修改污水管名称",
      kEnumerated,
-     false},
+     false,
+     plandb::pipes::kDrain.minTextHeight},
     {{L"雨水管属性", L"雨水管材质", L"雨水管显示"},
      L"雨水管名",
      L"修改雨水管名称",
      kEnumerated,
-     false},
-    {{L"给水管属性", L"给水管材质", L"给水管显示"}, L"给水管名", L"修改给水管名称", kPlain, true},
+     false,
+     plandb::pipes::kRain.minTextHeight},
+    {{L"给水管属性", L"给水管材质", L"给水管显示"},
+     L"给水管名",
+     L"修改给水管名称",
+     kPlain,
+     true,
+     plandb::pipes::kSupwt.minTextHeight},
 }};
 
 template <class Pipe>
@@ -119,6 +130,15 @@ typename PipeSet<Pipe>::Row pipeMaterialRow() {
           }};
 }
 
+// The label height takes only what the run's setter keeps as it is.
+template <class Pipe>
+typename PipeSet<Pipe>::Row textHeightRow() {
+  using R = Rows<Pipe, typename PipeSet<Pipe>::Lists>;
+  const double least = pipeSetKind<Pipe>().leastTextHeight;
+  auto row = R::real(&Pipe::texthgt, &Pipe::setTexthgt);
+  return std::isfinite(least) ? R::within(row, least) : row;
+}
+
 template <class Pipe>
 std::vector<typename PipeSet<Pipe>::Row> pipeRows() {
   using P = Pipe;
@@ -133,7 +153,7 @@ std::vector<typename PipeSet<Pipe>::Row> pipeRows() {
       R::real(&P::roughness, &P::setRoughness),                                          // 5
       R::real(&P::linewith, &P::setLinewith),                                            // 6
       R::real(&P::lnscale, &P::setLnscale),                                              // 7
-      R::real(&P::texthgt, &P::setTexthgt),                                              // 8
+      textHeightRow<P>(),                                                                // 8
       R::real(&P::cost, &P::setCost),                                                    // 9
       R::u16(&P::type, &P::setType),                                                     // 10
       recordChoice<P, Lists>(kLinetypes, &Lists::linetypes, &P::lntype, &P::setLntype),  // 11

@@ -62,23 +62,27 @@ constexpr std::array<ProDesc, 20> kTelecDescriptors{{
     {2, L"显示纵断", L"修改是否显示纵断面", VT_BOOL, kPlain},        // 19
 }};
 
-// The clamps are the entities' own: the power line's setters raise, the telecom line's keep.
+// The clamps are the entities' own: the power line's setters raise (a corridor width to 0, a
+// linetype scale and label height to 0.001), and the palette takes only what they keep; the
+// telecom line's keep any number.
+constexpr double kLeastPowerSize = 0.001;
+
 std::vector<PowerSet::Row> powerRows() {
   using P = Power;
   using R = Rows<P, PowerLists>;
   return {
-      R::text(&P::name, &P::setName),          // 0
-      R::text(&P::type, &P::setType),          // 1
-      R::text(&P::code, &P::setCode),          // 2
-      R::text(&P::remark, &P::setRemark),      // 3
-      R::text(&P::dimtxt, &P::setDimtxt),      // 4
-      R::real(&P::waywidth, &P::setWaywidth),  // 5
-      R::real(&P::linewith, &P::setLinewith),  // 6
-      R::real(&P::lnscale, &P::setLnscale),    // 7
-      R::real(&P::texthgt, &P::setTexthgt),    // 8
-      R::real(&P::cost, &P::setCost),          // 9
-      R::u16(&P::loopnum, &P::setLoopnum),     // 10
-      R::u16(&P::volrat, &P::setVolrat),       // 11
+      R::text(&P::name, &P::setName),                         // 0
+      R::text(&P::type, &P::setType),                         // 1
+      R::text(&P::code, &P::setCode),                         // 2
+      R::text(&P::remark, &P::setRemark),                     // 3
+      R::text(&P::dimtxt, &P::setDimtxt),                     // 4
+      R::real(&P::waywidth, &P::setWaywidth, 0),              // 5
+      R::real(&P::linewith, &P::setLinewith),                 // 6
+      R::real(&P::lnscale, &P::setLnscale, kLeastPowerSize),  // 7
+      R::real(&P::texthgt, &P::setTexthgt, kLeastPowerSize),  // 8
+      R::real(&P::cost, &P::setCost),                         // 9
+      R::u16(&P::loopnum, &P::setLoopnum),                    // 10
+      R::u16(&P::volrat, &P::setVolrat),                      // 11
       recordChoice<P, PowerLists>(kLinetypes, &PowerLists::linetypes, &P::lntype,
                                   &P::setLntype),  // 12
       materialChoice<P, PowerLists>(&PowerLists::materials, &P::materialId,

@@ -17,25 +17,26 @@ using ShrubStartColour = PackedColour<&Shrub::hatchColor1, &Shrub::setHatchColor
 using ShrubEndColour = PackedColour<&Shrub::hatchColor2, &Shrub::setHatchColor2>;
 using ShrubShadowColour = PackedColour<&Shrub::shdwcolor, &Shrub::setShdwcolor>;
 
-// Unlike the tree's, the elevation write moves nothing.
+// Unlike the tree's, the elevation write moves nothing. The pattern scale above 0 and the
+// shadow's length at least 0, as the shrub's setters keep them.
 std::vector<ShrubSet::Row> shrubRows() {
   return {
-      ShrubRows::text(&Shrub::name, &Shrub::setName),                 // 0
-      ShrubRows::real(&Shrub::elev, &Shrub::setElev),                 // 1
-      ShrubRows::real(&Shrub::height, &Shrub::setHeight),             // 2
-      ShrubRows::real(&Shrub::cost, &Shrub::setCost),                 // 3
-      ShrubRows::text(&Shrub::remark, &Shrub::setRemark),             // 4
-      ShrubRows::text(&Shrub::patnm, &Shrub::setPatnm),               // 5
-      ShrubRows::degrees(&Shrub::patang, &Shrub::setPatang),          // 6
-      ShrubRows::real(&Shrub::patscale, &Shrub::setPatscale),         // 7
-      colourTextRow<ShrubStartColour, Shrub, ShrubLists>(),           // 8
-      colourTextRow<ShrubEndColour, Shrub, ShrubLists>(),             // 9
-      ShrubRows::integer(&Shrub::gradientnm, &Shrub::setGradientnm),  // 10
-      ShrubRows::degrees(&Shrub::colorang, &Shrub::setColorang),      // 11
-      colourTextRow<ShrubShadowColour, Shrub, ShrubLists>(),          // 12
-      ShrubRows::degrees(&Shrub::shdwang, &Shrub::setShdwang),        // 13
-      ShrubRows::real(&Shrub::shdwdist, &Shrub::setShdwdist),         // 14
-      imageChoice<Shrub, ShrubLists>(&ShrubLists::images),            // 15
+      ShrubRows::text(&Shrub::name, &Shrub::setName),                               // 0
+      ShrubRows::real(&Shrub::elev, &Shrub::setElev),                               // 1
+      ShrubRows::real(&Shrub::height, &Shrub::setHeight),                           // 2
+      ShrubRows::real(&Shrub::cost, &Shrub::setCost),                               // 3
+      ShrubRows::text(&Shrub::remark, &Shrub::setRemark),                           // 4
+      ShrubRows::text(&Shrub::patnm, &Shrub::setPatnm),                             // 5
+      ShrubRows::degrees(&Shrub::patang, &Shrub::setPatang),                        // 6
+      ShrubRows::real(&Shrub::patscale, &Shrub::setPatscale, kLeastShownPositive),  // 7
+      colourTextRow<ShrubStartColour, Shrub, ShrubLists>(),                         // 8
+      colourTextRow<ShrubEndColour, Shrub, ShrubLists>(),                           // 9
+      ShrubRows::integer(&Shrub::gradientnm, &Shrub::setGradientnm),                // 10
+      ShrubRows::degrees(&Shrub::colorang, &Shrub::setColorang),                    // 11
+      colourTextRow<ShrubShadowColour, Shrub, ShrubLists>(),                        // 12
+      ShrubRows::degrees(&Shrub::shdwang, &Shrub::setShdwang),                      // 13
+      ShrubRows::real(&Shrub::shdwdist, &Shrub::setShdwdist, 0),                    // 14
+      imageChoice<Shrub, ShrubLists>(&ShrubLists::images),                          // 15
       materialChoice<Shrub, ShrubLists>(&ShrubLists::materials, &Shrub::materialId,
                                         &Shrub::setMaterialId),          // 16
       ShrubRows::flag(&Shrub::viewsoildflg, &Shrub::setViewsoildflg),    // 17

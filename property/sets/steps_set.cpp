@@ -25,15 +25,17 @@ const std::array<ProDesc, 11> kStepsDescriptors{{
     {2, L"显示挡墙", L"修改花架是否显示挡墙", VT_BOOL, kPlain},  // 10
 }};
 
+// The sizes take only what the steps' setters keep as they are: the width at least 0.001, the
+// step's width at least 0.01, the other sizes at least 0.
 const std::vector<StepsSet::Row> kStepsRows{
     StepsRows::real(&Steps::elev, &Steps::setElev),                 // 0
-    StepsRows::real(&Steps::width, &Steps::setWidth),               // 1
-    StepsRows::real(&Steps::sidewid, &Steps::setSidewid),           // 2
-    StepsRows::real(&Steps::sidehgt, &Steps::setSidehgt),           // 3
-    StepsRows::real(&Steps::stepwid, &Steps::setStepwid),           // 4
-    StepsRows::real(&Steps::stephgt, &Steps::setStephgt),           // 5
+    StepsRows::real(&Steps::width, &Steps::setWidth, 0.001),        // 1
+    StepsRows::real(&Steps::sidewid, &Steps::setSidewid, 0),        // 2
+    StepsRows::real(&Steps::sidehgt, &Steps::setSidehgt, 0),        // 3
+    StepsRows::real(&Steps::stepwid, &Steps::setStepwid, 0.01),     // 4
+    StepsRows::real(&Steps::stephgt, &Steps::setStephgt, 0),        // 5
     StepsRows::u16(&Steps::numsteps, &Steps::setNumsteps),          // 6
-    StepsRows::real(&Steps::numwid, &Steps::setNumwid),             // 7
+    StepsRows::real(&Steps::numwid, &Steps::setNumwid, 0),          // 7
     StepsSet::material(&Steps::materialId, &Steps::setMaterialId),  // 8
     StepsSet::material(&Steps::sidestepId, &Steps::setSidestepId),  // 9
     StepsRows::flag(&Steps::solidwall, &Steps::setSolidwall),       // 10

@@ -18,11 +18,12 @@ const std::array<ProDesc, 4> kTerrainDescriptors{{
     {2, L"显示色彩", L"修改是否不同色彩显示", VT_BOOL, kPlain},  // 3
 }};
 
+// The vertical scale above 0, as the terrain's setter keeps it.
 const std::vector<TerrainSet::Row> kTerrainRows{
-    TerrainRows::real(&Terrain::scale, &Terrain::setScale),                // 0
-    TerrainSet::material(&Terrain::materialId, &Terrain::setMaterialId),   // 1
-    TerrainRows::flag(&Terrain::viewnurbsflg, &Terrain::setViewnurbsflg),  // 2
-    TerrainRows::flag(&Terrain::viewcolorflg, &Terrain::setViewcolorflg),  // 3
+    TerrainRows::real(&Terrain::scale, &Terrain::setScale, kLeastShownPositive),  // 0
+    TerrainSet::material(&Terrain::materialId, &Terrain::setMaterialId),          // 1
+    TerrainRows::flag(&Terrain::viewnurbsflg, &Terrain::setViewnurbsflg),         // 2
+    TerrainRows::flag(&Terrain::viewcolorflg, &Terrain::setViewcolorflg),         // 3
 };
 
 }  // namespace

@@ -17,28 +17,31 @@ using TreeStartColour = PackedColour<&Tree::color1, &Tree::setColor1>;
 using TreeEndColour = PackedColour<&Tree::color2, &Tree::setColor2>;
 using TreeShadowColour = PackedColour<&Tree::shdwcolor, &Tree::setShdwcolor>;
 
+// The least height and crown radius the tree's setters keep as they are.
+constexpr double kLeastTreeSize = 0.0001;
+
 // The elevation write moves the whole tree; the fill and shadow switches are coupled by the
-// tree's own setters.
+// tree's own setters, which keep the sizes, the cost and the shadow's length within their ranges.
 std::vector<TreeSet::Row> treeRows() {
   return {
-      TreeRows::text(&Tree::nametxt, &Tree::setNametxt),           // 0
-      TreeRows::text(&Tree::typetxt, &Tree::setTypetxt),           // 1
-      TreeRows::text(&Tree::remark, &Tree::setRemark),             // 2
-      TreeRows::u8(&Tree::billbdnum, &Tree::setBillbdnum),         // 3
-      TreeRows::real(&Tree::elev, &Tree::setElev),                 // 4
-      TreeRows::real(&Tree::height, &Tree::setHeight),             // 5
-      TreeRows::real(&Tree::treeRad, &Tree::setTreeRad),           // 6
-      TreeRows::text(&Tree::heigttxt, &Tree::setHeigttxt),         // 7
-      TreeRows::text(&Tree::crownradtxt, &Tree::setCrownradtxt),   // 8
-      TreeRows::text(&Tree::chestradtxt, &Tree::setChestradtxt),   // 9
-      TreeRows::real(&Tree::cost, &Tree::setCost),                 // 10
-      colourTextRow<TreeStartColour, Tree, TreeLists>(),           // 11
-      colourTextRow<TreeEndColour, Tree, TreeLists>(),             // 12
-      TreeRows::integer(&Tree::gradientnm, &Tree::setGradientnm),  // 13
-      colourTextRow<TreeShadowColour, Tree, TreeLists>(),          // 14
-      TreeRows::real(&Tree::shdwdist, &Tree::setShdwdist),         // 15
-      TreeRows::degrees(&Tree::shdwang, &Tree::setShdwang),        // 16
-      imageChoice<Tree, TreeLists>(&TreeLists::images),            // 17
+      TreeRows::text(&Tree::nametxt, &Tree::setNametxt),                  // 0
+      TreeRows::text(&Tree::typetxt, &Tree::setTypetxt),                  // 1
+      TreeRows::text(&Tree::remark, &Tree::setRemark),                    // 2
+      TreeRows::u8(&Tree::billbdnum, &Tree::setBillbdnum),                // 3
+      TreeRows::real(&Tree::elev, &Tree::setElev),                        // 4
+      TreeRows::real(&Tree::height, &Tree::setHeight, kLeastTreeSize),    // 5
+      TreeRows::real(&Tree::treeRad, &Tree::setTreeRad, kLeastTreeSize),  // 6
+      TreeRows::text(&Tree::heigttxt, &Tree::setHeigttxt),                // 7
+      TreeRows::text(&Tree::crownradtxt, &Tree::setCrownradtxt),          // 8
+      TreeRows::text(&Tree::chestradtxt, &Tree::setChestradtxt),          // 9
+      TreeRows::real(&Tree::cost, &Tree::setCost, 0),                     // 10
+      colourTextRow<TreeStartColour, Tree, TreeLists>(),                  // 11
+      colourTextRow<TreeEndColour, Tree, TreeLists>(),                    // 12
+      TreeRows::integer(&Tree::gradientnm, &Tree::setGradientnm),         // 13
+      colourTextRow<TreeShadowColour, Tree, TreeLists>(),                 // 14
+      TreeRows::real(&Tree::shdwdist, &Tree::setShdwdist, 0),             // 15
+      TreeRows::degrees(&Tree::shdwang, &Tree::setShdwang),               // 16
+      imageChoice<Tree, TreeLists>(&TreeLists::images),                   // 17
       materialChoice<Tree, TreeLists>(&TreeLists::materials, &Tree::materialId,
                                       &Tree::setMaterialId),  // 18
       materialChoice<Tree, TreeLists>(&TreeLists::materials, &Tree::secMaterialId,

@@ -20,22 +20,24 @@ using WaterEndColour =
     ComponentColour<&WaterArea::red2, &WaterArea::green2, &WaterArea::blue2, &WaterArea::setRed2,
                     &WaterArea::setGreen2, &WaterArea::setBlue2>;
 
+// The type as its 16 bits, the pattern scale and line width at least 0, as the water's setters
+// keep them.
 std::vector<WaterSet::Row> waterRows() {
   return {
       WaterRows::text(&WaterArea::name, &WaterArea::setName),                 // 0
-      WaterRows::integer(&WaterArea::type, &WaterArea::setType),              // 1
+      WaterRows::integer(&WaterArea::type, &WaterArea::setType, 0, 0xFFFF),   // 1
       WaterRows::real(&WaterArea::elev, &WaterArea::setElev),                 // 2
       WaterRows::text(&WaterArea::remark, &WaterArea::setRemark),             // 3
       WaterRows::text(&WaterArea::patnm, &WaterArea::setPatnm),               // 4
       WaterRows::degrees(&WaterArea::patang, &WaterArea::setPatang),          // 5
-      WaterRows::real(&WaterArea::patscale, &WaterArea::setPatscale),         // 6
+      WaterRows::real(&WaterArea::patscale, &WaterArea::setPatscale, 0),      // 6
       colourTextRow<WaterStartColour, WaterArea, WaterLists>(),               // 7
       colourTextRow<WaterEndColour, WaterArea, WaterLists>(),                 // 8
       WaterRows::integer(&WaterArea::gradientnm, &WaterArea::setGradientnm),  // 9
       WaterRows::degrees(&WaterArea::colorangle, &WaterArea::setColorangle),  // 10
       imageChoice<WaterArea, WaterLists>(&WaterLists::images),                // 11
       WaterRows::real(&WaterArea::offdist, &WaterArea::setOffdist),           // 12
-      WaterRows::real(&WaterArea::lineWid, &WaterArea::setLineWid),           // 13
+      WaterRows::real(&WaterArea::lineWid, &WaterArea::setLineWid, 0),        // 13
       WaterRows::real(&WaterArea::cost, &WaterArea::setCost),                 // 14
       materialChoice<WaterArea, WaterLists>(&WaterLists::materials, &WaterArea::materialId,
                                             &WaterArea::setMaterialId),  // 15

@@ -92,4 +92,82 @@ TEST(AllSets, ACourtWithAParcelShowsOnlyTheGeneralRows) {
   property::RemoveAllProperties();
 }
 
+// A number the entity's setter would change is refused by the palette with the range it takes,
+// in every set whose setters clamp or ignore numbers; where the setter keeps any number, the same
+// property of another class takes it.
+TEST(AllSets, NumbersTheSettersWouldChangeAreRefusedWithTheirRange) {
+  struct Case {
+    const wchar_t* entityClass;
+    const wchar_t* category;
+    const wchar_t* name;
+    const wchar_t* typed;
+    const wchar_t* told;  // empty: written
+  };
+  landtest::registerLand();
+  pxaReplaceCurrentDrawing(std::make_unique<AcDbDatabase>());
+  property::AddAllProperties();
+  for (const Case& c : std::initializer_list<Case>{
+           {L"AcDbPxaBuild", L"建筑属性", L"粗线线宽", L"-1",
+            L"粗线线宽 takes a number of at least 0."},
+           {L"AcDbPxaBuild", L"建筑属性", L"建筑层数", L"0",
+            L"建筑层数 takes a number of at least 1."},
+           {L"AcdbPxaxgBuild", L"建筑属性", L"女儿墙高", L"-0.5",
+            L"女儿墙高 takes a number of at least 0."},
+           {L"AcdbPxaxgGreen", L"绿地属性", L"绿地类型", L"256",
+            L"绿地类型 takes a number from 0 to 255."},
+           {L"AcdbPxaxgGround", L"铺地属性", L"图案比例", L"0",
+            L"图案比例 takes a number of at least 0.0001."},
+           {L"AcdbPxaxgWater", L"水面属性", L"水面类型", L"70000",
+            L"水面类型 takes a number from 0 to 65535."},
+           {L"AcdbPxaxgWater", L"水面属性", L"粗线线宽", L"-1",
+            L"粗线线宽 takes a number of at least 0."},
+           {L"AcdbPxaxgTree", L"树属性", L"树的高度", L"0",
+            L"树的高度 takes a number of at least 0.0001."},
+           {L"AcdbPxaxgTree", L"树属性", L"树的造价", L"-5",
+            L"树的造价 takes a number of at least 0."},
+           {L"AcdbPxaxgShrub", L"树丛属性", L"阴影长度", L"-1",
+            L"阴影长度 takes a number of at least 0."},
+           {L"AcdbPxaxgWay", L"支路属性", L"路面宽度", L"0",
+            L"路面宽度 takes a number of at least 0.0001."},
+           {L"AcdbPxaxgWay", L"支路属性", L"档边高度", L"-1",
+            L"档边高度 takes a number of at least 0."},
+           {L"AcdbPxaxgPark", L"车位属性", L"车位宽度", L"0",
+            L"车位宽度 takes a number of at least 0.001."},
+           {L"AcdbPxaxgDixin", L"地形属性", L"纵向比例", L"-2",
+            L"纵向比例 takes a number of at least 0.0001."},
+           {L"AcdbPxaxgFrame", L"花架属性", L"柱间衔条", L"0",
+            L"柱间衔条 takes a number from 1 to 65535."},
+           {L"AcdbPxaxgFrame", L"花架属性", L"衔条角度", L"-10",
+            L"衔条角度 takes a number of at least 0."},
+           {L"AcdbPxaxgStep", L"台阶属性", L"踏步宽度", L"0.005",
+            L"踏步宽度 takes a number of at least 0.01."},
+           {L"AcdbPxaxgBkBall", L"篮球场属性", L"球场宽度", L"-1",
+            L"球场宽度 takes a number of at least 0."},
+           {L"AcdbPxaxgRain", L"雨水管属性", L"文字高度", L"0",
+            L"文字高度 takes a number of at least 0.0001."},
+           {L"AcdbPxaxgSewage", L"污水管属性", L"文字高度", L"0", L""},
+           {L"AcdbPxaxgPower", L"电力属性", L"线型比例", L"0",
+            L"线型比例 takes a number of at least 0.001."},
+           {L"AcdbPxaxgTelec", L"电讯属性", L"文字高度", L"0", L""},
+       }) {
+    SCOPED_TRACE(wideToUtf8(std::wstring(c.entityClass) + L" " + c.name));
+    const AcDbObjectId entity =
+        appendEntity(AcDbEntity::cast(acrxFindClass(c.entityClass)->create()));
+    PxaPaletteModel model;
+    model.show({entity});
+    const PxaPaletteRow* row = model.row(c.category, c.name);
+    ASSERT_NE(row, nullptr);
+    const std::wstring before = row->value;
+    const PxaWriteOutcome outcome = model.setText(c.category, c.name, c.typed);
+    if (*c.told) {
+      EXPECT_EQ(outcome.result, PxaWriteOutcome::refused);
+      EXPECT_EQ(outcome.message, c.told);
+      EXPECT_EQ(model.row(c.category, c.name)->value, before);
+    } else {
+      EXPECT_EQ(outcome.result, PxaWriteOutcome::written) << wideToUtf8(outcome.message);
+    }
+  }
+  property::RemoveAllProperties();
+}
+
 }  // namespace

@@ -9,6 +9,8 @@
 
 namespace text {
 
+inline constexpr const wchar_t* kNextPointOrArc = L"\n指定下一点或[圆弧(A)]:";
+
 struct PiecePrompts {
   const wchar_t* first;          // the start point or the command's keywords
   const wchar_t* firstKeywords;  // for acedInitGet, as "W w O o"

@@ -24,7 +24,7 @@ struct PickedLink {
 // 信息！" told) or the link is unusable.
 bool pickLink(PickedLink& picked) {
   AcDbObjectId id;
-  if (pickEntity(L"\n选择实体:", id) != RTNORM) return false;
+  if (pickEntity(kSelectEntities, id) != RTNORM) return false;
   CString link;
   {
     Opened<AcDbEntity> entity(id, AcDb::kForRead);

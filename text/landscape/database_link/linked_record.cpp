@@ -25,7 +25,7 @@ CString cellText(const CellValue& cell) { return cell.displayText().c_str(); }
 
 bool OpenDatabaseFile(const CString& path, TableFile& file, CString& why) {
   if (databaseKindOf(path.GetString()) == DatabaseKind::kNone) {
-    why = path + L": no database file, or it cannot be read";
+    why = path + L": 不是数据库文件或无法读取";
     return false;
   }
   if (file.open(path.GetString())) return true;

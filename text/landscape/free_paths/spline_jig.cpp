@@ -3,13 +3,11 @@
 #include "host/db/spline.h"
 #include "plandb/helpers/command_input.h"
 #include "text/landscape/free_paths/finish_free_path.h"
+#include "text/landscape/free_paths/free_paths_commands.h"
 
 namespace text {
 namespace {
 
-constexpr const wchar_t* kFirstPrompt = L"\n输入起点[宽度(W)]:";
-constexpr const wchar_t* kStartPrompt = L"\n输入起点或[宽度(W)]:";
-constexpr const wchar_t* kNextPrompt = L"\n输入下一点或[闭合(C)/回退(U)]:";
 // Object snaps endpoint, intersection, perpendicular and nearest.
 constexpr int kSnaps = 673;
 
@@ -58,12 +56,12 @@ int AcdbPxaSplineJig::draw() {
   vertexIndex_ = 0;
   closed_ = 0;
   sampled_ = false;
-  setDispPrompt(kFirstPrompt);
+  setDispPrompt(kFirstPathPoint);
   for (bool drawing = true; drawing;) {
     switch (drag()) {
       case kKW1: {
         double answer = width;
-        if (!M_GetDist(L"输入宽度", width, answer, 0)) return discard();
+        if (!M_GetDist(kPathWidth, width, answer, 0)) return discard();
         width = answer;
         break;
       }
@@ -81,7 +79,7 @@ int AcdbPxaSplineJig::draw() {
       case kNull: drawing = false; break;
       default: return discard();
     }
-    setDispPrompt(vertexIndex_ >= 1 ? kNextPrompt : kStartPrompt);
+    setDispPrompt(vertexIndex_ >= 1 ? kNextPathPoint : kPathStart);
   }
   if (vertexIndex_ < 2) return discard();
   removeCursorPoint();

@@ -17,8 +17,6 @@
 namespace text {
 namespace {
 
-constexpr const wchar_t* kDrawingModes = L"选择[点选(0)/选物(1)/绘边(2)]";
-
 // A tooth length of 0 becomes the drawing's text height, and stays so.
 void startTooth(double& tooth) {
   if (tooth == 0) M_GetTextHgt(tooth);
@@ -79,10 +77,10 @@ void DrawGrass() {
       [&](const AcGePoint2dArray& points, const AcGeDoubleArray& bulges) {
         return DrawGrassEdgeOnOutline(layer, points, bulges, memory.grassTooth);
       },
-      L"\n选择实体:",
+      kSelectEntities,
       [&](AcDbCurve* curve) { return DrawGrassEdge(layer, curve, memory.grassTooth, false); },
-      [&] { return M_GetDist(L"尖角长度", memory.grassTooth, memory.grassTooth, 0) != 0; }};
-  runModes(memory.grassMode, L"选择[点选(0)/选物(1)/绘边(2)/尖角长度(3)]", work);
+      [&] { return M_GetDist(kToothLength, memory.grassTooth, memory.grassTooth, 0) != 0; }};
+  runModes(memory.grassMode, kGrassModes, work);
 }
 
 void FlwBord() {
@@ -94,15 +92,15 @@ void FlwBord() {
         return DrawFlowerBedOnOutline(layer, points, bulges, memory.bedTooth,
                                       memory.bedDoubleLine);
       },
-      L"\n选择闭合曲线:",
+      kPickClosedCurve,
       [&](AcDbCurve* curve) {
         return DrawFlowerBed(layer, curve, memory.bedTooth, memory.bedDoubleLine);
       },
       [&] {
-        return M_GetDist(L"尖角长度", memory.bedTooth, memory.bedTooth, 0) &&
-               M_GetDist(L"花坛双线宽度", memory.bedDoubleLine, memory.bedDoubleLine, 0);
+        return M_GetDist(kToothLength, memory.bedTooth, memory.bedTooth, 0) &&
+               M_GetDist(kBedDoubleLine, memory.bedDoubleLine, memory.bedDoubleLine, 0);
       }};
-  runModes(memory.bedMode, L"选择[点选(0)/选物(1)/绘边(2)/参数(3)]", work);
+  runModes(memory.bedMode, kBedModes, work);
 }
 
 }  // namespace text

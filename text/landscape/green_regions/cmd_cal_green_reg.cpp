@@ -11,10 +11,10 @@ namespace text {
 
 void CalGreenReg() {
   int& mode = greenRegionsMemory().areaMode;
-  if (!M_GetInt(L"选择[计算面积(0)/检查重叠(1)]", mode, mode, 0)) return;
+  if (!M_GetInt(kGreenAreaMode, mode, mode, 0)) return;
   const ResbufChain filter(acutBuildList(RTDXF0, L"PXA_GREENREG", 0));
   AcDbObjectIdArray ids;
-  if (selectIds(L"\n选择绿地实体:", filter.get(), ids) != RTNORM) return;
+  if (selectIds(kSelectGreenRegions, filter.get(), ids) != RTNORM) return;
   double sum = 0;
   if (mode == 0) {
     SumGreenAreas(ids, sum);

@@ -7,8 +7,10 @@
 #include "plandb/entities/drafting/green_region.h"
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/outlines.h"
+#include "text/common/common_prompts.h"
 #include "text/common/entity_picks.h"
 #include "text/landscape/green_regions/dialogs/mk_green_reg.h"
+#include "text/landscape/green_regions/green_regions_commands.h"
 
 namespace text {
 namespace {
@@ -27,7 +29,7 @@ void regionByFinder(OutlineFinder find, const GreenRegionStyle& style) {
 
 int selectGreenRegions(AcDbObjectIdArray& ids) {
   const ResbufChain filter(acutBuildList(RTDXF0, L"PXA_GREENREG", 0));
-  return selectIds(L"\n选择绿地实体:", filter.get(), ids);
+  return selectIds(kSelectGreenRegions, filter.get(), ids);
 }
 
 // Every vertex with its bulge, then the first vertex again with bulge 0.
@@ -59,7 +61,7 @@ void GreenRegionsByPolylines(const GreenRegionStyle& style) {
   const CString layer = regionLayer();
   const ResbufChain filter(acutBuildList(RTDXF0, L"LWPOLYLINE", 0));
   AcDbObjectIdArray ids;
-  if (selectIds(L"\n选择多段线:", filter.get(), ids) != RTNORM) return;
+  if (selectIds(kSelectPolylines, filter.get(), ids) != RTNORM) return;
   acedSetStatusBarProgressMeter(L"正在处理", 0, ids.length());
   for (int i = 0; i < ids.length() && !acedUsrBrk(); ++i) {
     acedSetStatusBarProgressMeterPos(i);

@@ -15,16 +15,15 @@ void MkHuaJia() {
   PergolasMemory& memory = pergolasMemory();
   const CString layer = M_GetLayerText(L"GN-FLW", 1);
   const PergolaProportions proportions;
-  const PiecePrompts prompts{L"\n指定起点或[选曲线(O)/花架宽度(W)/单双线(S)]:", L"O o W w S s",
-                             L"\n指定下一点或[圆弧(A)]:", L"\n第二点:"};
+  const PiecePrompts prompts{kPergolaStart, L"O o W w S s", kNextPointOrArc, kSecondPoint};
   runPiecePrompts(
       prompts,
       [&](wchar_t keyword) {
         if (keyword == L'W')
-          return M_GetDist(L"花架宽度", memory.width, memory.width, 0) ? KeywordOutcome::kAskAgain
-                                                                       : KeywordOutcome::kEnd;
+          return M_GetDist(kPergolaWidth, memory.width, memory.width, 0) ? KeywordOutcome::kAskAgain
+                                                                         : KeywordOutcome::kEnd;
         if (keyword == L'S')
-          return M_GetInt(L"选择[单线(0)/双线(1)]", memory.lineMode, memory.lineMode, 0)
+          return M_GetInt(kPergolaLines, memory.lineMode, memory.lineMode, 0)
                      ? KeywordOutcome::kAskAgain
                      : KeywordOutcome::kEnd;
         MakePergolasOnCurves(layer, memory.width, memory.lineMode, proportions);

@@ -11,6 +11,7 @@
 #include "plandb/helpers/curve_sampling.h"
 #include "plandb/helpers/entity_creation.h"
 #include "text/common/append_entity.h"
+#include "text/common/common_prompts.h"
 #include "text/common/entity_picks.h"
 #include "text/landscape/common/offset_curves.h"
 #include "text/landscape/common/plane_geometry.h"
@@ -123,7 +124,7 @@ void MakePergolasOnCurves(const CString& layer, double width, int lineMode,
                           const PergolaProportions& proportions) {
   for (;;) {
     AcDbObjectId id;
-    if (pickEntity(L"\n选择曲线实体:", id) != RTNORM) return;
+    if (pickEntity(kSelectCurveEntities, id) != RTNORM) return;
     Opened<AcDbCurve> path(id, AcDb::kForWrite);
     if (!path) continue;
     MakePergolaOnCurve(layer, *path.get(), width, lineMode, proportions);

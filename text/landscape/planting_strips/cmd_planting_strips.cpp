@@ -46,14 +46,13 @@ StripStyle gravelStyle(const CString& layer) {
 
 void mkLvLi() {
   const CString layer = M_GetLayerText(L"GN-FEC", 1);
-  const PiecePrompts prompts{L"\n输入起点或[绿篱宽度(W)/选曲线(O)]:", L"W w O o",
-                             L"\n输入下一点或[圆弧(A)]:", L"\n输入第二点:"};
+  const PiecePrompts prompts{kHedgeStart, L"W w O o", kHedgeNextPoint, kHedgeArcPoint};
   runPiecePrompts(
       prompts,
       [&](wchar_t keyword) {
         PlantingStripsMemory& memory = plantingStripsMemory();
         if (keyword == L'W')
-          return M_GetDist(L"输入绿篱宽度", memory.hedgeWidth, memory.hedgeWidth, 0)
+          return M_GetDist(kHedgeWidth, memory.hedgeWidth, memory.hedgeWidth, 0)
                      ? KeywordOutcome::kAskAgain
                      : KeywordOutcome::kEnd;
         if (keyword == L'O') drawStrips(hedgeStyle(layer));
@@ -64,20 +63,18 @@ void mkLvLi() {
 
 void StoneRoad() {
   const CString layer = M_GetLayerText(L"GN-STN", 1);
-  const PiecePrompts prompts{L"\n指定起点或[碎石路宽度(W)/填充图案(H)/选曲线生成(O)]:",
-                             L"W w H h O o", L"\n指定下一点或[圆弧(A)]:", L"\n第二点:"};
+  const PiecePrompts prompts{kGravelStart, L"W w H h O o", kNextPointOrArc, kSecondPoint};
   runPiecePrompts(
       prompts,
       [&](wchar_t keyword) {
         PlantingStripsMemory& memory = plantingStripsMemory();
         if (keyword == L'W')
-          return M_GetDist(L"输入碎石路宽度", memory.gravelWidth, memory.gravelWidth, 0)
+          return M_GetDist(kGravelWidth, memory.gravelWidth, memory.gravelWidth, 0)
                      ? KeywordOutcome::kAskAgain
                      : KeywordOutcome::kEnd;
         if (keyword == L'H') {
           int typed = memory.gravelPattern;
-          if (!M_GetInt(L"选择图案[卵石(0)/卵石(1)/卵石(2)/片石(3)/片石(4)]", memory.gravelPattern,
-                        typed, 0))
+          if (!M_GetInt(kGravelPattern, memory.gravelPattern, typed, 0))
             return KeywordOutcome::kEnd;
           memory.gravelPattern = gravelPatternNumber(typed);
           return KeywordOutcome::kAskAgain;

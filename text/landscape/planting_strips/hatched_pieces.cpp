@@ -13,6 +13,7 @@
 #include "plandb/helpers/curve_editing.h"
 #include "plandb/helpers/curve_sampling.h"
 #include "plandb/helpers/entity_creation.h"
+#include "text/common/common_prompts.h"
 #include "text/common/entity_picks.h"
 #include "text/landscape/common/boundary_hatch.h"
 #include "text/landscape/common/offset_curves.h"
@@ -137,7 +138,7 @@ int MakeHatchedStrips(const CString& layer, const CString& pattern, double width
                                    RTDXF0, L"POLYLINE", RTDXF0, L"SPLINE", RTDXF0, L"ELLIPSE",
                                    RTDXF0, L"LWPOLYLINE", -4, L"OR>", 0));
   AcDbObjectIdArray ids;
-  if (selectIds(L"\n选择曲线实体:", filter.get(), ids) != RTNORM) return 0;
+  if (selectIds(kSelectCurveEntities, filter.get(), ids) != RTNORM) return 0;
   int any = 0;
   for (AcDbObjectId id : ids) {
     AcGePoint2dArray points;

@@ -6,6 +6,7 @@
 #include "plandb/helpers/command_input.h"
 #include "text/common/blips_off.h"
 #include "text/common/ortho_snap.h"
+#include "text/landscape/stepped_paths/stepped_paths_commands.h"
 
 namespace text {
 
@@ -39,15 +40,15 @@ void AcdbPxaStepRdJig::pushParameters() {
 }
 
 bool AcdbPxaStepRdJig::askParameters() {
-  if (!M_GetDist(L"宽度", width, width, 0)) return false;
+  if (!M_GetDist(kSteppedWidth, width, width, 0)) return false;
   if (mode == 1) {
-    if (!M_GetDist(L"踏步宽度", tread, tread, 0)) return false;
-    if (!M_GetDist(L"无踏步长度", flatLength, flatLength, 2)) return false;
+    if (!M_GetDist(kTreadWidth, tread, tread, 0)) return false;
+    if (!M_GetDist(kFlatLength, flatLength, flatLength, 2)) return false;
     flatLength = std::fabs(flatLength);
-    if (!M_GetInt(L"多少踏步数需设休息步", restCount, restCount, 0)) return false;
+    if (!M_GetInt(kStepsBetweenRests, restCount, restCount, 0)) return false;
     handrail = 0;
   } else {
-    if (!M_GetDist(L"扶手宽度", handrail, handrail, 0)) return false;
+    if (!M_GetDist(kHandrailWidth, handrail, handrail, 0)) return false;
     restCount = 0;
     tread = 0.3;
     flatLength = 1;
@@ -67,7 +68,7 @@ bool AcdbPxaStepRdJig::draw(const CString& layer) {
   pushParameters();
   vertexIndex_ = 0;
   sampled_ = false;
-  setDispPrompt(L"\n输入起点或[参数设置(P)]:");
+  setDispPrompt(kSteppedStart);
   for (bool drawing = true; drawing;) {
     switch (drag()) {
       case kKW1:
@@ -99,7 +100,7 @@ bool AcdbPxaStepRdJig::draw(const CString& layer) {
       case kNull: drawing = false; break;
       default: path_.reset(); return false;
     }
-    setDispPrompt(L"\n输入下一点或[回退(U)/正交(O)]:");
+    setDispPrompt(kSteppedNextPoint);
   }
   if (vertexIndex_ < 2) {
     path_.reset();

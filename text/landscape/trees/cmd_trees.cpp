@@ -100,7 +100,7 @@ void placeLabel(AcDbObjectId label) {
 void ReplaceTree() {
   ads_name picked;
   ads_point at;
-  if (acedEntSel(L"\n选择目标树种:", picked, at) != RTNORM) return;
+  if (acedEntSel(kPickTargetTree, picked, at) != RTNORM) return;
   const AcDbObjectId targetTree = idOfName(picked);
   setHighlighted(targetTree, true);
   const AcDbObjectId target = blockOf(targetTree);
@@ -108,7 +108,7 @@ void ReplaceTree() {
     setHighlighted(targetTree, false);
     return;
   }
-  const int rc = acedEntSel(L"\n选择原树种中的其中一棵[回车人工选择]:", picked, at);
+  const int rc = acedEntSel(kPickTreeOfKind, picked, at);
   setHighlighted(targetTree, false);
   if (rc == RTNORM) {
     const CString kind = kindOf(idOfName(picked));
@@ -125,10 +125,9 @@ void TreeScale() {
     AcDbObjectId tree;
     ads_point at;
     std::wstring keyword;
-    const int rc = pxaAskForEntityOrKeyword(L"\n选择一棵树或[处理方式(S)]:", L"S s", tree, at,
-                                            nullptr, keyword);
+    const int rc = pxaAskForEntityOrKeyword(kPickTreeOrMode, L"S s", tree, at, nullptr, keyword);
     if (rc == RTKWORD) {
-      if (!M_GetInt(L"选择[单棵(0)/此类树(1)]", memory.scaleMode, memory.scaleMode, 0)) return;
+      if (!M_GetInt(kScaleMode, memory.scaleMode, memory.scaleMode, 0)) return;
       continue;
     }
     if (rc != RTNORM) return;

@@ -5,6 +5,7 @@
 #include "host/ed/ssget.h"
 #include "host/rx/resbuf.h"
 #include "text/common/entity_picks.h"
+#include "text/landscape/trees/trees_commands.h"
 
 namespace text {
 namespace {
@@ -23,7 +24,7 @@ AcDbObjectIdArray treesOfKind(const CString& blockName) {
 AcDbObjectIdArray selectedTrees() {
   ResbufChain filter(acutBuildList(RTDXF0, L"insert", 0));
   AcDbObjectIdArray ids;
-  selectIds(L"\n选择需更改的树:", filter.get(), ids);
+  selectIds(kSelectTreesToChange, filter.get(), ids);
   return ids;
 }
 

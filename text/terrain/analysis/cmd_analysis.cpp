@@ -92,7 +92,7 @@ void DixinPodu() {
 
 void DxPoduDir() {
   int way = 0;
-  if (!M_GetInt(L"选择坡向图绘制方式[颜色填充(0)/箭头(1)]", 0, way, 0)) return;
+  if (!M_GetInt(kAspectDrawing, 0, way, 0)) return;
   if (way == 0)
     DrawTerrainAspects(nullptr, AspectDrawing::kClassFill);
   else

@@ -41,13 +41,13 @@ bool pointOfLine(const CString& line, AcGePoint3dArray& points, CString& reason)
   const int* at = fields.GetSize() == 5 ? kNumberedFields : fields.GetSize() == 3 ? kPlainFields
                                                                                  : nullptr;
   if (!at) {
-    reason.Format(L"%d fields where a point has x,y,z or number,code,x,y,z", int(fields.GetSize()));
+    reason.Format(L"有%d个字段, 点应为x,y,z或点号,编码,x,y,z", int(fields.GetSize()));
     return false;
   }
   double xyz[3];
   for (int k = 0; k < 3; ++k)
     if (!startingNumber(fields[at[k]], xyz[k])) {
-      reason.Format(L"field %d \"%s\" is no number", at[k] + 1, fields[at[k]].GetString());
+      reason.Format(L"第%d个字段\"%s\"不是数字", at[k] + 1, fields[at[k]].GetString());
       return false;
     }
   points.append(AcGePoint3d(xyz[0], xyz[1], xyz[2]));
@@ -89,7 +89,7 @@ int ReadLsdCsv(const CString& path, AcGePoint3dArray& points, CString* why,
       continue;
     }
     if (reason.IsEmpty() || !unread) continue;
-    if (unread->count++ == 0) unread->first.Format(L"line %d: %s", int(i + 1), reason.GetString());
+    if (unread->count++ == 0) unread->first.Format(L"第%d行: %s", int(i + 1), reason.GetString());
   }
   return appended;
 }
@@ -99,10 +99,9 @@ int ReadLsdCsvTold(const CString& path, AcGePoint3dArray& points) {
   LsdUnreadLines unread;
   const int read = ReadLsdCsv(path, points, &why, &unread);
   if (unread.count > 0)
-    why.Format(L"%d line%s not read (the first, %s)", unread.count,
-               unread.count == 1 ? L"" : L"s", unread.first.GetString());
+    why.Format(L"有%d行未读入(首个为%s)", unread.count, unread.first.GetString());
   else if (!read && why.IsEmpty())
-    why = L"no point line: a point is a line of x,y,z or number,code,x,y,z";
+    why = L"没有点数据行: 每行一个点, 为x,y,z或点号,编码,x,y,z";
   if (!read)
     M_ReportFailure(L"", M_FileReason(path, why));
   else if (unread.count > 0)

@@ -20,7 +20,7 @@ int ReadTextLines(const CString& path, std::vector<CString>& lines, CString* why
 // The lines of a point file that gave no point: how many, and the first of them with its reason.
 struct LsdUnreadLines {
   int count = 0;
-  CString first;  // "line N: reason"
+  CString first;  // "第N行: reason"
 };
 
 // Appends the point of every line in file order: (field 3, field 4, field 5) of a line of five

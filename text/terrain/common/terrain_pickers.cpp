@@ -10,7 +10,7 @@ namespace {
 
 int pick(const wchar_t* mode, AcDbObjectIdArray& ids) {
   const ResbufChain filter(acutBuildList(RTDXF0, L"PXAXGDIXIN", 0));
-  const wchar_t* prompts[2] = {L"\n选择三角网模型(PXAXGDIXIN实体):", L""};
+  const wchar_t* prompts[2] = {kSelectTerrainModels, L""};
   CSelSet selection;
   if (selection.Select(mode, prompts, nullptr, filter.get()) != RTNORM) return 0;
   M_GetObjectIdsBySname(selection.name(), ids);

@@ -5,8 +5,11 @@
 
 namespace text {
 
-// Selects terrain models with "\n选择三角网模型(PXAXGDIXIN实体):"; 1 when at least one id came
-// back.
+inline constexpr const wchar_t* kSelectTerrainModels = L"\n选择三角网模型(PXAXGDIXIN实体):";
+// The row of a command that asks nothing else on the command line.
+inline constexpr const wchar_t* kPickTerrainModelsPrompts[] = {kSelectTerrainModels};
+
+// Selects terrain models with kSelectTerrainModels; 1 when at least one id came back.
 int PickTerrainEntities(AcDbObjectIdArray& ids);
 // The same as a single selection.
 int PickTerrainEntity(AcDbObjectIdArray& ids);

@@ -20,8 +20,6 @@
 namespace text {
 namespace {
 
-constexpr const wchar_t* kTypeQuestion = L"选择类型[现状等高线(0)/设计等高线(1)]";
-
 CString contourLayer(int type) { return M_GetLayerText(type != 0 ? L"DX-SDGX" : L"DX-DGX", 1); }
 
 wchar_t keywordLetter() {
@@ -37,7 +35,7 @@ void elevationLoop(const wchar_t* prompt, const CString& layer, double& elevatio
     AcDbObjectIdArray ids;
     if (selectIds(prompt, nullptr, ids) != RTNORM || ids.isEmpty()) return;
     double z = elevation;
-    if (!M_GetReal(L"输入高程", elevation, z, 0)) continue;
+    if (!M_GetReal(kElevation, elevation, z, 0)) continue;
     for (AcDbObjectId id : ids) SetCurveElevation(id, layer, z);
     elevation = z + interval;
   }
@@ -50,7 +48,7 @@ enum class ContourDrawn { kContour, kNoSpline, kEnd };
 ContourDrawn drawContour(const CString& layer, const AcGePoint3d& first, double& elevation,
                   double interval) {
   ads_point picked;
-  if (acedGetPoint(nullptr, L"\n指定下一点:", picked) != RTNORM) return ContourDrawn::kEnd;
+  if (acedGetPoint(nullptr, kNextContourPoint, picked) != RTNORM) return ContourDrawn::kEnd;
   AcGePoint3dArray fit;
   fit.append(first);
   AcGePoint3d second;
@@ -60,7 +58,7 @@ ContourDrawn drawContour(const CString& layer, const AcGePoint3d& first, double&
   if (spline.isNull()) return ContourDrawn::kNoSpline;
   for (int count = 2;; ++count) {
     acedInitGet(0, L"C c");
-    const int rc = acedGetPoint(nullptr, L"\n指定下一点或[闭合(C)]:", picked);
+    const int rc = acedGetPoint(nullptr, kNextContourPointOrClose, picked);
     if (rc == RTNORM) {
       AcGePoint3d next;
       M_ads_pt(picked, next);
@@ -71,7 +69,7 @@ ContourDrawn drawContour(const CString& layer, const AcGePoint3d& first, double&
     break;
   }
   double z = elevation;
-  if (!M_GetReal(L"输入该等高线的高程", elevation, z, 0)) {
+  if (!M_GetReal(kContourElevation, elevation, z, 0)) {
     M_DelEnt(spline, L"");
     return ContourDrawn::kEnd;
   }
@@ -98,7 +96,7 @@ void ChgElev() {
   ContoursMemory& memory = remembered<ContoursMemory>();
   double interval = 5.0;
   CString prompt;
-  prompt.Format(L"\n输入等高线间距或[类型(T)]<%.2f>:", interval);
+  prompt.Format(L"%s<%.2f>:", kIntervalOrType, interval);
   for (;;) {
     acedInitGet(0, L"T t");
     double value = 0;
@@ -107,17 +105,17 @@ void ChgElev() {
     if (rc == RTNORM || rc == RTNONE) break;
     if (rc != RTKWORD) return;
     int type = memory.chgElevType;
-    if (!M_GetInt(kTypeQuestion, memory.chgElevType, type, 0)) return;
+    if (!M_GetInt(kContourType, memory.chgElevType, type, 0)) return;
     memory.chgElevType = type;
   }
   double elevation = 0.0;
-  elevationLoop(L"\n选择等高线:", contourLayer(memory.chgElevType), elevation, interval);
+  elevationLoop(kSelectContours, contourLayer(memory.chgElevType), elevation, interval);
 }
 
 void DrawDgx() {
   ContoursMemory& memory = remembered<ContoursMemory>();
   CString prompt;
-  prompt.Format(L"\n输入等高线间距或[间插(D)/类型(T)]<%.2f>:", memory.drawInterval);
+  prompt.Format(L"%s<%.2f>:", kIntervalOrBetween, memory.drawInterval);
   acedInitGet(0, L"D d T t");
   double value = 0;
   const int rc = acedGetReal(prompt.GetString(), &value);
@@ -129,7 +127,7 @@ void DrawDgx() {
       return;
     }
     int type = memory.drawType;
-    if (!M_GetInt(kTypeQuestion, memory.drawType, type, 0)) return;
+    if (!M_GetInt(kContourType, memory.drawType, type, 0)) return;
     memory.drawType = type;
   } else if (rc != RTNORM && rc != RTNONE) {
     return;
@@ -137,7 +135,7 @@ void DrawDgx() {
   const CString layer = contourLayer(memory.drawType);
   for (;;) {
     ads_point picked;
-    if (acedGetPoint(nullptr, L"\n指定第一个点:", picked) != RTNORM) return;
+    if (acedGetPoint(nullptr, kFirstContourPoint, picked) != RTNORM) return;
     AcGePoint3d first;
     M_ads_pt(picked, first);
     if (drawContour(layer, first, memory.drawElevation, memory.drawInterval) == ContourDrawn::kEnd) return;
@@ -150,13 +148,13 @@ void DrawSJDGX() {
   for (;;) {
     acedInitGet(0, L"O o D d");
     ads_point picked;
-    const int rc = acedGetPoint(nullptr, L"\n指定第一个点或[间距(D)/选曲线(O)]:", picked);
+    const int rc = acedGetPoint(nullptr, kDesignFirstPoint, picked);
     if (rc == RTKWORD) {
       if (keywordLetter() == L'O')
-        return elevationLoop(L"\n选择需转换的曲线:", layer, memory.designElevation,
+        return elevationLoop(kSelectCurvesToConvert, layer, memory.designElevation,
                              memory.designInterval);
       double interval = memory.designInterval;
-      if (!M_GetReal(L"输入等高线间距", memory.designInterval, interval, 0)) return;
+      if (!M_GetReal(kContourInterval, memory.designInterval, interval, 0)) return;
       memory.designInterval = interval;
       continue;
     }
@@ -173,19 +171,18 @@ void GroupDgx() {
   ads_point start;
   for (;;) {
     acedInitGet(0, L"T t");
-    const int rc = acedGetPoint(nullptr, L"\n输入起点或[类型(T)]:", start);
+    const int rc = acedGetPoint(nullptr, kFenceStartOrType, start);
     if (rc == RTNORM) break;
     if (rc != RTKWORD) return;
     int type = memory.groupType;
-    if (!M_GetInt(L"选择转换类型[转现状等高线(0)/转设计等高线(1)]", memory.groupType, type, 0))
-      return;
+    if (!M_GetInt(kGroupType, memory.groupType, type, 0)) return;
     memory.groupType = type;
   }
   const CString layer = contourLayer(memory.groupType);
   ads_point end;
-  if (acedGetPoint(start, L"\n输入终点:", end) != RTNORM) return;
+  if (acedGetPoint(start, kEndPoint, end) != RTNORM) return;
   double interval = memory.groupInterval;
-  if (!M_GetReal(L"等高线间距", memory.groupInterval, interval, 0)) return;
+  if (!M_GetReal(kGroupInterval, memory.groupInterval, interval, 0)) return;
   memory.groupInterval = interval;
   const ResbufChain fence(acutBuildList(RTPOINT, start, RTPOINT, end, 0));
   const ResbufChain filter(acutBuildList(-4, L"<OR", RTDXF0, L"line", RTDXF0, L"arc", RTDXF0,
@@ -206,8 +203,8 @@ void GroupDgx() {
   CurveStartElevation(ids[indices[0]], startZ);
   double first = startZ;
   int direction = memory.groupDirection;
-  if (!M_GetReal(L"起点等高线高程", startZ, first, 0) ||
-      !M_GetInt(L"选择[递增(0)/递减(1)]", memory.groupDirection, direction, 0))
+  if (!M_GetReal(kStartContourElevation, startZ, first, 0) ||
+      !M_GetInt(kUpOrDown, memory.groupDirection, direction, 0))
     return;
   memory.groupDirection = direction;
   const double step = direction == 0 ? std::fabs(interval) : -std::fabs(interval);

@@ -15,22 +15,22 @@ void MakeDGX() {
   ContoursMemory& memory = remembered<ContoursMemory>();
   const int before = memory.traceChoice;
   int choice = before;
-  if (!M_GetInt(L"选择[绘全部等高线(0)/绘洪水淹没线(1)/设置线条类型(2)]", before, choice, 0)) return;
+  if (!M_GetInt(kTraceChoice, before, choice, 0)) return;
   memory.traceChoice = choice;
   const CString layer = M_GetLayerText(L"DX-DGX", 1);
   if (choice == 0) {
     double interval = memory.traceInterval;
-    if (!M_GetReal(L"输入等高线间距", memory.traceInterval, interval, 0)) return;
+    if (!M_GetReal(kContourInterval, memory.traceInterval, interval, 0)) return;
     memory.traceInterval = interval;
     TraceContours(layer, interval, 0, memory.traceLineType);
   } else if (choice == 1) {
     double elevation = memory.floodElevation;
-    if (!M_GetReal(L"输入洪水淹没线高程值", memory.floodElevation, elevation, 0)) return;
+    if (!M_GetReal(kFloodElevation, memory.floodElevation, elevation, 0)) return;
     memory.floodElevation = elevation;
     TraceContours(layer, elevation, 1, memory.traceLineType);
   } else if (choice == 2) {
     int lineType = memory.traceLineType;
-    if (!M_GetInt(L"选择[直线(0)/多段线(1)]", memory.traceLineType, lineType, 0)) return;
+    if (!M_GetInt(kTraceLineType, memory.traceLineType, lineType, 0)) return;
     memory.traceLineType = lineType;
     memory.traceChoice = before;
   }
@@ -43,12 +43,12 @@ void MtMesh() {
   int m = 150, n = 30;
   for (;;) {
     AcDbObjectIdArray ids;
-    if (selectIds(L"\n选择相邻两条等高线:", filter.get(), ids) != RTNORM || ids.isEmpty()) return;
+    if (selectIds(kSelectTwoContours, filter.get(), ids) != RTNORM || ids.isEmpty()) return;
     if (ids.length() != 2) continue;
     int along = m, across = n;
-    if (!M_GetInt(L"横向格数", m, along, 0)) continue;
+    if (!M_GetInt(kCellsAlong, m, along, 0)) continue;
     m = along;
-    if (!M_GetInt(L"竖向格数", n, across, 0)) continue;
+    if (!M_GetInt(kCellsAcross, n, across, 0)) continue;
     n = across;
     MakeContourMesh(meshes, ids[0], ids[1], m, n);
   }

@@ -9,6 +9,7 @@
 #include "plandb/helpers/entity_creation.h"
 #include "plandb/helpers/layers.h"
 #include "text/common/entity_picks.h"
+#include "text/terrain/contours/contours_commands.h"
 
 namespace text {
 namespace {
@@ -94,7 +95,7 @@ int PickAdjacentContours() {
                                          L"POLYLINE", RTDXF0, L"SPLINE", -4, L"OR>", 8,
                                          layer.GetString(), -4, L"AND>", 0));
   AcDbObjectIdArray ids;
-  if (selectIds(L"\n选择相邻的两条等高线:", filter.get(), ids) != RTNORM) return 0;
+  if (selectIds(kSelectAdjacentContours, filter.get(), ids) != RTNORM) return 0;
   if (ids.length() != 2) {
     acutPrintf(L"\n错误!只能选择两条相邻的等高线。");
     return 0;

@@ -10,7 +10,7 @@ namespace text {
 void DixinVol() {
   double& level = remembered<EarthworkMemory>().level;
   double answer = level;
-  if (!M_GetReal(L"输入平场标高", level, answer, 0)) return;
+  if (!M_GetReal(kLevelHeight, level, answer, 0)) return;
   level = answer;
   EarthworkReport(level);
 }

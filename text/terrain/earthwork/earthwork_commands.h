@@ -3,6 +3,9 @@
 
 namespace text {
 
+inline constexpr const wchar_t* kLevelHeight = L"输入平场标高";
+inline constexpr const wchar_t* kDixinVolPrompts[] = {kLevelHeight};
+
 void DixinVol();
 
 }  // namespace text

@@ -21,9 +21,9 @@ namespace {
 // The three ratios asked with their current values as defaults, then stored; false on cancel.
 bool askRatios(LsdRatios& ratios) {
   LsdRatios asked = ratios;
-  if (!M_GetReal(L"输入文字至高程点的X方向距离与字高比值", ratios.disx, asked.disx, 0) ||
-      !M_GetReal(L"输入文字至高程点的Y方向距离与字高比值", ratios.disy, asked.disy, 0) ||
-      !M_GetReal(L"输入高程点的大小与字高比值", ratios.disr, asked.disr, 0))
+  if (!M_GetReal(kTextDistanceX, ratios.disx, asked.disx, 0) ||
+      !M_GetReal(kTextDistanceY, ratios.disy, asked.disy, 0) ||
+      !M_GetReal(kPointSize, ratios.disr, asked.disr, 0))
     return false;
   ratios = asked;
   storeLsdRatios(ratios);
@@ -37,7 +37,7 @@ bool placePoint(const ads_point picked, const LsdPlacement& placement) {
   M_ads_pt(picked, at);
   if (memory.heightMode == 1) CalcLsdHeightAt(at, memory.lastHeight);
   double height = memory.lastHeight;
-  if (!M_GetReal(L"高程", memory.lastHeight, height, 0)) return false;
+  if (!M_GetReal(kLsdHeight, memory.lastHeight, height, 0)) return false;
   memory.lastHeight = height;
   makeLsdPoint(placement, AcGePoint3d(at.x, at.y, height));
   return true;
@@ -49,16 +49,15 @@ void HgtPoint() {
   ElevationPointsMemory& memory = remembered<ElevationPointsMemory>();
   double lowest = 10, highest = 1000;
   int filter = memory.decimalFilter;
-  if (!M_GetReal(L"输入标高最低值", 10, lowest, 0) ||
-      !M_GetReal(L"输入标高最高值", 1000, highest, 0) ||
-      !M_GetInt(L"选择是否过滤掉无小数点的数字[否(0)/是(1)]", memory.decimalFilter, filter, 0))
+  if (!M_GetReal(kLowestHeight, 10, lowest, 0) || !M_GetReal(kHighestHeight, 1000, highest, 0) ||
+      !M_GetInt(kDecimalFilter, memory.decimalFilter, filter, 0))
     return;
   memory.decimalFilter = filter;
   const LsdRatios ratios = readLsdRatios();
   const ResbufChain types(acutBuildList(-4, L"<OR", RTDXF0, L"TEXT", RTDXF0, L"MTEXT", RTDXF0,
                                         L"ATTDEF", -4, L"OR>", 0));
   AcDbObjectIdArray ids;
-  if (selectIds(L"\n选择标高文字:", types.get(), ids) != RTNORM) return;
+  if (selectIds(kSelectHeightTexts, types.get(), ids) != RTNORM) return;
   const CString layer = M_GetLayerText(L"DX-LSD", 1);
   for (AcDbObjectId id : ids)
     ConvertHgtText(id, layer, highest, lowest, ratios.disx, ratios.disy, ratios.disr, filter);
@@ -71,9 +70,7 @@ void drawlsd() {
   for (;;) {
     acedInitGet(0, L"C c S s V v p P O o T t");
     ads_point picked;
-    const int rc = acedGetPoint(nullptr,
-                                L"\n输入位置点或[计算(C)/缩放(S)/点(T)/修改值(V)/修改参数(P)/选实体(O)]:",
-                                picked);
+    const int rc = acedGetPoint(nullptr, kLsdPositionOrAction, picked);
     if (rc == RTNORM) {
       if (!placePoint(picked, placement)) return;
       continue;
@@ -89,8 +86,7 @@ void drawlsd() {
         break;
       case L'C': {
         int mode = memory.heightMode;
-        if (M_GetInt(L"选择[使用上一次标高值(0)/计算标高值(1)]", memory.heightMode, mode, 0))
-          memory.heightMode = mode;
+        if (M_GetInt(kLsdHeightMode, memory.heightMode, mode, 0)) memory.heightMode = mode;
         return;
       }
       case L'O':

@@ -13,6 +13,7 @@
 #include "plandb/helpers/layers.h"
 #include "text/common/entity_picks.h"
 #include "text/terrain/common/elevation_point.h"
+#include "text/terrain/elevation_points/elevation_points_commands.h"
 
 namespace text {
 namespace {
@@ -20,7 +21,6 @@ namespace {
 constexpr double kSharedCentre = 0.001;
 constexpr double kPointMarkerRadius = 0.35;
 constexpr Adesk::UInt16 kPointByLayer = 256;
-constexpr const wchar_t* kMarkersPrompt = L"\n选择高程点及高程数字:";
 
 bool arcCentre(const AcDbPolyline* polyline, unsigned int segment, AcGePoint3d& centre) {
   if (polyline->segType(segment) != AcDbPolyline::kArc) return false;
@@ -49,7 +49,7 @@ void markersToPoints(const CString& layer) {
   M_SetSysVar(L"PDSIZE", 0.5);
   const ResbufChain filter = markerFilter(layer, L"LWPOLYLINE");
   AcDbObjectIdArray ids;
-  if (selectIds(kMarkersPrompt, filter.get(), ids) != RTNORM) return;
+  if (selectIds(kSelectLsdMarkers, filter.get(), ids) != RTNORM) return;
   for (AcDbObjectId id : ids) {
     Opened<AcDbPolyline> marker(id, AcDb::kForWrite);
     if (!marker || marker->numVerts() < 2) continue;
@@ -73,7 +73,7 @@ void markersToPoints(const CString& layer) {
 void pointsToMarkers(const CString& layer) {
   const ResbufChain filter = markerFilter(layer, L"POINT");
   AcDbObjectIdArray ids;
-  if (selectIds(kMarkersPrompt, filter.get(), ids) != RTNORM) return;
+  if (selectIds(kSelectLsdMarkers, filter.get(), ids) != RTNORM) return;
   for (AcDbObjectId id : ids) {
     AcGePoint3d position;
     {
@@ -110,7 +110,7 @@ void MakeLsdFromEntities(double height, double disx, double disy, double disr, A
   const ResbufChain filter(acutBuildList(-4, L"<OR", RTDXF0, L"INSERT", RTDXF0, L"POINT", RTDXF0,
                                          L"CIRCLE", RTDXF0, L"LWPOLYLINE", -4, L"OR>", 0));
   AcDbObjectIdArray ids;
-  if (selectIds(L"\n选择具有标高值的图块、点或圆实体:", filter.get(), ids) != RTNORM) return;
+  if (selectIds(kSelectHeightSources, filter.get(), ids) != RTNORM) return;
   int count = 0;
   for (AcDbObjectId id : ids) {
     AcGePoint3d position;
@@ -127,7 +127,7 @@ void MakeLsdFromEntities(double height, double disx, double disy, double disr, A
 
 void ConvertLsdMarkers() {
   int direction = 0;
-  if (!M_GetInt(L"选择[圆圈转点(0)/点转圆圈(1)]", 0, direction, 0)) return;
+  if (!M_GetInt(kMarkerDirection, 0, direction, 0)) return;
   const CString layer = M_GetLayerText(L"DX-LSD", 0);
   if (direction == 0)
     markersToPoints(layer);

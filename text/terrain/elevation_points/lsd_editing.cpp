@@ -10,6 +10,7 @@
 #include "plandb/helpers/points.h"
 #include "plandb/helpers/terrain.h"
 #include "text/common/entity_picks.h"
+#include "text/terrain/elevation_points/elevation_points_commands.h"
 
 namespace text {
 namespace {
@@ -67,10 +68,10 @@ void EditLsdSelection(double disx, double disy, double /*disr*/, int mode) {
                                          L"text", RTDXF0, L"LWPOLYLINE", -4, L"OR>", -4, L"AND>",
                                          0));
   AcDbObjectIdArray ids;
-  if (selectIds(L"\n选择高程点及高程数字:", filter.get(), ids) != RTNORM) return;
+  if (selectIds(kSelectLsdMarkers, filter.get(), ids) != RTNORM) return;
   double value = 0;
-  const bool given = mode == kLsdScale ? M_GetReal(L"输入缩放比例", 1, value, 0)
-                                       : M_GetReal(L"输入新的高程数值", 0, value, 0);
+  const bool given = mode == kLsdScale ? M_GetReal(kLsdScaleFactor, 1, value, 0)
+                                       : M_GetReal(kNewLsdHeight, 0, value, 0);
   if (!given) return;
   for (AcDbObjectId id : ids) EditLsdEntity(id, value, disx, disy, mode);
 }

@@ -15,17 +15,17 @@ namespace {
 
 void buildGridMesh(GridMeshSettings& settings) {
   ads_point first, second;
-  if (acedGetPoint(nullptr, L"\n输入左上角点:", first) != RTNORM) return;
-  if (acedGetCorner(first, L"\n输入右下角点:", second) != RTNORM) return;
+  if (acedGetPoint(nullptr, kUpperLeftCorner, first) != RTNORM) return;
+  if (acedGetCorner(first, kLowerRightCorner, second) != RTNORM) return;
   double spacing = settings.spacing;
-  if (!M_GetDist(L"输入网格间距", settings.spacing, spacing, 0)) return;
+  if (!M_GetDist(kGridSpacing, settings.spacing, spacing, 0)) return;
   if (spacing == 0) {
     acutPrintf(L"\n数值须大于零!");
     return;
   }
   settings.spacing = spacing;
   double factor = settings.factor;
-  if (!M_GetReal(L"沿Z方向缩放倍数", settings.factor, factor, 0)) return;
+  if (!M_GetReal(kMeshZFactor, settings.factor, factor, 0)) return;
   settings.factor = factor;
   const TerrainGrid grid = LayTerrainGrid(AcGePoint3d(first[0], first[1], 0),
                                           AcGePoint3d(second[0], second[1], 0), spacing);
@@ -42,12 +42,12 @@ void CreateGridDx() { buildGridMesh(remembered<GridMeshMemory>().createGridDx); 
 void ChgDX3DScale() {
   const ResbufChain filter(
       acutBuildList(-4, L"<OR", RTDXF0, L"PXAXGDIXIN", RTDXF0, L"POLYLINE", -4, L"OR>", 0));
-  const wchar_t* prompts[2] = {L"\n选择三维模型网格:", L""};
+  const wchar_t* prompts[2] = {kSelectTerrainMeshes, L""};
   CSelSet selection;
   if (selection.Select(L":$", prompts, nullptr, filter.get()) != RTNORM) return;
   double& rememberedFactor = remembered<GridMeshMemory>().rescale;
   double factor = rememberedFactor;
-  if (!M_GetReal(L"输入纵向缩放比例", rememberedFactor, factor, 0)) return;
+  if (!M_GetReal(kVerticalScale, rememberedFactor, factor, 0)) return;
   if (factor <= 0) factor = 1;
   rememberedFactor = factor;
   for (AcDbObjectId id : selection.ids()) {

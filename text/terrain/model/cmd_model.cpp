@@ -43,10 +43,10 @@ bool askTexturePath(CString& path) {
 void CreatePxaDx() {
   ModelMemory& memory = remembered<ModelMemory>();
   int choice = memory.textureChoice;
-  if (!M_GetInt(L"选择[普通贴图(0)/颜色随高程不同(1)]", memory.textureChoice, choice, 0)) return;
+  if (!M_GetInt(kTextureChoice, memory.textureChoice, choice, 0)) return;
   memory.textureChoice = choice;
   double scale = memory.scale;
-  if (!M_GetReal(L"输入沿Z方向缩放倍数", memory.scale, scale, 0)) return;
+  if (!M_GetReal(kModelZFactor, memory.scale, scale, 0)) return;
   memory.scale = scale;
   const CString layer = M_GetLayerText(L"DX-3DM", 1);
   if (CreateTerrainEntity(layer, scale, choice)) acutPrintf(kView3dHint);

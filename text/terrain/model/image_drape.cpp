@@ -7,13 +7,14 @@
 #include "plandb/entities/landscape/terrain_mesh.h"
 #include "plandb/helpers/entity_creation.h"
 #include "text/common/sel_set.h"
+#include "text/terrain/model/model_commands.h"
 #include "text/terrain/model/terrain_model.h"
 
 namespace text {
 
 int PickImage(AcDbObjectIdArray& ids) {
   const ResbufChain filter(acutBuildList(RTDXF0, L"IMAGE", 0));
-  const wchar_t* prompts[2] = {L"\n选择图像:", L""};
+  const wchar_t* prompts[2] = {kSelectImage, L""};
   CSelSet selection;
   if (selection.Select(L":$:S", prompts, nullptr, filter.get()) != RTNORM) return 0;
   M_GetObjectIdsBySname(selection.name(), ids);

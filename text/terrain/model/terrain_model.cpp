@@ -12,6 +12,7 @@
 #include "plandb/helpers/terrain.h"
 #include "text/terrain/common/dialogs/podu_colr.h"
 #include "text/terrain/common/terrain_pickers.h"
+#include "text/terrain/model/model_commands.h"
 
 namespace text {
 namespace {
@@ -44,11 +45,9 @@ bool askChange(TerrainChange what, AcDbObjectId first, double& scale, int& flag)
   model->viewcolorflg(coloured);
   model.close();
   switch (what) {
-    case TerrainChange::kScale: return M_GetReal(L"输入纵向比例", scaleNow, scale, 0) != 0;
-    case TerrainChange::kSmooth:
-      return M_GetInt(L"选择是否按光滑曲面显示[否(0)/是(1)]", smooth, flag, 0) != 0;
-    case TerrainChange::kColour:
-      return M_GetInt(L"选择是否按高程分色显示[否(0)/是(1)]", coloured, flag, 0) != 0;
+    case TerrainChange::kScale: return M_GetReal(kModelScale, scaleNow, scale, 0) != 0;
+    case TerrainChange::kSmooth: return M_GetInt(kSmoothDisplay, smooth, flag, 0) != 0;
+    case TerrainChange::kColour: return M_GetInt(kColourDisplay, coloured, flag, 0) != 0;
     case TerrainChange::kNormals: return true;
   }
   return false;

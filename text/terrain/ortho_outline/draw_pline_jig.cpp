@@ -5,6 +5,7 @@
 #include "host/rx/print.h"
 #include "text/common/blips_off.h"
 #include "text/common/ortho_snap.h"
+#include "text/terrain/ortho_outline/ortho_outline_commands.h"
 
 namespace text {
 
@@ -44,7 +45,7 @@ bool CDrawPlineJig::draw() {
   vertexIndex_ = 0;
   closed_ = 0;
   sampled_ = false;
-  setDispPrompt(L"\n起点:");
+  setDispPrompt(kOutlineStart);
   for (bool drawing = true; drawing;) {
     switch (drag()) {
       case kKW1:
@@ -72,7 +73,7 @@ bool CDrawPlineJig::draw() {
       case kNull: drawing = false; break;
       default: polyline_.reset(); return false;
     }
-    setDispPrompt(L"\n指定下一点或[回退(U)/闭合(C)/正交(O)]:");
+    setDispPrompt(kOutlineNextPoint);
   }
   if (vertexIndex_ < 2) {
     polyline_.reset();

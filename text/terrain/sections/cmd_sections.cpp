@@ -21,7 +21,7 @@ constexpr double kDefaultStep = 10;
 // The step; false on cancel, on a negative answer and on 0 (told).
 bool askStep(double& step) {
   step = kDefaultStep;
-  if (!M_GetDist(L"输入步长", kDefaultStep, step, 0)) return false;
+  if (!M_GetDist(kSectionStep, kDefaultStep, step, 0)) return false;
   if (step > 0) return true;
   acutPrintf(L"\n数值须大于零!");
   return false;
@@ -30,7 +30,7 @@ bool askStep(double& step) {
 bool samplePickedCurve(double& step, double& length, AcGePoint3dArray& samples) {
   ads_name picked;
   ads_point at;
-  if (acedEntSel(L"\n选择曲线:", picked, at) != RTNORM) return false;
+  if (acedEntSel(kPickSectionCurve, picked, at) != RTNORM) return false;
   if (!askStep(step)) return false;
   AcDbObjectId id;
   if (acdbGetObjectId(id, picked) != Acad::eOk) return false;
@@ -40,7 +40,7 @@ bool samplePickedCurve(double& step, double& length, AcGePoint3dArray& samples) 
 
 bool sampleLine(const ads_point start, double& step, double& length, AcGePoint3dArray& samples) {
   ads_point end;
-  if (acedGetPoint(start, L"\n输入终点:", end) != RTNORM) return false;
+  if (acedGetPoint(start, kEndPoint, end) != RTNORM) return false;
   if (!askStep(step)) return false;
   AcDbLine line(AcGePoint3d(start[0], start[1], 0), AcGePoint3d(end[0], end[1], 0));
   line.setDatabaseDefaults();
@@ -55,7 +55,7 @@ void DxSect() {
   AcGePoint3dArray samples;
   acedInitGet(0, L"O o");
   ads_point start;
-  const int rc = acedGetPoint(nullptr, L"\n输入起点或[选曲线(O)]:", start);
+  const int rc = acedGetPoint(nullptr, kSectionStart, start);
   if (rc == RTKWORD) {
     if (!samplePickedCurve(step, length, samples)) return;
   } else if (rc == RTNORM) {
@@ -64,9 +64,9 @@ void DxSect() {
     return;
   }
   double e = 5;
-  if (!M_GetReal(L"沿Z方向放大倍数", 5, e, 0) || e <= 0) return;
+  if (!M_GetReal(kSectionZFactor, 5, e, 0) || e <= 0) return;
   ads_point insertion;
-  if (acedGetPoint(nullptr, L"\n插入点:", insertion) != RTNORM) return;
+  if (acedGetPoint(nullptr, kSectionInsertion, insertion) != RTNORM) return;
   AcGePoint3dArray points;
   if (!M_GetLsdData(points, 1)) return;
   AcGePoint3dArray grounds;

@@ -26,13 +26,13 @@ void buildFromFile() {
     path = chooser.GetPathName();
   }
   double scale = 1;
-  if (!M_GetDist(L"输入Ｚ方向缩放比例", 1, scale, 0)) return;
+  if (!M_GetDist(kTinZScale, 1, scale, 0)) return;
   if (buildTinOfFile(path, scale)) acutPrintf(L"\n成功生成!");
 }
 
 void buildInsideBoundary(const AcDbObjectIdArray& old) {
   const ResbufChain filter(acutBuildList(RTDXF0, L"LWPOLYLINE", 0));
-  const wchar_t* prompts[2] = {L"\n选择闭合多段线:", L""};
+  const wchar_t* prompts[2] = {kSelectClosedPolylines, L""};
   CSelSet boundary;
   if (boundary.Select(L":$:S", prompts, nullptr, filter.get()) != RTNORM) return;
   const AcDbObjectIdArray picked = boundary.ids();
@@ -45,16 +45,14 @@ void buildInsideBoundary(const AcDbObjectIdArray& old) {
 void Delaunay() {
   TinMemory& memory = remembered<TinMemory>();
   int mode = memory.mode;
-  if (!M_GetInt(L"选择生成方式[通过边界线及高程点(0)/通过图中所有高程点(1)/通过数据文件(2)]",
-                memory.mode, mode, 0))
-    return;
+  if (!M_GetInt(kTinSource, memory.mode, mode, 0)) return;
   memory.mode = mode;
   if (mode == 2) return buildFromFile();
   AcDbObjectIdArray old;
   {
     CSelSet existing;
     if (SelectTinTriangles(existing, 1, 0)) {
-      if (!M_GetYesNo(L"\n已存在三角网格，重新生成吗[是(Y)/否(N)]?", 0)) return;
+      if (!M_GetYesNo(kRebuildTin, 0)) return;
       old = existing.ids();
     }
   }

@@ -60,7 +60,7 @@ void InstDinPt() {
 void DelMeshErrPt() {
   ads_name picked;
   ads_point at;
-  if (acedEntSel(L"\n选择网格:", picked, at) != RTNORM) return;
+  if (acedEntSel(kPickMesh, picked, at) != RTNORM) return;
   AcDbObjectId id;
   if (acdbGetObjectId(id, picked) != Acad::eOk) return;
   FlattenMeshSpikes(id);
@@ -72,7 +72,7 @@ void DelLongTriangle() {
   Opened<AcdbPxaxgDixin> model(ids[0], AcDb::kForWrite);
   if (!model) return;
   ads_point picked;
-  while (acedGetPoint(nullptr, L"\n输入位置点:", picked) == RTNORM)
+  while (acedGetPoint(nullptr, kTrianglePosition, picked) == RTNORM)
     model->M_DelTrianglebyPt(AcGePoint3d(picked[0], picked[1], picked[2]));
 }
 

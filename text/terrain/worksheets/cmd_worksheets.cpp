@@ -93,9 +93,7 @@ void DixinOutLsd() {
 
 void FindLsd() {
   int& mode = worksheetsMemory().findMode;
-  if (!M_GetInt(L"选择[查找最高点(0)/查找最低点(1)/查重复点(2)]", mode, mode, 0) || mode < 0 ||
-      mode > 2)
-    return;
+  if (!M_GetInt(kFindChoice, mode, mode, 0) || mode < 0 || mode > 2) return;
   double h = 3.5;
   M_GetTextHgt(h);
   AcGePoint3dArray points;
@@ -137,7 +135,7 @@ void ExcelOutPln() {
   const ResbufChain filter(
       acutBuildList(-4, L"<OR", RTDXF0, L"lwpolyline", RTDXF0, L"polyline", -4, L"OR>", 0));
   AcDbObjectIdArray ids;
-  if (selectIds(L"\n选择多段线:", filter.get(), ids) != RTNORM) return;
+  if (selectIds(kSelectPolylines, filter.get(), ids) != RTNORM) return;
   AcGePoint3dArray points;
   AcGeDoubleArray bulges;
   for (AcDbObjectId id : ids) ReadPolylinePoints(id, points, bulges);

@@ -103,7 +103,7 @@ bool writeAliasFile(const CString& path, const std::vector<AliasRow>& rows, CStr
     return false;
   }
   if (!renameFile(target.c_str(), backup.c_str())) {
-    why = M_FileReason(path, CString(L"cannot be renamed to " + backup));
+    why = M_FileReason(path, CString(L"无法改名为" + backup));
     return false;
   }
   if (!written.commit()) {

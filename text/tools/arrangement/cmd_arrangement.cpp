@@ -14,7 +14,6 @@
 namespace text {
 namespace {
 
-constexpr const wchar_t* kChangePrompt = L"\n选择需修改的文字:";
 constexpr int kHighlight = 3;
 constexpr int kUnhighlight = 4;
 
@@ -26,7 +25,7 @@ void alignOnPoint(const wchar_t* label, int mode) {
   AcGePoint3d world;
   M_ads_pt(picked, world);
   AcDbObjectIdArray ids;
-  if (selectTexts(kChangePrompt, TextKinds::kTextsAndAttdefs, ids) != RTNORM) return;
+  if (selectTexts(kSelectTextsToChange, TextKinds::kTextsAndAttdefs, ids) != RTNORM) return;
   alignTexts(ids, mode, mode == kAlignRow ? world.y : world.x);
 }
 
@@ -41,7 +40,7 @@ void explodeByHost(const ads_name entity) {
 void txtexp() {
   ads_name picked;
   ads_point where;
-  if (acedEntSel(L"\n选择需炸开的文字:", picked, where) != RTNORM) return;
+  if (acedEntSel(kPickTextToExplode, picked, where) != RTNORM) return;
   AcDbObjectId id;
   if (acdbGetObjectId(id, picked) != Acad::eOk) return;
   bool multiline = false;
@@ -58,14 +57,14 @@ void txtexp() {
 
 void txtlnk() {
   AcDbObjectIdArray ids;
-  if (selectTexts(L"\n选择需连接的文字:", TextKinds::kTexts, ids) != RTNORM) return;
+  if (selectTexts(kSelectTextsToJoin, TextKinds::kTexts, ids) != RTNORM) return;
   joinTexts(ids);
 }
 
 void txtbyln() {
   ads_name picked;
   ads_point where;
-  if (acedEntSel(L"\n选择参照直线:", picked, where) != RTNORM) return;
+  if (acedEntSel(kPickReferenceLine, picked, where) != RTNORM) return;
   acedRedraw(picked, kHighlight);
   AcDbObjectId id;
   double angle = 0;
@@ -82,14 +81,14 @@ void txtbyln() {
   acedRedraw(picked, kUnhighlight);
 }
 
-void txtlef() { alignOnPoint(L"输入列左对齐点", kAlignLeft); }
-void txtcen() { alignOnPoint(L"输入列对中点", kAlignCentre); }
-void txtrig() { alignOnPoint(L"输入列右对齐点", kAlignRight); }
-void txtline() { alignOnPoint(L"输入行对齐点", kAlignRow); }
+void txtlef() { alignOnPoint(kLeftAlignPoint, kAlignLeft); }
+void txtcen() { alignOnPoint(kCentreAlignPoint, kAlignCentre); }
+void txtrig() { alignOnPoint(kRightAlignPoint, kAlignRight); }
+void txtline() { alignOnPoint(kRowAlignPoint, kAlignRow); }
 
 void txteqd() {
   AcDbObjectIdArray ids;
-  if (selectTexts(kChangePrompt, TextKinds::kTexts, ids) != RTNORM) return;
+  if (selectTexts(kSelectTextsToChange, TextKinds::kTexts, ids) != RTNORM) return;
   spaceTextsEvenly(ids);
 }
 

@@ -37,15 +37,15 @@ class ClipBoundary {
   void ask() {
     ads_point first, second;
     acedInitGet(0, L"P p");
-    const int rc = acedGetPoint(nullptr, L"\n输入第一点或[选线(P)]:", first);
+    const int rc = acedGetPoint(nullptr, kClipFirstPoint, first);
     if (rc == RTKWORD) {
       wchar_t keyword[32] = {};
       acedGetInput(keyword, 32);
       if (keyword[0] != L'P' && keyword[0] != L'p') return;
-      pickEntity(L"\n选择闭合剪裁边界线: ", id_);
+      pickEntity(kPickClipBoundary, id_);
       return;
     }
-    if (rc != RTNORM || acedGetCorner(first, L"\n输入第二点:", second) != RTNORM) return;
+    if (rc != RTNORM || acedGetCorner(first, kClipSecondPoint, second) != RTNORM) return;
     appendRectangle(first, second);
   }
   void appendRectangle(const ads_point first, const ads_point second) {
@@ -92,12 +92,12 @@ void clipSelected(const wchar_t* prompt, const wchar_t* type,
 
 void plinebool() {
   int answer = 0;
-  if (!M_GetInt(L"选择[并集(0)/交集(1)/差集(2)]", 0, answer, 0)) return;
+  if (!M_GetInt(kBooleanKind, 0, answer, 0)) return;
   const int operation = answer == 1 || answer == 2 ? answer : 0;
   AcDbObjectId firstId, secondId;
-  if (pickEntity(L"\n 选择闭合曲线1: ", firstId) != RTNORM) return;
+  if (pickEntity(kPickClosedCurve1, firstId) != RTNORM) return;
   setHighlighted(firstId, true);
-  const int rc = pickEntity(L"\n 选择闭合曲线2: ", secondId);
+  const int rc = pickEntity(kPickClosedCurve2, secondId);
   setHighlighted(firstId, false);
   if (rc != RTNORM) return;
   AcDbObjectIdArray outlines;
@@ -110,13 +110,13 @@ void plinebool() {
 }
 
 void htchbool() {
-  clipSelected(L"\n选择填充实体:", L"hatch", [](AcDbEntity* entity, const AcDbCurve* clip) {
+  clipSelected(kSelectHatchEntities, L"hatch", [](AcDbEntity* entity, const AcDbCurve* clip) {
     if (auto* hatch = AcDbHatch::cast(entity)) ClipHatch(hatch, clip);
   });
 }
 
 void imgBool() {
-  clipSelected(L"\n选择图像实体:", L"image", [](AcDbEntity* entity, const AcDbCurve* clip) {
+  clipSelected(kSelectImageEntities, L"image", [](AcDbEntity* entity, const AcDbCurve* clip) {
     if (isClassNamed(entity, L"AcDbRasterImage")) ClipImage(AcDbRasterImage::cast(entity), clip);
   });
 }

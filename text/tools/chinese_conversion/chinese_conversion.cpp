@@ -17,6 +17,7 @@
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/text_styles.h"
 #include "text/common/text_selection.h"
+#include "text/tools/chinese_conversion/chinese_conversion_commands.h"
 #include "text/tools/chinese_conversion/chinese_tables.h"
 
 namespace text {
@@ -220,7 +221,7 @@ void ConvertAllCodes(int mode) {
 
 void ConvertSelectedTexts(int mode) {
   AcDbObjectIdArray ids;
-  if (selectTexts(L"\n选择文字[回车全部]:", TextKinds::kTextsAndMTexts, ids) != RTNORM) {
+  if (selectTexts(kSelectTextsOrAll, TextKinds::kTextsAndMTexts, ids) != RTNORM) {
     ConvertAllTexts(mode);
     return;
   }

@@ -10,14 +10,13 @@ namespace text {
 
 void Fan2Jian() {
   int mode = 0;
-  if (!M_GetInt(L"选择[文字简转繁(0)/文字繁转简(1)/内码简转繁(2)/内码繁转简(3)]", 0, mode, 0))
-    return;
+  if (!M_GetInt(kConversionKind, 0, mode, 0)) return;
   if (mode == kSimplifiedToTraditional || mode == kTraditionalToSimplified)
     ConvertSelectedTexts(mode);
   else if (mode == kGbCodeToBig5Code || mode == kBig5CodeToGbCode)
     ConvertAllCodes(mode);
   else
-    M_ReportFailure(L"", formatWide(L"%d is no choice: the choices are 0, 1, 2 and 3", mode).c_str());
+    M_ReportFailure(L"", formatWide(L"%d不是可选项: 只能选0、1、2或3", mode).c_str());
 }
 
 }  // namespace text

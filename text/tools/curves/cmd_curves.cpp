@@ -13,7 +13,7 @@ namespace text {
 
 void hid2Cont() {
   AcDbObjectIdArray ids;
-  if (selectIds(L"\n选择实体:", nullptr, ids) != RTNORM) return;
+  if (selectIds(kSelectEntities, nullptr, ids) != RTNORM) return;
   loadHiddenLinetype();
   switchHiddenLinetype(ids);
 }
@@ -23,13 +23,13 @@ void GetCurLen() {
       -4, L"<OR", RTDXF0, L"line", RTDXF0, L"arc", RTDXF0, L"circle", RTDXF0, L"POLYLINE", RTDXF0,
       L"SPLINE", RTDXF0, L"ELLIPSE", RTDXF0, L"LWPOLYLINE", -4, L"OR>", 0));
   AcDbObjectIdArray ids;
-  if (selectIds(L"\n选择曲线实体:", filter.get(), ids) != RTNORM) return;
+  if (selectIds(kSelectCurveEntities, filter.get(), ids) != RTNORM) return;
   acutPrintf(L"\n总长度为:%.2f", totalCurveLength(ids));
 }
 
 void GetCurByBg() {
   AcDbObjectIdArray ids;
-  if (selectIds(L"\n选择实体:", nullptr, ids) != RTNORM) return;
+  if (selectIds(kSelectEntities, nullptr, ids) != RTNORM) return;
   eraseCurvesAtZero(ids);
 }
 

@@ -2,7 +2,12 @@
 // text/commands.cpp.
 #pragma once
 
+#include "text/common/common_prompts.h"
+
 namespace text {
+
+// The prompt GetCurLen asks.
+inline constexpr const wchar_t* kGetCurLenPrompts[] = {kSelectCurveEntities};
 
 void hid2Cont();
 void GetCurLen();

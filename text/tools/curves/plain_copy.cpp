@@ -65,13 +65,13 @@ Acad::ErrorStatus savePlainCopy(AcDbDatabase& source, const wchar_t* path, std::
   Pieces pieces = piecesOf(source);
   AcDbDatabase copy(true, true);
   if (Acad::ErrorStatus es = copy.insert(AcGeMatrix3d::kIdentity, &source); es != Acad::eOk) {
-    why = L"the model space could not be copied";
+    why = L"模型空间无法复制";
     return es;
   }
   {
     Opened<AcDbBlockTableRecord> space(copy.modelSpaceId(), AcDb::kForWrite);
     if (!space) {
-      why = L"the copy has no model space";
+      why = L"副本没有模型空间";
       return space.status();
     }
     for (std::unique_ptr<AcDbEntity>& piece : pieces) {

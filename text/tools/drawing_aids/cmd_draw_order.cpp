@@ -8,7 +8,7 @@ namespace text {
 namespace {
 
 void reorder(const wchar_t* where) {
-  const wchar_t* prompts[2] = {L"\n选择对象:", L""};
+  const wchar_t* prompts[2] = {kSelectObjects, L""};
   SelectionSetGuard selection;
   if (acedSSGet(L":$", prompts, nullptr, nullptr, selection.name()) != RTNORM) return;
   const plandb::SavedModes modes;

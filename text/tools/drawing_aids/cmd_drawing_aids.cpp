@@ -36,7 +36,7 @@ double sectionLength(const ads_point first) {
   double length = 0;
   ads_point last = {first[0], first[1], first[2]};
   ads_point next;
-  while (acedGetPoint(last, L"\n下一点:", next) == RTNORM) {
+  while (acedGetPoint(last, kNextPoint, next) == RTNORM) {
     length += distance3d(last, next);
     for (int i = 0; i < 3; ++i) last[i] = next[i];
   }
@@ -60,9 +60,9 @@ void instblk() { insertEveryBlock(); }
 void roadarea() {
   double width = 0, totalLength = 0, totalArea = 0;
   ads_point first;
-  while (acedGetPoint(nullptr, L"\n第一点:", first) == RTNORM) {
+  while (acedGetPoint(nullptr, kFirstPoint, first) == RTNORM) {
     const double length = sectionLength(first);
-    if (!M_GetDist(L"输入道路宽度:", width, width, 0)) return;
+    if (!M_GetDist(kRoadWidth, width, width, 0)) return;
     const double area = length * width;
     totalLength += length;
     totalArea += area;
@@ -74,7 +74,7 @@ void roadarea() {
 void mirdim() {
   const ResbufChain filter(acutBuildList(RTDXF0, L"DIMENSION", 0));
   AcDbObjectIdArray ids;
-  if (selectIds(L"\n选择尺寸标注实体:", filter.get(), ids) != RTNORM) return;
+  if (selectIds(kSelectDimensions, filter.get(), ids) != RTNORM) return;
   for (AcDbObjectId id : ids) {
     Opened<AcDbDimension> dimension(id, AcDb::kForWrite);
     if (dimension) dimension->setHorizontalRotation(dimension->horizontalRotation() + kPi);
@@ -83,10 +83,10 @@ void mirdim() {
 
 void make3d() {
   double& height = text::remembered<DrawingAidsMemory>().extrusionHeight;
-  if (!M_GetDist(L"输入立方体高度", height, height, 0)) return;
+  if (!M_GetDist(kExtrusionHeight, height, height, 0)) return;
   const ResbufChain filter(acutBuildList(RTDXF0, L"LWPOLYLINE", 0));
   AcDbObjectIdArray ids;
-  if (selectIds(L"\n选择闭合多段线实体:", filter.get(), ids) != RTNORM) return;
+  if (selectIds(kSelectClosedPolylineEntities, filter.get(), ids) != RTNORM) return;
   ExtrudeRegions(closedCopies(ids), height);
 }
 
@@ -94,7 +94,7 @@ void enumdict() { printNamedDictionaries(); }
 
 void TreeCount() {
   AcDbObjectId id;
-  if (pickEntity(L"\n选择其中一棵树种:", id) != RTNORM) return;
+  if (pickEntity(kPickOneTree, id) != RTNORM) return;
   CString name;
   {
     Opened<AcDbBlockReference> reference(id, AcDb::kForRead);

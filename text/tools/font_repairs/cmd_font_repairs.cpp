@@ -30,7 +30,7 @@ bool askString(const wchar_t* prompt, std::wstring& answer) {
 // The texts and multiline texts chosen; Enter takes every entity of the drawing. False on a
 // cancel.
 bool chooseEntities(AcDbObjectIdArray& ids) {
-  const wchar_t* prompts[2] = {L"\n选择需替换的文字实体[回车全选]:", L""};
+  const wchar_t* prompts[2] = {kSelectTextsToReplace, L""};
   const ResbufChain filter(
       acutBuildList(-4, L"<OR", RTDXF0, L"text", RTDXF0, L"mtext", -4, L"OR>", 0));
   SelectionSetGuard selection;
@@ -64,7 +64,7 @@ void SetTxtSty() {
   if (!db) return;
   int& choice = fontRepairsMemory().lastStyleChoice;
   int answer = choice;
-  if (!M_GetInt(L"选择[全部转单线字体(0)/全部转宋体(1)/全部转黑体(2)]", choice, answer, 0)) return;
+  if (!M_GetInt(kStyleSwitch, choice, answer, 0)) return;
   choice = answer;
   switchAllStyles(*db, answer);
   acedCommand(RTSTR, L"_.regen", RTNONE);
@@ -75,7 +75,7 @@ void SetTxtSty() {
 void ReplacTxt() {
   if (!workingDatabase()) return;
   std::wstring from, to;
-  if (!askString(L"输入旧字符串:", from) || !askString(L"输入新字符串:", to)) return;
+  if (!askString(kOldString, from) || !askString(kNewString, to)) return;
   AcDbObjectIdArray ids;
   if (!chooseEntities(ids)) return;
   for (const AcDbObjectId& id : ids) replaceInEntity(id, from, to);

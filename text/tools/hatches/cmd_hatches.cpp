@@ -42,15 +42,15 @@ void eachSelected(const wchar_t* prompt, const wchar_t* type, const Work& work) 
 
 }  // namespace
 
-void delhole() { eachSelected(L"\n选择实体:", L"hatch", RemoveHoles); }
+void delhole() { eachSelected(kSelectEntities, L"hatch", RemoveHoles); }
 
-void viewhtch() { eachSelected(L"\n选择实体:", L"hatch", PrintLoopTypes); }
+void viewhtch() { eachSelected(kSelectEntities, L"hatch", PrintLoopTypes); }
 
 void addhtchln() {
   AcDbObjectId boundaryId, hatchId;
-  if (pickEntity(L"\n选择需添加到填充实体的边界线:", boundaryId) != RTNORM) return;
+  if (pickEntity(kPickBoundaryToAdd, boundaryId) != RTNORM) return;
   setHighlighted(boundaryId, true);
-  if (pickEntity(L"\n选择填充实体:", hatchId) == RTNORM) {
+  if (pickEntity(kSelectHatchEntities, hatchId) == RTNORM) {
     Opened<AcDbHatch> hatch(hatchId, AcDb::kForWrite);
     if (hatch && isClassNamed(hatch.get(), L"AcDbHatch")) {
       AcDbObjectIdArray loop;
@@ -63,11 +63,11 @@ void addhtchln() {
   setHighlighted(boundaryId, false);
 }
 
-void htchAssoc() { eachSelected(L"\n选择填充实体:", L"HATCH", MakeHatchAssoc); }
+void htchAssoc() { eachSelected(kSelectHatchEntities, L"HATCH", MakeHatchAssoc); }
 
 void merghtch() {
   SelectionSetGuard selection;
-  if (selectOfType(L"\n选择填充实体:", L"HATCH", selection) != RTNORM) return;
+  if (selectOfType(kSelectHatchEntities, L"HATCH", selection) != RTNORM) return;
   Adesk::Int32 count = 0;
   acedSSLength(selection.name(), &count);
   ads_name first;
@@ -84,19 +84,19 @@ void merghtch() {
 }
 
 void divhatch() {
-  eachSelected(L"\n选择实体:", L"hatch", [](ads_name hatch) { SplitHatch(hatch); });
+  eachSelected(kSelectEntities, L"hatch", [](ads_name hatch) { SplitHatch(hatch); });
 }
 
 void ChgHatch() {
   int mode = 1;
-  if (!M_GetInt(L"选择[统一比例(0)/缩放倍数(1)]", 1, mode, 0)) return;
+  if (!M_GetInt(kPatternScaleMode, 1, mode, 0)) return;
   double& remembered = text::remembered<HatchesMemory>().patternValue;
   for (;;) {
     SelectionSetGuard selection;
-    if (selectOfType(L"\n选择HATCH:", L"hatch", selection) != RTNORM) return;
+    if (selectOfType(kSelectHatch, L"hatch", selection) != RTNORM) return;
     double value = remembered;
     if (mode == 0 || mode == 1) {
-      const wchar_t* question = mode == 0 ? L"输入比例" : L"输入倍数";
+      const wchar_t* question = mode == 0 ? kPatternScale : kPatternFactor;
       if (!M_GetReal(question, remembered, value, 0) || value <= 0) return;
     }
     remembered = value;
@@ -106,7 +106,7 @@ void ChgHatch() {
 
 void HtchData() {
   AcDbObjectId id;
-  if (pickEntity(L"\n选择实体:", id) != RTNORM) return;
+  if (pickEntity(kSelectEntities, id) != RTNORM) return;
   Opened<AcDbHatch> hatch(id, AcDb::kForRead);
   if (!hatch) return;
   const std::vector<std::wstring> lines = patternFileLines(*hatch.get());

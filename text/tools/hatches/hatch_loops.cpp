@@ -99,9 +99,8 @@ void RemoveHoles(const ads_name name) {
     }
   }
   if (removed || hatch->numLoops() < 2 || !hasNestedLoops(hatch.get())) return;
-  M_ReportFailure(L"", L"hatch " + CString(hatch->objectId().handle().text().c_str()) +
-                           L": a loop lies inside another but both are marked external, so "
-                           L"neither is a hole to remove");
+  M_ReportFailure(L"", L"填充 " + CString(hatch->objectId().handle().text().c_str()) +
+                           L": 一个边界在另一个之内, 但两者都标为外边界, 没有可删除的孔洞");
 }
 
 void PrintLoopTypes(const ads_name name) {

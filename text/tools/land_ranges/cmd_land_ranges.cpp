@@ -14,7 +14,7 @@ namespace {
 constexpr double kArcStep = 3;
 
 void saveRanges() {
-  const wchar_t* prompts[2] = {L"\n选择闭合多段线:", L""};
+  const wchar_t* prompts[2] = {kSelectClosedPolylines, L""};
   const ResbufChain filter(
       acutBuildList(-4, L"<AND", RTDXF0, L"LWPOLYLINE", 70, 1, -4, L"AND>", 0));
   SelectionSetGuard selection;
@@ -28,7 +28,7 @@ void saveRanges() {
       outlines.push_back(points);
     }
   const CString path = rangeFilePath();
-  CString why = L"there is no data folder";
+  CString why = L"没有数据文件夹";
   if (path.IsEmpty() || !plandb::writeParameterFile(path, rangeFileBytes(outlines), why))
     M_ReportFailure(CString(), M_FileReason(path.IsEmpty() ? CString(L"checkregion.dat") : path, why));
 }
@@ -37,7 +37,7 @@ void saveRanges() {
 
 void ChkYDRegion() {
   int answer = 1;
-  if (!M_GetInt(L"选择[保存用地范围数据(0)/用地范围查询(1)]", 1, answer, 0)) return;
+  if (!M_GetInt(kRangeChoice, 1, answer, 0)) return;
   if (answer == 0) saveRanges();
 }
 

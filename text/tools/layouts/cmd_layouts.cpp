@@ -55,10 +55,10 @@ void mklayout() {
   const int denominator = drawingScale();
   setTilemode(1);
   ads_point first, second;
-  if (acedGetPoint(nullptr, L"\n第一点:", first) != RTNORM) return;
-  if (acedGetCorner(first, L"\n第二点:", second) != RTNORM) return;
+  if (acedGetPoint(nullptr, kFirstPoint, first) != RTNORM) return;
+  if (acedGetCorner(first, kSecondPoint, second) != RTNORM) return;
   double value = denominator;
-  if (!M_GetReal(L"\n输入图纸比例1/ 或[自动缩放(0)]", denominator, value, 0) || value < 0) return;
+  if (!M_GetReal(kViewportScale, denominator, value, 0) || value < 0) return;
   setTilemode(0);
   double paperWidth = 0, paperHeight = 0;
   GetLayoutPaperArea(paperWidth, paperHeight);
@@ -72,12 +72,12 @@ void mklayout() {
 
 void chglayoutsc() {
   AcDbObjectId id;
-  if (pickEntity(L"\n选择实体:", id) != RTNORM) return;
+  if (pickEntity(kSelectEntities, id) != RTNORM) return;
   Opened<AcDbViewport> viewport(id, AcDb::kForWrite);
   if (!viewport) return;
   const double scale = viewport->customScale();
   double wanted = scale;
-  if (!positiveReal(L"输入新的比例", scale, wanted)) return;
+  if (!positiveReal(kNewViewportScale, scale, wanted)) return;
   if (scale != 0) {
     const double height = viewport->height(), width = viewport->width();
     viewport->setHeight(height * wanted / scale);
@@ -93,7 +93,7 @@ void vwlayout() {
   const int denominator = drawingScale();
   setTilemode(1);
   double value = denominator;
-  if (!positiveReal(L"输入图纸比例1/", denominator, value)) return;
+  if (!positiveReal(kSheetScale, denominator, value)) return;
   const double f = value / 1000;
   auto sheet = std::make_unique<AcDbPolyline>();
   sheet->setDatabaseDefaults();

@@ -16,11 +16,6 @@
 namespace text {
 namespace {
 
-constexpr const wchar_t* kLetterLines[2] = {
-    L"[A-随图层 B-实  线 C-虚  线 D-点划线 E-双点划 F-短中心 G-短虚线]",
-    L"[H-短点划 I-短双点 J-长中心 K-长虚线 L-长点划 M-长双点 N-长中心]",
-};
-
 // The drawing's linetype of that name, loaded from the support folder's acadiso.lin when the
 // drawing lacks it; "bylayer" and "continuous" are always there.
 void ensureLinetype(AcDbDatabase* db, const wchar_t* name) {
@@ -37,7 +32,7 @@ void DrwLnType() {
   if (!db) return;
   double globalScale = 1;
   M_GetSysVar(L"LTSCALE", globalScale);
-  const wchar_t* prompts[2] = {L"\n选择曲线实体:", L""};
+  const wchar_t* prompts[2] = {kSelectCurveEntities, L""};
   const ResbufChain filter(
       acutBuildList(-4, L"<OR", RTDXF0, L"line", RTDXF0, L"arc", -4, L"OR>", 0));
   SelectionSetGuard selection;
@@ -50,12 +45,12 @@ void DrwLnType() {
 
 void chglt() {
   CString question;
-  question.Format(L"%s\n%s\n请选择线型", kLetterLines[0], kLetterLines[1]);
+  question.Format(L"%s\n%s\n%s", kLinetypeLetters[0], kLinetypeLetters[1], kChooseLinetype);
   CString letter;
   if (!M_GetStr(question, L"A", letter, 0)) return;
   const wchar_t* linetype = linetypeOfLetter(letter);
   if (!linetype) return;
-  const wchar_t* prompts[2] = {L"\n选择实体:", L""};
+  const wchar_t* prompts[2] = {kSelectEntities, L""};
   SelectionSetGuard selection;
   if (acedSSGet(L":$", prompts, nullptr, nullptr, selection.name()) != RTNORM) return;
   ensureLinetype(acdbHostApplicationServices()->workingDatabase(), linetype);

@@ -12,14 +12,14 @@ constexpr UINT kPiece = 1 << 20;
 
 CString bundlePathRefusal(const CString& path) {
   // A NUL would cut the name short where the system takes it.
-  if (path.str().find(L'\0') != std::wstring::npos) return L"the name holds a NUL character";
+  if (path.str().find(L'\0') != std::wstring::npos) return L"名称中含有NUL字符";
   CString lower = path;
   lower.MakeLower();
   lower.Replace(L'/', L'\\');
   const std::wstring parts = std::wstring(L"\\") + lower.GetString() + L"\\";
   if ((lower.Find(L"data\\") != 0 && lower.Find(L"lib\\") != 0) || lower.Find(L':') >= 0 ||
       parts.find(L"\\..\\") != std::wstring::npos)
-    return L"the path leads outside data\\ and lib\\";
+    return L"路径指向data\\和lib\\之外";
   return CString();
 }
 

@@ -28,7 +28,7 @@ void restoreBundle(const CString& installation) {
 
 void UserPrmFile() {
   int answer = 1;
-  if (!M_GetInt(L"选择用户参数存取方式[全部保存(0)/读取(1)]", 1, answer, 0)) return;
+  if (!M_GetInt(kBundleChoice, 1, answer, 0)) return;
   CString installation;
   if ((answer != 0 && answer != 1) || !M_GetPxaStrFromFile(installation)) return;
   if (answer == 0)

@@ -55,15 +55,15 @@ enum class Restored { kWritten, kSkipped, kFailed };
 Restored restoreFile(const CString& installation, const CString& below, int size,
                      BundleReader& reader, CString& why) {
   auto skip = [&](const CString& refusal) {
-    M_TellReason(M_FileReason(M_PrintableName(below), refusal + L"; left out"));
+    M_TellReason(M_FileReason(M_PrintableName(below), refusal + L", 未恢复"));
     return reader.readContents(size, [](const BYTE*, UINT) { return true; }) ? Restored::kSkipped
                                                                              : Restored::kFailed;
   };
   if (const CString refusal = bundlePathRefusal(below); !refusal.IsEmpty()) return skip(refusal);
   const CString full = fullPathOf(installation, below);
   if (!staysBelowFolder(topFolderOf(installation, below), full))
-    return skip(L"a link leads it outside data\\ and lib\\");
-  if (!makeFolders(folderOf(full))) return skip(L"its folder cannot be made");
+    return skip(L"链接指向data\\和lib\\之外");
+  if (!makeFolders(folderOf(full))) return skip(L"无法创建其文件夹");
   FileReplacement written(full);
   auto fail = [&] {
     why = M_FileReason(full, written.error().c_str());
@@ -129,7 +129,7 @@ BundleRestore restoreParameterBundle(const CString& installation, const CString&
     BundleReader reader(ar);
     if (!reader.readHeader(result.declared)) {
       if (reader.damaged())
-        M_TellReason(M_FileReason(bundle, L"its header is cut short"));
+        M_TellReason(M_FileReason(bundle, L"文件头不完整"));
       else
         acutPrintf(L"\n版本号不对！");
       result.declared = 0;
@@ -143,7 +143,7 @@ BundleRestore restoreParameterBundle(const CString& installation, const CString&
         if (restored == Restored::kWritten) ++result.restored;
       }
       if (reader.damaged())
-        M_TellReason(M_FileReason(bundle, L"an entry is cut short or damaged"));
+        M_TellReason(M_FileReason(bundle, L"有条目不完整或已损坏"));
       else if (!why.IsEmpty())
         M_TellReason(why);
     }

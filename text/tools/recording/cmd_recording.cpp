@@ -28,9 +28,9 @@ void flash3d() {
   double step = 1;
   CString file;
   AcDbObjectId pathId;
-  if (acedGetPoint(nullptr, L"\n目标点:", target) != RTNORM ||
-      acedEntSel(L"\n选择路径曲线:", path, picked) != RTNORM ||
-      acdbGetObjectId(pathId, path) != Acad::eOk || M_GetDist(L"输入长度", 1, step, 0) != 1)
+  if (acedGetPoint(nullptr, kCameraTarget, target) != RTNORM ||
+      acedEntSel(kPickPathCurve, path, picked) != RTNORM ||
+      acdbGetObjectId(pathId, path) != Acad::eOk || M_GetDist(kWalkStep, 1, step, 0) != 1)
     return;
   if (step <= 0) {  // a zero step would never move the camera
     acutPrintf(L"\n数值须大于零!");

@@ -155,8 +155,7 @@ void dimrdprm() {
     ads_name picked;
     ads_point where;
     AcDbObjectId id;
-    if (acedEntSel(L"\n请选择圆弧:", picked, where) != RTNORM ||
-        acdbGetObjectId(id, picked) != Acad::eOk)
+    if (acedEntSel(kPickArc, picked, where) != RTNORM || acdbGetObjectId(id, picked) != Acad::eOk)
       return;
     LabelledCurve curve;
     if (labelledCurve(id, curve)) DimArcElements(layer, style, curve, height);
@@ -167,25 +166,25 @@ void dlpm() {
   AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
   if (!db) return;
   double height = db->textsize();
-  if (!M_GetDist(L"输入字体高度", height, height, 0)) return;
+  if (!M_GetDist(kChainageTextHeight, height, height, 0)) return;
   db->setTextsize(height);
   double interval = 20;
-  if (!M_GetReal(L"输入桩号间距", interval, interval, 0) || interval <= 0) return;
+  if (!M_GetReal(kChainageInterval, interval, interval, 0) || interval <= 0) return;
   double chainage = 0;
-  if (!M_GetReal(L"输入起点桩号", chainage, chainage, 0)) return;
+  if (!M_GetReal(kStartChainage, chainage, chainage, 0)) return;
   AcDbObjectId style;
   M_MakePxaStyle(1, style);
   const CString layer = M_GetLayerText(L"DM-ARC", 1);
   plandb::SavedModes modes;
   M_SetOsMode(1);
   ads_point from;
-  if (acedGetPoint(nullptr, L"\n起点:", from) != RTNORM) return;
+  if (acedGetPoint(nullptr, kRouteStart, from) != RTNORM) return;
   ads_point to;
-  while (acedGetPoint(from, L"\n下一点:", to) == RTNORM) {
+  while (acedGetPoint(from, kNextPoint, to) == RTNORM) {
     ads_name arc;
     ads_point where;
     // A segment picked as an arc is neither marked nor counted.
-    if (acedEntSel(L"\n选择圆弧段[直线]:", arc, where) != RTNORM) {
+    if (acedEntSel(kPickArcSegment, arc, where) != RTNORM) {
       AcGePoint3d a, b;
       M_ads_pt(from, a);
       M_ads_pt(to, b);

@@ -27,15 +27,12 @@ void DrawShadow() {
   ShadowBandsMemory& memory = shadowBandsMemory();
   const CString layer = M_GetLayerText(L"XG-SHD", 1);
   for (;;) {
-    if (!M_GetInt(L"选择[阴影角度(0)/阴影长度(1)/点选(2)/选实体(3)/描边(4)]", memory.mode,
-                  memory.mode, 0))
-      return;
+    if (!M_GetInt(kShadowChoice, memory.mode, memory.mode, 0)) return;
     if (memory.mode == 0) {
-      if (!M_GetReal(L"输入阴影角度", memory.angle, memory.angle, 0)) return;
+      if (!M_GetReal(kShadowAngle, memory.angle, memory.angle, 0)) return;
     } else if (memory.mode == 1) {
       // A length of 0 or less is kept, though it ends the command.
-      if (!M_GetReal(L"输入阴影长度", memory.length, memory.length, 0) || memory.length <= 0)
-        return;
+      if (!M_GetReal(kShadowLength, memory.length, memory.length, 0) || memory.length <= 0) return;
     } else if (const BandMaker make = makerOf(memory.mode)) {
       while (make(memory.length, memory.angle, layer)) {
       }

@@ -40,7 +40,7 @@ double distance(const ads_point a, const ads_point b) {
 // The enabler takes 0 as a distance; an arc length of 0 or below ends the command as a refusal.
 int askArcLength(double& length) {
   double answer = length;
-  if (!M_GetDist(L"输入长度值", length, answer, 0)) return 0;
+  if (!M_GetDist(kClumpArcLength, length, answer, 0)) return 0;
   if (answer <= 0) {
     acutPrintf(L"\n数值须大于零!");
     return 0;
@@ -53,7 +53,7 @@ int askArcLength(double& length) {
 bool askStart(ShadowBandsMemory& memory, ads_point start) {
   for (;;) {
     acedInitGet(0, L"L l A a H h");
-    const int rc = acedGetPoint(nullptr, L"\n输入起点或[长度(L)/角度(A)/填充(H)]:", start);
+    const int rc = acedGetPoint(nullptr, kClumpStart, start);
     if (rc == RTNORM) return true;
     if (rc != RTKWORD) return false;
     wchar_t keyword[8] = {};
@@ -61,10 +61,8 @@ bool askStart(ShadowBandsMemory& memory, ads_point start) {
     const wchar_t k = std::towupper(keyword[0]);
     int answered = 0;
     if (k == L'L') answered = askArcLength(memory.arcLength);
-    if (k == L'A') answered = M_GetReal(L"输入角度值", memory.arcAngle, memory.arcAngle, 0);
-    if (k == L'H')
-      answered = M_GetInt(L"选择填充式样[无(0)/竹(1)/灌木(2)/草地(3)]", memory.fillStyle,
-                          memory.fillStyle, 0);
+    if (k == L'A') answered = M_GetReal(kClumpArcAngle, memory.arcAngle, memory.arcAngle, 0);
+    if (k == L'H') answered = M_GetInt(kClumpFillStyle, memory.fillStyle, memory.fillStyle, 0);
     if (!answered) return false;
   }
 }

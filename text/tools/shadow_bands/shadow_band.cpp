@@ -7,6 +7,7 @@
 #include "plandb/entities/drafting/shadow.h"
 #include "plandb/helpers/entity_creation.h"
 #include "plandb/helpers/outlines.h"
+#include "text/common/common_prompts.h"
 
 namespace text {
 namespace {
@@ -51,7 +52,7 @@ int ShadowByPoint(double length, double angle, const CString& layer) {
 }
 
 int ShadowBySelection(double length, double angle, const CString& layer) {
-  const wchar_t* prompts[2] = {L"\n选择闭合多段线:", L""};
+  const wchar_t* prompts[2] = {kSelectClosedPolylines, L""};
   const ResbufChain filter(acutBuildList(RTDXF0, L"LWPOLYLINE", 0));
   SelectionSetGuard selection;
   if (acedSSGet(L":$", prompts, nullptr, filter.get(), selection.name()) != RTNORM) return 0;

@@ -16,7 +16,7 @@ namespace text {
 
 void ShxToPln() {
   AcDbObjectIdArray ids;
-  if (selectTexts(L"\n选择文字实体:", TextKinds::kTextsAndMTexts, ids) != RTNORM) return;
+  if (selectTexts(kSelectTextEntities, TextKinds::kTextsAndMTexts, ids) != RTNORM) return;
   for (AcDbObjectId id : ids) {
     Opened<AcDbEntity> entity(id, AcDb::kForRead);
     if (entity) ShxTextToPlines(L"0", entity.get());

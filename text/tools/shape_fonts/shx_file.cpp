@@ -147,18 +147,18 @@ ShapeSource shapeSourceOf(std::string_view data) {
   ShapeSource source;
   std::wstring& out = source.listing;
   auto cut = [&](const std::wstring& where) {
-    source.damage = formatWide(L"the file is cut short at byte %zu, ", data.size()) + where;
+    source.damage = formatWide(L"文件在第 %zu 字节处截断, ", data.size()) + where;
     return source;
   };
   std::uint32_t count;
-  if (!file.u16(28, count)) return cut(L"before its count of shapes");
+  if (!file.u16(28, count)) return cut(L"在形的个数之前");
   std::size_t position = 30 + 4 * std::size_t{count};
-  if (position > data.size()) return cut(formatWide(L"within the index of its %u shapes", count));
+  if (position > data.size()) return cut(formatWide(L"在 %u 个形的索引内", count));
   for (std::uint32_t k = 0; k < count; ++k) {
     std::uint32_t number, length;
     file.u16(30 + 4 * k, number), file.u16(32 + 4 * k, length);
     const std::size_t zero = position < data.size() ? data.find('\0', position) : data.npos;
-    if (zero == std::string_view::npos) return cut(formatWide(L"within the name of shape %u", number));
+    if (zero == std::string_view::npos) return cut(formatWide(L"在形 %u 的名称内", number));
     const std::string name(data.substr(position, zero - position));
     const long shapeCount = static_cast<long>(length) - static_cast<long>(name.size()) - 1;
     out += formatWide(L"\n*%d,%d,%s", number, shapeCount, nameOf(name).c_str());
@@ -178,7 +178,7 @@ ShapeSource shapeSourceOf(std::string_view data) {
       listOperands(file, at, end, byte, out);
     }
     if (shapeCount > 0 && first + shapeCount > data.size())
-      return cut(formatWide(L"within shape %u", number));
+      return cut(formatWide(L"在形 %u 内", number));
     position += length;
   }
   return source;

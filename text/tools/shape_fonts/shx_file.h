@@ -37,7 +37,7 @@ ShxLookup lookUpShxCharacter(std::string_view file, std::uint8_t lead, std::uint
 // before its count, its index or a shape does is listed up to its end and said to be cut short.
 struct ShapeSource {
   std::wstring listing;
-  std::wstring damage;  // "the file is cut short at byte N, within shape 65"; empty when whole
+  std::wstring damage;  // "文件在第 N 字节处截断, 在形 65 内"; empty when whole
 };
 ShapeSource shapeSourceOf(std::string_view file);
 

@@ -50,7 +50,7 @@ int zoomToHit(const TextHit& hit, bool& back) {
   }
   acedInitGet(0, L"U u");
   wchar_t answer[512] = {};
-  const int rc = acedGetString(0, L"\n任意键继续或[退出(ESC)/回退(U)]:", answer);
+  const int rc = acedGetString(0, kGoOnOrBack, answer);
   back = rc == RTKWORD || (rc == RTNORM && CString(answer).CompareNoCase(L"U") == 0);
   return rc == RTCAN ? RTCAN : RTNORM;
 }
@@ -61,7 +61,7 @@ void walkHits(const std::vector<TextHit>& hits) {
   int at = 0;
   if (stop > 0 && stop < int(hits.size())) {
     int answer = 0;
-    if (!M_GetInt(L"选择[从头开始(0)/继续上次(1)]", 0, answer, 0)) return;
+    if (!M_GetInt(kFromStartOrLast, 0, answer, 0)) return;
     if (answer == 1) at = stop;
   }
   while (at < int(hits.size())) {
@@ -76,7 +76,7 @@ void walkHits(const std::vector<TextHit>& hits) {
 
 void eachSelectedText(void (*work)(AcDbObjectId)) {
   AcDbObjectIdArray ids;
-  if (selectTexts(L"\n选择文字:", TextKinds::kTexts, ids) != RTNORM) return;
+  if (selectTexts(kSelectTexts, TextKinds::kTexts, ids) != RTNORM) return;
   for (AcDbObjectId id : ids) work(id);
 }
 
@@ -111,7 +111,7 @@ void textin() {
 
 void textout() {
   AcDbObjectIdArray ids;
-  if (selectTexts(L"\n选择文字实体:", TextKinds::kTextsAndMTexts, ids) != RTNORM || ids.isEmpty())
+  if (selectTexts(kSelectTextEntities, TextKinds::kTextsAndMTexts, ids) != RTNORM || ids.isEmpty())
     return;
   CFileDialog chooser(FALSE, L"txt", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kTextFileFilter);
   if (chooser.DoModal() != IDOK) return;
@@ -134,7 +134,7 @@ void unicode() {
 void findtxt() {
   CString& search = textFilesMemory().lastSearch;
   CString answer;
-  if (!M_GetStr(L"输入文字", search, answer, 0)) return;
+  if (!M_GetStr(kSearchedText, search, answer, 0)) return;
   search = answer;
   AcDbObjectIdArray ids;
   if (selectAllTexts(ids) != RTNORM) return;

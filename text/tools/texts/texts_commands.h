@@ -32,6 +32,8 @@ inline constexpr const wchar_t* kTxtWidPrompts[] = {kNewWidthFactor, kSelectText
 inline constexpr const wchar_t* kTxtAngPrompts[] = {kNewRotation, kSelectTextsToChange};
 inline constexpr const wchar_t* kTxtSizPrompts[] = {kNewScale, kSelectTextsToChange};
 inline constexpr const wchar_t* kTextObPrompts[] = {kNewOblique, kSelectTextsToChange};
+// txtsty asks its selection after the style chooser.
+inline constexpr const wchar_t* kTxtStyPrompts[] = {kSelectTextsToChange};
 inline constexpr const wchar_t* kTxtStrPrompts[] = {kSelectTextsToChange, kNewText};
 inline constexpr const wchar_t* kWriteTextsPrompts[] = {kWrittenHeight, kWrittenWidthFactor,
                                                         kWrittenAngle, kWrittenStart, kNewText};

@@ -7,7 +7,7 @@ namespace text {
 
 void ttfpline() {
   AcDbObjectIdArray ids;
-  if (selectTexts(L"\n选择文字实体:", TextKinds::kTexts, ids) != RTNORM) return;
+  if (selectTexts(kSelectTextEntities, TextKinds::kTexts, ids) != RTNORM) return;
   for (AcDbObjectId id : ids) TtfTextToPlines(id);
 }
 

@@ -30,7 +30,7 @@ plandb::ParameterFileRead PhraseTable::load(const CString& path) {
   });
   if (file.state == plandb::ParameterFileState::kDamaged && read < kLists * kStrings) {
     CString ends;
-    ends.Format(L"; it ends after %d of its %d strings (%s)", read, kLists * kStrings,
+    ends.Format(L"; 读了%d个字符串(共%d个)后中断(%s)", read, kLists * kStrings,
                 M_StatusReason(broke).GetString());
     file.why += ends;
   }

@@ -247,7 +247,7 @@ TEST_F(DatabaseLink, AFailedConnectionIsToldOnceAndKeepsTheRowsShown) {
   text::GetdataS();
   int told = 0;
   for (const CString& line : runner.transcript())
-    if (line.Find(L"notes.sqlite: no database file") >= 0) ++told;
+    if (line.Find(L"notes.sqlite: 不是数据库文件") >= 0) ++told;
   EXPECT_EQ(told, 1) << transcript();
   EXPECT_TRUE(transcriptHas(L"#0 T-01 | 银杏 | 12")) << "the rows stay";
   EXPECT_EQ(linkOf(a), L"") << "no connection: 连接 does nothing";

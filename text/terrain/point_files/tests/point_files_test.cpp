@@ -59,7 +59,7 @@ TEST_F(PointFiles, PlainPointFilesAreReadAndLinesWithoutAPointAreTold) {
   text::RdLsdTxtF();
   EXPECT_EQ(markers().size(), 2u);
   EXPECT_NE(printed.text().find(std::wstring(file.GetString()) +
-                                L": 1 line not read (the first, line 1: field 1 \"X\" is no number)"),
+                                L": 有1行未读入(首个为第1行: 第1个字段\"X\"不是数字)"),
             std::wstring::npos);
   EXPECT_NE(printed.text().find(L"\n输入成功!"), std::wstring::npos);
 
@@ -69,8 +69,8 @@ TEST_F(PointFiles, PlainPointFilesAreReadAndLinesWithoutAPointAreTold) {
   choose(file);
   text::RdLsdTxtF();
   EXPECT_TRUE(markers().empty());
-  EXPECT_NE(printed.text().find(L": 2 lines not read (the first, line 1: 1 fields where a point "
-                                L"has x,y,z or number,code,x,y,z)"),
+  EXPECT_NE(printed.text().find(L": 有2行未读入(首个为第1行: 有1个字段, 点应为x,y,z或点号,"
+                                L"编码,x,y,z)"),
             std::wstring::npos);
   EXPECT_EQ(printed.text().find(L"输入成功"), std::wstring::npos);
 }

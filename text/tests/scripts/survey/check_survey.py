@@ -116,7 +116,7 @@ red = sum(1 for r, g, b in picture.getdata() if r > 200 and g < 60 and b < 60)
 check(red > 500, f"survey.png: only {red} red pixels of the TIN")
 
 # The plain x,y,z survey: its header told as the one line without a point, its 121 points read.
-check('grid-survey.csv: 1 line not read (the first, line 1: field 1 "X" is no number)' in output,
+check('grid-survey.csv: 有1行未读入(首个为第1行: 第1个字段"X"不是数字)' in output,
       "output.txt: the header of grid-survey.csv was not told")
 
 # Its slope map: every one of the 20 x 15 cells of the grid at 10 is a fill in the DXF, and the

@@ -169,7 +169,7 @@ TEST_F(Fan2JianCommand, CodeConversionsAskFirstAndLeaveTextsAlreadyInGbk) {
            {"nothing to rewrite", {L"规划区", L"Road 12"}, {L"3"}, true,
             L"\n1个文字不是BIG5内码，不改。\n没有文字需改写内码。", {L"规划区", L"Road 12"}},
            {"out of range", {L"绿地"}, {L"7"}, false,
-            L"\n7 is no choice: the choices are 0, 1, 2 and 3", {L"绿地"}},
+            L"\n7不是可选项: 只能选0、1、2或3", {L"绿地"}},
        }) {
     TestDrawing fresh;
     std::vector<AcDbObjectId> ids;

@@ -71,9 +71,8 @@ TEST_F(Hatches, DelholeKeepsOnlyTheOuterLoopsThatAreNoTextBoxes) {
     ScriptedAnswers answers{L"ALL", L""};
     printed.clear();
     EXPECT_EQ(runAsCommand(L"delhole", &text::delhole), c.ran) << c.name;
-    const std::wstring told = L"\nhatch " + id.handle().text() +
-                              L": a loop lies inside another but both are marked external, so "
-                              L"neither is a hole to remove";
+    const std::wstring told = L"\n填充 " + id.handle().text() +
+                              L": 一个边界在另一个之内, 但两者都标为外边界, 没有可删除的孔洞";
     EXPECT_EQ(printed.text().find(told) != std::wstring::npos, !c.ran)
         << c.name << wideToUtf8(printed.text());
     EXPECT_EQ(entityCount(), before) << c.name << ": the outlines are erased";

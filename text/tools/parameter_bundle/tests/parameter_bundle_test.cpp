@@ -127,8 +127,8 @@ TEST_F(Bundle, PathsLeadingOutOfTheInstallationAreRefusedNamedAndNotCounted) {
   using namespace std::string_literals;
   fs::create_directories(nativePath(at(home, L"data")));
   fs::create_directory_symlink(nativePath(outside.path()), nativePath(at(home, L"data/link")));
-  const std::wstring outsideTop = L"the path leads outside data\\ and lib\\; left out";
-  const std::wstring throughLink = L"a link leads it outside data\\ and lib\\; left out";
+  const std::wstring outsideTop = L"路径指向data\\和lib\\之外, 未恢复";
+  const std::wstring throughLink = L"链接指向data\\和lib\\之外, 未恢复";
   struct Refused {
     std::wstring path, shown, why;
   };
@@ -141,7 +141,7 @@ TEST_F(Bundle, PathsLeadingOutOfTheInstallationAreRefusedNamedAndNotCounted) {
       {L"data\\link\\evil.dat", L"data\\link\\evil.dat", throughLink},
       {L"data\\link\\new\\evil.dat", L"data\\link\\new\\evil.dat", throughLink},
       {L"data\\..", L"data\\..", outsideTop},
-      {L"data\\x\0y.txt"s, L"data\\x\\0y.txt", L"the name holds a NUL character; left out"},
+      {L"data\\x\0y.txt"s, L"data\\x\\0y.txt", L"名称中含有NUL字符, 未恢复"},
   };
   std::string bytes = frameworkString(L"pxaparm 5.000") + int32(refused.size() + 1);  // any case
   std::wstring expected;

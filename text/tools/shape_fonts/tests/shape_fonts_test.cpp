@@ -290,18 +290,18 @@ TEST(ShapeSource, AFileCutShortIsListedToItsEndAndToldAsCut) {
   for (const Case& c : std::initializer_list<Case>{
            {whole, L"\n*0,2,\n0A,0,\n*65,3,\n01,014,00", L""},
            {whole.substr(0, whole.size() - 2), L"\n*0,2,\n0A,0,\n*65,3,\n01,",
-            L"within shape 65"},
-           {whole.substr(0, nameStart), L"\n*0,2,\n0A,0,", L"within the name of shape 65"},
-           {whole.substr(0, 33), L"", L"within the index of its 2 shapes"},
-           {whole.substr(0, 29), L"", L"before its count of shapes"},
-           {big, L"", L"within the index of its 256 shapes"},
+            L"在形 65 内"},
+           {whole.substr(0, nameStart), L"\n*0,2,\n0A,0,", L"在形 65 的名称内"},
+           {whole.substr(0, 33), L"", L"在 2 个形的索引内"},
+           {whole.substr(0, 29), L"", L"在形的个数之前"},
+           {big, L"", L"在 256 个形的索引内"},
        }) {
     const text::ShapeSource source = text::shapeSourceOf(c.file);
     EXPECT_EQ(source.listing, c.listing) << wideToUtf8(c.damage);
     EXPECT_EQ(source.damage,
               c.damage.empty()
                   ? L""
-                  : L"the file is cut short at byte " + std::to_wstring(c.file.size()) + L", " +
+                  : L"文件在第 " + std::to_wstring(c.file.size()) + L" 字节处截断, " +
                         c.damage);
   }
 }

@@ -71,7 +71,7 @@ TEST(PhraseTable, UnmarkedEightBitStringsAreReadAndAShortFileKeepsWhatWasRead) {
   EXPECT_TRUE(read.damaged());
   EXPECT_EQ(why.find(path.str() + L": the file is damaged at byte 15 of 15"), 0u) << why;
   EXPECT_NE(why.find(L"kept as " + path.str() + L".damaged"), std::wstring::npos) << why;
-  EXPECT_NE(why.find(L"2 of its 25000 strings (the file ends too early)"), std::wstring::npos)
+  EXPECT_NE(why.find(L"读了2个字符串(共25000个)后中断(the file ends too early)"), std::wstring::npos)
       << why;
   EXPECT_EQ(readBytes(path + L".damaged"), cut);
   EXPECT_EQ(table.at(0, 0), L"道路");
