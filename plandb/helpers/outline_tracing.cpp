@@ -248,7 +248,7 @@ int M_GetPlineByLineOut(AcGePoint2dArray& points, AcGeDoubleArray& bulges) {
     plandb::SavedModes modes;
     M_SetOsMode(kEndpointAndIntersection);
     ads_point first;
-    if (acedGetPoint(nullptr, L"\n指定第一点:", first) != RTNORM) return 0;
+    if (acedGetPoint(nullptr, kTraceFirstPoint, first) != RTNORM) return 0;
     ResbufChain filter(plandb::pathCurveFilter());
     TracedPath path;
     AcGePoint3d last = worldPoint(first);
@@ -264,7 +264,7 @@ int M_GetPlineByPt(AcGePoint2dArray& points, AcGeDoubleArray& bulges) {
   points.setLogicalLength(0);
   bulges.setLogicalLength(0);
   ads_point inside;
-  if (acedGetPoint(nullptr, L"\n点取边界内一点:", inside) != RTNORM) return 0;
+  if (acedGetPoint(nullptr, kPickInsideBoundary, inside) != RTNORM) return 0;
   const AcDbObjectId made = plandb::boundaryAround(inside);
   if (made.isNull()) return 0;
   return takeBoundary(made, points, bulges) ? 1 : 0;
@@ -276,7 +276,7 @@ int M_GetRegionByPt(AcGePoint2dArray& points, AcGeDoubleArray& bulges,
   bulges.setLogicalLength(0);
   islands.clear();
   ads_point inside;
-  if (acedGetPoint(nullptr, L"\n点取边界内一点:", inside) != RTNORM) return 0;
+  if (acedGetPoint(nullptr, kPickInsideBoundary, inside) != RTNORM) return 0;
   const AcDbObjectIdArray made = plandb::boundariesAround(inside);
   bool outline = false;
   for (int i = 0; i < made.length(); ++i) {

@@ -26,6 +26,12 @@ PLANDB_API int M_AddPtArrayByPline(const AcDbPolyline* polyline, const AcGePoint
 // curve nearest to where it was selected.
 PLANDB_API int M_GetIdsBySname(const ads_name selection, AcDbObjectIdArray& ids,
                                AcGePoint3dArray& points);
+// The first prompt of a traced path, of the point inside a boundary and of curves picked in
+// order.
+inline constexpr const wchar_t* kTraceFirstPoint = L"\n指定第一点:";
+inline constexpr const wchar_t* kPickInsideBoundary = L"\n点取边界内一点:";
+inline constexpr const wchar_t* kPickCurvesInOrder = L"\n按次序选择曲线对象:";
+
 // Lets the user trace a path point by point, straight or along curves; appends it.
 PLANDB_API int M_GetPlineByLineOut(AcGePoint2dArray& points, AcGeDoubleArray& bulges);
 // Cleared, then the boundary around a point the user picks inside a closed area.
