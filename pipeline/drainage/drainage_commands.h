@@ -15,9 +15,9 @@ inline constexpr const wchar_t* kChooseBorderKind =
     L"选择绘制[管段汇水线(0)/分区汇水线(1)/高低区分界线(2)/纳污界线(3)]";
 inline constexpr const wchar_t* kChooseBorderInput =
     L"选择[点选(0)/选实体(1)/描边界(2)/按次选线(3)]";
-inline constexpr const wchar_t* kBorderLinePrompts[] = {kChooseBorderKind,   kChooseBorderInput,
-                                                        kPickInsideBoundary, kSelectOutline,
-                                                        kTraceFirstPoint,    kPickCurvesInOrder};
+inline constexpr const wchar_t* kBorderLinePrompts[] = {kChooseBorderKind,    kChooseBorderInput,
+                                                        kPointInsideBoundary, kSelectOutline,
+                                                        kTraceFirstPoint,     kCurvesInOrder};
 // Pipeditch's: an outline picked or a path traced, one ditch after another.
 inline constexpr const wchar_t* kPipeditchPrompts[] = {kRouteMode, kSelectOutline,
                                                        kTraceFirstPoint};

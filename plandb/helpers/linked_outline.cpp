@@ -92,7 +92,7 @@ int GetLinkedOutlinePts(const AcDbObjectIdArray& ids, const AcGePoint3dArray& pi
 }  // namespace
 
 int M_GetLinkPlinePts(AcGePoint2dArray& points, AcGeDoubleArray& bulges) {
-  const wchar_t* prompts[2] = {kPickCurvesInOrder, L""};
+  const wchar_t* prompts[2] = {kCurvesInOrder, L""};
   AcDbObjectIdArray ids;
   AcGePoint3dArray picks;
   {

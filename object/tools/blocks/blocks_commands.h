@@ -17,7 +17,8 @@ inline constexpr const wchar_t* kArrowMode =
 inline constexpr const wchar_t* kArrowFirstPoint = L"\n第一点:";
 inline constexpr const wchar_t* kArrowDirection = L"\n方向点:";
 inline constexpr const wchar_t* kPickArrowCurve = L"\n选择曲线实体:";
-inline constexpr const wchar_t* kMkArrowPrompts[] = {
-    kArrowMode, kTraceFirstPoint, kArrowFirstPoint, kArrowDirection, kPickArrowCurve, kDragToPoint};
+inline constexpr const wchar_t* kMkArrowPrompts[] = {kArrowMode,       kTraceFirstPoint,
+                                                     kArrowFirstPoint, kArrowDirection,
+                                                     kPickArrowCurve,  kDragPosition};
 
 }  // namespace object

@@ -16,6 +16,6 @@ void DrawGLDYX();
 inline constexpr const wchar_t* kPlanningLineInput = L"选择[描边界(0)/按次选线(1)]";
 inline constexpr const wchar_t* kDrawDkxPrompts[] = {kTraceFirstPoint};
 inline constexpr const wchar_t* kPlanningLinePrompts[] = {kPlanningLineInput, kTraceFirstPoint,
-                                                          kPickCurvesInOrder};
+                                                          kCurvesInOrder};
 
 }  // namespace object

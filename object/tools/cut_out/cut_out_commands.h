@@ -13,6 +13,6 @@ inline constexpr const wchar_t* kCutOutFirstCorner = L"\n指定第一角点或[�
 inline constexpr const wchar_t* kCutOutOtherCorner = L"\n指定另一角点<退出>:";
 inline constexpr const wchar_t* kCutOutBoundary = L"\n选择边界闭合多段线:";
 inline constexpr const wchar_t* kCutObjOutPrompts[] = {kCutOutFirstCorner, kCutOutOtherCorner,
-                                                       kCutOutBoundary, kCutOutMode, kDragToPoint};
+                                                       kCutOutBoundary, kCutOutMode, kDragPosition};
 
 }  // namespace object

@@ -18,8 +18,8 @@ inline constexpr const wchar_t* kLandUseCode = L"输入用地性质";
 inline constexpr const wchar_t* kGrassDiameter = L"\n输入直径或[填充图案比例(S)]";
 inline constexpr const wchar_t* kGrassPatternScale = L"输入距离";
 inline constexpr const wchar_t* kMtsldPrompts[] = {kSelectCurvesToHatch, kLandUseCode};
-inline constexpr const wchar_t* kLkplnPrompts[] = {kPickCurvesInOrder};
+inline constexpr const wchar_t* kLkplnPrompts[] = {kCurvesInOrder};
 inline constexpr const wchar_t* kHgrassPrompts[] = {kGrassDiameter, kGrassPatternScale,
-                                                    kDragToPoint};
+                                                    kDragPosition};
 
 }  // namespace object

@@ -35,7 +35,7 @@ inline constexpr const wchar_t* kHeightValue = L"输入高度值";
 inline constexpr const wchar_t* kPickCoordMark = L"\n选择坐标:";
 inline constexpr const wchar_t* kEntrancePoint = L"\n输入插入点或[字体高度(H)]:";
 inline constexpr const wchar_t* kReferencePoint = L"\n参照点:";
-inline constexpr const wchar_t* kAddTxtPrompts[] = {kArithmetic, kSelectNumbers, kDragToPoint,
+inline constexpr const wchar_t* kAddTxtPrompts[] = {kArithmetic, kSelectNumbers, kDragPosition,
                                                     kPickTotal};
 inline constexpr const wchar_t* kMyScalePrompts[] = {kScaleFactor, kSelectToScale};
 inline constexpr const wchar_t* kChgBgPrompts[] = {kMarkScaleOrHeight, kFontHeight,

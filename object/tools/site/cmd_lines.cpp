@@ -134,7 +134,7 @@ AcDbObjectId lastEntity() {
 
 void offsetbud() {
   ads_point inside;
-  if (acedGetPoint(nullptr, kPickInsideBoundary, inside) != RTNORM) return;
+  if (acedGetPoint(nullptr, kPointInsideBoundary, inside) != RTNORM) return;
   const AcDbObjectId before = lastEntity();
   {
     plandb::SavedModes modes;
