@@ -22,12 +22,10 @@ bool samePlane(const CurvePlane& a, const CurvePlane& b) {
          std::fabs(a.elevation - b.elevation) <= 1e-9 * std::max(1.0, std::fabs(a.elevation));
 }
 
-}  // namespace
-
-Acad::ErrorStatus AcDbRegion::createFromCurves(const AcDbVoidPtrArray& curveSegments,
-                                               AcDbVoidPtrArray& regions) {
+// The closed loops the curves make, in the plane of the first.
+Acad::ErrorStatus loopsOfCurves(const AcDbVoidPtrArray& curveSegments, CurvePlane& plane,
+                                std::vector<Outline>& loops) {
   if (curveSegments.isEmpty()) return Acad::eInvalidInput;
-  CurvePlane plane;
   std::vector<Outline> pieces;
   for (int i = 0; i < curveSegments.length(); ++i) {
     auto* entity = static_cast<AcDbEntity*>(curveSegments[i]);
@@ -41,9 +39,16 @@ Acad::ErrorStatus AcDbRegion::createFromCurves(const AcDbVoidPtrArray& curveSegm
       return Acad::eInvalidInput;
     pieces.push_back(std::move(piece));
   }
+  return chainIntoLoops(std::move(pieces), kChainTolerance, loops);
+}
+
+}  // namespace
+
+Acad::ErrorStatus AcDbRegion::createFromCurves(const AcDbVoidPtrArray& curveSegments,
+                                               AcDbVoidPtrArray& regions) {
+  CurvePlane plane;
   std::vector<Outline> loops;
-  if (Acad::ErrorStatus es = chainIntoLoops(std::move(pieces), kChainTolerance, loops);
-      es != Acad::eOk)
+  if (Acad::ErrorStatus es = loopsOfCurves(curveSegments, plane, loops); es != Acad::eOk)
     return es;
   std::vector<Region> made;
   if (Region::fromOutlines(loops, made) != Acad::eOk) return Acad::eInvalidInput;
@@ -53,6 +58,21 @@ Acad::ErrorStatus AcDbRegion::createFromCurves(const AcDbVoidPtrArray& curveSegm
     region->plane_ = plane;
     regions.append(region);
   }
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbRegion::createUnitedFromCurves(const AcDbVoidPtrArray& curveSegments,
+                                                     AcDbRegion*& region) {
+  region = nullptr;
+  CurvePlane plane;
+  std::vector<Outline> loops;
+  if (Acad::ErrorStatus es = loopsOfCurves(curveSegments, plane, loops); es != Acad::eOk)
+    return es;
+  Region united;
+  if (Acad::ErrorStatus es = Region::uniteAll(loops, united); es != Acad::eOk) return es;
+  region = new AcDbRegion;
+  region->area_ = std::move(united);
+  region->plane_ = plane;
   return Acad::eOk;
 }
 

@@ -25,6 +25,11 @@ class AcDbRegion : public AcDbEntity {
   // to no closed loop or leaves the plane.
   static Acad::ErrorStatus createFromCurves(const AcDbVoidPtrArray& curveSegments,
                                             AcDbVoidPtrArray& regions);
+  // One new region (the caller owns it) covering every closed loop the curves make, united in
+  // one pass: what uniting createFromCurves' regions one with another gives, without the
+  // Boolean work of each pair. The same errors as createFromCurves.
+  static Acad::ErrorStatus createUnitedFromCurves(const AcDbVoidPtrArray& curveSegments,
+                                                  AcDbRegion*& region);
 
   // This region becomes this region united with, intersected with, or less the other one; the
   // other region is left empty. eInvalidInput when the two do not lie in one plane.

@@ -66,6 +66,28 @@ TEST(Region, OpenOrScatteredCurvesMakeNoRegion) {
   EXPECT_EQ(regions.items.length(), 0);
 }
 
+// One region of many loops in one pass: overlapping loops merge, a loop apart stays a face of
+// its own, and the loops are the same whole or not at all as createFromCurves takes them.
+TEST(Region, CurvesUnitedInOnePassGiveTheUnionOfTheirLoops) {
+  const double x0 = 500000, y0 = 3400000;
+  OwnedEntities curves;
+  curves.items.append(rectangle(x0, y0, x0 + 10, y0 + 10));
+  curves.items.append(rectangle(x0 + 5, y0 + 5, x0 + 15, y0 + 15));
+  curves.items.append(new AcDbCircle({x0 + 40, y0, 0}, {0, 0, 1}, 2));
+  AcDbRegion* made = nullptr;
+  ASSERT_EQ(AcDbRegion::createUnitedFromCurves(curves.items, made), Acad::eOk);
+  std::unique_ptr<AcDbRegion> united(made);
+  EXPECT_NEAR(areaOf(united.get()), 175 + M_PI * 4, 1e-6);
+  EXPECT_EQ(united->geometry().faces().size(), 2u);
+
+  OwnedEntities open;
+  open.items.append(rectangle(x0, y0, x0 + 1, y0 + 1));
+  open.items.append(new AcDbLine({x0, y0, 0}, {x0 + 10, y0, 0}));
+  made = reinterpret_cast<AcDbRegion*>(1);
+  EXPECT_EQ(AcDbRegion::createUnitedFromCurves(open.items, made), Acad::eInvalidInput);
+  EXPECT_EQ(made, nullptr);
+}
+
 // Two parcels 10 x 10 overlapping by half, the second with a 2 x 2 hole in the shared part
 // (which the first one covers).
 class TwoParcels : public ::testing::Test {

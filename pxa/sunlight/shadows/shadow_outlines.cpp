@@ -1,8 +1,11 @@
 #include "pxa/sunlight/shadows/shadow_outlines.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <numbers>
 
+#include "host/base/parallel_for.h"
 #include "host/db/region.h"
 #include "host/ed/statusbar.h"
 #include "host/ed/usrbrk.h"
@@ -22,9 +25,10 @@ void followAnchor(AcGePoint3d& anchor, const AcGePoint2d& top, double azimuth) {
   }
 }
 
+// A closed outline for the region's geometry only: never appended, so it takes no defaults
+// from the drawing (the moments are worked out on several threads).
 std::unique_ptr<AcDbPolyline> closedPolyline(const AcGePoint2dArray& points) {
   auto polyline = std::make_unique<AcDbPolyline>();
-  polyline->setDatabaseDefaults();
   for (int i = 0; i < points.length(); ++i) polyline->addVertexAt(i, points[i]);
   polyline->setClosed(true);
   polyline->setElevation(0);
@@ -33,6 +37,68 @@ std::unique_ptr<AcDbPolyline> closedPolyline(const AcGePoint2dArray& points) {
 }
 
 Point3 flat(const AcGePoint2d& p) { return {p.x, p.y, 0}; }
+
+// The one region of every closed loop the curves make; null when they make none.
+std::unique_ptr<AcDbRegion> unitedRegion(
+    const std::vector<std::unique_ptr<AcDbPolyline>>& curves) {
+  AcDbVoidPtrArray pointers;
+  for (const auto& curve : curves) pointers.append(curve.get());
+  AcDbRegion* made = nullptr;
+  if (AcDbRegion::createUnitedFromCurves(pointers, made) != Acad::eOk) return nullptr;
+  return std::unique_ptr<AcDbRegion>(made);
+}
+
+// Appends the region on the layer in the colour, with the time text (when not empty) as its
+// "time" xdata.
+bool appendRegion(std::unique_ptr<AcDbRegion> region, const CString& layer, int colour,
+                  const CString& timeText, AcDbObjectId& id) {
+  if (!region) return false;
+  region->setDatabaseDefaults();
+  region->setLayer(layer);
+  region->setColorIndex(Adesk::UInt16(colour));
+  if (!M_Append(region.get(), id)) return false;
+  AcDbRegion* appended = region.release();
+  if (!timeText.IsEmpty()) M_AddXdata(appended, L"time", timeText);
+  appended->close();
+  return true;
+}
+
+// One moment's shadow, worked out but not yet in the drawing.
+struct MomentShadow {
+  std::unique_ptr<AcDbRegion> region;  // null with the sun down or no outline made
+  AcGePoint3d anchor;
+  double azimuth = 0;
+};
+
+MomentShadow shadowAt(const CRizhao& panel, const SunCasterPoints& points,
+                      const SunCasters& casters, double h0, int year, int month, int day, int hour,
+                      int minute, int second) {
+  MomentShadow moment;
+  double altitude = 0;
+  panel.SunAltAz(year, month, day, hour, minute, second, altitude, moment.azimuth);
+  const ShadowShape shape = ShadowShapeAt(points, casters, h0, altitude, moment.azimuth);
+  moment.anchor = shape.anchor;
+  if (shape.outlines.empty()) return moment;
+  std::vector<std::unique_ptr<AcDbPolyline>> curves;
+  for (const AcGePoint2dArray& outline : shape.outlines) curves.push_back(closedPolyline(outline));
+  moment.region = unitedRegion(curves);
+  return moment;
+}
+
+// Appends the moment's region; with label 1 the time "%d:%02d" at its anchor.
+bool placeShadow(MomentShadow& moment, const CRizhao& panel, const CString& layer, int colour,
+                 int hour, int minute, int label, AcDbObjectId& id) {
+  CString timeText;
+  timeText.Format(L"%02d:%02d", hour, minute);
+  if (!appendRegion(std::move(moment.region), layer, colour, timeText, id)) return false;
+  if (label == 1) {
+    CString text;
+    text.Format(L"%d:%02d", hour, minute);
+    AddLabelText(layer, moment.anchor, text, 0.1 * panel.m_step, 0.8, -moment.azimuth, colour,
+                 AcDb::kTextCenter, AcDb::kTextBottom);
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -79,66 +145,44 @@ ShadowShape ShadowShapeAt(const SunCasterPoints& points, const SunCasters& caste
 
 bool MakeShadowRegion(const CString& layer, int colour, const CString& timeText,
                       const std::vector<std::unique_ptr<AcDbPolyline>>& curves, AcDbObjectId& id) {
-  AcDbVoidPtrArray pointers, made;
-  for (const auto& curve : curves) pointers.append(curve.get());
-  AcDbRegion::createFromCurves(pointers, made);
-  std::vector<std::unique_ptr<AcDbRegion>> regions;
-  for (void* region : made) regions.emplace_back(static_cast<AcDbRegion*>(region));
-  if (regions.empty()) return false;
-  // United in pairs, then pairs of pairs: the same area as one by one, without uniting every
-  // piece with an ever larger region.
-  for (size_t width = 1; width < regions.size(); width *= 2)
-    for (size_t i = 0; i + width < regions.size(); i += 2 * width)
-      regions[i]->booleanOper(AcDb::kBoolUnite, regions[i + width].get());
-  auto united = std::make_unique<AcDbRegion>();
-  united->setDatabaseDefaults();
-  united->booleanOper(AcDb::kBoolUnite, regions.front().get());
-  united->setLayer(layer);
-  united->setColorIndex(Adesk::UInt16(colour));
-  if (!M_Append(united.get(), id)) return false;
-  AcDbRegion* appended = united.release();
-  if (!timeText.IsEmpty()) M_AddXdata(appended, L"time", timeText);
-  appended->close();
-  return true;
+  return appendRegion(unitedRegion(curves), layer, colour, timeText, id);
 }
 
 bool ShadowOutlineAt(const CRizhao& panel, const CString& layer, int colour,
                      const SunCasterPoints& points, const SunCasters& casters, double h0,
                      int year, int month, int day, int hour, int minute, int second, int label,
                      AcDbObjectId& id) {
-  double altitude = 0, azimuth = 0;
-  panel.SunAltAz(year, month, day, hour, minute, second, altitude, azimuth);
-  CString timeText;
-  timeText.Format(L"%02d:%02d", hour, minute);
-  const ShadowShape shape = ShadowShapeAt(points, casters, h0, altitude, azimuth);
-  if (shape.outlines.empty()) return false;
-  std::vector<std::unique_ptr<AcDbPolyline>> curves;
-  for (const AcGePoint2dArray& outline : shape.outlines) curves.push_back(closedPolyline(outline));
-  if (!MakeShadowRegion(layer, colour, timeText, curves, id)) return false;
-  if (label == 1) {
-    CString text;
-    text.Format(L"%d:%02d", hour, minute);
-    AddLabelText(layer, shape.anchor, text, 0.1 * panel.m_step, 0.8, -azimuth, colour,
-                 AcDb::kTextCenter, AcDb::kTextBottom);
-  }
-  return true;
+  MomentShadow moment =
+      shadowAt(panel, points, casters, h0, year, month, day, hour, minute, second);
+  return placeShadow(moment, panel, layer, colour, hour, minute, label, id);
 }
 
 bool ShadowOutlines(const CRizhao& panel, const SunCasterPoints& points, const SunCasters& casters,
                     int label, AcDbObjectIdArray& ids) {
   if (!panel.DateOk()) return false;
   const SunTimeGrid grid = TimeGrid(panel);
+  const std::size_t count = std::size_t(std::max(0, grid.n + 1));
+  // The moments are worked out side by side (each one's union is independent of the others)
+  // and then put into the drawing in turn.
+  std::vector<MomentShadow> moments(count);
+  pxaParallelFor(count, 1, [&](std::size_t first, std::size_t end) {
+    for (std::size_t i = first; i < end; ++i) {
+      const SunClock clock = ClockAt(grid.start + int(i) * grid.step);
+      moments[i] = shadowAt(panel, points, casters, panel.m_sill, panel.m_date.wYear,
+                            panel.m_date.wMonth, panel.m_date.wDay, clock.hour, clock.minute,
+                            clock.second);
+    }
+  });
   const CString layer = CRizhao::ResultLayer(1);
-  acedSetStatusBarProgressMeter(L"正在处理", 0, std::max(0, grid.n + 1));
+  acedSetStatusBarProgressMeter(L"正在处理", 0, int(count));
   bool made = false;
-  for (int i = 0; i <= grid.n; ++i) {
+  for (std::size_t i = 0; i < count; ++i) {
     if (acedUsrBrk()) break;
-    acedSetStatusBarProgressMeterPos(i);
-    const SunClock clock = ClockAt(grid.start + i * grid.step);
+    acedSetStatusBarProgressMeterPos(int(i));
+    const SunClock clock = ClockAt(grid.start + int(i) * grid.step);
     AcDbObjectId id;
-    if (ShadowOutlineAt(panel, layer, MomentColour(i), points, casters, panel.m_sill,
-                        panel.m_date.wYear, panel.m_date.wMonth, panel.m_date.wDay, clock.hour,
-                        clock.minute, clock.second, label, id)) {
+    if (placeShadow(moments[i], panel, layer, MomentColour(int(i)), clock.hour, clock.minute,
+                    label, id)) {
       ids.append(id);
       made = true;
     }

@@ -26,7 +26,7 @@ struct ShadowShape {
 ShadowShape ShadowShapeAt(const SunCasterPoints& points, const SunCasters& casters, double h0,
                           double altitude, double azimuth);
 
-// Unites the regions the host makes of the curves into one region on the layer in the colour,
+// Unites the closed loops the curves make into one region on the layer in the colour,
 // with the time text (when not empty) as its "time" xdata; appended. The curves stay the
 // caller's. True when appended.
 bool MakeShadowRegion(const CString& layer, int colour, const CString& timeText,
