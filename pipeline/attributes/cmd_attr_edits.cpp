@@ -22,33 +22,29 @@ struct AttrCommand {
 };
 
 constexpr AttrEntry kNameEntries[] = {{L"", 0, kTextInput},
-                                      {L"输入管线编号", 1, kTextInput},
-                                      {L"输入管线备注", 2, kTextInput},
-                                      {L"输入标注字串", 3, kTextInput}};
-constexpr AttrEntry kStakeEntry[] = {{L"输入起始桩号里程", 4, kRealInput}};
-constexpr AttrEntry kLineWidthEntries[] = {{L"输入线条宽度", 6, kRealInput},
-                                           {L"输入线型比例", 7, kRealInput},
-                                           {L"输入文字高度", 8, kRealInput}};
-constexpr AttrEntry kCostEntry[] = {{L"输入每米造价(元)", 9, kRealInput}};
-constexpr AttrEntry kShapeEntry[] = {{L"输入管线类型[圆管(0)/方管(1)]", 10, kIntegerInput}};
-constexpr AttrEntry kViewEntries[] = {{L"修改是否为现状[否(0)/是(1)]", 14, kIntegerInput},
-                                      {L"修改是否显示井号[否(0)/是(1)]", 15, kIntegerInput},
-                                      {L"修改是否显示标注[否(0)/是(1)]", 16, kIntegerInput}};
-constexpr AttrEntry kSupplyViewEntries[] = {{L"修改是否为现状[否(0)/是(1)]", 14, kIntegerInput},
-                                            {L"修改是否显示节点号[否(0)/是(1)]", 15, kIntegerInput},
-                                            {L"修改是否显示标注[否(0)/是(1)]", 16, kIntegerInput}};
+                                      {kPipeCode, 1, kTextInput},
+                                      {kPipeRemark, 2, kTextInput},
+                                      {kPipeLabelText, 3, kTextInput}};
+constexpr AttrEntry kStakeEntry[] = {{kStartStake, 4, kRealInput}};
+constexpr AttrEntry kLineWidthEntries[] = {{kPipeLineWidth, 6, kRealInput},
+                                           {kPipeLinetypeScale, 7, kRealInput},
+                                           {kPipeTextHeight, 8, kRealInput}};
+constexpr AttrEntry kCostEntry[] = {{kCostPerMetre, 9, kRealInput}};
+constexpr AttrEntry kShapeEntry[] = {{kPipeShape, 10, kIntegerInput}};
+constexpr AttrEntry kViewEntries[] = {{kSetExisting, 14, kIntegerInput},
+                                      {kShowWellNumbers, 15, kIntegerInput},
+                                      {kShowRunLabels, 16, kIntegerInput}};
+constexpr AttrEntry kSupplyViewEntries[] = {{kSetExisting, 14, kIntegerInput},
+                                            {kShowNodeNumbers, 15, kIntegerInput},
+                                            {kShowRunLabels, 16, kIntegerInput}};
 
-constexpr AttrCommand kName{L"选择修改[管线名称(0)/管线编号(1)/管线备注(2)/标注字串(3)]",
-                            kNameEntries, AttrMenu::kName};
+constexpr AttrCommand kName{kNameChoice, kNameEntries, AttrMenu::kName};
 constexpr AttrCommand kStake{nullptr, kStakeEntry, AttrMenu::kName};
-constexpr AttrCommand kLineWidth{L"选择修改[线宽(0)/线型比例(1)/文字高度(2)]", kLineWidthEntries,
-                                 AttrMenu::kLineWidth};
+constexpr AttrCommand kLineWidth{kLineWidthChoice, kLineWidthEntries, AttrMenu::kLineWidth};
 constexpr AttrCommand kCost{nullptr, kCostEntry, AttrMenu::kName};
 constexpr AttrCommand kShape{nullptr, kShapeEntry, AttrMenu::kName};
-constexpr AttrCommand kView{L"选择修改[现状(0)/显示井号(1)/显示标注(2)]", kViewEntries,
-                            AttrMenu::kView};
-constexpr AttrCommand kSupplyView{L"选择修改[现状(0)/显示节点号(1)/显示标注(2)]",
-                                  kSupplyViewEntries, AttrMenu::kView};
+constexpr AttrCommand kView{kViewChoice, kViewEntries, AttrMenu::kView};
+constexpr AttrCommand kSupplyView{kSupplyViewChoice, kSupplyViewEntries, AttrMenu::kView};
 
 // The choice is remembered as entered, before its range is checked.
 void editAttr(Network kind, const AttrCommand& command) {

@@ -15,11 +15,9 @@ struct EndBlockKind {
   int lastCode;
 };
 
-constexpr EndBlockKind kDrainBlocks{Network::kDrain,
-                                    L"选择修改设施为[管井(0)/无(1)/水体出口(2)/雨水口(3)]", 3};
-constexpr EndBlockKind kRainBlocks{Network::kRain,
-                                   L"选择修改设施为[管井(0)/无(1)/水体出口(2)/雨水口(3)]", 3};
-constexpr EndBlockKind kSewageBlocks{Network::kSewage, L"选择修改设施为[管井(0)/无(1)]", 1};
+constexpr EndBlockKind kDrainBlocks{Network::kDrain, kGravityFacility, 3};
+constexpr EndBlockKind kRainBlocks{Network::kRain, kGravityFacility, 3};
+constexpr EndBlockKind kSewageBlocks{Network::kSewage, kSewageFacility, 1};
 
 // Both answers are remembered as entered, before their ranges are checked.
 void changeEndBlocks(const EndBlockKind& k) {
@@ -27,7 +25,7 @@ void changeEndBlocks(const EndBlockKind& k) {
   int& position = memory.blockPosition[int(k.kind)];
   int& code = memory.blockCode[int(k.kind)];
   int answer = position;
-  if (!M_GetInt(L"选择修改位置[管线起始端(0)/管线终止端(1)]", answer, answer, 0)) return;
+  if (!M_GetInt(kEndPosition, answer, answer, 0)) return;
   position = answer;
   answer = code;
   if (!M_GetInt(k.facilityPrompt, answer, answer, 0)) return;

@@ -67,10 +67,10 @@ AcRxClass* classOf(Network kind) {
 
 const wchar_t* namePrompt(Network kind) {
   switch (kind) {
-    case Network::kDrain: return L"输入雨污合流管管线名称";
-    case Network::kRain: return L"输入雨水管线名称";
-    case Network::kSewage: return L"输入污水管线名称";
-    case Network::kSupply: return L"输入给水管线名称";
+    case Network::kDrain: return kDrainName;
+    case Network::kRain: return kRainName;
+    case Network::kSewage: return kSewageName;
+    case Network::kSupply: return kSupplyName;
   }
   return L"";
 }

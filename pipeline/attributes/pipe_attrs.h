@@ -13,6 +13,12 @@ class PipeRun;
 
 namespace pipeline {
 
+// The name prompt of each kind, asked when a command gives no prompt of its own.
+inline constexpr const wchar_t* kDrainName = L"输入雨污合流管管线名称";
+inline constexpr const wchar_t* kRainName = L"输入雨水管线名称";
+inline constexpr const wchar_t* kSewageName = L"输入污水管线名称";
+inline constexpr const wchar_t* kSupplyName = L"输入给水管线名称";
+
 // How a value is asked: 0 text, 1 integer, 2 real.
 enum AttrInput : int { kTextInput = 0, kIntegerInput = 1, kRealInput = 2 };
 

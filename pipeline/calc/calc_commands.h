@@ -1,6 +1,8 @@
 // The first calculations and the result tables of the four pipe kinds.
 #pragma once
 
+#include "pipeline/selection/pipe_selection.h"
+
 namespace pipeline {
 
 void FirstDrainCal();

@@ -14,13 +14,11 @@ namespace {
 CString noDiameters() {
   PipeMatTable table;
   const plandb::ParameterFileRead read = LoadPipeMatTable(table);
-  const CString done = L"; nothing was designed";
+  const CString done = L"; 未作任何设计";
   if (read.missing())
-    return M_FileReason(pipeMatPath(), L"missing, so a selected run has no diameters to choose "
-                                       L"from" + done);
-  if (read.damaged()) return read.why + L"; a selected run has no diameters to choose from" + done;
-  return M_FileReason(pipeMatPath(), L"a selected run's material gave it no diameters to choose "
-                                     L"from" + done);
+    return M_FileReason(pipeMatPath(), L"文件不存在, 所选管线没有可选的管径" + done);
+  if (read.damaged()) return read.why + L"; 所选管线没有可选的管径" + done;
+  return M_FileReason(pipeMatPath(), L"所选管线的管材没有可选的管径" + done);
 }
 
 // Whether every selected run has diameters for its design to choose from; the first that has

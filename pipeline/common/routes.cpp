@@ -12,7 +12,7 @@ namespace pipeline {
 bool M_SelectCurveRoutes(std::vector<AcGePoint3dArray>& routes) {
   ResbufChain filter(acutBuildList(RTDXF0, L"LINE,LWPOLYLINE,POLYLINE", 0));
   SelectionSetGuard selection;
-  const wchar_t* prompts[2] = {L"\n选择多段线:", L""};
+  const wchar_t* prompts[2] = {kSelectRoutes, L""};
   AcDbObjectIdArray ids;
   if (acedSSGet(L":$", prompts, nullptr, filter.get(), selection.name()) != RTNORM ||
       !M_GetObjectIdsBySname(selection.name(), ids))

@@ -7,7 +7,11 @@
 
 namespace pipeline {
 
-// The vertices of each selected line or polyline ("\n选择多段线:", several at once), in selection
+// The drawing commands' prompts: how the route is given, then the curves to draw along.
+inline constexpr const wchar_t* kRouteMode = L"选择[选实体(0)/描边界(1)]";
+inline constexpr const wchar_t* kSelectRoutes = L"\n选择多段线:";
+
+// The vertices of each selected line or polyline (several at once), in selection
 // order; an object that does not open as a curve or gives no points is passed over. false when
 // the selection was cancelled.
 bool M_SelectCurveRoutes(std::vector<AcGePoint3dArray>& routes);

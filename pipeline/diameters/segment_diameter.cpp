@@ -12,26 +12,23 @@
 
 namespace pipeline {
 const DiameterKind& drainDiameters() {
-  static const DiameterKind kind{L"\n选择合流管径标注文字:",
-                                 L"\n选择错误!需选择合流管径的标注文字。", kDrainKind, 3,
-                                 &M_IsDrainId};
+  static const DiameterKind kind{kPickDrainLabel, L"\n选择错误!需选择合流管径的标注文字。",
+                                 kDrainKind, 3, &M_IsDrainId};
   return kind;
 }
 const DiameterKind& rainDiameters() {
-  static const DiameterKind kind{L"\n选择雨水管径标注文字:",
-                                 L"\n选择错误!需选择雨水管径的标注文字。", kRainKind, 3,
-                                 &M_IsRainId};
+  static const DiameterKind kind{kPickRainLabel, L"\n选择错误!需选择雨水管径的标注文字。",
+                                 kRainKind, 3, &M_IsRainId};
   return kind;
 }
 const DiameterKind& sewageDiameters() {
-  static const DiameterKind kind{L"\n选择污水管径标注文字:",
-                                 L"\n选择错误!需选择污水管径的标注文字。", kSewageKind, 3,
-                                 &M_IsSewageId};
+  static const DiameterKind kind{kPickSewageLabel, L"\n选择错误!需选择污水管径的标注文字。",
+                                 kSewageKind, 3, &M_IsSewageId};
   return kind;
 }
 const DiameterKind& supplyDiameters() {
-  static const DiameterKind kind{L"\n选择给水管径标注文字:", L"\n请选择给水管径的标注文字。",
-                                 kSupplyKind, 4, &M_IsSupwtId};
+  static const DiameterKind kind{kPickSupplyLabel, L"\n请选择给水管径的标注文字。", kSupplyKind, 4,
+                                 &M_IsSupwtId};
   return kind;
 }
 

@@ -36,12 +36,10 @@ void BorderLine() {
   M_GetPageScale(scale);
   DrainageMemory& memory = drainageMemory();
   int kind = memory.borderKind;
-  if (!M_GetInt(L"选择绘制[管段汇水线(0)/分区汇水线(1)/高低区分界线(2)/纳污界线(3)]", kind, kind,
-                0))
-    return;
+  if (!M_GetInt(kChooseBorderKind, kind, kind, 0)) return;
   memory.borderKind = kind;
   int mode = memory.borderMode;
-  if (!M_GetInt(L"选择[点选(0)/选实体(1)/描边界(2)/按次选线(3)]", mode, mode, 0)) return;
+  if (!M_GetInt(kChooseBorderInput, mode, mode, 0)) return;
   memory.borderMode = mode;
   if (kind < 0 || kind >= int(std::size(kBorderKinds))) return;
   const CString layer = M_GetLayerText(kBorderKinds[kind].layerKey, 1);

@@ -16,7 +16,7 @@ void Pipeditch() {
   M_GetPageScale(scale);
   DrainageMemory& memory = drainageMemory();
   int mode = memory.ditchMode;
-  if (!M_GetInt(L"选择[选实体(0)/描边界(1)]", mode, mode, 0)) return;
+  if (!M_GetInt(kRouteMode, mode, mode, 0)) return;
   memory.ditchMode = mode;
   const CString layer = M_GetLayerText(L"GX-PSJQ", 1);
   AcDbObjectId style;

@@ -61,7 +61,7 @@ void outlineOf(AcDbEntity* entity, AcGePoint2dArray& points, AcGeDoubleArray& bu
 int M_GetOutlinePts(AcGePoint2dArray& points, AcGeDoubleArray& bulges) {
   ResbufChain filter(acutBuildList(RTDXF0, L"LWPOLYLINE,HATCH,CIRCLE,ELLIPSE", 0));
   SelectionSetGuard selection;
-  const wchar_t* prompts[2] = {L"\n选择圆、椭圆、填充或闭合多段线:", L""};
+  const wchar_t* prompts[2] = {kSelectOutline, L""};
   if (acedSSGet(L":$:S", prompts, nullptr, filter.get(), selection.name()) != RTNORM) return 0;
   AcDbObjectIdArray ids;
   if (!M_GetObjectIdsBySname(selection.name(), ids) || ids.isEmpty()) return 0;

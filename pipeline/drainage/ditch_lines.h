@@ -10,6 +10,8 @@
 namespace pipeline {
 
 inline constexpr const wchar_t* kDitchLabel = L"排水沟渠";
+// M_GetOutlinePts's prompt.
+inline constexpr const wchar_t* kSelectOutline = L"\n选择圆、椭圆、填充或闭合多段线:";
 
 // The outline of one picked circle, ellipse, hatch (its first external loop) or lightweight
 // polyline (its vertices, none repeated); 1 when it gave a point.

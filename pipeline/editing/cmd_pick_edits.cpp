@@ -37,11 +37,11 @@ void pickLoop(const PickLoop& loop, Edit&& edit) {
 }  // namespace
 
 void PipeBreak() {
-  pickLoop({L"\n选择需要断开的管井:", kWellMarker, L"\n断开成功!", L"\n断开失败!"}, &M_BreakLineAt);
+  pickLoop({kPickWellToBreak, kWellMarker, L"\n断开成功!", L"\n断开失败!"}, &M_BreakLineAt);
 }
 
 void PipeDelWell() {
-  pickLoop({L"\n选择需要删除的管井节点:", kWellMarker, L"\n删除节点成功!", L"\n删除节点失败!"},
+  pickLoop({kPickWellToDelete, kWellMarker, L"\n删除节点成功!", L"\n删除节点失败!"},
            &M_DeleteWellAt);
 }
 
@@ -51,7 +51,7 @@ void PipeInsWell() {
   plandb::SavedModes modes;
   M_SetOsMode(32);
   ads_point picked = {0, 0, 0};
-  if (acedGetPoint(nullptr, L"\n点取要插入管井节点的位置: ", picked) != RTNORM) return;
+  if (acedGetPoint(nullptr, kWellInsertPoint, picked) != RTNORM) return;
   ads_point world = {0, 0, 0};
   M_Trans(picked, 1, 0, world);
   acutPrintf(M_InsertWellAt(AcGePoint3d(world[0], world[1], 0), ids[0])
@@ -62,24 +62,24 @@ void PipeInsWell() {
 void ChgPipeLength() {
   EditingMemory& memory = editingMemory();
   double length = memory.spanLength;
-  if (!M_GetReal(L"输入管线长度", length, length, 0)) return;
+  if (!M_GetReal(kSpanLength, length, length, 0)) return;
   memory.spanLength = length;
   if (length < 1) return;
-  pickLoop({L"\n选择管线标注文字:", kSpanMarker, L"\n修改管线长度成功!", L"\n修改管线长度失败!"},
+  pickLoop({kPickSpanLabel, kSpanMarker, L"\n修改管线长度成功!", L"\n修改管线长度失败!"},
            [&](AcDbObjectId id, int span) { return M_SetSpanLength(id, span, length); });
 }
 
 void ChgPipePodu() {
   EditingMemory& memory = editingMemory();
   int mode = memory.slopeMode;
-  if (!M_GetInt(L"选择[管底不变(0)/管顶平接(1)/管底平接(2)]", mode, mode, 0)) return;
+  if (!M_GetInt(kSpanSlopeMode, mode, mode, 0)) return;
   memory.slopeMode = mode;
   if (mode < 0 || mode > 2) return;
   double slope = memory.slope;
-  if (!M_GetReal(L"新的坡度为千分之", slope, slope, 0)) return;
+  if (!M_GetReal(kSpanSlope, slope, slope, 0)) return;
   memory.slope = slope;
   if (slope <= 0) return;
-  pickLoop({L"\n选择管线标注文字:", kSpanMarker, L"\n修改管线坡度成功!", L"\n修改管线坡度失败!"},
+  pickLoop({kPickSpanLabel, kSpanMarker, L"\n修改管线坡度成功!", L"\n修改管线坡度失败!"},
            [&](AcDbObjectId id, int span) { return M_SetSpanSlope(id, span, mode, slope); });
 }
 

@@ -33,7 +33,7 @@ void ChgPipeElev() {
   AcDbObjectIdArray ids;
   if (!M_SelectPipes(0, ids)) return;
   double distance = 0;
-  if (!M_GetReal(L"输入沿Z方向移动的距离", 0, distance, 0)) return;
+  if (!M_GetReal(kZDistance, 0, distance, 0)) return;
   for (AcDbObjectId id : ids)
     withRun(id, AcDb::kForWrite, [&](auto& run) { return run.addHeights(distance) == Acad::eOk; });
 }
@@ -60,18 +60,18 @@ void PipeLength() {
 void ChgPipeScale() {
   EditingMemory& memory = editingMemory();
   int mode = memory.scaleMode;
-  if (!M_GetInt(L"选择[统一文字高度(0)/缩放比例(1)]", mode, mode, 0)) return;
+  if (!M_GetInt(kTextScaleMode, mode, mode, 0)) return;
   memory.scaleMode = mode;
   if (mode != 0 && mode != 1) return;
   double value = 0;
   if (mode == 1) {
     value = memory.scaleFactor;
-    if (!M_GetReal(L"输入缩放比例", value, value, 0)) return;
+    if (!M_GetReal(kTextScaleFactor, value, value, 0)) return;
     memory.scaleFactor = value;
     if (value <= 0 || value == 1) return;
   } else {
     value = memory.textHeight;
-    if (!M_GetReal(L"输入文字高度", value, value, 0)) return;
+    if (!M_GetReal(kRunTextHeight, value, value, 0)) return;
     memory.textHeight = value;
     if (value <= 0) return;
   }

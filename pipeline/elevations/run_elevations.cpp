@@ -8,6 +8,7 @@
 #include "pipeline/common/pipe_ids.h"
 #include "pipeline/common/pipe_markers.h"
 #include "pipeline/elevations/bottom_elevations.h"
+#include "pipeline/elevations/elevations_commands.h"
 #include "pipeline/elevations/elevations_memory.h"
 #include "pipeline/selection/pipe_selection.h"
 #include "plandb/entities/pipes/pipe_run.h"
@@ -36,9 +37,9 @@ void askElevation(plandb::GravityRun& run, const wchar_t* question, int code, in
 
 // The three by-slope or by-ends answers; false at Esc or an alignment outside 0 and 1.
 bool askRunValues(const wchar_t* second, double& start, double& value, int& alignment) {
-  if (M_GetReal(L"输入起点管底标高(m)", start, start, 0) != 1) return false;
+  if (M_GetReal(kStartBottom, start, start, 0) != 1) return false;
   if (M_GetReal(second, value, value, 0) != 1) return false;
-  if (M_GetInt(L"选择[管顶平接(0)/管底平接(1)]", alignment, alignment, 0) != 1) return false;
+  if (M_GetInt(kAlignment, alignment, alignment, 0) != 1) return false;
   return alignment == kTopAlignment || alignment == kBottomAlignment;
 }
 
@@ -46,7 +47,7 @@ void changeBySlope(const HeightKind& kind) {
   AcDbObjectIdArray ids;
   if (!kind.select(1, ids)) return;
   ElevationsMemory::Kind& m = elevationsMemory().kinds[kind.memory];
-  if (!askRunValues(L"输入管线坡度(千分之)", m.slopeStart, m.slope, m.slopeAlignment)) return;
+  if (!askRunValues(kRunSlope, m.slopeStart, m.slope, m.slopeAlignment)) return;
   if (m.slope < 0) {
     acutPrintf(L"\n坡度值必须大于或等于零!");
     return;
@@ -61,9 +62,9 @@ void changeByEnds(const HeightKind& kind) {
   AcDbObjectIdArray ids;
   if (!kind.select(1, ids)) return;
   ElevationsMemory::Kind& m = elevationsMemory().kinds[kind.memory];
-  if (M_GetReal(L"输入起点管底标高(m)", m.endsStart, m.endsStart, 0) != 1) return;
-  if (M_GetReal(L"输入终点管底标高(m)", m.endsEnd, m.endsEnd, 0) != 1) return;
-  if (M_GetInt(L"选择[管顶平接(0)/管底平接(1)]", m.endsAlignment, m.endsAlignment, 0) != 1) return;
+  if (M_GetReal(kStartBottom, m.endsStart, m.endsStart, 0) != 1) return;
+  if (M_GetReal(kEndBottom, m.endsEnd, m.endsEnd, 0) != 1) return;
+  if (M_GetInt(kAlignment, m.endsAlignment, m.endsAlignment, 0) != 1) return;
   if (m.endsAlignment != kTopAlignment && m.endsAlignment != kBottomAlignment) return;
   for (AcDbObjectId id : ids) {
     OpenedGravityRun run(id, AcDb::kForWrite);
@@ -84,7 +85,7 @@ void pickRepeatedly(const HeightKind& kind, const wchar_t* prompt,
 
 const HeightKind& drainHeights() {
   static const HeightKind kind{0,
-                               L"\n选择合流管径标注文字:",
+                               kPickDrainLabel,
                                L"\n选择错误!需选择合流管径的标注文字。",
                                L"\n选择错误!需选择雨污合流管标高标注!",
                                &M_IsDrainId,
@@ -93,7 +94,7 @@ const HeightKind& drainHeights() {
 }
 const HeightKind& rainHeights() {
   static const HeightKind kind{1,
-                               L"\n选择雨水管径标注文字:",
+                               kPickRainLabel,
                                L"\n选择错误!请选择雨水管径标注文字!",
                                L"\n选择错误!需选择雨水标高标注!",
                                &M_IsRainId,
@@ -102,7 +103,7 @@ const HeightKind& rainHeights() {
 }
 const HeightKind& sewageHeights() {
   static const HeightKind kind{2,
-                               L"\n选择污水管径标注文字:",
+                               kPickSewageLabel,
                                L"\n选择错误!需选择污水管径的标注文字。",
                                L"\n选择错误!需选择污水标高标注!",
                                &M_IsSewageId,
@@ -145,11 +146,10 @@ void changeAtWell(const HeightKind& kind, AcDbObjectId id, int marker) {
   OpenedGravityRun run(id, AcDb::kForWrite);
   if (!run) return;
   if (well != 0 && well != wellCount(*run) - 1) {
-    askElevation(*run, L"输入上管段的管底标高(m)", kIncomingBottom, well, {kIncomingBottom});
-    askElevation(*run, L"输入下管段的管底标高(m)", kOutgoingBottom, well, {kOutgoingBottom});
+    askElevation(*run, kUpperBottom, kIncomingBottom, well, {kIncomingBottom});
+    askElevation(*run, kLowerBottom, kOutgoingBottom, well, {kOutgoingBottom});
   } else {
-    askElevation(*run, L"输入管底标高(m)", kIncomingBottom, well,
-                 {kIncomingBottom, kOutgoingBottom});
+    askElevation(*run, kWellBottom, kIncomingBottom, well, {kIncomingBottom, kOutgoingBottom});
   }
 }
 
@@ -161,20 +161,18 @@ void changeAtSegment(const HeightKind& kind, AcDbObjectId id, int marker) {
   const int segment = marker - kFirstSegmentMarker;
   OpenedGravityRun run(id, AcDb::kForWrite);
   if (!run) return;
-  askElevation(*run, L"输入管段起点的管底标高(m)", kOutgoingBottom, segment - 1, {kOutgoingBottom});
-  askElevation(*run, L"输入管段终点的管底标高(m)", kIncomingBottom, segment, {kIncomingBottom});
+  askElevation(*run, kSegmentStartBottom, kOutgoingBottom, segment - 1, {kOutgoingBottom});
+  askElevation(*run, kSegmentEndBottom, kIncomingBottom, segment, {kIncomingBottom});
 }
 
 void changeBottomElevations(const HeightKind& kind) {
   int& mode = elevationsMemory().kinds[kind.memory].mode;
   int chosen = mode;
-  if (M_GetInt(L"选择修改管底标高方式[按井号(0)/按管段(1)/按坡度(2)/按首尾标高(3)]", mode, chosen,
-               0) != 1)
-    return;
+  if (M_GetInt(kBottomMode, mode, chosen, 0) != 1) return;
   if (chosen < 0 || chosen > 3) return;
   mode = chosen;
   switch (chosen) {
-    case 0: pickRepeatedly(kind, L"\n选择标高标注:", &changeAtWell); break;
+    case 0: pickRepeatedly(kind, kPickElevLabel, &changeAtWell); break;
     case 1: pickRepeatedly(kind, kind.segmentPrompt, &changeAtSegment); break;
     case 2: changeBySlope(kind); break;
     default: changeByEnds(kind); break;

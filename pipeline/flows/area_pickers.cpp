@@ -12,7 +12,7 @@ namespace pipeline {
 
 int M_GetSelPlineArea(double& area) {
   area = 0;
-  const wchar_t* prompts[2] = {L"\n选择闭合多段线:", L""};
+  const wchar_t* prompts[2] = {kSelectClosedPlines, L""};
   ResbufChain filter(acutBuildList(RTDXF0, L"LWPOLYLINE", 0));
   SelectionSetGuard selection;
   if (acedSSGet(L":$", prompts, nullptr, filter.get(), selection.name()) != RTNORM) return 0;

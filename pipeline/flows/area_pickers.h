@@ -3,6 +3,8 @@
 
 namespace pipeline {
 
+inline constexpr const wchar_t* kSelectClosedPlines = L"\n选择闭合多段线:";
+
 // The summed area of the polylines selected (open ones as the host measures them): 1 when at
 // least one area was read, 0 when the selection was cancelled or no area could be read.
 int M_GetSelPlineArea(double& area);

@@ -20,11 +20,11 @@ void ChgDrainOwnFlux() { ownFluxAtPicks(drainWellPick(), flowsMemory().drain); }
 void ChgSewgOwnFlux() { ownFluxAtPicks(sewageWellPick(), flowsMemory().sewage); }
 void ChgRainArea() { rainAreaAtPicks(); }
 void SupwtLineFlux() { lineFluxAtPicks(); }
-void ChgDrainUpFlux() { askFieldAtPicks(drainWellPick(), 9, L"输入该节点的转输流量(升/秒)"); }
-void ChgSewgUpFlux() { askFieldAtPicks(sewageWellPick(), 9, L"输入该节点的转输流量(升/秒)"); }
-void ChgRainUpFlux() { askFieldAtPicks(rainWellPick(), 6, L"输入该节点的转输面积(平米)"); }
-void ChgSupwtUpFlux() { askFieldAtPicks(supplyLabelPick(), 9, L"输入该管段的转输流量(升/秒)"); }
-void SupwtFixFlux() { askFieldAtPicks(supplyLabelPick(), 8, L"输入该管段的集中流量(升/秒)"); }
+void ChgDrainUpFlux() { askFieldAtPicks(drainWellPick(), 9, kNodeTransferFlow); }
+void ChgSewgUpFlux() { askFieldAtPicks(sewageWellPick(), 9, kNodeTransferFlow); }
+void ChgRainUpFlux() { askFieldAtPicks(rainWellPick(), 6, kNodeTransferArea); }
+void ChgSupwtUpFlux() { askFieldAtPicks(supplyLabelPick(), 9, kSegmentTransferFlow); }
+void SupwtFixFlux() { askFieldAtPicks(supplyLabelPick(), 8, kSegmentFixedFlow); }
 
 void ChgDrainWellParm() { editWellsAtPicks(drainWellPick(), &editWell<CWellSegDlg, 3>); }
 void ChgSewgWellParm() { editWellsAtPicks(sewageWellPick(), &editWell<CWellSegDlg, 2>); }

@@ -65,7 +65,7 @@ void makePoleLines(const PoleLineCommand& c) {
                   : askLineParameters<CPowerDlg>(c, parms)))
     return;
   int& mode = linesMemory().inputMode[int(c.row)];
-  if (!M_GetInt(L"选择[选实体(0)/描边界(1)]", mode, mode, 0)) return;
+  if (!M_GetInt(kRouteMode, mode, mode, 0)) return;
   const CString layer = M_GetLayerText(c.layerKey, 1);
   AcDbHardPointerId material;
   M_AddNonMat(c.renderMaterial, kLineGrey, material);

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "host/db/opened.h"
+#include "pipeline/lines/lines_commands.h"
 #include "pipeline/selection/pipe_selection.h"
 #include "plandb/entities/pipes/power.h"
 #include "plandb/entities/pipes/telec.h"
@@ -82,18 +83,17 @@ constexpr LineAttr flagAttr(const wchar_t* power, const wchar_t* telec) {
 }
 
 const LineAttr kLineAttrs[] = {
-    textAttr<&PoleLine::name, &PoleLine::setName>(L"输入电力线路名称", L"输入电讯线路名称"),
-    textAttr<&PoleLine::dimtxt, &PoleLine::setDimtxt>(L"输入电力线路标注字串",
-                                                      L"输入电讯线路标注字串"),
-    textAttr<&PoleLine::code, &PoleLine::setCode>(L"输入电力线路代码", L"输入电讯线路代码"),
-    textAttr<&PoleLine::type, &PoleLine::setType>(L"输入电力线路类型", L"输入电讯线路类型"),
-    textAttr<&PoleLine::remark, &PoleLine::setRemark>(L"输入电力线备注信息", L"输入电讯线备注信息"),
-    realAttr<&PoleLine::linewith, &PoleLine::setLinewith>(L"输入线条宽度", L"输入电讯线条宽度"),
-    realAttr<&PoleLine::lnscale, &PoleLine::setLnscale>(L"输入线型比例", L"输入电讯线型比例"),
-    realAttr<&PoleLine::texthgt, &PoleLine::setTexthgt>(L"输入字体高度", nullptr),
-    realAttr<&PoleLine::waywidth, &PoleLine::setWaywidth>(L"输入高压走廊宽度", L"输入微波通道宽度"),
-    realAttr<&PoleLine::cost, &PoleLine::setCost>(L"输入造价参数", nullptr),
-    {L"输入电压等级", nullptr, LineInput::kInteger,
+    textAttr<&PoleLine::name, &PoleLine::setName>(kPowerName, kTelecName),
+    textAttr<&PoleLine::dimtxt, &PoleLine::setDimtxt>(kPowerLabelText, kTelecLabelText),
+    textAttr<&PoleLine::code, &PoleLine::setCode>(kPowerCode, kTelecCode),
+    textAttr<&PoleLine::type, &PoleLine::setType>(kPowerType, kTelecType),
+    textAttr<&PoleLine::remark, &PoleLine::setRemark>(kPowerRemark, kTelecRemark),
+    realAttr<&PoleLine::linewith, &PoleLine::setLinewith>(kPowerLineWidth, kTelecLineWidth),
+    realAttr<&PoleLine::lnscale, &PoleLine::setLnscale>(kPowerLinetypeScale, kTelecLinetypeScale),
+    realAttr<&PoleLine::texthgt, &PoleLine::setTexthgt>(kLineTextHeight, nullptr),
+    realAttr<&PoleLine::waywidth, &PoleLine::setWaywidth>(kCorridorWidth, kChannelWidth),
+    realAttr<&PoleLine::cost, &PoleLine::setCost>(kLineCost, nullptr),
+    {kLineVoltage, nullptr, LineInput::kInteger,
      [](const PoleLine& l, const LineKind&, LineValue& v) {
        Adesk::UInt16 volts = 0;
        l.volrat(volts);
@@ -102,7 +102,7 @@ const LineAttr kLineAttrs[] = {
      [](PoleLine& l, const LineKind&, const LineValue& v) {
        l.setVolrat(static_cast<Adesk::UInt16>(v.integer));
      }},
-    {L"输入回路数", L"输入管孔数量", LineInput::kInteger,
+    {kLineCircuits, kDuctHoles, LineInput::kInteger,
      [](const PoleLine& l, const LineKind& k, LineValue& v) {
        Adesk::UInt16 count = 0;
        k.count(l, count);
@@ -111,16 +111,11 @@ const LineAttr kLineAttrs[] = {
      [](PoleLine& l, const LineKind& k, const LineValue& v) {
        k.setCount(l, static_cast<Adesk::UInt16>(v.integer));
      }},
-    flagAttr<&PoleLine::viewtextflg, &PoleLine::setViewtextflg>(
-        L"选择是否显示标注字串[否(0)/是(1)]", nullptr),
-    flagAttr<&PoleLine::viewsectflg, &PoleLine::setViewsectflg>(
-        L"选择是否显示纵断面图[否(0)/是(1)]", nullptr),
-    flagAttr<&PoleLine::viewWayflg, &PoleLine::setViewWayflg>(L"选择是否显示高压走廊[否(0)/是(1)]",
-                                                              L"选择是否显示微波通道[否(0)/是(1)]"),
-    flagAttr<&PoleLine::underflg, &PoleLine::setUnderflg>(L"选择是否为电缆线路[否(0)/是(1)]",
-                                                          nullptr),
-    flagAttr<&PoleLine::isoldflg, &PoleLine::setIsoldflg>(L"选择是否为现状线路[否(0)/是(1)]",
-                                                          nullptr),
+    flagAttr<&PoleLine::viewtextflg, &PoleLine::setViewtextflg>(kShowLineLabel, nullptr),
+    flagAttr<&PoleLine::viewsectflg, &PoleLine::setViewsectflg>(kShowProfile, nullptr),
+    flagAttr<&PoleLine::viewWayflg, &PoleLine::setViewWayflg>(kShowCorridor, kShowChannel),
+    flagAttr<&PoleLine::underflg, &PoleLine::setUnderflg>(kCableLine, nullptr),
+    flagAttr<&PoleLine::isoldflg, &PoleLine::setIsoldflg>(kExistingLine, nullptr),
 };
 
 PoleLine* asLineOfKind(AcDbEntity* entity, const LineKind& kind) {

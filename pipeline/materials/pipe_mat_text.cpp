@@ -52,7 +52,7 @@ bool pipeMatTableFromText(std::string_view text, PipeMatTable& table, CString& w
       read.materials.back().rows.push_back(r);
     }
     if (!ok) {
-      why = (L"bad line \"" + utf8ToWideLenient(trimmed) + L"\"").c_str();
+      why = (L"格式错误的行 \"" + utf8ToWideLenient(trimmed) + L"\"").c_str();
       return false;
     }
   }

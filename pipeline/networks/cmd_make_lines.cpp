@@ -57,7 +57,7 @@ void makeLine(Network network, Builder build) {
   PipeDrawParms parms;
   if (!askParameters(network, parms)) return;
   int& mode = networksMemory().routeMode[std::size_t(network)];
-  if (!M_GetInt(L"选择[选实体(0)/描边界(1)]", mode, mode, 0)) return;
+  if (!M_GetInt(kRouteMode, mode, mode, 0)) return;
   const CString layer = M_GetLayerText(kind.layerKey, 1);
   AcDbHardPointerId material;
   M_AddNonMat(kind.renderMaterial, kPipeGrey, material);

@@ -32,7 +32,7 @@ void switchProfiles(int (*select)(int, AcDbObjectIdArray&)) {
     int shown = 0;
     pipe->viewsectflg(shown);
     int answer = shown == 0 ? 1 : 0;
-    if (!M_GetInt(L"选择是否显示纵断面图[否(0)/是(1)]", answer, answer, 0)) continue;
+    if (!M_GetInt(kShowProfile, answer, answer, 0)) continue;
     if (shown == 0 && answer != 0)
       switchOn(*pipe.get(), answer);
     else

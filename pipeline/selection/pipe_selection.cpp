@@ -19,26 +19,26 @@ int selectOf(int single, const wchar_t* prompt, const wchar_t* types, AcDbObject
 }  // namespace
 
 int M_SelectDrains(int single, AcDbObjectIdArray& ids) {
-  return selectOf(single, L"\n选择雨污合流管线:", L"PXAXGDRAIN", ids);
+  return selectOf(single, kSelectDrains, L"PXAXGDRAIN", ids);
 }
 int M_SelectRains(int single, AcDbObjectIdArray& ids) {
-  return selectOf(single, L"\n选择雨水管线:", L"PXAXGRAIN", ids);
+  return selectOf(single, kSelectRains, L"PXAXGRAIN", ids);
 }
 int M_SelectSewages(int single, AcDbObjectIdArray& ids) {
-  return selectOf(single, L"\n选择污水管线:", L"PXAXGSEWAGE", ids);
+  return selectOf(single, kSelectSewages, L"PXAXGSEWAGE", ids);
 }
 int M_SelectSupwts(int single, AcDbObjectIdArray& ids) {
-  return selectOf(single, L"\n选择给水管线:", L"PXAXGSUPWT", ids);
+  return selectOf(single, kSelectSupwts, L"PXAXGSUPWT", ids);
 }
 int M_SelectPipes(int single, AcDbObjectIdArray& ids) {
-  return selectOf(single, L"\n选择管线:",
+  return selectOf(single, kSelectPipes,
                   L"PXAXGSUPWT,PXAXGRAIN,PXAXGSEWAGE,PXAXGDRAIN,PXAXGPOWER,PXAXGTELEC", ids);
 }
 int M_SelectPowers(AcDbObjectIdArray& ids) {
-  return selectOf(0, L"\n选择电力线:", L"PXAXGPOWER", ids);
+  return selectOf(0, kSelectPowers, L"PXAXGPOWER", ids);
 }
 int M_SelectTelecs(AcDbObjectIdArray& ids) {
-  return selectOf(0, L"\n选择电讯线:", L"PXAXGTELEC", ids);
+  return selectOf(0, kSelectTelecs, L"PXAXGTELEC", ids);
 }
 
 }  // namespace pipeline

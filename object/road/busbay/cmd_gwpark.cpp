@@ -19,9 +19,8 @@ namespace {
 bool askSettings(BusBaySettings& s) {
   double* values[] = {&s.platformWidth, &s.laneWidth, &s.entryTaper, &s.platformLength,
                       &s.exitTaper};
-  const wchar_t* prompts[] = {L"站台宽度", L"拓宽车道宽度", L"进站缓长", L"站 台 长", L"出站缓长"};
   for (int i = 0; i < 5; ++i)
-    if (!M_GetReal(prompts[i], *values[i], *values[i], 0)) return false;
+    if (!M_GetReal(kBusBaySettings[i], *values[i], *values[i], 0)) return false;
   for (double* v : values)
     if (*v <= 0) return false;
   return true;
@@ -42,16 +41,16 @@ void gwpark() {
     AcDbObjectId red, kerb;
     ads_point at;
     std::wstring keyword;
-    const int answer = pxaAskForEntityOrKeyword(L"\n选择道路红线或[设置参数(S)]:", L"S s", red, at,
-                                                nullptr, keyword);
+    const int answer =
+        pxaAskForEntityOrKeyword(kPickRedLineOrSettings, L"S s", red, at, nullptr, keyword);
     if (answer == RTNORM) {
       AcGePoint3d from;
       {
         Highlighted redShown(red);
-        if (!pickId(L"\n选择道路侧石线:", kerb)) return;
+        if (!pickId(kPickKerbLine, kerb)) return;
         Highlighted kerbShown(kerb);
         ads_point start;
-        if (acedGetPoint(nullptr, L"\n输入起点:", start) != RTNORM) return;
+        if (acedGetPoint(nullptr, kBayStartPoint, start) != RTNORM) return;
         M_ads_pt(start, from);
       }
       M_MakeBusBay(red, kerb, from, settings);

@@ -31,9 +31,10 @@ void setwid() {
   const HalfWidths half = halfWidths(kind, widths);
   if (!half.allSet()) {
     CString why;
-    why.Format(L"No road was made: the cross-section puts a red line or an edge line on the centre "
-               L"line (half-widths left/right: red lines %.2f/%.2f, edge lines %.2f/%.2f)",
-               half.leftRed, half.rightRed, half.leftEdge, half.rightEdge);
+    why.Format(
+        L"没有生成道路: 横断面使红线或边线落在中心线上 (左/右半宽: 红线%.2f/%.2f, "
+        L"边线%.2f/%.2f)",
+        half.leftRed, half.rightRed, half.leftEdge, half.rightEdge);
     return M_ReportFailure(L"", why);
   }
   const CString roadParm = roadParmText(

@@ -81,7 +81,7 @@ int M_MakeArcTangents(AcDbObjectId entity) {
 void MkArcTang() {
   const CString centre = M_GetLayerText(L"DL-ZX", 0);
   ResbufChain picked(roadFilter({{-4, L"<OR"}, {0, L"arc"}, {0, L"LWPOLYLINE"}, {-4, L"OR>"}}));
-  const wchar_t* prompts[2] = {L"\n选择圆弧<全部道路中线>:", L""};
+  const wchar_t* prompts[2] = {kSelectArcsOrAllRoads, L""};
   SelectionSetGuard selection;
   const int answer = acedSSGet(L":$", prompts, nullptr, picked.get(), selection.name());
   if (answer == RTCAN) return;

@@ -51,7 +51,7 @@ bool straightOf(AcDbObjectId id, StraightLine& line) {
 // The first two straight lines of the user's selection, in selection order.
 bool M_SelectTwoLines(StraightLine& a, StraightLine& b) {
   ResbufChain filter(roadFilter({{-4, L"<OR"}, {0, L"LWPOLYLINE"}, {0, L"LINE"}, {-4, L"OR>"}}));
-  const wchar_t* prompts[2] = {L"\n选择两相交直线或多段线:", L""};
+  const wchar_t* prompts[2] = {kSelectTwoLines, L""};
   SelectionSetGuard selection;
   if (acedSSGet(L":$", prompts, nullptr, filter.get(), selection.name()) != RTNORM) return false;
   int found = 0;
@@ -65,7 +65,7 @@ bool M_SelectTwoLines(StraightLine& a, StraightLine& b) {
 // command ends.
 bool askTransitionLength(double R, double& Ls) {
   CString prompt;
-  prompt.Format(L"\n输入缓和曲线长或[设计速度(V)]<%.2f>:", kDefaultLs);
+  prompt.Format(L"%ls<%.2f>:", kTransitionLength, kDefaultLs);
   acedInitGet(0, L"V v");
   double typed = 0;
   const int answer = acedGetReal(prompt.GetString(), &typed);
@@ -75,7 +75,7 @@ bool askTransitionLength(double R, double& Ls) {
   }
   if (answer == RTKWORD) {
     double V = 0;
-    if (R <= 0 || !M_GetReal(L"输入设计车速", 0, V, 0)) return false;
+    if (R <= 0 || !M_GetReal(kDesignSpeed, 0, V, 0)) return false;
     Ls = transitionLength(R, V);
     return true;
   }
@@ -145,7 +145,7 @@ void MakeHHCurve() {
     return;
   }
   double R = 500, Ls = kDefaultLs;
-  if (!M_GetReal(L"输入半径", 500, R, 0) || R <= 0) return;
+  if (!M_GetReal(kCurveRadius, 500, R, 0) || R <= 0) return;
   if (!askTransitionLength(R, Ls) || Ls <= 0) return;
   const CString centre = M_GetLayerText(L"DL-ZX", 1);
   const CString labels = M_GetLayerText(L"DM-ARC", 1);
@@ -161,7 +161,7 @@ void MakeHHCurve() {
   M_TrimLineToPoint(centre, first.id, layout.ts, layout.ip);
   M_TrimLineToPoint(centre, second.id, layout.st, layout.ip);
   ads_point at;
-  if (acedGetPoint(nullptr, L"\n插入点:", at) != RTNORM) return;
+  if (acedGetPoint(nullptr, kCurveLabelPoint, at) != RTNORM) return;
   const std::vector<CString> texts = curveLabels(layout.e);
   for (int k = 0; k < static_cast<int>(texts.size()); ++k)
     M_MakeCurveText(labels, AcGePoint3d(at[0], at[1], 0), texts[k], k);

@@ -24,13 +24,13 @@ void rdgrnbk() {
   for (;;) {
     acedInitGet(0, L"L l");
     ads_point first, second;
-    const int answer = acedGetPoint(nullptr, L"\n输入第一点或[断口长度(L)]:", first);
+    const int answer = acedGetPoint(nullptr, kOpeningFirstPoint, first);
     if (answer == RTKWORD) {
       double typed = length;
-      if (!M_GetDist(L"输入断口长度", length, typed, 0)) return;
+      if (!M_GetDist(kOpeningLength, length, typed, 0)) return;
       length = typed;
     } else if (answer == RTNORM) {
-      if (acedGetPoint(first, L"\n第二点:", second) != RTNORM) continue;
+      if (acedGetPoint(first, kOpeningSecondPoint, second) != RTNORM) continue;
       AcGePoint3d p1, p2;
       M_ads_pt(first, p1);
       M_ads_pt(second, p2);

@@ -9,6 +9,7 @@
 #include "host/ed/statusbar.h"
 #include "host/ed/usrbrk.h"
 #include "object/road/greenbelts/green_belts.h"
+#include "object/road/greenbelts/greenbelts_commands.h"
 #include "object/road/road_data/road_keys.h"
 #include "object/road/road_layers/road_layers.h"
 #include "object/tools/shared_helpers/intersection_points.h"
@@ -79,7 +80,7 @@ int M_MakeGreenLines() {
   const RoadLayersMemory& layers = roadLayers();
   ResbufChain filter(
       roadFilter({{-4, L"<AND"}, {8, layers.centre}, {0, L"LWPOLYLINE"}, {-4, L"AND>"}}));
-  const wchar_t* prompts[2] = {L"\n选择道路中线:", L""};
+  const wchar_t* prompts[2] = {kSelectCentreLinesToGreen, L""};
   SelectionSetGuard selection;
   if (acedSSGet(L":$", prompts, nullptr, filter.get(), selection.name()) != RTNORM) return 0;
   int drawn = 0;

@@ -33,13 +33,13 @@ struct Run {
 bool askSecond(Run& run, const CString& layer, const ads_point start) {
   acedInitGet(0, L"P p");
   ads_point end;
-  const int rc = acedGetPoint(start, L"\n输入终点或[通过坡度求标高(P)]:", end);
+  const int rc = acedGetPoint(start, kEndOrSlope, end);
   if (rc == RTKWORD) {
     wchar_t keyword[8] = {};
     acedGetInput(keyword);
     if (std::wcscmp(keyword, L"P") != 0 && std::wcscmp(keyword, L"p") != 0) return false;
     double& slope = heightsMemory().slope;
-    if (!M_GetReal(L"输入坡度值(%)", slope, slope, 0)) return false;
+    if (!M_GetReal(kSlopePercent, slope, slope, 0)) return false;
     run.slope = slope;
     run.bySlope = true;
     return true;
@@ -47,7 +47,7 @@ bool askSecond(Run& run, const CString& layer, const ads_point start) {
   if (rc != RTNORM) return false;
   run.end = world(end);
   const double offered = markValueNear(layer, run.end);
-  return M_GetReal(L"输入终点标高", offered, run.h2, 0) == 1;
+  return M_GetReal(kEndHeight, offered, run.h2, 0) == 1;
 }
 
 void markPoint(const Run& run, const CString& layer, const AcGePoint3d& p, double h) {
@@ -90,16 +90,16 @@ void CalBG() {
   {
     plandb::SavedModes modes;
     M_SetOsMode(32);
-    if (acedGetPoint(nullptr, L"\n输入起点:", start) != RTNORM) return;
+    if (acedGetPoint(nullptr, kStartPoint, start) != RTNORM) return;
     run.start = world(start);
     const CString layer = M_GetLayerText(L"DM-BG", 1);
-    if (!M_GetReal(L"输入起点标高", markValueNear(layer, run.start), run.h1, 0)) return;
+    if (!M_GetReal(kStartHeight, markValueNear(layer, run.start), run.h1, 0)) return;
     if (!askSecond(run, layer, start)) return;
   }
   const CString layer = M_GetLayerText(L"DM-BG", 1);
   for (;;) {
     ads_point at;
-    if (acedGetPoint(start, L"\n输入计算点位置:", at) != RTNORM) return;
+    if (acedGetPoint(start, kPointToMark, at) != RTNORM) return;
     markPoint(run, layer, world(at), h);
   }
 }

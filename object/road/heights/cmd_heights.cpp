@@ -41,7 +41,7 @@ double textHeight() {
 void DimAllBg() {
   M_InitRoadLayers();
   int& source = heightsMemory().source;
-  if (!M_GetInt(L"选择依据[现状标高(0)/设计标高(1)]", source, source, 0)) return;
+  if (!M_GetInt(kHeightBasis, source, source, 0)) return;
   if (source != kExistingGround && source != kDesignMarks) return;
   AcGePoint3dArray triangles;
   if (!surface(source, triangles)) return;
@@ -68,14 +68,14 @@ void DimAllBg() {
 
 void CalAnyGH() {
   int& mode = heightsMemory().queryMode;
-  if (!M_GetInt(L"选择[仅查询(0)/标注(1)]", mode, mode, 0)) return;
+  if (!M_GetInt(kQueryOrMark, mode, mode, 0)) return;
   const double h = textHeight();
   const CString layer = M_GetLayerText(L"DM-BG", 1);
   AcGePoint3dArray triangles;
   if (!surface(kDesignMarks, triangles)) return;
   for (;;) {
     ads_point at;
-    if (acedGetPoint(nullptr, L"\n输入查询位置:", at) != RTNORM) return;
+    if (acedGetPoint(nullptr, kQueryPoint, at) != RTNORM) return;
     const AcGePoint3d p(at[0], at[1], at[2]);
     double height = 0;
     if (!M_CalHgtByPt(triangles, p, height)) continue;
@@ -86,8 +86,7 @@ void CalAnyGH() {
 
 void HgtToLsd() {
   int& conversion = heightsMemory().conversion;
-  if (!M_GetInt(L"选择[标高转高程点(0)/高程点转标高(1)/数字转标高(2)]", conversion, conversion, 0))
-    return;
+  if (!M_GetInt(kHeightConversion, conversion, conversion, 0)) return;
   const double h = textHeight();
   AcGePoint3dArray points;
   if (conversion == 0) {
@@ -103,7 +102,7 @@ void HgtToLsd() {
   } else if (conversion == 2) {
     ResbufChain filter(
         roadFilter({{-4, L"<OR"}, {0, L"TEXT"}, {0, L"ATTDEF"}, {0, L"MTEXT"}, {-4, L"OR>"}}));
-    const wchar_t* prompts[2] = {L"\n选择数字:", L""};
+    const wchar_t* prompts[2] = {kSelectNumberTexts, L""};
     SelectionSetGuard selection;
     if (acedSSGet(L":$", prompts, nullptr, filter.get(), selection.name()) != RTNORM) return;
     const CString layer = M_GetLayerText(L"DM-BG", 1);

@@ -73,7 +73,7 @@ void rdbkmen() {
   for (;;) {
     acedInitGet(0, L"B b H h");
     ads_point picked;
-    const int rc = acedGetPoint(nullptr, L"\n输入交叉口交点或[中线断开(B)/环形交叉(H)]:", picked);
+    const int rc = acedGetPoint(nullptr, kJunctionPoint, picked);
     if (rc == RTKWORD) {
       wchar_t keyword[8] = L"";
       acedGetInput(keyword, 8);

@@ -64,7 +64,7 @@ double radiusOf(AcDbEntity* entity, bool& found) {
 // Asks the radius, or takes it from a drawn arc: false when the command ends.
 bool askRadius(double& radius) {
   wchar_t prompt[96];
-  std::swprintf(prompt, 96, L"\n输入圆角半径或[获取半径(G)]<%.2f>", radius);
+  std::swprintf(prompt, 96, L"%ls<%.2f>", kFilletRadius, radius);
   acedInitGet(0, L"G g");
   ads_real typed = 0;
   const int rc = acedGetDist(nullptr, prompt, &typed);
@@ -113,7 +113,7 @@ int M_PickRadius(double& radius) {
                                  {0, L"CIRCLE"},
                                  {0, L"DIMENSION"},
                                  {-4, L"OR>"}}));
-  const wchar_t* prompts[2] = {L"\n选择需获取半径的圆弧:", L""};
+  const wchar_t* prompts[2] = {kPickRadiusArc, L""};
   SelectionSetGuard selection;
   if (acedSSGet(L":$:S", prompts, nullptr, filter.get(), selection.name()) != RTNORM) return 0;
   Adesk::Int32 count = 0;
@@ -160,9 +160,9 @@ void qfillet() {
   for (;;) {
     AcDbObjectId first, second;
     ads_point firstPick, secondPick;
-    if (pxaAskForEntity(L"\n选择第一线段:", first, firstPick, nullptr) != RTNORM) return;
+    if (pxaAskForEntity(kFirstSegment, first, firstPick, nullptr) != RTNORM) return;
     highlight(first, true);
-    const int rc = pxaAskForEntity(L"\n选择第二线段:", second, secondPick, nullptr);
+    const int rc = pxaAskForEntity(kSecondSegment, second, secondPick, nullptr);
     highlight(first, false);
     if (rc != RTNORM) return;
     int firstRed = 0, secondRed = 0;

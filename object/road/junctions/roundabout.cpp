@@ -4,6 +4,7 @@
 #include "host/db/polyline.h"
 #include "host/ed/prompts.h"
 #include "object/road/junctions/corners.h"
+#include "object/road/junctions/junctions_commands.h"
 #include "object/road/junctions/line_ops.h"
 #include "object/road/road_layers/road_layers.h"
 #include "plandb/helpers/command_input.h"
@@ -146,16 +147,16 @@ int M_MakeRoundabout(const RoundaboutSizes& s, const AcGePoint3d& p) {
 
 void askRoundabouts() {
   RoundaboutSizes s;
-  if (!M_GetReal(L"输入内圆半径", s.inner, s.inner, 0) ||
-      !M_GetReal(L"输入车道宽", s.lane, s.lane, 0) ||
-      !M_GetReal(L"输入人行道宽", s.sidewalk, s.sidewalk, 0) ||
-      !M_GetReal(L"输入弯道圆弧半径", s.arc, s.arc, 0))
+  if (!M_GetReal(kIslandRadius, s.inner, s.inner, 0) ||
+      !M_GetReal(kRingLaneWidth, s.lane, s.lane, 0) ||
+      !M_GetReal(kRingSidewalkWidth, s.sidewalk, s.sidewalk, 0) ||
+      !M_GetReal(kRingArcRadius, s.arc, s.arc, 0))
     return;
   plandb::SavedModes modes;
   for (;;) {
     M_SetOsMode(32);
     ads_point picked;
-    const int rc = acedGetPoint(nullptr, L"\n输入交叉口交点:", picked);
+    const int rc = acedGetPoint(nullptr, kRoundaboutPoint, picked);
     M_SetOsMode(0);
     if (rc != RTNORM) break;
     M_MakeRoundabout(s, {picked[0], picked[1], 0});

@@ -23,8 +23,7 @@ void hanjie() {
   ads_name picked;
   ads_point at;
   AcDbObjectId id;
-  if (acedEntSel(L"\n选择道路线:", picked, at) != RTNORM ||
-      acdbGetObjectId(id, picked) != Acad::eOk)
+  if (acedEntSel(kPickRoadLine, picked, at) != RTNORM || acdbGetObjectId(id, picked) != Acad::eOk)
     return;
   CString roadId;
   {
@@ -55,7 +54,7 @@ void rdlink() {
                                  {8, roadLayers().red},
                                  {-4, L"OR>"},
                                  {-4, L"AND>"}}));
-  const wchar_t* prompts[2] = {L"\n选择道路断口处需连接的多段线:", L""};
+  const wchar_t* prompts[2] = {kSelectLinesToLink, L""};
   SelectionSetGuard selection;
   if (acedSSGet(L":$", prompts, nullptr, filter.get(), selection.name()) != RTNORM) return;
   const AcDbObjectIdArray ids = pxaSelectionSetIds(selection.name());
@@ -76,7 +75,7 @@ void minter() {
   M_InitRoadLayers();
   double& distance = linesMemory().weldDistance;
   double answer = distance;
-  if (!M_GetDist(L"输入焊接的最小距离", distance, answer, 0) || answer <= 0) return;
+  if (!M_GetDist(kWeldDistance, distance, answer, 0) || answer <= 0) return;
   distance = answer;
   ResbufChain filter(roadFilter({{-4, L"<OR"},
                                  {0, L"LINE"},
@@ -87,7 +86,7 @@ void minter() {
                                  {0, L"LWPOLYLINE"},
                                  {0, L"SPLINE"},
                                  {-4, L"OR>"}}));
-  const wchar_t* prompts[2] = {L"\n选择曲线:", L""};
+  const wchar_t* prompts[2] = {kSelectCurvesToWeld, L""};
   SelectionSetGuard selection;
   if (acedSSGet(L":$", prompts, nullptr, filter.get(), selection.name()) != RTNORM) return;
   const AcDbObjectIdArray ids = pxaSelectionSetIds(selection.name());

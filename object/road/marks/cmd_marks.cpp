@@ -176,7 +176,7 @@ std::vector<AcGePoint2d> ringOf(const AcDbPolyline* line) {
 
 void rdzb() {
   MarksMemory& memory = marksMemory();
-  if (!M_GetInt(L"输入小数点后位数", memory.rdzbDecimals, memory.rdzbDecimals, 0)) return;
+  if (!M_GetInt(kDecimals, memory.rdzbDecimals, memory.rdzbDecimals, 0)) return;
   M_InitRoadLayers();
   std::vector<AcGePoint2d> marked = existingMarks();
   const AcDbObjectIdArray lines = curvesOnLayer(roadLayers().centre);
@@ -195,22 +195,21 @@ void rdzb() {
 
 void MultiPxaZb() {
   MarksMemory& memory = marksMemory();
-  if (!M_GetInt(L"选择[设置精度(0)/向内标注(1)/向外标注(2)/固定角度标注(3)]", memory.multiMode,
-                memory.multiMode, 0) ||
-      memory.multiMode < 0 || memory.multiMode > 3)
+  if (!M_GetInt(kVertexMarkMode, memory.multiMode, memory.multiMode, 0) || memory.multiMode < 0 ||
+      memory.multiMode > 3)
     return;
   if (memory.multiMode == 0) {
-    if (!M_GetInt(L"输入小数点后位数", memory.multiDecimals, memory.multiDecimals, 0)) return;
+    if (!M_GetInt(kDecimals, memory.multiDecimals, memory.multiDecimals, 0)) return;
     memory.multiMode = 1;
-    if (!M_GetInt(L"选择[向内标注(1)/向外标注(2)/固定角度标注(3)]", 1, memory.multiMode, 0) ||
-        memory.multiMode < 1 || memory.multiMode > 3)
+    if (!M_GetInt(kVertexMarkSide, 1, memory.multiMode, 0) || memory.multiMode < 1 ||
+        memory.multiMode > 3)
       return;
   } else if (memory.multiMode == 3 &&
-             !M_GetReal(L"输入标注角度", memory.multiAngle, memory.multiAngle, 0)) {
+             !M_GetReal(kVertexMarkAngle, memory.multiAngle, memory.multiAngle, 0)) {
     return;
   }
   ResbufChain filter(roadFilter({{0, L"LWPOLYLINE"}}));
-  const wchar_t* prompts[2] = {L"\n选择多段线:", L""};
+  const wchar_t* prompts[2] = {kSelectPolylinesToMark, L""};
   SelectionSetGuard selection;
   if (acedSSGet(L":$", prompts, nullptr, filter.get(), selection.name()) != RTNORM) return;
   const MarkStyle style;

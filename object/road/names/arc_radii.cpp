@@ -74,8 +74,7 @@ void rdarcm() {
     ads_name picked;
     ads_point at;
     AcDbObjectId id;
-    if (acedEntSel(L"\n选择道路弯道圆弧:", picked, at) != RTNORM ||
-        acdbGetObjectId(id, picked) != Acad::eOk)
+    if (acedEntSel(kPickRoadArc, picked, at) != RTNORM || acdbGetObjectId(id, picked) != Acad::eOk)
       return;
     M_DimArcRadius(dims.layer, dims.style, id, dims.h);
   }
@@ -84,7 +83,7 @@ void rdarcm() {
 void DimArcRad() {
   ResbufChain filter(
       roadFilter({{-4, L"<OR"}, {0, L"circle"}, {0, L"arc"}, {0, L"LWPOLYLINE"}, {-4, L"OR>"}}));
-  const wchar_t* prompts[2] = {L"\n选择圆弧实体:", L""};
+  const wchar_t* prompts[2] = {kSelectArcs, L""};
   SelectionSetGuard selection;
   if (acedSSGet(L":$", prompts, nullptr, filter.get(), selection.name()) != RTNORM) return;
   const RadiusDims dims;

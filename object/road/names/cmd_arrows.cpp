@@ -26,7 +26,7 @@ int M_ReverseArrow(AcDbObjectId arrow) {
 void MirArrow() {
   const CString layer = M_GetLayerText(L"DM-POD", 1);
   ResbufChain filter(roadFilter({{-4, L"<AND"}, {0, L"INSERT"}, {8, layer}, {-4, L"AND>"}}));
-  const wchar_t* prompts[2] = {L"\n选择需反向的坡度箭头:", L""};
+  const wchar_t* prompts[2] = {kSelectArrowsToReverse, L""};
   SelectionSetGuard selection;
   if (acedSSGet(L":$", prompts, nullptr, filter.get(), selection.name()) != RTNORM) return;
   for (AcDbObjectId id : pxaSelectionSetIds(selection.name())) M_ReverseArrow(id);
@@ -45,7 +45,7 @@ void DimPSDir() {
     plandb::SavedModes modes;
     M_SetSysVar(L"clayer", layer);
     ads_point at;
-    while (acedGetPoint(nullptr, L"\n插入点:", at) == RTNORM) {
+    while (acedGetPoint(nullptr, kDrainArrowPoint, at) == RTNORM) {
       acutPrintf(L"\n输入方向点:");
       acedCommand(RTSTR, L"_.INSERT", RTSTR, L"排水方向", RTSTR, L"Scale", RTREAL, f, RTPOINT, at,
                   RTSTR, PAUSE, RTNONE);

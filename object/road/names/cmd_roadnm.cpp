@@ -22,7 +22,7 @@ void roadnm() {
   M_MakePxaStyle(0, style);
   ResbufChain filter(
       roadFilter({{-4, L"<AND"}, {0, L"LWPOLYLINE"}, {8, roadLayers().centre}, {-4, L"AND>"}}));
-  const wchar_t* prompts[2] = {L"\n选择道路中线:", L""};
+  const wchar_t* prompts[2] = {kSelectCentreLinesToName, L""};
   SelectionSetGuard selection;
   if (acedSSGet(L":$", prompts, nullptr, filter.get(), selection.name()) != RTNORM) return;
   const AcDbObjectIdArray lines = pxaSelectionSetIds(selection.name());
@@ -33,8 +33,8 @@ void roadnm() {
     if (first) M_GetXdata(first.get(), L"RD-NAM", name);
   }
   ads_point at;
-  if (acedGetPoint(nullptr, L"\n点取标注位置:", at) != RTNORM) return;
-  if (!M_GetStr(L"输入道路名称", name, name, 0)) return;
+  if (acedGetPoint(nullptr, kRoadNamePoint, at) != RTNORM) return;
+  if (!M_GetStr(kRoadName, name, name, 0)) return;
   for (AcDbObjectId id : lines) {
     ads_name line;
     if (acdbGetAdsName(line, id) == Acad::eOk) M_AddEntXdata(line, L"RD-NAM", name);

@@ -66,7 +66,7 @@ void addline() {
   ads_name picked;
   ads_point at;
   AcDbObjectId id;
-  if (acedEntSel(L"\n选择多段线:", picked, at) != RTNORM ||
+  if (acedEntSel(kPickPolylineToStraighten, picked, at) != RTNORM ||
       acdbGetObjectId(id, picked) != Acad::eOk)
     return;
   Opened<AcDbEntity> source(id, AcDb::kForWrite);

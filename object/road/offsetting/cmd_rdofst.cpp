@@ -26,7 +26,7 @@ resbuf* centreLineFilter() {
 void rdofst() {
   M_InitRoadLayers();
   ResbufChain filter(centreLineFilter());
-  const wchar_t* prompts[2] = {L"\n选择原有道路中线:", L""};
+  const wchar_t* prompts[2] = {kSelectCentreLinesToRecode, L""};
   SelectionSetGuard selection;
   if (acedSSGet(L":$", prompts, nullptr, filter.get(), selection.name()) != RTNORM) return;
   CString prefix;

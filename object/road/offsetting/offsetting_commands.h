@@ -5,4 +5,7 @@ namespace object {
 
 void rdofst();
 
+inline constexpr const wchar_t* kSelectCentreLinesToRecode = L"\n选择原有道路中线:";
+inline constexpr const wchar_t* kRdofstPrompts[] = {kSelectCentreLinesToRecode};
+
 }  // namespace object

@@ -39,7 +39,7 @@ plandb::ParameterFileRead readRoadCutFile(RoadTableCells& out) {
 bool writeRoadTableFile(const CString& name, std::span<const BYTE> bytes, CString& why) {
   CString folder;
   if (!M_GetPxaDataDir(folder)) {
-    why = name + L": no data folder";
+    why = name + L": 没有数据目录";
     return false;
   }
   return plandb::writeParameterFile(folder + name, bytes, why);

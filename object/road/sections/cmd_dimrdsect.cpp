@@ -24,7 +24,7 @@ void resizeSymbols(const CString& layer) {
   double h = 3.5;
   M_GetTextHgt(h);
   double x = h;
-  if (M_GetDist(L"输入字体高度", h, x, 0)) M_ResizeSectionSymbols(layer, x);
+  if (M_GetDist(kFontHeight, h, x, 0)) M_ResizeSectionSymbols(layer, x);
 }
 
 // The break line from a to b: straight with a zigzag in its middle, 1.5h past either end.
@@ -42,8 +42,7 @@ AcDbPolyline* breakLine(const AcGePoint3d& a, const AcGePoint3d& b, double h) {
 
 void dimrdsect() {
   SectionsMemory& memory = sectionsMemory();
-  if (!M_GetInt(L"选择[修改字高(0)/自动标注(1)/人工标注(2)]", memory.choice, memory.choice, 0))
-    return;
+  if (!M_GetInt(kSectionSymbolChoice, memory.choice, memory.choice, 0)) return;
   M_InitRoadLayers();
   const CString layer = M_GetLayerText(L"TX-DMF", 1);
   switch (memory.choice) {
@@ -63,8 +62,8 @@ void sectline() {
   M_SetOsMode(1);
   for (;;) {
     ads_point a, b;
-    if (acedGetPoint(nullptr, L"\n第一点:", a) != RTNORM) return;
-    if (acedGetPoint(a, L"\n第二点:", b) != RTNORM) return;
+    if (acedGetPoint(nullptr, kBreakLineFirst, a) != RTNORM) return;
+    if (acedGetPoint(a, kBreakLineSecond, b) != RTNORM) return;
     const AcGePoint3d from(a[0], a[1], 0), to(b[0], b[1], 0);
     if (from.isEqualTo(to)) continue;
     std::unique_ptr<AcDbPolyline> line(breakLine(from, to, h));

@@ -82,7 +82,7 @@ void mkrdsect() {
   const int scale = pageScale();
   const ads_point none = {0, 0, 0};
   ads_point p;
-  if (!M_GetPt(L"输入插入点", none, p, 1)) return;
+  if (!M_GetPt(kSectionsInsertPoint, none, p, 1)) return;
   const CString layer = M_GetLayerText(L"DL-HDM", 1);
   const CString symbolsLayer = M_GetLayerText(L"TX-DMF", 0);
   SelectionSetGuard texts;

@@ -7,6 +7,7 @@
 #include "host/ed/ssget.h"
 #include "object/road/road_layers/road_layers.h"
 #include "object/road/sections/section_symbols.h"
+#include "object/road/sections/sections_commands.h"
 #include "plandb/helpers/xdata.h"
 
 namespace object {
@@ -64,7 +65,7 @@ int M_ResizeSectionSymbols(const CString& layer, double x) {
                                  {0, L"LWPOLYLINE"},
                                  {-4, L"OR>"},
                                  {-4, L"AND>"}}));
-  const wchar_t* prompts[2] = {L"\n选择断面符号<全选>:", L""};
+  const wchar_t* prompts[2] = {kSelectSectionSymbolsOrAll, L""};
   SelectionSetGuard selection;
   const int rc = acedSSGet(L":$", prompts, nullptr, filter.get(), selection.name());
   if (rc == RTCAN) return 1;

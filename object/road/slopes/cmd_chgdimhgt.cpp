@@ -38,11 +38,11 @@ bool askMark(AcDbObjectId& mark) {
     ads_point at;
     std::wstring keyword;
     const int rc =
-        pxaAskForEntityOrKeyword(L"\n选择标高块或[参数(P)]:", L"P p", mark, at, nullptr, keyword);
+        pxaAskForEntityOrKeyword(kPickMarkOrSettings, L"P p", mark, at, nullptr, keyword);
     if (rc == RTNORM) return true;
     if (rc != RTKWORD || (keyword != L"P" && keyword != L"p")) return false;
     int& update = slopesMemory().autoUpdate;
-    if (!M_GetInt(L"选择是否自动修改坡度标注[否(0)/是(1)]", update, update, 0)) return false;
+    if (!M_GetInt(kAutoUpdateSlopes, update, update, 0)) return false;
   }
 }
 
@@ -51,15 +51,15 @@ bool askEdit(int choice) {
   SlopesMemory& memory = slopesMemory();
   if (choice == kPrefixes) {
     CString length, slope;
-    if (!M_GetStr(L"输入距离前缀字符(输入.表示空)", memory.lengthPrefix, length, 0) ||
-        !M_GetStr(L"输入坡度前缀字符(输入.表示空)", memory.slopePrefix, slope, 0))
+    if (!M_GetStr(kLengthPrefix, memory.lengthPrefix, length, 0) ||
+        !M_GetStr(kSlopePrefix, memory.slopePrefix, slope, 0))
       return false;
     if (length == L"." || slope == L".") length = slope = L"";
     memory.lengthPrefix = length;
     memory.slopePrefix = slope;
     return true;
   }
-  return M_GetReal(L"输入缩放比例", memory.factor, memory.factor, 0) && memory.factor != 1;
+  return M_GetReal(kSlopeLabelScale, memory.factor, memory.factor, 0) && memory.factor != 1;
 }
 
 }  // namespace
@@ -75,7 +75,7 @@ void chgdimhgt() {
     CString old, handle;
     const bool isMark = M_ElevMarkText(mark, L"", at, old, handle, 0) == 1;
     if (isMark) value = leadingNumber(old);
-    if (!M_GetReal(L"输入标高值", value, value, 0)) return;
+    if (!M_GetReal(kMarkValue, value, value, 0)) return;
     if (!isMark) continue;
     CString text;
     text.Format(L"%.*f", keptDecimals(old), value);
@@ -86,9 +86,7 @@ void chgdimhgt() {
 
 void ChgPoduDim() {
   SlopesMemory& memory = slopesMemory();
-  if (!M_GetInt(L"选择修改[整体缩放(0)/箭头缩放(1)/文字缩放(2)/改前缀(3)]", memory.editChoice,
-                memory.editChoice, 0))
-    return;
+  if (!M_GetInt(kSlopeLabelEdit, memory.editChoice, memory.editChoice, 0)) return;
   const int choice = memory.editChoice;
   if (choice >= kScaleAll && choice <= kPrefixes && !askEdit(choice)) return;
   const CString layer = M_GetLayerText(L"DM-POD", 0);
@@ -103,7 +101,7 @@ void ChgPoduDim() {
                                  {8, layer},
                                  {-4, L"AND>"},
                                  {-4, L"OR>"}}));
-  const wchar_t* prompts[2] = {L"\n选择需要修改的坡度标注:", L""};
+  const wchar_t* prompts[2] = {kSelectSlopeLabels, L""};
   SelectionSetGuard selection;
   if (acedSSGet(L":$", prompts, nullptr, filter.get(), selection.name()) != RTNORM) return;
   for (AcDbObjectId id : pxaSelectionSetIds(selection.name())) {

@@ -32,12 +32,11 @@ CString firstText(int choice, double length, double slope) {
 bool askFirst(ads_point first) {
   for (;;) {
     acedInitGet(0, L"P p");
-    const int rc = acedGetPoint(nullptr, L"\n输入第一点或[参数(P)]:", first);
+    const int rc = acedGetPoint(nullptr, kSlopeFirstPoint, first);
     if (rc == RTNORM) return true;
     if (rc != RTKWORD) return false;
     int& choice = slopesMemory().dimPoduChoice;
-    if (!M_GetInt(L"选择[只标坡度(0)/标坡度坡长(1)/加前缀(2)/上下标注(3)]", choice, choice, 0))
-      return false;
+    if (!M_GetInt(kSlopeLabelKind, choice, choice, 0)) return false;
   }
 }
 
@@ -54,7 +53,7 @@ void DimPodu() {
   for (;;) {
     ads_point a, b;
     if (!askFirst(a)) return;
-    if (acedGetPoint(a, L"\n第二点:", b) != RTNORM) return;
+    if (acedGetPoint(a, kSlopeSecondPoint, b) != RTNORM) return;
     const AcGePoint3d p1(a[0], a[1], 0), p2(b[0], b[1], 0);
     const double length = p1.distanceTo(p2);
     if (length == 0) return;
@@ -64,11 +63,11 @@ void DimPodu() {
       M_CalHgtByPt(triangles, p2, h2);
     }
     if (h1 == 0 || h2 == 0) {
-      if (!M_GetReal(L"输入第一点标高", h1, h1, 0) || !M_GetReal(L"输入第二点标高", h2, h2, 0))
+      if (!M_GetReal(kFirstPointHeight, h1, h1, 0) || !M_GetReal(kSecondPointHeight, h2, h2, 0))
         return;
     }
     double slope = slopeOf(h1, h2, length);
-    if (!M_GetReal(L"输入坡度值[%]", slope, slope, 0)) return;
+    if (!M_GetReal(kSlopeValue, slope, slope, 0)) return;
     const int choice = slopesMemory().dimPoduChoice;
     const SlopePlace place = slopePlace(p1, p2, 0.5);
     ads_name made;

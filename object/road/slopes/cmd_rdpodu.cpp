@@ -28,9 +28,6 @@
 namespace object {
 namespace {
 
-constexpr const wchar_t* kModeQuestion =
-    L"选择标注方式[单行无前缀(0)/双行无前缀(1)/单行加前缀(2)/双行加前缀(3)]";
-
 // What every label of a run takes.
 struct LabelStyle {
   CString layer = M_GetLayerText(L"DM-POD", 1);
@@ -65,7 +62,7 @@ bool pick(const wchar_t* prompt, AcDbObjectId& id) {
 // The length of the label: typed, picked along curves, or the default; false when the user ends.
 bool askLength(double offered, double& length, int& mode) {
   CString prompt;
-  prompt.Format(L"\n输入距离或[标注方式(T)/计算距离(D)]<%.2f>:", offered);
+  prompt.Format(L"%ls<%.2f>:", kSlopeLength, offered);
   acedInitGet(0, L"D d T t");
   double typed = 0;
   const int rc = acedGetDist(nullptr, prompt, &typed);
@@ -85,7 +82,7 @@ bool askLength(double offered, double& length, int& mode) {
     acutPrintf(L" %.2f", length);
     return true;
   }
-  if (!M_GetInt(kModeQuestion, mode, mode, 0)) return false;
+  if (!M_GetInt(kSlopeLabelMode, mode, mode, 0)) return false;
   length = offered;
   return true;
 }
@@ -95,7 +92,7 @@ bool askLength(double offered, double& length, int& mode) {
 int M_GetPickedCurveLength(double& length) {
   AcDbObjectIdArray curves;
   ads_name joined;
-  if (!M_GetMulCurParms(L"\n按次序选择曲线:", L"", curves, joined)) return 0;
+  if (!M_GetMulCurParms(kPickSlopeCurvesInOrder, L"", curves, joined)) return 0;
   AcDbObjectId id;
   int found = 0;
   if (acdbGetObjectId(id, joined) == Acad::eOk) {
@@ -115,9 +112,9 @@ void rdpodu() {
   const LabelStyle labels;
   for (;;) {
     PickedMark first, second;
-    if (!pick(L"\n选择第一标高块:", first.id)) return;
+    if (!pick(kFirstMark, first.id)) return;
     Highlighted firstShown(first.id);
-    if (!pick(L"\n选择第二标高块:", second.id)) return;
+    if (!pick(kSecondMark, second.id)) return;
     Highlighted secondShown(second.id);
     if (!first.read() || !second.read()) continue;
     const double offered = AcGePoint3d(first.at).distanceTo(second.at);
@@ -131,7 +128,7 @@ void rdpodu() {
 
 void allrdpodu() {
   int& mode = slopesMemory().allrdpoduMode;
-  if (!M_GetInt(kModeQuestion, mode, mode, 0)) return;
+  if (!M_GetInt(kSlopeLabelMode, mode, mode, 0)) return;
   M_InitRoadLayers();
   const LabelStyle labels;
   const AcDbObjectIdArray roads = roadCentreLines();

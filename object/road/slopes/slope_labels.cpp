@@ -11,6 +11,7 @@
 #include "object/road/heights/elev_marks.h"
 #include "object/road/junctions/line_ops.h"
 #include "object/road/road_layers/road_layers.h"
+#include "object/road/slopes/slopes_commands.h"
 #include "object/tools/annotations/radius_arrow.h"
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/curve_editing.h"
@@ -120,7 +121,7 @@ void M_MakeSlopeLabel(const CString& layer, AcDbObjectId style, const AcGePoint3
                       const AcGePoint3d& p2, double h1, double h2, double h, double length,
                       const CString& handle1, const CString& handle2, int askSlope, int mode) {
   double slope = slopeOf(h1, h2, length);
-  if (askSlope && !M_GetReal(L"输入坡度值(%)", slope, slope, 0)) return;
+  if (askSlope && !M_GetReal(kSlopePercent, slope, slope, 0)) return;
   if (length <= 0) return;
   const SlopePlace place = slopePlace(p1, p2, kAnchorShare);
   const std::vector<CString> texts = slopeTexts(mode, length, slope);

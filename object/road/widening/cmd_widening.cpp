@@ -18,9 +18,9 @@ namespace {
 // Taper, section and width asked in turn; stored only when none was cancelled.
 void M_GetWidenParams(WideningMemory& memory) {
   double taper = memory.taper, section = memory.section, width = memory.width;
-  if (!M_GetReal(L"输入缓冲段长度", memory.taper, taper, 0) ||
-      !M_GetReal(L"输入直线段长度", memory.section, section, 0) ||
-      !M_GetReal(L"输入拓宽的宽度", memory.width, width, 0))
+  if (!M_GetReal(kTaperLength, memory.taper, taper, 0) ||
+      !M_GetReal(kSectionLength, memory.section, section, 0) ||
+      !M_GetReal(kWidenWidth, memory.width, width, 0))
     return;
   memory.taper = taper;
   memory.section = section;
@@ -34,7 +34,7 @@ void tuokuan() {
   WideningMemory& memory = wideningMemory();
   for (;;) {
     int mode = memory.mode;
-    if (!M_GetInt(L"选择[参数设置(0)/自动(1)/人工(2)]", memory.mode, mode, 0)) return;
+    if (!M_GetInt(kWidenMode, memory.mode, mode, 0)) return;
     if (mode < 0 || mode > 2) return;
     memory.mode = mode;
     const WidenLengths lengths{memory.section, memory.taper};
@@ -55,10 +55,8 @@ void tuokuan() {
 void cvtrp() {
   M_InitRoadLayers();
   WideningMemory& memory = wideningMemory();
-  if (!M_GetInt(L"选择[圆角转方角(0)/方角转圆角(1)]", memory.direction, memory.direction, 0))
-    return;
-  if (memory.direction == 0 &&
-      !M_GetInt(L"选择方角处理方式[按半径值(0)/按路缘石(1)]", memory.method, memory.method, 0))
+  if (!M_GetInt(kCornerDirection, memory.direction, memory.direction, 0)) return;
+  if (memory.direction == 0 && !M_GetInt(kSquareCornerMethod, memory.method, memory.method, 0))
     return;
   SelectionSetGuard selection;
   if (!M_SelectAllByGroups(8, roadLayers().red, 0, L"LWPOLYLINE", selection.name())) return;

@@ -13,6 +13,7 @@
 #include "object/road/road_data/road_keys.h"
 #include "object/road/road_layers/road_layers.h"
 #include "object/road/widening/widening.h"
+#include "object/road/widening/widening_commands.h"
 #include "plandb/helpers/curve_editing.h"
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/points.h"
@@ -175,7 +176,7 @@ int M_WidenCornersAuto(const WidenLengths& lengths, double w) {
                                  {0, L"LWPOLYLINE"},
                                  {-4, L"OR>"},
                                  {-4, L"AND>"}}));
-  const wchar_t* prompts[2] = {L"\n选择交叉口圆弧<退出>:", L""};
+  const wchar_t* prompts[2] = {kSelectJunctionArcs, L""};
   SelectionSetGuard selection;
   if (acedSSGet(L":$", prompts, nullptr, filter.get(), selection.name()) != RTNORM) return 0;
   const AcDbObjectIdArray corners = pxaSelectionSetIds(selection.name());

@@ -12,6 +12,7 @@
 #include "object/road/junctions/line_ops.h"
 #include "object/road/road_layers/road_layers.h"
 #include "object/road/widening/widening.h"
+#include "object/road/widening/widening_commands.h"
 #include "object/road/widening/widening_memory.h"
 #include "object/road/widths/road_pick.h"
 #include "plandb/helpers/command_input.h"
@@ -164,15 +165,15 @@ int M_WidenCornerManual(const WidenLengths& lengths) {
   AcDbObjectId arcId, firstId, secondId;
   {
     std::optional<Highlighted> arcShown, firstShown, secondShown;
-    if (!pickCurve(L"\n选择圆弧段:", arcId)) return 0;
+    if (!pickCurve(kPickCornerArc, arcId)) return 0;
     arcShown.emplace(arcId);
-    if (!pickCurve(L"\n选择跟圆弧一端相连的线段:", firstId)) return 0;
+    if (!pickCurve(kPickFirstSide, firstId)) return 0;
     firstShown.emplace(firstId);
-    if (!M_GetReal(L"输入拓宽的宽度", memory.firstWidth, memory.firstWidth, 0) ||
-        !pickCurve(L"\n选择跟圆弧另一端相连的线段:", secondId))
+    if (!M_GetReal(kWidenWidth, memory.firstWidth, memory.firstWidth, 0) ||
+        !pickCurve(kPickSecondSide, secondId))
       return 0;
     secondShown.emplace(secondId);
-    if (!M_GetReal(L"输入拓宽的宽度", memory.secondWidth, memory.secondWidth, 0)) return 0;
+    if (!M_GetReal(kWidenWidth, memory.secondWidth, memory.secondWidth, 0)) return 0;
   }
   Opened<AcDbCurve> arc(arcId, AcDb::kForWrite), first(firstId, AcDb::kForWrite),
       second(secondId, AcDb::kForWrite);

@@ -13,13 +13,11 @@ namespace {
 
 // The mode, and with "精度设置(3)" the decimals and then the mode again. true with a mode to draw.
 bool askWidthChoice(WidthChoice& choice) {
-  if (!M_GetInt(L"选择[标总宽度(0)/标注车道宽(1)/详细标注(2)/精度设置(3)]", choice.mode,
-                choice.mode, 0))
-    return false;
+  if (!M_GetInt(kWidthDimMode, choice.mode, choice.mode, 0)) return false;
   if (choice.mode == 3) {
-    if (!M_GetInt(L"输入标注小数点后位数", choice.decimals, choice.decimals, 0)) return false;
+    if (!M_GetInt(kWidthDecimals, choice.decimals, choice.decimals, 0)) return false;
     choice.mode = 0;
-    if (!M_GetInt(L"选择[标总宽度(0)/标注车道宽(1)/详细标注(2)]", 0, choice.mode, 0)) return false;
+    if (!M_GetInt(kWidthDimKind, 0, choice.mode, 0)) return false;
   }
   return choice.mode >= kRedLineWidth && choice.mode <= kAllWidths;
 }

@@ -19,7 +19,7 @@ constexpr double kStep = 0.01;  // how far back along the road the direction is 
 
 int M_PickRoadCenterLine(const CString& layer, AcDbObjectId& road) {
   ResbufChain filter(roadFilter({{8, layer}}));
-  const wchar_t* prompts[2] = {L"\n选择道路中线:", L""};
+  const wchar_t* prompts[2] = {kPickRoadCentreLine, L""};
   SelectionSetGuard selection;
   const int rc = acedSSGet(L":$:S", prompts, nullptr, filter.get(), selection.name());
   if (rc == RTCAN) return 0;

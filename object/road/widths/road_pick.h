@@ -8,7 +8,8 @@
 
 namespace object {
 
-// One pick of "\n选择道路中线:" among the entities of the layer: 1 with the entity; 2 when a
+inline constexpr const wchar_t* kPickRoadCentreLine = L"\n选择道路中线:";
+// One pick of kPickRoadCentreLine among the entities of the layer: 1 with the entity; 2 when a
 // pick found nothing (pick again); 0 when the user ended with Enter or cancelled.
 int M_PickRoadCenterLine(const CString& layer, AcDbObjectId& road);
 

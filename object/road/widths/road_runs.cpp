@@ -51,7 +51,7 @@ void dimPickedRoads(const CString& layer, int decimals, int mode) {
     if (picked == 2) continue;
     Highlighted shown(road);
     ads_point at;
-    if (acedGetPoint(nullptr, L"\n点取标注位置:", at) == RTNORM)
+    if (acedGetPoint(nullptr, kPickDimPlace, at) == RTNORM)
       M_DimRoadAtPoint(layer, road, AcGePoint3d(at[0], at[1], at[2]), decimals, mode);
   }
 }

@@ -35,16 +35,13 @@ wchar_t keywordAnswer() {
 bool askDimSetting(wchar_t word, AcDbDatabase* db, double& h) {
   AnnotationsMemory& memory = annotationsMemory();
   switch (word) {
-    case L'F':
-      return M_GetStr(L"输入前缀字符", L"", memory.prefix, 0);
-    case L'L':
-      return M_GetStr(L"输入后缀字符", L"", memory.suffix, 0);
+    case L'F': return M_GetStr(kPrefixText, L"", memory.prefix, 0);
+    case L'L': return M_GetStr(kSuffixText, L"", memory.suffix, 0);
     case L'H':
-      if (!M_GetDist(L"输入字体高度", h, h, 0)) return false;
+      if (!M_GetDist(kFontHeight, h, h, 0)) return false;
       db->setTextsize(h);
       return true;
-    case L'U':
-      return M_GetInt(L"输入小数点后位数", memory.decimals, memory.decimals, 0);
+    case L'U': return M_GetInt(kDecimals, memory.decimals, memory.decimals, 0);
     case L'S':
       memory.snap = !memory.snap;
       acutPrintf(memory.snap ? L"捕捉开!" : L"捕捉关!");
@@ -64,9 +61,7 @@ void dimensionLoop(AcDbDatabase* db, int userSnaps) {
     M_SetOsMode(memory.snap ? kNearestSnap : userSnaps);
     acedInitGet(0, L"U u S s H h f F l L");
     ads_point picked;
-    const int answer = acedGetPoint(
-        nullptr, L"\n输入标注起点或[字体高度(H)/精确度(U)/捕捉(S)/前缀(F)/后缀(L)]<连续标注>:",
-        picked);
+    const int answer = acedGetPoint(nullptr, kDimStart, picked);
     AcGePoint3d start;
     if (answer == RTKWORD) {
       if (!askDimSetting(keywordAnswer(), db, h)) return;
@@ -82,7 +77,7 @@ void dimensionLoop(AcDbDatabase* db, int userSnaps) {
     M_SetOsMode(memory.snap ? kPerpendicularSnap : userSnaps);
     const ads_point from = {start.x, start.y, start.z};
     ads_point next;
-    if (acedGetPoint(from, L"\n标注的下一点:", next) != RTNORM) return;
+    if (acedGetPoint(from, kDimNextPoint, next) != RTNORM) return;
     M_ads_pt(next, last);
     chained = true;
     ads_name made;
@@ -95,18 +90,12 @@ void dimensionLoop(AcDbDatabase* db, int userSnaps) {
 bool askChangeValue(int choice) {
   AnnotationsMemory& m = annotationsMemory();
   switch (choice) {
-    case 0:
-      return M_GetDist(L"输入字体高度", m.height, m.height, 0);
-    case 1:
-      return M_GetInt(L"输入小数点后位数", m.changeDecimals, m.changeDecimals, 0);
-    case 2:
-      return M_GetStr(L"输入前缀字符", m.changePrefix, m.changePrefix, 0);
-    case 3:
-      return M_GetStr(L"输入后缀字符", m.changeSuffix, m.changeSuffix, 0);
-    case 4:
-      return M_GetReal(L"输入箭头块缩放比例", m.arrowFactor, m.arrowFactor, 0);
-    case 5:
-      return M_GetInt(L"选择[取消文字替代(0)/使用文字替代(1)]", m.textOverride, m.textOverride, 0);
+    case 0: return M_GetDist(kFontHeight, m.height, m.height, 0);
+    case 1: return M_GetInt(kDecimals, m.changeDecimals, m.changeDecimals, 0);
+    case 2: return M_GetStr(kPrefixText, m.changePrefix, m.changePrefix, 0);
+    case 3: return M_GetStr(kSuffixText, m.changeSuffix, m.changeSuffix, 0);
+    case 4: return M_GetReal(kArrowBlockScale, m.arrowFactor, m.arrowFactor, 0);
+    case 5: return M_GetInt(kTextOverride, m.textOverride, m.textOverride, 0);
     default:
       return true;
   }
@@ -168,14 +157,12 @@ void mydim() {
 
 void ChangeDim() {
   AnnotationsMemory& m = annotationsMemory();
-  if (!M_GetInt(L"选择修改[字高(0)/精度(1)/前缀(2)/后缀(3)/箭头块缩放(4)/文字替代(5)]", m.change,
-                m.change, 0))
-    return;
+  if (!M_GetInt(kDimChange, m.change, m.change, 0)) return;
   if (m.height == 0) M_GetTextHgt(m.height);
   if (!askChangeValue(m.change)) return;
   M_GetLayerText(L"DM-DIM", 1);
   ResbufChain filter(roadFilter({{0, L"DIMENSION"}}));
-  const wchar_t* prompts[2] = {L"\n选择需要修改的标注:", L""};
+  const wchar_t* prompts[2] = {kSelectDimsToChange, L""};
   SelectionSetGuard dims;
   if (acedSSGet(L":$", prompts, nullptr, filter.get(), dims.name()) != RTNORM) return;
   for (AcDbObjectId id : pxaSelectionSetIds(dims.name())) {

@@ -51,9 +51,9 @@ void convertText(AcDbObjectId id, int choice) {
 
 void att2txt() {
   int choice = 0;
-  if (!M_GetInt(L"选择[属性定义转文字(0)/文字转属性定义(1)]", 0, choice, 0)) return;
+  if (!M_GetInt(kTextOrAttdef, 0, choice, 0)) return;
   SelectionSetGuard set;
-  if (!selectWith(L"\n选择文字实体或属性定义实体:",
+  if (!selectWith(kSelectTextsOrAttdefs,
                   acutBuildList(-4, L"<OR", RTDXF0, L"text", RTDXF0, L"attdef", -4, L"OR>", 0),
                   set))
     return;
@@ -62,19 +62,16 @@ void att2txt() {
 
 void explodatt() {
   SelectionSetGuard set;
-  if (!selectWith(L"\n选择包含属性的图块或多重图块:", acutBuildList(RTDXF0, L"insert", 0), set))
-    return;
+  if (!selectWith(kSelectBlocksWithAttributes, acutBuildList(RTDXF0, L"insert", 0), set)) return;
   int choice = 0;
-  if (!M_GetInt(L"选择[删除隐藏属性(0)/保留隐藏属性(1)]", 0, choice, 0)) return;
+  if (!M_GetInt(kHiddenAttributes, 0, choice, 0)) return;
   for (AcDbObjectId id : pxaSelectionSetIds(set.name())) explodeOrSplit(id, choice);
 }
 
 void cvtblack() {
   AcDbDatabase* db = plandb::workingDatabase();
   if (!db) return;
-  const wchar_t* prompt = isBlack()
-                              ? L"\n再次处理会删除以前信息，是否继续[是(Y)/否(N)]<N>:"
-                              : L"\n真的删除所有颜色吗[是(Y)/否(N)]<N>:";
+  const wchar_t* prompt = isBlack() ? kBlackAgain : kBlackFirst;
   acedInitGet(0, L"Yes No");
   wchar_t answer[32] = {};
   if (acedGetKword(prompt, answer) != RTNORM || std::wstring(answer) != L"Yes") return;

@@ -80,8 +80,8 @@ bool placeArrowBlock(const CString& layer, double h, const AcGePoint3d& s, const
 
 bool twoPointAction(const CString& layer, double h) {
   ads_point first, direction;
-  if (acedGetPoint(nullptr, L"\n第一点:", first) != RTNORM) return false;
-  if (acedGetPoint(first, L"\n方向点:", direction) != RTNORM) return false;
+  if (acedGetPoint(nullptr, kArrowFirstPoint, first) != RTNORM) return false;
+  if (acedGetPoint(first, kArrowDirection, direction) != RTNORM) return false;
   AcGePoint3d s, d;
   M_ads_pt(first, s);
   M_ads_pt(direction, d);
@@ -91,8 +91,8 @@ bool twoPointAction(const CString& layer, double h) {
 bool alongCurveAction(const CString& layer, double h) {
   ads_name picked;
   ads_point at, direction;
-  if (acedEntSel(L"\n选择曲线实体:", picked, at) != RTNORM) return false;
-  if (acedGetPoint(at, L"\n方向点:", direction) != RTNORM) return false;
+  if (acedEntSel(kPickArrowCurve, picked, at) != RTNORM) return false;
+  if (acedGetPoint(at, kArrowDirection, direction) != RTNORM) return false;
   AcDbObjectId id;
   if (acdbGetObjectId(id, picked) != Acad::eOk) return false;
   Opened<AcDbCurve> curve(id, AcDb::kForRead);
@@ -145,7 +145,7 @@ void tjtukuai() {
 
 void mkArrow() {
   int& mode = blocksMemory().arrowMode;
-  if (!M_GetInt(L"选择[多段线箭头(0)/两点插入箭头块(1)/参照插入箭头块(2)]", mode, mode, 0)) return;
+  if (!M_GetInt(kArrowMode, mode, mode, 0)) return;
   const CString layer = M_GetLayerText(L"TX-TXT", 1);
   double h = 3.5;
   M_GetTextHgt(h);

@@ -4,6 +4,7 @@
 
 #include "host/db/polyline.h"
 #include "host/rx/print.h"
+#include "object/tools/boundaries/boundaries_commands.h"
 #include "object/tools/boundaries/boundary_memory.h"
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/drawing_settings.h"
@@ -62,7 +63,7 @@ void DrawPlanningLine(int kind) {
   const double unit = scaleUnit();
   BoundaryMemory& memory = boundaryMemory();
   int mode = 0;
-  if (!M_GetInt(L"选择[描边界(0)/按次选线(1)]", memory.mode, mode, 0)) return;
+  if (!M_GetInt(kPlanningLineInput, memory.mode, mode, 0)) return;
   memory.mode = mode;
   const CString layer = M_GetLayerText(line.key, 1);
   for (;;) {

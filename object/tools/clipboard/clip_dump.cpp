@@ -58,7 +58,7 @@ void skip(CArchive& in, DWORD size) {
 
 CString ended(int record, int count) {
   CString text;
-  text.Format(L"the dump ends inside format %d of %d", record + 1, count);
+  text.Format(L"转储文件在第%d个格式(共%d个)之内中断", record + 1, count);
   return text;
 }
 
@@ -83,7 +83,7 @@ ClipOutcome saveClipboard(const CString& path) {
     writeFormat(out, format);
   out.Close();
   file.Close();
-  if (!out.ok() || file.status() != Acad::eOk) return {true, L"the dump could not be written whole"};
+  if (!out.ok() || file.status() != Acad::eOk) return {true, L"转储文件未能完整写入"};
   return {true, {}};
 }
 
@@ -97,7 +97,7 @@ ClipOutcome loadClipboard(const CString& path) {
   if (in.remaining() == 0) return {true, {}};
   int count = 0;
   in >> count;
-  if (count < 0) return {true, L"the dump's count of formats is below 0"};
+  if (count < 0) return {true, L"转储文件的格式数小于0"};
   for (int record = 0; record < count; ++record) {
     int number = 0;
     CString name;

@@ -41,23 +41,19 @@ wchar_t keywordAnswer() {
 bool askSetting(wchar_t word, AcdbPxaZbJig& jig) {
   CoordMarkSettings& s = jig.settings;
   switch (word) {
-    case L'P':
-      return M_GetInt(L"输入小数点后位数", s.precision, s.precision, 0);
-    case L'A':
-      return M_GetInt(L"选择[建筑坐标(0)/测量坐标(1)]", s.survey, s.survey, 0);
-    case L'U':
-      return M_GetInt(L"选择[坐标值固定(0)/坐标值自动刷新(1)]", s.follow, s.follow, 0);
+    case L'P': return M_GetInt(kDecimals, s.precision, s.precision, 0);
+    case L'A': return M_GetInt(kCoordKind, s.survey, s.survey, 0);
+    case L'U': return M_GetInt(kCoordFollow, s.follow, s.follow, 0);
     case L'F': {
       int answer = 0;
-      if (!M_GetInt(L"选择[无(0)/空格(1)/等于号(2)/冒号(3)]", 0, answer, 0)) return false;
+      if (!M_GetInt(kCoordSeparator, 0, answer, 0)) return false;
       s.separator = separatorOfAnswer(answer);
       return true;
     }
-    case L'H':
-      return M_GetDist(L"输入字体高度", jig.height, jig.height, 0);
+    case L'H': return M_GetDist(kFontHeight, jig.height, jig.height, 0);
     case L'D': {
       double degrees = s.angle * 180 / kPi;
-      if (!M_GetDist(L"输入旋转角度", degrees, degrees, 2)) return false;
+      if (!M_GetDist(kCoordAngle, degrees, degrees, 2)) return false;
       s.angle = degrees * kPi / 180;
       if (s.angle < 0 || s.angle >= 2 * kPi) {
         s.angle = 0;
@@ -68,7 +64,7 @@ bool askSetting(wchar_t word, AcdbPxaZbJig& jig) {
     case L'C': {
       acedInitGet(0, L"Y y N n");
       wchar_t answer[32] = {};
-      const int rc = acedGetKword(L"\n不是交点,也标注吗[是(Y)/否(N)]<N>:", answer);
+      const int rc = acedGetKword(kMarkAnyPoint, answer);
       if (rc == RTCAN) return false;
       s.anyPoint = rc == RTNORM && std::towupper(answer[0]) == L'Y' ? 1 : 0;
       return true;
@@ -87,9 +83,7 @@ void placeMarks(AcdbPxaZbJig& jig) {
       plandb::SavedModes modes;
       M_SetOsMode(kIntersectionSnap);
       acedInitGet(0, L"P p H h D d C c A a F f U u");
-      answer = acedGetPoint(
-          nullptr, L"\n输入坐标点或[精度(P)/字高(H)/角度(D)/建筑坐标(A)/交点(C)/符号(F)/刷新(U)]:",
-          picked);
+      answer = acedGetPoint(nullptr, kCoordPoint, picked);
     }
     if (answer == RTKWORD) {
       if (!askSetting(keywordAnswer(), jig)) return;
@@ -130,34 +124,22 @@ struct MarkChange {
 bool askChange(int choice, AcDbDatabase* db, MarkChange& change) {
   int answer = 0;
   switch (choice) {
-    case 0:
-      change.kind = 0;
-      return M_GetDist(L"输入字体高度", db->textsize(), change.value, 0);
+    case 0: change.kind = 0; return M_GetDist(kFontHeight, db->textsize(), change.value, 0);
     case 1:
       change.kind = 5;
       change.text = currentStyleName(db);
       acutPrintf(L"\n使用当前字体:\"%s\"", change.text.GetString());
       return true;
-    case 2:
-      change.kind = 2;
-      return M_GetInt(L"选择单位[米(0)/毫米(1)]", 0, change.flag, 0);
-    case 3:
-      change.kind = 1;
-      return M_GetInt(L"输入小数点后位数", 3, change.flag, 0);
-    case 4:
-      change.kind = 3;
-      return M_GetInt(L"选择[建筑坐标(0)/测量坐标(1)]", 1, change.flag, 0);
+    case 2: change.kind = 2; return M_GetInt(kCoordUnit, 0, change.flag, 0);
+    case 3: change.kind = 1; return M_GetInt(kDecimals, 3, change.flag, 0);
+    case 4: change.kind = 3; return M_GetInt(kCoordKind, 1, change.flag, 0);
     case 5:
       change.kind = 6;
-      if (!M_GetInt(L"选择[无(0)/空格(1)/等于号(2)/冒号(3)]", 0, answer, 0)) return false;
+      if (!M_GetInt(kCoordSeparator, 0, answer, 0)) return false;
       change.flag = separatorOfAnswer(answer);
       return true;
-    case 6:
-      change.kind = 4;
-      return M_GetInt(L"选择[坐标值固定(0)/坐标值自动刷新(1)/固定值刷新(2)]", 0, change.flag, 0);
-    case 7:
-      change.kind = 7;
-      return M_GetInt(L"选择[隐藏十字(0)/显示十字(1)]", 0, change.flag, 0);
+    case 6: change.kind = 4; return M_GetInt(kCoordRefresh, 0, change.flag, 0);
+    case 7: change.kind = 7; return M_GetInt(kCoordCross, 0, change.flag, 0);
     default:
       return false;
   }
@@ -184,13 +166,11 @@ void chgzb() {
   AcDbDatabase* db = workingDrawing();
   if (!db) return;
   int& choice = coordinatesMemory().change;
-  if (!M_GetInt(L"\n修改[字高(0)/字型(1)/单位(2)/精度(3)/建筑坐标(4)/符号(5)/刷新(6)/十字(7)]",
-                choice, choice, 0))
-    return;
+  if (!M_GetInt(kCoordChange, choice, choice, 0)) return;
   MarkChange change;
   if (!askChange(choice, db, change)) return;
   ResbufChain filter(roadFilter({{0, L"PXA_ZB"}}));
-  const wchar_t* prompts[2] = {L"\n选择坐标<全选>:", L""};
+  const wchar_t* prompts[2] = {kSelectCoordsOrAll, L""};
   SelectionSetGuard marks;
   const int rc = acedSSGet(L":$", prompts, nullptr, filter.get(), marks.name());
   if (rc == RTCAN) return;

@@ -1,6 +1,7 @@
 #include "object/tools/coordinates/coord_mark_jig.h"
 
 #include "host/db/opened.h"
+#include "object/tools/coordinates/coordinates_commands.h"
 #include "plandb/entities/drafting/coordinate_marker.h"
 
 namespace object {
@@ -37,7 +38,7 @@ bool AcdbPxaZbJig::place(const AcGePoint3d& point) {
   mark_->SetSingleParm(8, L"", settings.angle, 0);
   mark_->setLayer(layer_.GetString());
   cursor_ = point;
-  setDispPrompt(L"\n输入位置点:");
+  setDispPrompt(kCoordLabelPoint);
   if (drag() == kCancel) {
     delete mark_;
     mark_ = nullptr;

@@ -45,7 +45,7 @@ bool toAnonymousBlock(AcDbObjectId id) {
 
 void cvtunblk() {
   SelectionSetGuard set;
-  if (!selectWith(L"\n选择需转换的图块:", acutBuildList(RTDXF0, L"insert", 0), set)) return;
+  if (!selectWith(kSelectBlocksToConvert, acutBuildList(RTDXF0, L"insert", 0), set)) return;
   int count = 0;
   for (AcDbObjectId id : pxaSelectionSetIds(set.name()))
     if (toAnonymousBlock(id)) ++count;
@@ -54,9 +54,9 @@ void cvtunblk() {
 
 void mkunblk() {
   SelectionSetGuard set;
-  if (!selectWith(L"\n选择实体:", nullptr, set)) return;
+  if (!selectWith(kSelectToBlock, nullptr, set)) return;
   ads_point picked;
-  if (acedGetPoint(nullptr, L"\n插入点:", picked) != RTNORM) return;
+  if (acedGetPoint(nullptr, kBlockInsertionPoint, picked) != RTNORM) return;
   AcGePoint3d at;
   M_ads_pt(picked, at);
   ads_name made;

@@ -73,7 +73,7 @@ void pasteAsBlock(AcDbDatabase* into, AcDbDatabase* source, const CString& name)
 
 void CpyEnt() {
   SelectionSetGuard set;
-  if (!pickfirstOrAsk(L"\n选择需复制的实体:", set)) return;
+  if (!pickfirstOrAsk(kSelectToCopy, set)) return;
   AcDbDatabase* db = plandb::workingDatabase();
   if (!db) return;
   CString path, why;
@@ -85,7 +85,7 @@ void CpyEnt() {
 
 void PstEnt() {
   int option = copyPasteMemory().pasteOption;
-  if (!M_GetInt(L"图块插入后[不炸开(0)/炸开(1)]", option, option, 0)) return;
+  if (!M_GetInt(kPasteExploded, option, option, 0)) return;
   copyPasteMemory().pasteOption = option;
   CString path;
   if (!M_GetTmpDwgPath(path)) return;

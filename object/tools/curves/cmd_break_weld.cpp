@@ -44,7 +44,7 @@ void M_BreakAtPoint(const AcGePoint3d& point) {
 // The crossings of every pair of selected curves, neither extended.
 bool M_CurvePairInters(AcGePoint3dArray& points) {
   ResbufChain filter(curveFilter());
-  const wchar_t* prompts[2] = {L"\n选择线段:", L""};
+  const wchar_t* prompts[2] = {kSelectSegments, L""};
   SelectionSetGuard curves;
   if (acedSSGet(L":$", prompts, nullptr, filter.get(), curves.name()) != RTNORM) return false;
   const AcDbObjectIdArray ids = pxaSelectionSetIds(curves.name());
@@ -102,7 +102,7 @@ bool weldArcs(AcDbArc* first, const AcDbArc* second) {
 void brkpt() {
   acedInitGet(0, L"M m");
   ads_point at;
-  const int rc = acedGetPoint(nullptr, L"\n点取要打断的交点或[打断多个交点(M)]:", at);
+  const int rc = acedGetPoint(nullptr, kBreakPoint, at);
   if (rc == RTNORM) {
     M_BreakAtPoint(AcGePoint3d(at[0], at[1], at[2]));
     return;
@@ -115,10 +115,10 @@ void brkpt() {
 }
 
 void wedline() {
-  const AcDbObjectId firstId = pick(L"\n选择第一线段:");
+  const AcDbObjectId firstId = pick(kFirstSegment);
   if (firstId.isNull()) return;
   if (Opened<AcDbEntity> shown{firstId, AcDb::kForRead}) shown->highlight();
-  const AcDbObjectId secondId = pick(L"\n选择第二线段:");
+  const AcDbObjectId secondId = pick(kSecondSegment);
   if (Opened<AcDbEntity> shown{firstId, AcDb::kForRead}) shown->unhighlight();
   if (secondId.isNull() || secondId == firstId) return;
   Opened<AcDbEntity> first(firstId, AcDb::kForWrite);

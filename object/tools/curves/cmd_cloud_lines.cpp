@@ -60,7 +60,7 @@ void drawPointLine(const LineKind& kind) {
     ads_point from = {last.x, last.y, 0};
     acedInitGet(0, haveFirst ? L"U u C c" : kind.firstKeywords);
     const int rc = acedGetPoint(haveFirst ? from : nullptr,
-                                haveFirst ? L"\n输入下一点或[回退(U)]:" : kind.firstPrompt, at);
+                                haveFirst ? kNextPointOrUndo : kind.firstPrompt, at);
     if (rc == RTKWORD) {
       wchar_t keyword[32] = {};
       acedGetInput(keyword);
@@ -135,8 +135,8 @@ void M_SpikeVertex(const ads_name name, const AcGePoint2d& point, double angle, 
 
 void mkcloud() {
   CurvesMemory& kept = curvesMemory();
-  LineKind cloud{L"\n输入第一点或[角度(D)]:", L"D d",
-                 [&](const wchar_t*) { return askAngle(L"输入角度值", kept.cloudAngle); },
+  LineKind cloud{kCloudFirstPoint, L"D d",
+                 [&](const wchar_t*) { return askAngle(kCloudAngle, kept.cloudAngle); },
                  [&](const AcGePoint2d& a, const AcGePoint2d& b) {
                    const double bulge = std::tan(kept.cloudAngle / 4);
                    return std::vector<std::pair<AcGePoint2d, double>>{{a, bulge}, {b, bulge}};
@@ -149,12 +149,12 @@ void mkcloud() {
 
 void mkZYL() {
   CurvesMemory& kept = curvesMemory();
-  LineKind spiked{L"\n输入第一点或[角度(D)/刺长(L)]:", L"D d L l",
+  LineKind spiked{kSpikeFirstPoint, L"D d L l",
                   [&](const wchar_t* keyword) {
                     if (std::towupper(keyword[0]) == L'D')
-                      return askAngle(L"\n输入角度值", kept.spikeAngle);
+                      return askAngle(kSpikeAngle, kept.spikeAngle);
                     double ratio = 0;
-                    if (!M_GetReal(L"输入针刺长度比值", kept.spikeRatio, ratio, 0) || ratio <= 0)
+                    if (!M_GetReal(kSpikeRatio, kept.spikeRatio, ratio, 0) || ratio <= 0)
                       return false;
                     kept.spikeRatio = ratio;
                     return true;

@@ -21,7 +21,7 @@ constexpr double kLeastGap = 0.0001;
 bool selectJoinable(SelectionSetGuard& set) {
   ResbufChain filter(acutBuildList(-4, L"<OR", RTDXF0, L"line", RTDXF0, L"arc", RTDXF0, L"POLYLINE",
                                    RTDXF0, L"LWPOLYLINE", -4, L"OR>", 0));
-  const wchar_t* prompts[2] = {L"\n选择直线、园弧或多折线:", L""};
+  const wchar_t* prompts[2] = {kSelectLinesArcsPlines, L""};
   return acedSSGet(L":$", prompts, nullptr, filter.get(), set.name()) == RTNORM;
 }
 
@@ -83,18 +83,16 @@ void LnJoin() {
   CurvesMemory& kept = curvesMemory();
   for (;;) {
     int mode = 0;
-    if (!M_GetInt(L"选择[设置线宽(0)/设置间隔(1)/宽间隔连接(2)/普通连接(3)]", kept.joinMode, mode,
-                  0))
-      return;
+    if (!M_GetInt(kJoinMode, kept.joinMode, mode, 0)) return;
     kept.joinMode = mode;
     if (mode == 0) {
       double width = 0;
-      if (!M_GetReal(L"输入多段线宽度", kept.joinWidth, width, 0)) return;
+      if (!M_GetReal(kJoinWidth, kept.joinWidth, width, 0)) return;
       kept.joinWidth = width < 0 ? 0 : width;
       kept.joinMode = 3;
     } else if (mode == 1) {
       double gap = 0;
-      if (!M_GetDist(L"输入间隔长度", kept.joinGap, gap, 0)) return;
+      if (!M_GetDist(kJoinGap, kept.joinGap, gap, 0)) return;
       kept.joinGap = gap < kLeastGap ? kLeastGap : gap;
       kept.joinMode = 2;
     } else if (mode == 2) {

@@ -86,11 +86,11 @@ void myofst() {
   ResbufChain filter(acutBuildList(-4, L"<OR", RTDXF0, L"LINE", RTDXF0, L"ARC", RTDXF0, L"CIRCLE",
                                    RTDXF0, L"SPLINE", RTDXF0, L"LWPOLYLINE", RTDXF0, L"ELLIPSE", -4,
                                    L"OR>", 0));
-  const wchar_t* prompts[2] = {L"\n选择直线、园弧或多折线:", L""};
+  const wchar_t* prompts[2] = {kSelectLinesArcsPlines, L""};
   SelectionSetGuard curves;
   if (acedSSGet(L":$", prompts, nullptr, filter.get(), curves.name()) != RTNORM) return;
   double distance = 0;
-  if (!M_GetDist(L"输入偏移距离", 1, distance, 0)) return;
+  if (!M_GetDist(kOffsetDistance, 1, distance, 0)) return;
   for (AcDbObjectId id : pxaSelectionSetIds(curves.name())) {
     ads_name curve;
     if (acdbGetAdsName(curve, id) == Acad::eOk)
@@ -102,7 +102,7 @@ void qtrim() {
   for (;;) {
     ads_name picked;
     ads_point at;
-    if (acedEntSel(L"\n选择实体:", picked, at) != RTNORM) return;
+    if (acedEntSel(kPickToTrim, picked, at) != RTNORM) return;
     AcDbObjectId id;
     if (acdbGetObjectId(id, picked) == Acad::eOk) quickTrim(id, at);
   }
@@ -110,7 +110,7 @@ void qtrim() {
 
 void delmuline() {
   ResbufChain filter(acutBuildList(RTDXF0, L"LINE", 0));
-  const wchar_t* prompts[2] = {L"\n选择直线:", L""};
+  const wchar_t* prompts[2] = {kSelectLines, L""};
   SelectionSetGuard lines;
   if (acedSSGet(L":$", prompts, nullptr, filter.get(), lines.name()) != RTNORM) return;
   const AcDbObjectIdArray ids = pxaSelectionSetIds(lines.name());

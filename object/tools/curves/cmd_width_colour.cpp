@@ -31,10 +31,10 @@ void takeLayerColour(AcDbEntity* entity) {
 
 void chgwid() {
   double width = 0;
-  if (!M_GetDist(L"输入线宽", curvesMemory().width, width, 2)) return;
+  if (!M_GetDist(kConstantWidth, curvesMemory().width, width, 2)) return;
   curvesMemory().width = width;
   SelectionSetGuard set;
-  if (!selectWith(L"\n选择曲线实体:",
+  if (!selectWith(kSelectCurvesToWiden,
                   acutBuildList(-4, L"<OR", RTDXF0, L"line", RTDXF0, L"arc", RTDXF0, L"circle",
                                 RTDXF0, L"POLYLINE", RTDXF0, L"SPLINE", RTDXF0, L"ELLIPSE", RTDXF0,
                                 L"LWPOLYLINE", -4, L"OR>", 0),
@@ -48,12 +48,12 @@ void chgwid() {
 
 void chgclr() {
   int option = 0;
-  if (!M_GetInt(L"选择[选择颜色(0)/赋予图层颜色(1)]", 0, option, 0)) return;
+  if (!M_GetInt(kColourChoice, 0, option, 0)) return;
   AcCmColor chosen;
   chosen.setColorIndex(256);
   if (option == 0 && !acedSetColorDialogTrueColor(chosen, false, chosen)) return;
   SelectionSetGuard set;
-  if (!selectWith(L"\n选择需改变颜色的实体:", nullptr, set)) return;
+  if (!selectWith(kSelectToRecolour, nullptr, set)) return;
   if (option != 0 && option != 1) return;
   for (AcDbObjectId id : pxaSelectionSetIds(set.name())) {
     Opened<AcDbEntity> entity(id, AcDb::kForWrite);

@@ -24,7 +24,7 @@ constexpr PxaFileChoice kCutOutFileChoice = {
 
 // The ring of exactly one picked lightweight polyline; false when the pick gives anything else.
 bool pickBoundary(BoundaryRing& ring) {
-  const wchar_t* prompts[2] = {L"\n选择边界闭合多段线:", L""};
+  const wchar_t* prompts[2] = {kCutOutBoundary, L""};
   ResbufChain filter(acutBuildList(RTDXF0, L"LWPOLYLINE", 0));
   SelectionSetGuard set;
   if (acedSSGet(L":$:S", prompts, nullptr, filter.get(), set.name()) != RTNORM) return false;
@@ -41,12 +41,12 @@ bool pickBoundary(BoundaryRing& ring) {
 bool askBoundary(BoundaryRing& ring) {
   acedInitGet(0, L"P p");
   ads_point first;
-  const int answer = acedGetPoint(nullptr, L"\n指定第一角点或[多段线边界(P)]:", first);
+  const int answer = acedGetPoint(nullptr, kCutOutFirstCorner, first);
   if (answer == RTKWORD) {
     if (!pickBoundary(ring)) return false;
   } else if (answer == RTNORM) {
     ads_point second;
-    if (acedGetCorner(first, L"\n指定另一角点<退出>:", second) != RTNORM) return false;
+    if (acedGetCorner(first, kCutOutOtherCorner, second) != RTNORM) return false;
     AcGePoint3d a, b;
     M_ads_pt(first, a);
     M_ads_pt(second, b);
@@ -99,7 +99,7 @@ void CutObjOut() {
   BoundaryRing ring;
   if (!askBoundary(ring)) return;
   int mode = cutOutMemory().outputMode;
-  if (!M_GetInt(L"选择[文件输出(0)/移动(1)]", mode, mode, 0)) return;
+  if (!M_GetInt(kCutOutMode, mode, mode, 0)) return;
   cutOutMemory().outputMode = mode;
   CString path;
   if (mode == 0) {

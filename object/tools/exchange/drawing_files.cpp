@@ -12,7 +12,7 @@ bool writeEntitiesFile(AcDbDatabase* from, const AcDbObjectIdArray& ids, const C
                        CString& why) {
   AcDbDatabase* written = nullptr;
   if (from->wblock(written, ids, AcGePoint3d(0, 0, 0)) != Acad::eOk || !written) {
-    why = L"the entities could not be written out";
+    why = L"实体未能写出";
     return false;
   }
   std::unique_ptr<AcDbDatabase> owned(written);

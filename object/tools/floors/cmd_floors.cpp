@@ -41,7 +41,7 @@ void laydim() {
   int& last = floorsMemory().floors;
   for (;;) {
     CString prompt;
-    prompt.Format(L"\n输入建筑层数<%d>:", last);
+    prompt.Format(L"%ls<%d>:", kFloorCount, last);
     int floors = last;
     const int answer = acedGetInt(prompt.GetString(), &floors);
     if (answer == RTNORM)
@@ -55,10 +55,10 @@ void laydim() {
 
 void setbudtyp() {
   int answer = 0;
-  if (!M_GetInt(L"输入建筑类型[住宅(0)/公建(1)/厂房(2)/仓库(3)]", 0, answer, 0)) return;
+  if (!M_GetInt(kBuildingKind, 0, answer, 0)) return;
   const CString kind = buildingKindOf(answer);
   ResbufChain filter(floorBlockFilter());
-  const wchar_t* prompts[2] = {L"\n选择层数实体块:", L""};
+  const wchar_t* prompts[2] = {kSelectFloorBlocks, L""};
   SelectionSetGuard blocks;
   if (acedSSGet(L":$", prompts, nullptr, filter.get(), blocks.name()) != RTNORM) return;
   Adesk::Int32 count = 0;
@@ -72,7 +72,7 @@ void setbudtyp() {
 
 void setzmj() {
   double area = 0;
-  if (!M_GetReal(L"输入总用地面积", 0, area, 0) || area < 0.1) return;
+  if (!M_GetReal(kTotalSiteArea, 0, area, 0) || area < 0.1) return;
   CString text;
   text.Format(L"%.2f", area);
   M_SetXrecord(L"zydmj", text);
@@ -80,7 +80,7 @@ void setzmj() {
 
 void areatj() {
   ResbufChain filter(floorBlockFilter());
-  const wchar_t* prompts[2] = {L"\n选择层数实体块<全选>:", L""};
+  const wchar_t* prompts[2] = {kSelectFloorBlocksOrAll, L""};
   SelectionSetGuard blocks;
   const int rc = acedSSGet(L":$", prompts, nullptr, filter.get(), blocks.name());
   if (rc == RTCAN) return;

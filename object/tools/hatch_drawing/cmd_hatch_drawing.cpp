@@ -30,7 +30,7 @@ constexpr int kGreen = 3;
 // nothing was picked.
 bool SelectCurvesForHatch() {
   ResbufChain filter(plandb::pathCurveFilter());
-  const wchar_t* prompts[2] = {L"\n按次序选择曲线实体:", L""};
+  const wchar_t* prompts[2] = {kSelectCurvesToHatch, L""};
   SelectionSetGuard picked;
   if (acedSSGet(L":$", prompts, nullptr, filter.get(), picked.name()) != RTNORM) return false;
   const AcDbObjectIdArray curves = pxaSelectionSetIds(picked.name());
@@ -48,13 +48,13 @@ bool SelectCurvesForHatch() {
 bool askGrassDiameter(HatchDrawingMemory& memory) {
   for (;;) {
     CString prompt;
-    prompt.Format(L"\n输入直径或[填充图案比例(S)]<%.2f>:", memory.grassDiameter);
+    prompt.Format(L"%ls<%.2f>:", kGrassDiameter, memory.grassDiameter);
     acedInitGet(0, L"S s");
     double diameter = 0;
     const int rc = acedGetDist(nullptr, prompt.GetString(), &diameter);
     if (rc == RTKWORD) {
       double scale = 0;
-      if (!M_GetDist(L"输入距离", memory.grassScale, scale, 0)) return false;
+      if (!M_GetDist(kGrassPatternScale, memory.grassScale, scale, 0)) return false;
       memory.grassScale = scale;
       continue;
     }

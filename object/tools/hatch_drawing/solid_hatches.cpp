@@ -5,6 +5,7 @@
 
 #include "host/db/polyline.h"
 #include "host/ed/grread.h"
+#include "object/tools/hatch_drawing/hatch_drawing_commands.h"
 #include "object/tools/hatch_drawing/hatch_drawing_memory.h"
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/entity_creation.h"
@@ -45,7 +46,7 @@ void drawPiece(const AcGePoint3d& from, const AcGePoint3d& to) {
 bool PromptLandUseCode(CString& layer) {
   HatchDrawingMemory& memory = hatchDrawingMemory();
   CString code;
-  if (!M_GetStr(L"输入用地性质", memory.landUseCode, code, 0) || code.IsEmpty()) return false;
+  if (!M_GetStr(kLandUseCode, memory.landUseCode, code, 0) || code.IsEmpty()) return false;
   code.MakeUpper();
   memory.landUseCode = code;
   layer = M_GetLayerText(L"YD-" + code, 1);

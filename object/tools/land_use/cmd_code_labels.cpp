@@ -72,7 +72,7 @@ enum class Pick { kNone, kMissed, kHatch };
 // One hatch picked; a pick of nothing (ERRNO 0) asks again, anything else ends.
 Pick PickOneHatch(AcDbObjectId& hatch) {
   ResbufChain filter(acutBuildList(RTDXF0, L"hatch", 0));
-  const wchar_t* prompts[2] = {L"\n选择填充实体:", L""};
+  const wchar_t* prompts[2] = {kPickHatch, L""};
   SelectionSetGuard picked;
   const int rc = acedSSGet(L":$:S", prompts, nullptr, filter.get(), picked.name());
   if (rc == RTNORM) {
@@ -104,7 +104,7 @@ void labelByHand(const LabelStyle& style) {
 void AutoLabelHatches(const LabelStyle& style) {
   ResbufChain filter(acutBuildList(RTDXF0, L"HATCH", 0));
   AcDbObjectIdArray hatches;
-  if (!pickLabelsOrAll(L"\n选择地块填充实体<全选>:", filter.get(), hatches)) return;
+  if (!pickLabelsOrAll(kSelectParcelHatchesOrAll, filter.get(), hatches)) return;
   for (AcDbObjectId hatch : hatches) AutoLabelHatch(hatch, style);
 }
 
@@ -114,9 +114,7 @@ void htchins() {
   LandUseMemory& memory = landUseMemory();
   int option = 0;
   for (;;) {
-    if (!M_GetInt(L"选择[实心模式(0)/空心模式(1)/自动处理(2)/手工处理(3)]", memory.htchinsOption,
-                  option, 0))
-      return;
+    if (!M_GetInt(kLabelMode, memory.htchinsOption, option, 0)) return;
     if (option != 0 && option != 1) break;
     memory.hollow = option;
     acutPrintf(option ? L"\n采用空心模式!" : L"\n采用实心模式!");
@@ -132,7 +130,7 @@ void htchins() {
 
 void htchdel() {
   ResbufChain filter(acutBuildList(RTDXF0, L"hatch", 0));
-  const wchar_t* prompts[2] = {L"\n选择用地填充:", L""};
+  const wchar_t* prompts[2] = {kSelectLandUseHatches, L""};
   SelectionSetGuard picked;
   if (acedSSGet(L":$", prompts, nullptr, filter.get(), picked.name()) != RTNORM) return;
   for (AcDbObjectId hatch : pxaSelectionSetIds(picked.name())) {
@@ -146,11 +144,9 @@ void addhtchtxt() {
   LandUseMemory& memory = landUseMemory();
   ads_name picked;
   ads_point at;
-  while (acedEntSel(L"\n选择填充实体:", picked, at) == RTNORM) {
+  while (acedEntSel(kPickHatch, picked, at) == RTNORM) {
     CString reply;
-    if (!M_GetStr(L"输入一个汉字[删除(0)/小(1)/中(2)/幼(3)/电(4)/油(5)/消(6)]",
-                  memory.facilityAnswer, reply, 0))
-      return;
+    if (!M_GetStr(kFacilityCharacter, memory.facilityAnswer, reply, 0)) return;
     memory.facilityAnswer = reply;
     AcDbObjectId id;
     acdbGetObjectId(id, picked);
@@ -163,13 +159,13 @@ void CodeScale() {
   LandUseMemory& memory = landUseMemory();
   if (memory.codeHeight == 0) memory.codeHeight = 2 * drawingTextHeightOr35();
   double height = 0;
-  if (!M_GetDist(L"输入新的字体高度", memory.codeHeight, height, 0)) return;
+  if (!M_GetDist(kCodeHeight, memory.codeHeight, height, 0)) return;
   memory.codeHeight = height;
   const CString layer = M_GetLayerText(kCodeKey, 1);
   ResbufChain filter(acutBuildList(-4, L"<AND", 8, layer.GetString(), -4, L"<OR", RTDXF0, L"TEXT",
                                    RTDXF0, L"LWPOLYLINE", -4, L"OR>", -4, L"AND>", 0));
   AcDbObjectIdArray labels;
-  if (!pickLabelsOrAll(L"\n选择用地性质代码及圆圈<全选>:", filter.get(), labels)) return;
+  if (!pickLabelsOrAll(kSelectCodeLabelsOrAll, filter.get(), labels)) return;
   for (AcDbObjectId label : labels) ScaleCodeLabel(label, height);
 }
 

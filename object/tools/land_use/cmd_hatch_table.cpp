@@ -13,7 +13,7 @@ namespace {
 // The hatches picked, or every hatch of the drawing when nothing is picked; false on cancel.
 bool pickHatchesOrAll(AcDbObjectIdArray& ids) {
   ResbufChain filter(acutBuildList(RTDXF0, L"hatch", 0));
-  const wchar_t* prompts[2] = {L"\n选择填充实体<全选>:", L""};
+  const wchar_t* prompts[2] = {kSelectHatchesOrAll, L""};
   SelectionSetGuard picked;
   const int rc = acedSSGet(L":$", prompts, nullptr, filter.get(), picked.name());
   if (rc == RTCAN) return false;

@@ -107,7 +107,7 @@ plandb::ParameterFileRead readHatchTableFile(HatchRows& rows) {
 bool writeHatchTableFile(const HatchRows& rows, CString& why) {
   CString folder;
   if (!M_GetPxaDataDir(folder)) {
-    why = CString(kHatchTableFile) + L": no data folder";
+    why = CString(kHatchTableFile) + L": 没有数据目录";
     return false;
   }
   const CString path = folder + kHatchTableFile;

@@ -68,7 +68,7 @@ AcDbDatabase* workingDrawing() { return acdbHostApplicationServices()->workingDa
 // Asks a text in which blanks are allowed: false on cancel.
 bool askText(CString& text) {
   wchar_t answer[256] = {};
-  if (acedGetString(1, L"\n输入字符串:", answer) != RTNORM) return false;
+  if (acedGetString(1, kLinetypeText, answer) != RTNORM) return false;
   text = answer;
   return true;
 }
@@ -110,7 +110,7 @@ void shplt() {
 void listlt() {
   ads_name picked;
   ads_point at;
-  if (acedEntSel(L"\n选择实体:", picked, at) != RTNORM) return;
+  if (acedEntSel(kPickLinetypeEntity, picked, at) != RTNORM) return;
   AcDbObjectId id;
   if (acdbGetObjectId(id, picked) != Acad::eOk) return;
   CString name;
@@ -150,9 +150,9 @@ void chglsc() {
     kept.periodSet = true;
   }
   double period = 0;
-  if (!M_GetDist(L"输入线型一个周期的长度", kept.period, period, 0)) return;
+  if (!M_GetDist(kLinetypePeriod, kept.period, period, 0)) return;
   kept.period = period;
-  const wchar_t* prompts[2] = {L"\n选择需修改线型比例的实体:", L""};
+  const wchar_t* prompts[2] = {kSelectToRescaleLinetype, L""};
   SelectionSetGuard set;
   if (acedSSGet(L":$", prompts, nullptr, nullptr, set.name()) != RTNORM) return;
   for (AcDbObjectId id : pxaSelectionSetIds(set.name())) {
@@ -175,7 +175,7 @@ void mktlx() {
   ResbufChain filter(acutBuildList(-4, L"<OR", RTDXF0, L"LINE", RTDXF0, L"ARC", RTDXF0, L"CIRCLE",
                                    RTDXF0, L"SPLINE", RTDXF0, L"ELLIPSE", RTDXF0, L"LWPOLYLINE",
                                    RTDXF0, L"POLYLINE", -4, L"OR>", 0));
-  const wchar_t* prompts[2] = {L"\n选择直线、园弧或多段线:", L""};
+  const wchar_t* prompts[2] = {kSelectRailwayCurves, L""};
   SelectionSetGuard set;
   if (acedSSGet(L":$", prompts, nullptr, filter.get(), set.name()) != RTNORM) return;
   const double w = scale / 1000.0;

@@ -50,16 +50,16 @@ void inscrk() {
     M_SetOsMode(0);
     acedInitGet(0, L"H h");
     ads_point picked;
-    const int answer = acedGetPoint(nullptr, L"\n输入插入点或[字体高度(H)]:", picked);
+    const int answer = acedGetPoint(nullptr, kEntrancePoint, picked);
     if (answer == RTKWORD) {
-      if (!M_GetDist(L"输入字体高度", h, h, 0)) return;
+      if (!M_GetDist(kFontHeight, h, h, 0)) return;
       M_SetSysVar(L"TEXTSIZE", h);
       continue;
     }
     if (answer != RTNORM) return;
     M_SetOsMode(kPerpendicularSnap);
     ads_point referencePicked;
-    if (acedGetPoint(picked, L"\n参照点:", referencePicked) != RTNORM) continue;
+    if (acedGetPoint(picked, kReferencePoint, referencePicked) != RTNORM) continue;
     AcGePoint3d p, reference;
     M_ads_pt(picked, p);
     M_ads_pt(referencePicked, reference);

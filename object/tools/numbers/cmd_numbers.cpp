@@ -46,13 +46,13 @@ double textSize() {
 
 void addtxt() {
   int& option = numbersMemory().arithmetic;
-  if (!M_GetInt(L"选择[加(0)/减(1)/乘(2)/除(3)/百分比(4)/比例(5)]", option, option, 0)) return;
+  if (!M_GetInt(kArithmetic, option, option, 0)) return;
   if (option == kRatio) {
     M_RatioNumbers();
     return;
   }
   if (option < kAdd || option > kRatio) return;
-  const AcDbObjectIdArray ids = selectWith(L"\n选择数字:", numberTextFilter());
+  const AcDbObjectIdArray ids = selectWith(kSelectNumbers, numberTextFilter());
   if (ids.isEmpty()) return;
   TextNumber look;
   std::vector<std::optional<double>> numbers;
@@ -72,12 +72,14 @@ void addtxt() {
 void myscale() {
   double& last = numbersMemory().scale;
   double factor = last;
-  if (!M_GetReal(L"输入缩放的比例", last, factor, 0) || factor <= 0) return;
+  if (!M_GetReal(kScaleFactor, last, factor, 0) || factor <= 0) return;
   last = factor;
-  const AcDbObjectIdArray ids =
-      selectWith(L"\n选择文字、图块、园或椭圆:",
-                 roadFilter({{-4, L"<OR"}, {0, L"INSERT"}, {0, L"TEXT"}, {0, L"CIRCLE"},
-                             {0, L"ELLIPSE"}, {-4, L"OR>"}}));
+  const AcDbObjectIdArray ids = selectWith(kSelectToScale, roadFilter({{-4, L"<OR"},
+                                                                       {0, L"INSERT"},
+                                                                       {0, L"TEXT"},
+                                                                       {0, L"CIRCLE"},
+                                                                       {0, L"ELLIPSE"},
+                                                                       {-4, L"OR>"}}));
   for (AcDbObjectId id : ids) {
     Opened<AcDbEntity> entity(id, AcDb::kForWrite);
     if (entity) scaleAboutBase(entity.get(), factor);
@@ -88,14 +90,14 @@ void chgbg() {
   double& last = numbersMemory().markScale;
   const double size = textSize();
   CString prompt;
-  prompt.Format(L"\n输入缩放比例或[修改字高(H)]<%.2f>:", last);
+  prompt.Format(L"%ls<%.2f>:", kMarkScaleOrHeight, last);
   acedInitGet(0, L"H h");
   double typed = 0;
   const int answer = acedGetReal(prompt.GetString(), &typed);
   double height = 0;
   bool heightMode = false;
   if (answer == RTKWORD) {
-    if (!M_GetDist(L"输入字体高度", size, height, 0)) return;
+    if (!M_GetDist(kFontHeight, size, height, 0)) return;
     heightMode = true;
   } else if (answer == RTNORM) {
     last = typed;
@@ -104,7 +106,7 @@ void chgbg() {
   }
   if (!heightMode && last == 1) return;
   ResbufChain filter(roadFilter({{0, L"insert"}, {2, L"室内标高,室外标高"}}));
-  const wchar_t* prompts[2] = {L"\n选择标高块[回车全选]:", L""};
+  const wchar_t* prompts[2] = {kSelectMarksOrAll, L""};
   SelectionSetGuard selection;
   const int rc = acedSSGet(L":$", prompts, nullptr, filter.get(), selection.name());
   if (rc == RTCAN) return;
@@ -121,7 +123,7 @@ void chgbg() {
 
 void SjBgbyTxt() {
   const AcDbObjectIdArray ids = selectWith(
-      L"\n选择普通数字文字:",
+      kSelectPlainNumbers,
       roadFilter({{-4, L"<OR"}, {0, L"text"}, {0, L"mtext"}, {0, L"attdef"}, {-4, L"OR>"}}));
   const CString layer = M_GetLayerText(L"DM-BG", 1);
   double h = 3.5;

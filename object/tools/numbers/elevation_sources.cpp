@@ -9,6 +9,7 @@
 #include "host/ed/ssget.h"
 #include "object/road/heights/elev_marks.h"
 #include "object/road/road_layers/road_layers.h"
+#include "object/tools/numbers/numbers_commands.h"
 #include "object/tools/numbers/numbers_memory.h"
 #include "plandb/entities/drafting/coordinate_marker.h"
 #include "plandb/helpers/command_input.h"
@@ -29,7 +30,7 @@ wchar_t keywordAnswer() {
 // One coordinate mark picked: its id, or null when the planner picked anything but one.
 AcDbObjectId pickCoordMark() {
   ResbufChain filter(roadFilter({{0, L"PXA_ZB"}}));
-  const wchar_t* prompts[2] = {L"\n选择坐标:", L""};
+  const wchar_t* prompts[2] = {kPickCoordMark, L""};
   SelectionSetGuard picked;
   if (acedSSGet(L":$:S", prompts, nullptr, filter.get(), picked.name()) != RTNORM) return {};
   const AcDbObjectIdArray ids = pxaSelectionSetIds(picked.name());
@@ -71,8 +72,7 @@ void M_ElevMarkLoop(int outdoor) {
   const CString layer = M_GetLayerText(L"DM-BG", 1);
   AcGePoint3dArray triangles;
   M_BuildElevTin(memory.source, triangles);
-  const wchar_t* prompt = outdoor ? L"\n输入位置点或[精度(P)/字体高度(H)/缺省值(D)/坐标下标注(U)]:"
-                                  : L"\n输入位置点或[精度(P)/字体高度(H)/缺省值(D)]:";
+  const wchar_t* prompt = outdoor ? kOutdoorMarkPoint : kIndoorMarkPoint;
   for (;;) {
     acedInitGet(0, outdoor ? L"P p H h D d U u" : L"P p H h D d");
     ads_point picked;
@@ -80,14 +80,12 @@ void M_ElevMarkLoop(int outdoor) {
     if (answer == RTKWORD) {
       const wchar_t word = keywordAnswer();
       if (word == L'D') {
-        if (!M_GetInt(L"缺省值类型[采集现状标高(0)/采集设计标高(1)/使用Z坐标(2)/使用上次值(3)]",
-                      memory.source, memory.source, 0))
-          return;
+        if (!M_GetInt(kHeightSource, memory.source, memory.source, 0)) return;
         M_BuildElevTin(memory.source, triangles);
       } else if (word == L'H') {
-        if (!M_GetDist(L"输入字体高度", memory.markHeight, memory.markHeight, 0)) return;
+        if (!M_GetDist(kFontHeight, memory.markHeight, memory.markHeight, 0)) return;
       } else if (word == L'P') {
-        if (!M_GetInt(L"输入小数点后位数", memory.decimals, memory.decimals, 0)) return;
+        if (!M_GetInt(kDecimals, memory.decimals, memory.decimals, 0)) return;
         memory.decimals = std::abs(memory.decimals);
       } else if (word == L'U') {
         M_SetZbElev(memory.source, triangles, memory.lastValue);
@@ -99,7 +97,7 @@ void M_ElevMarkLoop(int outdoor) {
     AcGePoint3d p;
     M_ads_pt(picked, p);
     const double offered = sourceHeight(memory.source, triangles, p, memory.lastValue);
-    if (!M_GetReal(L"输入高度值", offered, memory.lastValue, 0)) return;
+    if (!M_GetReal(kHeightValue, offered, memory.lastValue, 0)) return;
     if (!M_InsertElevMark(layer, p, memory.lastValue, memory.markHeight, memory.decimals, outdoor))
       return;
   }
@@ -115,7 +113,7 @@ void M_SetZbElev(int source, const AcGePoint3dArray& triangles, double defaultVa
     mark->pt0(p);
     const double offered = sourceHeight(source, triangles, p, defaultValue);
     double value = offered;
-    if (!M_GetReal(L"输入高度值", offered, value, 0)) return;
+    if (!M_GetReal(kHeightValue, offered, value, 0)) return;
     p.z = value;
     mark->setPt0(p);
     mark->setViewhgtflg(1);

@@ -10,6 +10,7 @@
 #include "host/ed/ssget.h"
 #include "host/rx/print.h"
 #include "object/road/heights/elev_marks.h"
+#include "object/tools/numbers/numbers_commands.h"
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/entity_creation.h"
 #include "plandb/helpers/layers.h"
@@ -105,14 +106,14 @@ void M_PlaceResultText(double value, double height, double widthFactor, AcDbObje
 
 void M_RatioNumbers() {
   TextNumber total;
-  if (!pickNumber(L"\n选择总计数字:", total)) return;
+  if (!pickNumber(kPickTotal, total)) return;
   acutPrintf(L"  %.4f", total.value);
   if (total.value == 0) return;
   TextNumber part;
   for (;;) {
     ads_name picked;
     ads_point at;
-    if (acedEntSel(L"\n选择数字:", picked, at) != RTNORM) return;
+    if (acedEntSel(kSelectNumbers, picked, at) != RTNORM) return;
     AcDbObjectId id;
     if (acdbGetObjectId(id, picked) != Acad::eOk || !M_ReadTextNumber(id, part)) continue;
     M_PlaceResultText(part.value * 100 / total.value, part.height, part.widthFactor, part.style,

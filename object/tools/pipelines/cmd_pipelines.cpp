@@ -25,8 +25,7 @@ void reliln() { DrawPipeline(7); }
 
 void DrainOther() {
   int& option = pipelinesMemory().drainOption;
-  if (!M_GetInt(L"绘制[排水渠(0)/汇水界线(1)/纳污界线(2)/检查井(3)/标高(4)]", option, option, 0))
-    return;
+  if (!M_GetInt(kDrainDrawing, option, option, 0)) return;
   switch (option) {
     case 0: return DrawPipeline(11);
     case 1: return DrawZoneBoundary(0);
@@ -39,8 +38,7 @@ void DrainOther() {
 
 void PowerOther() {
   int& option = pipelinesMemory().powerOption;
-  if (!M_GetInt(L"绘制[电力路灯线(0)/电力走廊(1)/微波通道(2)/收发信区(3)]", option, option, 0))
-    return;
+  if (!M_GetInt(kPowerDrawing, option, option, 0)) return;
   if (option >= 0 && option <= 2) return DrawPipeline(8 + option);
   if (option == 3) DrawZoneBoundary(2);
 }
@@ -56,7 +54,7 @@ void TongjiGSLen() {
   }
   tail->rbnext = acutBuildList(-4, L"OR>", -4, L"AND>", 0);
   ResbufChain owned(filter);
-  const wchar_t* prompts[2] = {L"\n选择管线实体:", L""};
+  const wchar_t* prompts[2] = {kSelectPipesToMeasure, L""};
   SelectionSetGuard picked;
   if (acedSSGet(L":$", prompts, nullptr, owned.get(), picked.name()) != RTNORM) return;
   addPipeLengths(pxaSelectionSetIds(picked.name()), rows);

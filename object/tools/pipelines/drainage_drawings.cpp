@@ -11,6 +11,7 @@
 #include "host/ed/ssget.h"
 #include "host/rx/resbuf.h"
 #include "object/tools/pipelines/pipe_drawing.h"
+#include "object/tools/pipelines/pipelines_commands.h"
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/curve_editing.h"
 #include "plandb/helpers/drawing_settings.h"
@@ -136,8 +137,8 @@ int DrawBoundaryByPoints(const ZoneLineStyle& style) {
   for (int prompts = 0; prompts < kMostZonePrompts; ++prompts) {
     acedInitGet(0, L"U u C c O o");
     ads_point picked;
-    const int rc = started ? acedGetPoint(last, L"\n输入下一点或[回退(U)]:", picked)
-                           : acedGetPoint(nullptr, L"\n输入第一点或[选实体(O)]:", picked);
+    const int rc = started ? acedGetPoint(last, kZoneNextPoint, picked)
+                           : acedGetPoint(nullptr, kZoneFirstPoint, picked);
     if (rc == RTNONE) return drawn ? 1 : 0;
     if (rc == RTNORM) {
       if (!started) {
@@ -174,7 +175,7 @@ int DrawBoundaryByPoints(const ZoneLineStyle& style) {
 
 int ConvertCurvesToBoundary(const ZoneLineStyle& style) {
   ResbufChain filter(plandb::pathCurveFilter());
-  const wchar_t* prompts[2] = {L"\n选择曲线实体:", L""};
+  const wchar_t* prompts[2] = {kSelectCurvesToZone, L""};
   SelectionSetGuard picked;
   if (acedSSGet(L":$", prompts, nullptr, filter.get(), picked.name()) != RTNORM) return 0;
   for (AcDbObjectId id : pxaSelectionSetIds(picked.name())) {
@@ -238,11 +239,11 @@ void DrawElevationLabels() {
   M_SetOsMode(kElevationSnaps);
   for (;;) {
     ads_point point, at;
-    if (acedGetPoint(nullptr, L"\n指定标高点:", point) != RTNORM) break;
+    if (acedGetPoint(nullptr, kElevationPoint, point) != RTNORM) break;
     M_SetOsMode(0);
     double typed = 0;
-    if (acedGetPoint(point, L"\n输入标注位置:", at) == RTNORM &&
-        M_GetReal(L"输入标高值", elevation, typed, 0)) {
+    if (acedGetPoint(point, kElevationLabelPoint, at) == RTNORM &&
+        M_GetReal(kElevationValue, elevation, typed, 0)) {
       elevation = typed;
       CString text;
       text.Format(L"%.2f", elevation);

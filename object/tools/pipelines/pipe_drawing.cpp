@@ -15,6 +15,7 @@
 #include "host/rx/resbuf.h"
 #include "object/tools/annotations/radius_arrow.h"
 #include "object/tools/pipelines/pipe_kinds.h"
+#include "object/tools/pipelines/pipelines_commands.h"
 #include "object/tools/pipelines/pipelines_memory.h"
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/curve_editing.h"
@@ -93,13 +94,11 @@ CString withKindName(const wchar_t* format, const wchar_t* name) {
 bool askDrawingChoice(PipelinesMemory& memory) {
   for (;;) {
     int choice = 0;
-    if (!M_GetInt(L"选择[文字线型(0)/绘制现状管线(1)/绘制规划管线(2)]", memory.choice, choice, 0))
-      return false;
+    if (!M_GetInt(kPipeDrawingChoice, memory.choice, choice, 0)) return false;
     memory.choice = choice;
     if (choice != 0) return true;
     int textLinetype = 0;
-    if (!M_GetInt(L"选择[使用符号线型(0)/使用文字线型(1)]", memory.textLinetype, textLinetype, 0))
-      return false;
+    if (!M_GetInt(kTextLinetypeChoice, memory.textLinetype, textLinetype, 0)) return false;
     memory.textLinetype = textLinetype;
     memory.choice = 2;
   }
@@ -181,8 +180,8 @@ void PipeDrawLoop(const PipeStyle& style) {
   for (int prompts = 0; prompts < kMostPrompts; ++prompts) {
     acedInitGet(0, L"C c G g O o");
     ads_point picked;
-    const int rc = started ? acedGetPoint(last, L"\n输入下一点或[闭合(C)]:", picked)
-                           : acedGetPoint(nullptr, L"\n输入第一点或[修改(G)/选实体(O)]:", picked);
+    const int rc = started ? acedGetPoint(last, kPipeNextPoint, picked)
+                           : acedGetPoint(nullptr, kPipeFirstPoint, picked);
     if (rc == RTNORM) {
       if (started)
         DrawPipeSegment({last[0], last[1]}, {picked[0], picked[1]}, style);
@@ -209,7 +208,7 @@ void PipeDrawLoop(const PipeStyle& style) {
 void ModifyPipes(const PipeStyle& style) {
   ResbufChain filter(acutBuildList(-4, L"<OR", RTDXF0, L"text", RTDXF0, L"LWPOLYLINE", -4, L"OR>",
                                    0));
-  const AcDbObjectIdArray picked = pickPipes(L"\n选择需修改的管线及标注:", filter.get());
+  const AcDbObjectIdArray picked = pickPipes(kSelectPipesToRestyle, filter.get());
   if (picked.isEmpty()) return;
   CString label;
   bool arrow = false;
@@ -219,7 +218,7 @@ void ModifyPipes(const PipeStyle& style) {
 
 void PipesFromCurves(const PipeStyle& style) {
   ResbufChain filter(plandb::pathCurveFilter());
-  const AcDbObjectIdArray picked = pickPipes(L"\n选择曲线实体:", filter.get());
+  const AcDbObjectIdArray picked = pickPipes(kSelectCurvesToPipe, filter.get());
   if (picked.isEmpty()) return;
   CString label;
   bool arrow = false;

@@ -24,9 +24,6 @@
 namespace object {
 namespace {
 
-constexpr const wchar_t* kKindQuestion =
-    L"构造实体集类型[同层(0)/同类(1)/同层及同类(2)/同色(3)/同层同色(4)]";
-
 // The layer and DXF name of an entity: false when it does not open.
 struct LayerAndKind {
   CString layer, kind;
@@ -52,7 +49,7 @@ CString formatted(const wchar_t* format, const CString& a, const CString& b = CS
 // Asks the kind of set, default the last one, and keeps the answer as the next default.
 bool askKind(int& kind) {
   int answer = 0;
-  if (!M_GetInt(kKindQuestion, selectionMemory().lastKind, answer, 0)) return false;
+  if (!M_GetInt(kSetKind, selectionMemory().lastKind, answer, 0)) return false;
   selectionMemory().lastKind = answer;
   kind = answer;
   return true;
@@ -109,7 +106,7 @@ void M_SelectSameColor(const ads_name reference, bool sameLayer) {
 // Several references: their layers, their kinds or both make the filter.
 void M_SelectSameKindMulti(int kind) {
   SelectionSetGuard references;
-  const wchar_t* prompts[2] = {L"选择多个参照实体:", L""};
+  const wchar_t* prompts[2] = {kSelectReferences, L""};
   if (acedSSGet(L":$", prompts, nullptr, nullptr, references.name()) != RTNORM) return;
   AcGeIntArray types;
   CStringArray texts;
@@ -140,7 +137,7 @@ void M_SelectSameKindMulti(int kind) {
     add(-4, L"AND>");
   }
   ResbufChain filter(M_BuildList(types, texts));
-  const wchar_t* pick[2] = {L"选取实体[回车全选]:", L""};
+  const wchar_t* pick[2] = {kSelectOrAll, L""};
   SelectionSetGuard set;
   const int rc = acedSSGet(L":$", pick, nullptr, filter.get(), set.name());
   if (rc == RTCAN) return;
@@ -178,8 +175,7 @@ void SelEnt() {
   AcDbObjectId id;
   ads_point pick;
   std::wstring keyword;
-  const int rc =
-      pxaAskForEntityOrKeyword(L"\n选择参照实体或[多选(M)]:", L"M m", id, pick, nullptr, keyword);
+  const int rc = pxaAskForEntityOrKeyword(kPickReference, L"M m", id, pick, nullptr, keyword);
   int kind = 0;
   if (rc == RTKWORD) {
     if (askKind(kind)) M_SelectSameKindMulti(kind);
@@ -197,7 +193,7 @@ void SelEnt() {
 void EaseEnt() {
   ads_name picked;
   ads_point at;
-  if (acedEntSel(L"\n选择需删除的同类实体中的任一实体:", picked, at) != RTNORM) return;
+  if (acedEntSel(kPickKindToErase, picked, at) != RTNORM) return;
   LayerAndKind ref;
   if (!readLayerAndKind(picked, ref)) return;
   ResbufChain filter(acutBuildList(-4, L"<AND", RTDXF0, ref.kind.GetString(), 8,
@@ -210,7 +206,7 @@ void EaseEnt() {
 
 void SelEntbyPln() {
   ResbufChain polylines(acutBuildList(RTDXF0, L"LWPOLYLINE", 0));
-  const wchar_t* prompts[2] = {L"\n选择边界多段线:", L""};
+  const wchar_t* prompts[2] = {kSelectBoundaryPline, L""};
   SelectionSetGuard picked;
   if (acedSSGet(L"_:S:$", prompts, nullptr, polylines.get(), picked.name()) != RTNORM) return;
   const AcDbObjectIdArray ids = pxaSelectionSetIds(picked.name());

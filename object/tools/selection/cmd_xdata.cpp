@@ -26,7 +26,7 @@ void stripExtendedData(AcDbEntity* entity) {
 
 void delxdata() {
   SelectionSetGuard set;
-  const wchar_t* prompts[2] = {L"\n选择需删除扩展信息的实体:", L""};
+  const wchar_t* prompts[2] = {kSelectToStripXdata, L""};
   if (acedSSGet(L":$", prompts, nullptr, nullptr, set.name()) != RTNORM) return;
   for (AcDbObjectId id : pxaSelectionSetIds(set.name()))
     if (Opened<AcDbEntity> entity{id, AcDb::kForWrite}) stripExtendedData(entity.get());
@@ -34,10 +34,10 @@ void delxdata() {
 
 void addxdata() {
   CString application, value;
-  if (!M_GetStr(L"\n输入索引名:", L"", application, 0)) return;
-  if (!M_GetStr(L"\n输入扩展信息:", L"", value, 0)) return;
+  if (!M_GetStr(kXdataApplication, L"", application, 0)) return;
+  if (!M_GetStr(kXdataValue, L"", value, 0)) return;
   HeldSelection set;
-  const wchar_t* prompts[2] = {L"\n选择需添加扩展信息的实体:", L""};
+  const wchar_t* prompts[2] = {kSelectToAddXdata, L""};
   if (acedSSGet(L":$", prompts, nullptr, nullptr, set.name) != RTNORM) return;
   set.held = 1;
   Adesk::Int32 count = 0;

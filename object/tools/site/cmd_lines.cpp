@@ -134,7 +134,7 @@ AcDbObjectId lastEntity() {
 
 void offsetbud() {
   ads_point inside;
-  if (acedGetPoint(nullptr, L"\n点取边界内一点:", inside) != RTNORM) return;
+  if (acedGetPoint(nullptr, kPointInsideBoundary, inside) != RTNORM) return;
   const AcDbObjectId before = lastEntity();
   {
     plandb::SavedModes modes;
@@ -151,7 +151,7 @@ void offsetbud() {
   outline->highlight();
   double& distance = siteMemory().offsetDistance;
   double typed = distance;
-  if (!M_GetDist(L"输入偏移距离", distance, typed, 0)) {
+  if (!M_GetDist(kBuildingOffset, distance, typed, 0)) {
     outline->unhighlight();
     return;
   }
@@ -165,11 +165,11 @@ void offsetbud() {
 
 void singtodub() {
   double w = 2.5;
-  if (!M_GetDist(L"输入宽度", 2.5, w, 0) || w == 0) return;
+  if (!M_GetDist(kDoubleLineWidth, 2.5, w, 0) || w == 0) return;
   ResbufChain filter(roadFilter({{-4, L"<OR"}, {0, L"line"}, {0, L"arc"}, {0, L"circle"},
                                  {0, L"POLYLINE"}, {0, L"SPLINE"}, {0, L"ELLIPSE"},
                                  {0, L"LWPOLYLINE"}, {-4, L"OR>"}}));
-  const wchar_t* prompts[2] = {L"\n选择曲线:", L""};
+  const wchar_t* prompts[2] = {kSelectCurvesToDouble, L""};
   SelectionSetGuard selection;
   if (acedSSGet(L":$", prompts, nullptr, filter.get(), selection.name()) != RTNORM) return;
   const AcDbObjectIdArray centres = pxaSelectionSetIds(selection.name());
@@ -212,7 +212,7 @@ void trimfenc() {
   ads_name picked;
   ads_point at;
   AcDbObjectId boundaryId;
-  if (acedEntSel(L"\n选择边界线:", picked, at) != RTNORM ||
+  if (acedEntSel(kPickFenceBoundary, picked, at) != RTNORM ||
       acdbGetObjectId(boundaryId, picked) != Acad::eOk)
     return;
   Opened<AcDbCurve> boundary(boundaryId, AcDb::kForRead);

@@ -60,12 +60,12 @@ void hatchAndErase(const std::vector<AcDbObjectId>& regions, const CString& laye
 
 void MkBudShdw() {
   ResbufChain filter(roadFilter({{0, L"LWPOLYLINE"}}));
-  const wchar_t* prompts[2] = {L"\n选择闭合多段线:", L""};
+  const wchar_t* prompts[2] = {kSelectFootprints, L""};
   SelectionSetGuard footprints;
   if (acedSSGet(L":$", prompts, nullptr, filter.get(), footprints.name()) != RTNORM) return;
   SiteMemory& m = siteMemory();
-  if (!M_GetReal(L"输入太阳角度", m.sunAngle, m.sunAngle, 0) ||
-      !M_GetDist(L"输入建筑高度", m.buildingHeight, m.buildingHeight, 0))
+  if (!M_GetReal(kSunAngle, m.sunAngle, m.sunAngle, 0) ||
+      !M_GetDist(kBuildingHeight, m.buildingHeight, m.buildingHeight, 0))
     return;
   const CString layer = M_GetLayerText(L"XG-SHD", 1);
   hatchAndErase(shadowRegions(pxaSelectionSetIds(footprints.name()), m.sunAngle,

@@ -48,7 +48,7 @@ bool takeTreeBlock(SiteMemory& m) {
   ads_name picked;
   ads_point at;
   AcDbObjectId id;
-  if (acedEntSel(L"\n选择实体:", picked, at) != RTNORM || acdbGetObjectId(id, picked) != Acad::eOk)
+  if (acedEntSel(kPickTreeBlock, picked, at) != RTNORM || acdbGetObjectId(id, picked) != Acad::eOk)
     return false;
   Opened<AcDbBlockReference> reference(id, AcDb::kForRead);
   if (!reference) return false;
@@ -93,9 +93,9 @@ void plantAlong(const AcDbCurve* line, const SiteMemory& m, const CString& layer
 // After a keyword: the distance to the boundary and the spacing; false on cancel.
 bool askTreeDistances(SiteMemory& m) {
   double distance = m.treeDistance;
-  if (!M_GetDist(L"输入树中心至边界线的距离", m.treeDistance, distance, 2)) return false;
+  if (!M_GetDist(kTreeDistance, m.treeDistance, distance, 2)) return false;
   m.treeDistance = std::fabs(distance);
-  return M_GetDist(L"输入相邻两棵树中心之间的距离", m.treeSpacing, m.treeSpacing, 0);
+  return M_GetDist(kTreeSpacing, m.treeSpacing, m.treeSpacing, 0);
 }
 
 // One boundary planted; false when the planner cancelled the direction.
@@ -112,7 +112,7 @@ bool plantBoundary(AcDbObjectId id, const ads_point pick, SiteMemory& m, const C
   }
   boundary->highlight();
   ads_point toward;
-  const int rc = acedGetPoint(pick, L"\n方向:", toward);
+  const int rc = acedGetPoint(pick, kTreeSide, toward);
   boundary->unhighlight();
   if (rc != RTNORM) return false;
   AcGePoint3d direction, pn;
@@ -135,16 +135,16 @@ bool plantBoundary(AcDbObjectId id, const ads_point pick, SiteMemory& m, const C
 
 void parkln() {
   SiteMemory& m = siteMemory();
-  if (!M_GetReal(L"输入长度", m.stallLength, m.stallLength, 0) ||
-      !M_GetReal(L"输入宽度", m.stallWidth, m.stallWidth, 0) || m.stallLength <= 0 ||
+  if (!M_GetReal(kStallLength, m.stallLength, m.stallLength, 0) ||
+      !M_GetReal(kStallWidth, m.stallWidth, m.stallWidth, 0) || m.stallLength <= 0 ||
       m.stallWidth <= 0)
     return;
   const CString layer = M_GetLayerText(L"XG-PRK", 1);
   for (;;) {
     ads_name picked;
     ads_point at, toward;
-    if (acedEntSel(L"\n选择曲线:", picked, at) != RTNORM) return;
-    if (acedGetPoint(at, L"\n方向?", toward) != RTNORM) return;
+    if (acedEntSel(kPickStallCurve, picked, at) != RTNORM) return;
+    if (acedGetPoint(at, kStallSide, toward) != RTNORM) return;
     AcDbObjectId id;
     acdbGetObjectId(id, picked);
     std::vector<std::pair<AcGePoint3d, AcGePoint3d>> dividers;
@@ -167,8 +167,7 @@ void multree() {
     ads_point pick;
     bool byPoint = false;
     std::wstring keyword;
-    const int rc = pxaAskForEntityOrKeyword(L"\n选择边界或[树种图块(B)/圆圈(C)]:", L"B b C c", id,
-                                            pick, &byPoint, keyword);
+    const int rc = pxaAskForEntityOrKeyword(kTreeBoundary, L"B b C c", id, pick, &byPoint, keyword);
     if (rc == RTKWORD) {
       if (keyword == L"B") {
         if (!takeTreeBlock(m)) return;

@@ -111,8 +111,7 @@ TEST_F(FirstCalculation, ARunWithoutDiametersStopsTheDesignNamingTheCatalogue) {
     CapturedOutput out;
     ScriptedAnswers answers{L"ALL", L""};
     c.command();
-    EXPECT_NE(out.text().find(L"pipemat.dat: missing, so a selected run has no diameters to "
-                              L"choose from; nothing was designed"),
+    EXPECT_NE(out.text().find(L"pipemat.dat: 文件不存在, 所选管线没有可选的管径; 未作任何设计"),
               std::wstring::npos)
         << c.what;
     EXPECT_EQ(field(c.sized, 3, 2), 0) << c.what << ": designed all the same";

@@ -69,7 +69,7 @@ TEST(CatalogueSource, LinesOfNeitherFormOrRowsBeforeAMaterialAreRefused) {
     CString why;
     EXPECT_EQ(pipeline::pipeMatTableFromText(c.text, table, why), c.ok) << c.text;
     if (!c.ok) {
-      EXPECT_NE(why.Find(L"bad line"), -1) << c.text;
+      EXPECT_NE(why.Find(L"错误的行"), -1) << c.text;
       continue;
     }
     ASSERT_EQ(table.materials.size(), c.materials) << c.text;

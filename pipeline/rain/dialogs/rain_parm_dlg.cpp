@@ -102,8 +102,7 @@ BOOL CRainParmDlg::OnInitDialog() {
       located ? readRainTable(path, table_) : plandb::ParameterFileRead{};
   if (read.missing())
     M_TellReason(M_FileReason(located ? path : CString(kRainParmFile),
-                              L"missing: no province or city to choose from; the storm "
-                              L"parameters are the ones shown"));
+                              L"文件不存在, 没有省份和城市可选; 暴雨参数为所显示的值"));
   plandb::tellDamage(read);
   if (!table_.head.empty() && !table_.cells.empty()) {
     for (const CString& province : rainProvinces(table_)) provinces_.AddString(province);

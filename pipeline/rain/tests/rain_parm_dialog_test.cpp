@@ -152,7 +152,7 @@ TEST_F(RainParmDialog, WithoutATableTypedValuesAreTaken) {
   };
   ASSERT_EQ(dialog.DoModal(), IDOK) << transcript();
   EXPECT_TRUE(provinces.empty());
-  EXPECT_NE(out.text().find(L"rainparm.dat: missing: no province or city to choose from"),
+  EXPECT_NE(out.text().find(L"rainparm.dat: 文件不存在, 没有省份和城市可选; 暴雨参数为所显示的值"),
             std::wstring::npos);
   EXPECT_EQ(dialog.m_values.a, 123);
   EXPECT_EQ(dialog.m_values.province, L"某省");

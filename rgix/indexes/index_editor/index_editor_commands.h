@@ -18,7 +18,7 @@ void setdef();
 inline constexpr const wchar_t* kPickIndexInserts = L"\n选择指标块:";
 inline constexpr const wchar_t* kChooseArrowMode = L"选择[人工添加箭头(0)/自动添加箭头(1)]";
 inline constexpr const wchar_t* kArrowPoint = L"\n输入箭头位置点:";
-inline constexpr const wchar_t* kMdragPrompts[] = {kPickIndexInsert, kDragToPoint};
+inline constexpr const wchar_t* kMdragPrompts[] = {kPickIndexInsert, kDragPosition};
 inline constexpr const wchar_t* kRgixscalePrompts[] = {kPickIndexInserts, kScaleFactor};
 inline constexpr const wchar_t* kRgixArrowPrompts[] = {kChooseArrowMode, kPickIndexInsert,
                                                        kArrowPoint};

@@ -60,6 +60,6 @@ inline constexpr const wchar_t* kChooseBalanceClasses = L"选择[大类(0)/小�
 inline constexpr const wchar_t* kFieldTablePrompts[] = {kChooseFieldTableOutput, kPickLandsOrAll,
                                                         kInsertionPoint};
 inline constexpr const wchar_t* kBalanceTableOutPrompts[] = {kChooseBalanceOutput, kPickLandsOrAll,
-                                                             kDragToPoint, kChooseBalanceClasses};
+                                                             kDragPosition, kChooseBalanceClasses};
 
 }  // namespace rgix

@@ -14,11 +14,11 @@ inline constexpr const wchar_t* kDrawingModes = L"选择[点选(0)/选物(1)/绘
 inline constexpr const wchar_t* kToothLength = L"尖角长度";
 inline constexpr const wchar_t* kBedDoubleLine = L"花坛双线宽度";
 inline constexpr const wchar_t* kPickClosedCurve = L"\n选择闭合曲线:";
-inline constexpr const wchar_t* kDrawGrassPrompts[] = {kGrassModes,     kPickInsideBoundary,
+inline constexpr const wchar_t* kDrawGrassPrompts[] = {kGrassModes,     kPointInsideBoundary,
                                                        kSelectEntities, kTraceFirstPoint,
                                                        kToothLength,    kDrawingModes};
 inline constexpr const wchar_t* kFlwBordPrompts[] = {
-    kBedModes,    kPickInsideBoundary, kPickClosedCurve, kTraceFirstPoint,
+    kBedModes,    kPointInsideBoundary, kPickClosedCurve, kTraceFirstPoint,
     kToothLength, kBedDoubleLine,      kDrawingModes};
 
 void DrawGrass();

@@ -17,7 +17,7 @@ inline constexpr const wchar_t* kClumpArcLength = L"输入长度值";
 inline constexpr const wchar_t* kClumpArcAngle = L"输入角度值";
 inline constexpr const wchar_t* kClumpFillStyle = L"选择填充式样[无(0)/竹(1)/灌木(2)/草地(3)]";
 inline constexpr const wchar_t* kDrawShadowPrompts[] = {kShadowChoice,          kShadowAngle,
-                                                        kShadowLength,          kPickInsideBoundary,
+                                                        kShadowLength,          kPointInsideBoundary,
                                                         kSelectClosedPolylines, kTraceFirstPoint};
 inline constexpr const wchar_t* kMyCloudPrompts[] = {kClumpStart, kClumpArcLength, kClumpArcAngle,
                                                      kClumpFillStyle};

@@ -25,8 +25,8 @@ TEST_F(CrossSections, FirstUseOpensOnThreeCarriagewaysEmptyAndConfirmChangesNoth
   object::setwid();
   EXPECT_EQ(answers.remaining(), 2u) << "no curve was asked for";
   EXPECT_EQ(out.text(),
-            L"\nNo road was made: the cross-section puts a red line or an edge line on the centre "
-            L"line (half-widths left/right: red lines 0.00/0.00, edge lines 0.00/0.00)");
+            L"\n没有生成道路: 横断面使红线或边线落在中心线上 (左/右半宽: 红线0.00/0.00, "
+            L"边线0.00/0.00)");
   EXPECT_TRUE(showed("open 131 \"道路横断面参数输入\"")) << transcript();
   for (const char* strip : {"163", "174", "189", "198", "195", "200", "193", "178", "164"})
     EXPECT_TRUE(showed(std::string("  ") + strip + " edit \"0\"")) << strip << transcript();

@@ -70,8 +70,8 @@ def check_no_form(work):
     kept = pathlib.Path(str(library) + ".damaged")
     check(kept.is_file() and kept.read_bytes() == bytes(size),
           "Roadsect.dat.damaged does not hold the zeroed library")
-    check("\nNo road was made: the cross-section puts a red line or an edge line on the centre line "
-          "(half-widths left/right: red lines 0.00/0.00, edge lines 0.00/0.00)\n" in out,
+    check("\n没有生成道路: 横断面使红线或边线落在中心线上 (左/右半宽: 红线0.00/0.00, "
+          "边线0.00/0.00)\n" in out,
           "no_form.txt: setwid does not say why it made no road")
     check((work / "no_form.status").read_text().strip() != "0",
           "no_form.scr: setwid without a form did not stop the script")

@@ -129,9 +129,9 @@ TEST_F(ClipDump, ADumpThatEndsEarlyKeepsWhatCameBeforeAndTellsWhere) {
   huge.insert(huge.end(), {0xFF, 0xFE, 0xFF, 0});
   add32(huge, 0xFFFFFFFF);  // more than any file here holds: never allocated
   const Case cases[] = {
-      {"cut inside the data", cut, L"the dump ends inside format 2 of 2"},
-      {"a size beyond the file", huge, L"the dump ends inside format 2 of 2"},
-      {"a record missing", {}, L"the dump ends inside format 2 of 2"},
+      {"cut inside the data", cut, L"转储文件在第2个格式(共2个)之内中断"},
+      {"a size beyond the file", huge, L"转储文件在第2个格式(共2个)之内中断"},
+      {"a record missing", {}, L"转储文件在第2个格式(共2个)之内中断"},
   };
   for (const Case& c : cases) {
     Bytes dumped;

@@ -149,9 +149,8 @@ def check_failures(work):
     """Each failing command stops its script and says why: the file and the reason."""
     installation = str(work / "installation")
     data = installation + "/data/Code2011/"
-    cases = [("no-files", [data + "rainparm.dat: missing: no province or city to choose from",
-                           data + "pipemat.dat: missing, so a selected run has no diameters to "
-                                  "choose from; nothing was designed"]),
+    cases = [("no-files", [data + "rainparm.dat: 文件不存在, 没有省份和城市可选",
+                           data + "pipemat.dat: 文件不存在, 所选管线没有可选的管径; 未作任何设计"]),
              ("no-linetype", [installation + "/sys64/cad2012/acadiso.lin: no linetype GX_YS in it"]),
              ("no-catalogue", ["保存管材文件失败!",
                                installation + "/data/Code2011/pipemat.dat: Is a directory"])]
