@@ -53,7 +53,8 @@ void BM_CreateHundredClasses(benchmark::State& state) {
       CString layerName;
       layerName.Format(L"LAYER%d", i);
       std::unique_ptr<GisFeatureClass> made;
-      created += gisexport::CreateLayerFeatureClass(*workspace, fields, layerName, L"面", made);
+      created +=
+          gisexport::CreateLayerFeatureClass(*workspace, fields, layerName, L"面", made, gisError);
     }
     state.counters["classes"] = created;
   }

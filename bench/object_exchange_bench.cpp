@@ -28,13 +28,14 @@ void BM_SendFiftyMegabytesOverLoopback(benchmark::State& state) {
   ExchangeServer server;
   ExchangeSettings settings;
   settings.port = 0;
-  if (!server.start(settings, {[&](std::function<void()> call) { mainThread.post(std::move(call)); },
-                               [](const CString&) {},
-                               [&](const CString& file) {
-                                 received = std::filesystem::file_size(nativePath(file));
-                                 return received == kFileBytes;
-                               },
-                               [](const Header&) {}})) {
+  if (!server.start(settings,
+                    {[&](std::function<void()> call) { mainThread.post(std::move(call)); },
+                     [](const CString&) {},
+                     [&](const CString& file) {
+                       received = std::filesystem::file_size(nativePath(file));
+                       return received == kFileBytes;
+                     },
+                     [](const Header&, const PxaIPv4&) {}})) {
     state.SkipWithError("the server could not listen");
     return;
   }

@@ -120,10 +120,8 @@ void LoadPxaFOfALargePlan(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     auto target = std::make_unique<WorkingDrawing>();
-    CMemFile file(plan);
-    CArchive ar(&file, CArchive::load);
     state.ResumeTiming();
-    if (pxa::readExchangeIntoDrawing(ar) != pxa::ExchangeEnd::kTerminator)
+    if (pxa::readExchangeIntoDrawing(plan) != pxa::ExchangeEnd::kTerminator)
       state.SkipWithError("the plan did not read to its end");
     state.PauseTiming();
     target.reset();

@@ -19,7 +19,8 @@
 #include "host/db/symbolrecords.h"
 #include "host/gi/capture.h"
 #include "host/plot/drawingpicture.h"
-#include "rgix/sheets/sheet_block_entity/pxa_vport.h"
+#include "plandb/entities/sheet_block/pxa_vport.h"
+#include "plandb/helpers/tests/registered_classes.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ AcDbObjectId addLayer(AcDbDatabase& db, int n) {
 class SheetPlan {
  public:
   SheetPlan() {
-    M_RegisterPxaVportClass();
+    plandb::registerClassesOnce();
     AcDbObjectIdArray layers;
     for (int n = 0; n < kLayers; ++n) layers.append(addLayer(drawing.db, n));
     const double width = kColumns * kSheetWidth, height = kRows * kSheetHeight;
@@ -177,7 +178,7 @@ BENCHMARK(BM_PngoutSheetBlocks)->UseManualTime()->Iterations(1)->Unit(benchmark:
 // 1,024 lookups in a list of n hidden ids, half of them of ids the list holds.
 void BM_HiddenIdLookup(benchmark::State& state) {
   WorkingDrawing drawing;
-  M_RegisterPxaVportClass();
+  plandb::registerClassesOnce();
   AcDbObjectIdArray ids, others;
   for (int i = 0; i < state.range(0) + 512; ++i) {
     const AcDbObjectId id =

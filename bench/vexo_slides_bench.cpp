@@ -87,7 +87,8 @@ void BM_SaveSlideLibraryOf1000Slides(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveSlideLibraryOf1000Slides)->Unit(benchmark::kMillisecond);
 
-// Read as the slide library window reads it: the directory, then each slide listed with its icon.
+// Read as the slide library window reads it: the directory and every slide checked whole, then
+// each slide listed with its icon.
 void BM_LoadSlideLibraryOf1000SlidesWithIcons(benchmark::State& state) {
   const Folder folder;
   const std::vector<vexo::SlideEntry> slides = slideFiles(folder);
@@ -100,7 +101,9 @@ void BM_LoadSlideLibraryOf1000SlidesWithIcons(benchmark::State& state) {
   for (auto _ : state) {
     window.m_list.DeleteAllItems();
     window.m_slides.clear();
-    vexo::LoadSlideLibrary(folder.file("all.slb"), window.m_slides);
+    CString why;
+    if (!vexo::LoadSlideLibrary(folder.file("all.slb"), window.m_slides, why))
+      state.SkipWithError("the library was refused");
     for (std::size_t record = 0; record < window.m_slides.size(); ++record)
       window.AddSlideItem(int(record));
   }

@@ -47,6 +47,11 @@ class Rewriter : public pxa::ExchangeSink {
     out_ << CString(r.GetClassName());
     store(r);
   }
+  bool objects(const pxa::CPxaObjects& r) override {
+    out_ << CString(pxa::CPxaObjects::kClassName);
+    store(r);
+    return true;
+  }
 
  private:
   template <class Record>
@@ -77,6 +82,10 @@ class RoundTrips : public pxa::ExchangeSink {
   void layer(const pxa::CPxaLayer& r) override { check<pxa::CPxaLayer>(r); }
   void textStyle(const pxa::CPxaTextStyle& r) override { check<pxa::CPxaTextStyle>(r); }
   void block(const pxa::CPxaBlockRec& r) override { check<pxa::CPxaBlockRec>(r); }
+  bool objects(const pxa::CPxaObjects& r) override {
+    check<pxa::CPxaObjects>(r);
+    return true;
+  }
   void entity(pxa::EntityKind kind, const pxa::CPxaEnt& r) override {
     sameWhenStoredAndLoaded(r, [kind] { return pxa::newEntityRecord(kind); });
   }

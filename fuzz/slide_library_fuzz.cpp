@@ -1,6 +1,7 @@
 // Fuzzes the slide library's directory reader with the square renderer: whatever the bytes, the
 // directory is read within them, and each slide that lies inside is drawn (or refused) under
-// both fill markers without reading past it.
+// both fill markers without reading past it; the slide window's reader takes a library only when
+// every slide of it lies inside and is whole, and otherwise nothing of it.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "host/gi/slide_library.h"
 #include "host/gi/slide_records.h"
 #include "host/win/slide_bitmap.h"
+#include "vexo/furniture/slides/slide_directory.h"
 
 namespace {
 
@@ -51,7 +53,21 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::vector<std::uint8_t> bytes(data, data + size);  // reads past the end are caught
   const std::string_view library(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  for (const AcGiSlideLibraryEntry& entry : acgiReadSlideDirectory(library)) {
+  const std::vector<AcGiSlideLibraryEntry> directory = acgiReadSlideDirectory(library);
+  bool allWhole = true;
+  for (const AcGiSlideLibraryEntry& entry : directory)
+    allWhole = allWhole && entry.inside(size) &&
+               acgiCheckSlide(std::span(bytes.data() + entry.offset, entry.end - entry.offset)) ==
+                   AcGiSlideRead::kRead;
+  std::vector<vexo::SlideEntry> listed;
+  CString why;
+  if (vexo::ReadSlideDirectory(library, L"fuzz.slb", listed, why)) {
+    if (!allWhole || listed.size() != directory.size() || !why.IsEmpty()) __builtin_trap();
+  } else if (!listed.empty() || why.IsEmpty() ||
+             (allWhole && !directory.empty() && why != L"the directory is cut short")) {
+    __builtin_trap();
+  }
+  for (const AcGiSlideLibraryEntry& entry : directory) {
     if (!entry.inside(size)) continue;
     // Each slide on its own copy, so that a read past its end is caught too.
     const std::vector<std::uint8_t> slide(bytes.begin() + entry.offset,

@@ -78,9 +78,9 @@ constexpr PxaCommandRow kCommands[] = {
     {L"dtq", &dtq, 0, L"Draws a symbol line along a curve on a chosen side."},
     {L"sldoutln", &sldoutln, 0, L"Replaces solids and traces by their outlines."},
     {L"MakePxamark", &MakePxamark, 0, L"Opens the drawing watermark dialog."},
-    {L"SetBhatch", &SetBhatch, 0, L"Sets the hatch gap tolerance HPGAPTOL."},
+    {L"SetBhatch", &SetBhatch, 0, L"Sets the hatch gap tolerance HPGAPTOL.", kSetBhatchPrompts},
     {L"CvtImage", &CvtImage, 0, L"Opens the image conversion dialog."},
-    {L"llll", &llll, 0, L"Prints the definition list of a picked entity."},
+    {L"llll", &llll, 0, L"Prints the definition list of a picked entity.", kLlllPrompts},
     {L"mytitle", &mytitle, 0, L"Shows the title window for five minutes."},
     {L"pxaabout", &pxaabout, 0, L"Opens the about box."},
 };

@@ -14,7 +14,6 @@
 #include "rgix/parcels/street_blocks/dialogs/add_mland_dlg.h"
 #include "rgix/sheets/boundary_lines/dialogs/street_line_dlg.h"
 #include "rgix/sheets/plotting/dialogs/plot_tuze_dlg.h"
-#include "rgix/sheets/sheet_block_entity/pxa_vport.h"
 #include "rgix/sheets/sheet_blocks/hide_object_dialog.h"
 
 namespace rgix {
@@ -40,7 +39,6 @@ constexpr std::array<DialogCloser, 10> kClosers{{
 
 void M_RegisterRgixCommands(const LoadHooks& hooks) {
   if (hooks.checkVersion(6.0, 6.0)) pxaAddCommandGroup(kCommandGroup, commandTable());
-  M_RegisterPxaVportClass();
   hooks.setWindowText();
 }
 
@@ -49,7 +47,6 @@ std::span<const DialogCloser> dialogClosers() { return kClosers; }
 void M_UnloadRgix(std::span<const DialogCloser> closers) {
   for (const DialogCloser& closer : closers) closer.close();
   pxaRemoveCommandGroup(kCommandGroup);
-  M_DeletePxaVportClass();
   resetModuleState();
 }
 

@@ -107,12 +107,15 @@ constexpr ValueCell kCells[] = {
     {24, 2, Format::kTwo,
      [](const Site& s) { return ratio(s.q.residentialFloorArea, s.housingLand); }},
     {25, 2, Format::kTwo, [](const Site& s) { return ratio(s.q.floorArea, s.residentialLand); }},
-    // The parking rates are plain ratios to the households, though their unit reads "%".
+    // The parking rates: spaces per hundred households, as their unit "%" reads.
     {26, 2, Format::kTwo,
-     [](const Site& s) { return ratio(s.q.groundParks + s.q.undergroundParks, s.q.households); }},
+     [](const Site& s) {
+       return ratio((s.q.groundParks + s.q.undergroundParks) * 100.0, s.q.households);
+     }},
     {27, 2, Format::kWhole,
      [](const Site& s) { return double(s.q.groundParks + s.q.undergroundParks); }},
-    {28, 2, Format::kTwo, [](const Site& s) { return ratio(s.q.groundParks, s.q.households); }},
+    {28, 2, Format::kTwo,
+     [](const Site& s) { return ratio(s.q.groundParks * 100.0, s.q.households); }},
     {29, 2, Format::kWhole, [](const Site& s) { return double(s.q.groundParks); }},
     {30, 2, Format::kTwo,
      [](const Site& s) { return ratio(s.q.residentialPlanArea * 100, s.housingLand); }},

@@ -78,10 +78,12 @@ int CheckLayerFields(const GisWorkspace& workspace, const GisFields& fields, CSt
 }
 
 int CreateLayerFeatureClass(GisWorkspace& workspace, CFieldListSet& fields, CString layer,
-                            CString layerType, std::unique_ptr<GisFeatureClass>& created) {
-  if (!fields.IsOpen() || fields.GetRecordCount() <= 0) return 0;
+                            CString layerType, std::unique_ptr<GisFeatureClass>& created,
+                            CString& error) {
+  if (!fields.IsOpen() || fields.GetRecordCount() <= 0) return error = L"没有字段!", 0;
   GisGeometryType geometry;
-  if (!GeometryOfLayerType(layerType, geometry)) return 0;
+  if (!GeometryOfLayerType(layerType, geometry))
+    return error = L"不是矢量图层类型: " + layerType, 0;
   GisFields all{ObjectIdField()};
   GisField shape = ShapeField(L"Shape", geometry);
   shape.geometryDef->hasZ = true;
@@ -89,8 +91,7 @@ int CreateLayerFeatureClass(GisWorkspace& workspace, CFieldListSet& fields, CStr
   all.push_back(shape);
   for (const GisField& field : MappedFields(fields)) all.push_back(field);
   GisFields fixed;
-  if (!CheckLayerFields(workspace, all, layer, fixed)) return 0;
-  CString error;
+  if (!CheckLayerFields(workspace, all, layer, fixed)) return error = L"字段名称不合要求!", 0;
   created = workspace.CreateFeatureClass(layer, fixed, L"Shape", error);
   return created ? 1 : 0;
 }

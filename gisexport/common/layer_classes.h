@@ -31,10 +31,11 @@ GisFields MappedFields(CFieldListSet& fields);
 int CheckLayerFields(const GisWorkspace& workspace, const GisFields& fields, CString layer,
                      GisFields& fixed);
 
-// 1 when the feature class was created; 0 without field rows, for a layer type of no vector
-// kind, after a field check with problems, or when the workspace refuses it.
+// 1 when the feature class was created; 0 with the reason without field rows, for a layer type
+// of no vector kind, after a field check with problems, or when the workspace refuses it.
 int CreateLayerFeatureClass(GisWorkspace& workspace, CFieldListSet& fields, CString layer,
-                            CString layerType, std::unique_ptr<GisFeatureClass>& created);
+                            CString layerType, std::unique_ptr<GisFeatureClass>& created,
+                            CString& error);
 
 // 1 when the raster catalog was created; no field check is made.
 int CreateLayerRasterCatalog(GisWorkspace& workspace, CString name,

@@ -28,7 +28,10 @@ int OpenWorkspaceOfKind(int kind, const WorkspaceQuestions& ask,
     }
     default: return 0;
   }
-  return workspace ? 1 : 0;
+  if (workspace) return 1;
+  // The place was given and does not open: the planner is told why.
+  acutPrintf(L"\n%s", error.GetString());
+  return 0;
 }
 
 bool ChooseOpenFile(const CString& filter, const CString& defaultExtension, CString& path,

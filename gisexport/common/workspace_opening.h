@@ -20,7 +20,7 @@ struct WorkspaceQuestions {
 // Opens the workspace of the kind at the place asked; a coverage folder is refused with
 // kCoverageRefusal before anything is asked. 1 with the workspace and its location (the file,
 // the folder or the database); 0, with what was held released, when cancelled, refused, of no
-// kind or not opened.
+// kind or not opened (the reason printed on the command line).
 int OpenWorkspaceOfKind(int kind, const WorkspaceQuestions& ask,
                         std::unique_ptr<GisWorkspace>& workspace, CString& location);
 

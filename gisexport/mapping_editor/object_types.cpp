@@ -33,6 +33,8 @@ constexpr CadObjectType kObjectTypeRows[] = {
     {L"雨污管线", L"PXAXGDRAIN", L"线;注记;"},
     {L"电力线", L"PXAXGPOWER", L"线;注记;"},
     {L"电讯线", L"PXAXGTELEC", L"线;注记;"},
+    {L"地块", L"PXA_LAND", L"面;"},
+    {L"街区地块", L"PXAMLAND", L"面;"},
     {L"图像", L"IMAGE", L"图像;"},
 };
 

@@ -14,7 +14,7 @@ struct CadObjectType {
   const wchar_t* kinds;  // each kind followed by ";"
 };
 
-// The 30 rows in list order.
+// The 32 rows in list order.
 const std::vector<CadObjectType>& CadObjectTypes();
 
 // The row whose caption equals the text without regard to case; null for none.

@@ -65,9 +65,10 @@ constexpr const char* kHelp =
     "  -s SCRIPT   run the commands of a script file, one answer per line; exit 1 when it stops\n"
     "              on an error; a SCRIPT.scr named in place of the drawing runs as well\n"
     "  /p PROFILE  start with that profile (CPROFILE): the folders of its ACAD value are\n"
-    "              support folders (ACADPREFIX shows the support path), its Group1, Group2, ...\n"
-    "              of Menus (\"NAME PATH\") load as MENULOAD loads them, its Background of\n"
-    "              Drawing Window is the canvas colour\n"
+    "              support folders (ACADPREFIX shows the support path), the modules named in\n"
+    "              the start-up list startup.lst of the first of them that holds one load,\n"
+    "              its Group1, Group2, ... of Menus (\"NAME PATH\") load as MENULOAD loads\n"
+    "              them, its Background of Drawing Window is the canvas colour\n"
     "  /nologo     taken, as the launcher passes it; cadhost shows no logo anyway\n"
     "  --gui       open the window: the drawing, the command line, the Properties palette\n"
     "  --screenshot FILE.png   with --gui: run the script, write a picture of the window, exit\n"
@@ -165,12 +166,14 @@ int runTerminal() {
 // Loads the modules and opens the drawing named on the command line.
 bool startUp(const Options& options, bool& drawingOpened) {
   drawingOpened = true;
+  // A failed one of the profile's start-up list or menu groups is said, not fatal.
+  if (!options.profile.empty()) pxaLoadProfileStartUpList();
   for (const std::string& module : options.modules)
     if (!acrxLoadModule(utf8ToWideLenient(module).c_str(), true)) {
       pxaPrintText(L"\n");
       return false;
     }
-  if (!options.profile.empty()) pxaLoadProfileMenuGroups();  // a failed one is said, not fatal
+  if (!options.profile.empty()) pxaLoadProfileMenuGroups();
   pxaCurrentDrawing();  // an empty drawing until one is opened
   acrxSetDrawingOpen(true);
   if (!options.drawing.empty()) drawingOpened = openDrawing(options.drawing);

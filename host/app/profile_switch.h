@@ -12,6 +12,11 @@ void pxaUseProfile(const CString& name);
 // search order, separated by ';'.
 void pxaBindSupportPathVariable();
 
+// The start-up list of the profile's support folders ("startup.lst" of the first of them that
+// holds one): the applications it names, one a line (';' starts a comment), load as APPLOAD
+// loads them. False when one failed (said why); a profile without a list loads nothing.
+bool pxaLoadProfileStartUpList();
+
 // Loads the current profile's menu groups ("Group1", "Group2", ... of "Menus", each "NAME PATH")
 // as MENULOAD loads them; false when one failed (MENULOAD has said why).
 bool pxaLoadProfileMenuGroups();

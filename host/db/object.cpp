@@ -360,6 +360,21 @@ Acad::ErrorStatus AcDbObject::copyFrom(const AcRxObject* other) {
   return Acad::eOk;
 }
 
+Acad::ErrorStatus AcDbObject::takeContentsOf(const AcDbObject* other) {
+  if (!other || other->isA() != isA()) return Acad::eWrongObjectType;
+  if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+  std::unique_ptr<Extras> own = std::move(extras_);  // the other's copied links give way to these
+  std::vector<unsigned char> bytes;
+  AcDbBufferFiler out(bytes, AcDb::kCopyFiler, other->database());
+  Acad::ErrorStatus es = other->dwgOutFields(&out);
+  if (es == Acad::eOk) {
+    AcDbBufferFiler in(bytes.data(), bytes.size(), AcDb::kCopyFiler, other->database());
+    es = dwgInFields(&in);
+  }
+  extras_ = std::move(own);
+  return es;
+}
+
 void AcDbObject::forgetCopiedLinks() {
   if (!extras_) return;
   extras_->extDict.setNull();

@@ -112,6 +112,10 @@ class AcDbObject : public AcRxObject {
 
   // A copy through the filer: same class and contents, no id, no owner.
   Acad::ErrorStatus copyFrom(const AcRxObject* other) override;
+  // Takes the contents of an object of its own class, as copyFrom does, but stays itself: its
+  // id, handle, extension dictionary, reactors and extended data are kept, so what refers to it
+  // still finds it (an edit that makes a curve anew in a new shape).
+  Acad::ErrorStatus takeContentsOf(const AcDbObject* other);
 
   // True for objects kept for a class that no loaded module knows.
   virtual bool isAProxy() const { return false; }

@@ -8,8 +8,8 @@
 #include "host/gi/proxy_graphics.h"
 
 namespace {
-constexpr int kCountCode = 92;
-constexpr int kBytesCode = 310;
+constexpr int kCountCode = kProxyGraphicsSizeCode;
+constexpr int kBytesCode = kProxyGraphicsBytesCode;
 constexpr std::size_t kBytesPerGroup = 127;
 }  // namespace
 

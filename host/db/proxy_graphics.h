@@ -9,6 +9,10 @@ class AcDbDxfFiler;
 class AcDbEntity;
 struct resbuf;
 
+// The group codes of the stream's byte count and of its bytes.
+inline constexpr int kProxyGraphicsSizeCode = 92;
+inline constexpr int kProxyGraphicsBytesCode = 310;
+
 // What the entity's saveAs draws for a drawing saved in the DXF's release, as a stream.
 std::vector<unsigned char> acdbProxyGraphicsOf(const AcDbEntity& entity);
 // Writes the stream's groups.

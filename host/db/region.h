@@ -2,6 +2,8 @@
 // curves or closed chains of curves.
 #pragma once
 
+#include <vector>
+
 #include "host/db/curve_outline.h"
 #include "host/db/entity.h"
 #include "host/ge/region.h"
@@ -40,6 +42,10 @@ class AcDbRegion : public AcDbEntity {
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  // The loops as proxy graphics at the end of the common groups, then the modeler-geometry
+  // marker with its version and no modeler data; read back from the same graphics.
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
  protected:
   void subList() const override;
@@ -50,6 +56,8 @@ class AcDbRegion : public AcDbEntity {
   Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entities) const override;
 
  private:
+  Acad::ErrorStatus dxfInCommonGroups(AcDbDxfFiler* filer, std::vector<unsigned char>& graphics);
+
   Region area_;
   CurvePlane plane_;
 };

@@ -11,6 +11,12 @@ PXA_RX_DEFINE_MEMBERS(AcDbSequenceEnd, AcDbEntity, 0, 0, 0, L"SEQEND", nullptr)
 namespace {
 // Set while a list closes the vertices it settles, so they do not reopen their busy polyline.
 bool gSettling = false;
+
+// The drawing file and the undo record name the vertices by id: each vertex is an object filed
+// and recorded on its own. Other filers (copies) carry the vertices themselves.
+bool byIds(const AcDbDwgFiler* filer) {
+  return filer->filerType() == AcDb::kFileFiler || filer->filerType() == AcDb::kUndoFiler;
+}
 }  // namespace
 
 // ---- vertex
@@ -242,17 +248,20 @@ void AcDbVertexList::clear() {
 }
 
 Acad::ErrorStatus AcDbVertexList::dwgOut(AcDbDwgFiler* filer) const {
-  std::vector<AcDbVertex*> vertices = live();
-  if (filer->filerType() == AcDb::kFileFiler) {
+  if (byIds(filer)) {
+    // The drawing file leaves the erased vertices out; the undo record keeps every place.
+    const bool all = filer->filerType() == AcDb::kUndoFiler;
+    auto listed = [&](int i) { return !slots_[i].id.isNull() && (all || at(i)); };
     Adesk::UInt32 count = 0;
     for (int i = 0; i < size(); ++i)
-      if (at(i) && !slots_[i].id.isNull()) ++count;
+      if (listed(i)) ++count;
     filer->writeUInt32(count);
     for (int i = 0; i < size(); ++i)
-      if (at(i) && !slots_[i].id.isNull()) filer->writeHardOwnershipId(slots_[i].id);
+      if (listed(i)) filer->writeHardOwnershipId(slots_[i].id);
     filer->writeHardOwnershipId(seqEnd_);
     return filer->filerStatus();
   }
+  std::vector<AcDbVertex*> vertices = live();
   filer->writeUInt32(static_cast<Adesk::UInt32>(vertices.size()));
   for (AcDbVertex* vertex : vertices) {
     filer->writeString(vertex->isA()->name());
@@ -265,7 +274,7 @@ Acad::ErrorStatus AcDbVertexList::dwgIn(AcDbDwgFiler* filer, const AcDbEntity* o
   clear();
   Adesk::UInt32 count = 0;
   if (filer->readUInt32(&count) != Acad::eOk) return filer->filerStatus();
-  bool file = filer->filerType() == AcDb::kFileFiler;
+  const bool file = byIds(filer);
   for (Adesk::UInt32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
     Slot slot;
     if (file) {

@@ -104,7 +104,8 @@ class AcDbVertexList {
   // Empty when the owner cannot be read.
   AcDbObjectIterator* newIteratorOf(const AcDbEntity* owner) const;
 
-  // The drawing file names the vertices by id; other filers (copies) carry the vertices
+  // The drawing file and the undo record name the vertices by id (each vertex is recorded on its
+  // own, so UNDO and REDO put back the very vertices); other filers (copies) carry the vertices
   // themselves, each with its class name, and make them anew on reading.
   Acad::ErrorStatus dwgOut(AcDbDwgFiler* filer) const;
   Acad::ErrorStatus dwgIn(AcDbDwgFiler* filer, const AcDbEntity* owner);

@@ -13,6 +13,7 @@
 #include "host/ed/document.h"
 #include "host/ed/input.h"
 #include "host/ed/lisp_host_calls.h"
+#include "host/ed/pickfirst.h"
 #include "host/ed/prompts.h"
 #include "host/ed/ssget.h"
 #include "host/ed/sysvars.h"
@@ -26,6 +27,8 @@ namespace {
 
 bool gInputFailed = false;
 bool gCommandFailed = false;
+bool gScriptStopped = false;  // an answer stopped the script: the entry reads no more lines
+int gEntryDepth = 0;          // entries running inside one another
 bool gQuit = false;
 std::wstring gActive;
 std::wstring gLastCommand;
@@ -57,6 +60,7 @@ bool isCancel(const std::wstring& line) { return pxaIsCancelAnswer(line); }
 // Takes the next line (posted text first, then the current input) when it passes the test;
 // otherwise leaves it where it is.
 bool takeNextIf(bool (*wanted)(const std::wstring&), std::wstring& taken) {
+  if (gScriptStopped) return false;
   if (!gPosted.empty()) {
     if (!wanted(gPosted.front())) return false;
     taken = gPosted.front();
@@ -217,6 +221,7 @@ namespace {
 // echoOwed tells whether one is due.
 int readCommandLineAnswer(const wchar_t* prompt, std::wstring& answer, bool* echoOwed) {
   if (echoOwed) *echoOwed = false;
+  if (gScriptStopped) return RTCAN;  // nothing after the answer that stopped it is taken
   bool showPrompt = true;
   for (;;) {
     if (prompt && showPrompt) pxaPrintText(prompt);
@@ -264,6 +269,13 @@ int pxaReadAnswerUnechoed(const wchar_t* prompt, std::wstring& answer, bool& ech
 bool pxaInputFailed() { return gInputFailed; }
 void pxaClearInputFailed() { gInputFailed = false; }
 
+void pxaStopScriptAtAnswer() { gScriptStopped = true; }
+
+bool pxaAnswersAreTyped() {
+  const PxaInputSource* in = pxaCurrentInput();
+  return in && in->interactive();
+}
+
 namespace {
 
 // What an entry of the command line names, found as running it would find it.
@@ -310,11 +322,12 @@ std::wstring entryText(const std::wstring& entry) {
   return trim(entry.substr(start));
 }
 
-}  // namespace
-
-bool pxaRunCommandLine(const std::wstring& entry) {
+bool runEntry(const std::wstring& entry) {
   const std::wstring line = entryText(entry);
-  if (line.empty() || isCancel(line)) return true;
+  if (line.empty() || isCancel(line)) {
+    if (pxaIsCancelAnswer(entry)) pxaSetPickfirst({});  // Escape lets go of what was picked
+    return true;
+  }
   const Entry found = resolveEntry(line);
   bool ok = true;
   switch (found.kind) {
@@ -347,6 +360,15 @@ bool pxaRunCommandLine(const std::wstring& entry) {
   else
     pxaReportUnknownCommand(found.name);
   return false;
+}
+
+}  // namespace
+
+bool pxaRunCommandLine(const std::wstring& entry) {
+  ++gEntryDepth;
+  const bool ok = runEntry(entry) && !gScriptStopped;
+  if (--gEntryDepth == 0) gScriptStopped = false;
+  return ok;
 }
 
 bool pxaCommandLineKnows(const std::wstring& entry) {

@@ -43,6 +43,13 @@ void pxaUnreadLine(const std::wstring& text);
 bool pxaInputFailed();
 void pxaClearInputFailed();
 
+// Stops a script at the answer just read, one that no prompt may guess past: the prompts that
+// follow in the running entry are cancelled without taking a line, and the entry fails, so a
+// script stops there and says the answer's line.
+void pxaStopScriptAtAnswer();
+// True when a person types the answers (the terminal, the window's command line), not a script.
+bool pxaAnswersAreTyped();
+
 // Runs one command line entry: a command name (with the "_" and "." prefixes, "'" for
 // transparent ones), a "c:" LISP command, "(name args...)", or a system variable's name.
 // true when it ran without error.

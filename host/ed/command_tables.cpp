@@ -12,11 +12,25 @@ std::map<std::wstring, PxaCommandRow>& hostCommands() {
   return commands;
 }
 
-// The help texts of the module groups' rows by group and upper-case name, copied: a module's
-// texts go with it when it unloads.
-std::map<std::wstring, std::map<std::wstring, std::wstring>>& groupHelp() {
-  static std::map<std::wstring, std::map<std::wstring, std::wstring>> help;
+// What HELP tells of a module group's row: what it does and asks.
+struct RowHelp {
+  std::wstring does;
+  std::vector<std::wstring> prompts;
+};
+
+// The help of the module groups' rows by group and upper-case name, copied: a module's texts go
+// with it when it unloads.
+std::map<std::wstring, std::map<std::wstring, RowHelp>>& groupHelp() {
+  static std::map<std::wstring, std::map<std::wstring, RowHelp>> help;
   return help;
+}
+
+// The help of the command's row, or null.
+const RowHelp* rowHelp(const AcEdCommand& command) {
+  const auto group = groupHelp().find(command.groupName());
+  if (group == groupHelp().end()) return nullptr;
+  const auto found = group->second.find(rxUpper(command.globalName()));
+  return found == group->second.end() ? nullptr : &found->second;
 }
 
 // Who has the name already: "the host", a group's name, or empty when it is free.
@@ -86,11 +100,11 @@ bool pxaAddCommandGroup(const wchar_t* group, std::span<const PxaCommandRow> row
       all = false;
       continue;
     }
-    std::map<std::wstring, std::wstring>& help = groupHelp()[group];
-    if (row.help)
-      help[rxUpper(row.name)] = row.help;
-    else
-      help.erase(rxUpper(row.name));
+    RowHelp& help = groupHelp()[group][rxUpper(row.name)];
+    help.does = row.help ? row.help : L"";
+    help.prompts.clear();
+    for (const wchar_t* prompt : row.prompts)
+      if (prompt) help.prompts.emplace_back(prompt);
   }
   return all;
 }
@@ -101,10 +115,13 @@ void pxaRemoveCommandGroup(const wchar_t* group) {
 }
 
 std::wstring pxaGroupCommandHelp(const AcEdCommand& command) {
-  const auto group = groupHelp().find(command.groupName());
-  if (group == groupHelp().end()) return {};
-  const auto found = group->second.find(rxUpper(command.globalName()));
-  return found == group->second.end() ? std::wstring() : found->second;
+  const RowHelp* help = rowHelp(command);
+  return help ? help->does : std::wstring();
+}
+
+std::vector<std::wstring> pxaGroupCommandPrompts(const AcEdCommand& command) {
+  const RowHelp* help = rowHelp(command);
+  return help ? help->prompts : std::vector<std::wstring>();
 }
 
 std::vector<PxaCommandRow> pxaRowsWithHandlers(std::span<const PxaCommandRow> rows) {

@@ -12,12 +12,15 @@
 #define ACRX_CMD_NOUNDOMARKER 0x00000100
 
 // One command: the name a user types, its handler (which asks its own prompts), its flags
-// (ACRX_CMD_MODAL, ACRX_CMD_TRANSPARENT, ...) and, for HELP, what it does and asks.
+// (ACRX_CMD_MODAL, ACRX_CMD_TRANSPARENT, ...) and, for HELP, what it does and asks. A module's
+// row names its prompts: the texts the handler asks with, taken from the same constants, so that
+// HELP tells them as they are.
 struct PxaCommandRow {
   const wchar_t* name;
   AcRxFunctionPtr handler;
   int flags;
   const wchar_t* help = nullptr;
+  std::span<const wchar_t* const> prompts = {};
 };
 
 // A named table of rows, in the order they are added.
@@ -49,3 +52,5 @@ bool pxaAddCommandGroup(const wchar_t* group, std::span<const PxaCommandRow> row
 void pxaRemoveCommandGroup(const wchar_t* group);
 // What a command of a module group does, in a line, as its row gave it; empty when it gave none.
 std::wstring pxaGroupCommandHelp(const AcEdCommand& command);
+// The prompts its row named, in order; none when it named none.
+std::vector<std::wstring> pxaGroupCommandPrompts(const AcEdCommand& command);

@@ -38,6 +38,15 @@ class Records {
   std::size_t at_ = kAcGiSlideHeaderSize;
 };
 
+class IgnoredRecords : public AcGiSlideRecordSink {
+ public:
+  void vector(std::uint16_t, std::uint16_t, std::uint16_t, std::uint16_t) override {}
+  void offsetVector(int, int, int, int) override {}
+  void commonEndpoint(int, int) override {}
+  void solidFill(std::uint16_t, std::uint16_t) override {}
+  void colour(int) override {}
+};
+
 }  // namespace
 
 AcGiSlideRead acgiSlideHeader(std::span<const std::uint8_t> bytes, AcGiSlideDots* dots) {
@@ -82,4 +91,19 @@ AcGiSlideRead acgiReadSlideRecords(std::span<const std::uint8_t> bytes, AcGiSlid
     if (!carryOn) return AcGiSlideRead::kRead;
   }
   return AcGiSlideRead::kEndsEarly;
+}
+
+AcGiSlideRead acgiCheckSlide(std::span<const std::uint8_t> bytes) {
+  IgnoredRecords ignored;
+  return acgiReadSlideRecords(bytes, ignored);
+}
+
+const wchar_t* acgiSlideReadReason(AcGiSlideRead read) {
+  switch (read) {
+    case AcGiSlideRead::kRead: return L"";
+    case AcGiSlideRead::kNotASlide: return L"no slide header";
+    case AcGiSlideRead::kWrongLevel: return L"a slide of a level this reader does not know";
+    case AcGiSlideRead::kEndsEarly: return L"the slide ends before its end record";
+  }
+  return L"";
 }

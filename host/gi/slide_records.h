@@ -48,3 +48,8 @@ AcGiSlideRead acgiSlideHeader(std::span<const std::uint8_t> bytes, AcGiSlideDots
 // or between two), after the whole records before were handed over. Nothing is read past the
 // bytes.
 AcGiSlideRead acgiReadSlideRecords(std::span<const std::uint8_t> bytes, AcGiSlideRecordSink& sink);
+// The header checked and the records read through to the end record, nothing handed over: kRead
+// only for a whole level-2 slide.
+AcGiSlideRead acgiCheckSlide(std::span<const std::uint8_t> bytes);
+// Why the bytes are not a whole slide, in words ("no slide header"); empty for kRead.
+const wchar_t* acgiSlideReadReason(AcGiSlideRead read);

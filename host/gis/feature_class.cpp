@@ -98,7 +98,8 @@ GisInsertCursor::GisInsertCursor(GisFeatureClass& featureClass, bool buffered)
 GisInsertCursor::~GisInsertCursor() { Release(); }
 
 bool GisInsertCursor::begin() {
-  if (!buffered_) return true;
+  // Inside a layer write the write's transaction takes the features and commits them.
+  if (!buffered_ || class_.workspace_.InWrite()) return true;
   QuietGdalErrors quiet;
   const OGRErr started = class_.workspace_.dataset()->StartTransaction(FALSE);
   // Shapefiles know no transactions: their buffer is the driver's, written at each flush.
@@ -132,6 +133,7 @@ bool GisInsertCursor::InsertFeature(const GisFeatureBuffer& buffer, long long* o
 bool GisInsertCursor::commit() {
   QuietGdalErrors quiet;
   if (failed_) return false;
+  if (class_.workspace_.InWrite()) return true;
   if (!inTransaction_) return class_.layer_->SyncToDisk() == OGRERR_NONE;
   inTransaction_ = false;
   if (class_.workspace_.dataset()->CommitTransaction() == OGRERR_NONE) return true;

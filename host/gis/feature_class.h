@@ -1,6 +1,7 @@
 // A feature class of a GIS workspace: its fields as the target holds them (the object id, the
 // shape, the attributes), feature buffers, and insert cursors. A buffered cursor writes in a
-// transaction committed at each flush and at its release; a failed commit is a failure.
+// transaction committed at each flush and at its release; a failed commit is a failure. Inside
+// a layer write (GisLayerWrite) the cursor commits nothing: the write commits its layer whole.
 #pragma once
 
 #include <memory>

@@ -63,6 +63,49 @@ std::unique_ptr<OGRSpatialReference> tableSpatialReference(GisWorkspaceKind kind
   return srs;
 }
 
+// The dataset of a GeoPackage file or a shapefile folder, opened for writing; null with the
+// reason.
+GDALDataset* openFileDataset(GisWorkspaceKind kind, const CString& path, CString& error) {
+  const char* driver = kind == GisWorkspaceKind::kGeoPackage ? "GPKG" : "ESRI Shapefile";
+  QuietGdalErrors quiet;
+  // GeoPackages write ahead in a log, so that a commit costs one write to the disk, not a
+  // dozen; the log goes back into the file when the workspace closes.
+  CPLConfigOptionSetter journal("OGR_SQLITE_JOURNAL", "WAL", true);
+  CPLConfigOptionSetter synchronous("OGR_SQLITE_SYNCHRONOUS", "NORMAL", true);
+  const char* const drivers[] = {driver, nullptr};
+  auto* dataset = GDALDataset::FromHandle(GDALOpenEx(
+      nativePath(path).c_str(), GDAL_OF_VECTOR | GDAL_OF_UPDATE, drivers, nullptr, nullptr));
+  // A folder without shapefiles yet opens as a new data source in it.
+  if (!dataset && kind == GisWorkspaceKind::kShapefileFolder) {
+    GDALDriver* shapefiles = GetGDALDriverManager()->GetDriverByName(driver);
+    if (shapefiles)
+      dataset = shapefiles->Create(nativePath(path).c_str(), 0, 0, 0, GDT_Unknown, nullptr);
+  }
+  if (!dataset) error = QuietGdalErrors::lastMessage(L"not a workspace of this kind: ") + path;
+  return dataset;
+}
+
+GDALDataset* openPostgisDataset(const GisConnectionProperties& properties, CString& error) {
+  CPLStringList options;
+  // GDAL quotes each value into the connection it makes.
+  if (!properties.server.IsEmpty())
+    options.SetNameValue("HOST", gisUtf8(properties.server).c_str());
+  options.SetNameValue("PORT", std::to_string(gisPortOfInstance(properties.instance)).c_str());
+  options.SetNameValue("DBNAME", gisUtf8(properties.database).c_str());
+  options.SetNameValue("USER", gisUtf8(properties.user).c_str());
+  options.SetNameValue("PASSWORD", gisUtf8(properties.password).c_str());
+  QuietGdalErrors quiet;
+  const char* const drivers[] = {"PostgreSQL", nullptr};
+  auto* dataset = GDALDataset::FromHandle(
+      GDALOpenEx("PG:", GDAL_OF_VECTOR | GDAL_OF_UPDATE, drivers, options.List(), nullptr));
+  if (!dataset) {
+    error = QuietGdalErrors::lastMessage(L"the database cannot be reached");
+    // The reason must not carry the password back to a screen.
+    if (!properties.password.IsEmpty()) error.Replace(properties.password, L"*");
+  }
+  return dataset;
+}
+
 int layerIndexOf(GDALDataset& dataset, OGRLayer* layer) {
   for (int i = 0; i < dataset.GetLayerCount(); ++i)
     if (dataset.GetLayer(i) == layer) return i;
@@ -79,7 +122,15 @@ int gisPortOfInstance(const CString& instance) {
 }
 
 bool isSafeGisTableName(const CString& name) {
-  return !name.IsEmpty() && name.Find(L'/') < 0 && name.Find(L'\\') < 0 && name.Find(L"..") < 0;
+  return !name.IsEmpty() && name.Find(L'/') < 0 && name.Find(L'\\') < 0 && name.Find(L"..") < 0 &&
+         name.Find(L'\0') < 0;
+}
+
+CString gisShownName(const CString& name) {
+  std::wstring shown = name.str();
+  for (wchar_t& c : shown)
+    if (c == L'\0') c = L'\u2400';
+  return shown;
 }
 
 void GisWorkspace::DatasetCloser::operator()(GDALDataset* dataset) const {
@@ -101,15 +152,12 @@ GisWorkspace::~GisWorkspace() = default;
 std::unique_ptr<GisWorkspace> GisWorkspace::OpenFromFile(GisWorkspaceKind kind,
                                                          const CString& path, CString& error) {
   registerGdalDrivers();
-  const char* driver = nullptr;
   switch (kind) {
     case GisWorkspaceKind::kGeoPackage:
       if (!fileExists(path)) return error = L"no such file: " + path, nullptr;
-      driver = "GPKG";
       break;
     case GisWorkspaceKind::kShapefileFolder:
       if (!folderExists(path)) return error = L"no such folder: " + path, nullptr;
-      driver = "ESRI Shapefile";
       break;
     case GisWorkspaceKind::kCoverageFolder:
       error = L"coverages are read only: no writer exists";
@@ -118,48 +166,16 @@ std::unique_ptr<GisWorkspace> GisWorkspace::OpenFromFile(GisWorkspaceKind kind,
       error = L"a PostGIS workspace opens from connection values";
       return nullptr;
   }
-  QuietGdalErrors quiet;
-  // GeoPackages write ahead in a log, so that a commit costs one write to the disk, not a
-  // dozen; the log goes back into the file when the workspace closes.
-  CPLConfigOptionSetter journal("OGR_SQLITE_JOURNAL", "WAL", true);
-  CPLConfigOptionSetter synchronous("OGR_SQLITE_SYNCHRONOUS", "NORMAL", true);
-  const char* const drivers[] = {driver, nullptr};
-  auto* dataset = GDALDataset::FromHandle(GDALOpenEx(nativePath(path).c_str(),
-                                                     GDAL_OF_VECTOR | GDAL_OF_UPDATE, drivers,
-                                                     nullptr, nullptr));
-  // A folder without shapefiles yet opens as a new data source in it.
-  if (!dataset && kind == GisWorkspaceKind::kShapefileFolder) {
-    GDALDriver* shapefiles = GetGDALDriverManager()->GetDriverByName(driver);
-    if (shapefiles)
-      dataset = shapefiles->Create(nativePath(path).c_str(), 0, 0, 0, GDT_Unknown, nullptr);
-  }
-  if (!dataset) {
-    error = QuietGdalErrors::lastMessage(L"not a workspace of this kind: ") + path;
-    return nullptr;
-  }
+  GDALDataset* dataset = openFileDataset(kind, path, error);
+  if (!dataset) return nullptr;
   return std::unique_ptr<GisWorkspace>(new GisWorkspace(kind, path, dataset));
 }
 
 std::unique_ptr<GisWorkspace> GisWorkspace::OpenFromProperties(
     const GisConnectionProperties& properties, CString& error) {
   registerGdalDrivers();
-  CPLStringList options;
-  // GDAL quotes each value into the connection it makes.
-  if (!properties.server.IsEmpty()) options.SetNameValue("HOST", gisUtf8(properties.server).c_str());
-  options.SetNameValue("PORT", std::to_string(gisPortOfInstance(properties.instance)).c_str());
-  options.SetNameValue("DBNAME", gisUtf8(properties.database).c_str());
-  options.SetNameValue("USER", gisUtf8(properties.user).c_str());
-  options.SetNameValue("PASSWORD", gisUtf8(properties.password).c_str());
-  QuietGdalErrors quiet;
-  const char* const drivers[] = {"PostgreSQL", nullptr};
-  auto* dataset = GDALDataset::FromHandle(
-      GDALOpenEx("PG:", GDAL_OF_VECTOR | GDAL_OF_UPDATE, drivers, options.List(), nullptr));
-  if (!dataset) {
-    error = QuietGdalErrors::lastMessage(L"the database cannot be reached");
-    // The reason must not carry the password back to a screen.
-    if (!properties.password.IsEmpty()) error.Replace(properties.password, L"*");
-    return nullptr;
-  }
+  GDALDataset* dataset = openPostgisDataset(properties, error);
+  if (!dataset) return nullptr;
   std::unique_ptr<GisWorkspace> workspace(
       new GisWorkspace(GisWorkspaceKind::kPostgis, properties.database, dataset));
   workspace->connection_ = properties;
@@ -178,6 +194,43 @@ bool GisWorkspace::CreateGeoPackage(const CString& folder, const CString& name, 
                                 : nullptr;
   if (!created) return error = QuietGdalErrors::lastMessage(L"cannot create ") + path, false;
   GDALClose(created);
+  return true;
+}
+
+bool GisWorkspace::beginTransaction(CString& error) {
+  QuietGdalErrors quiet;
+  if (dataset_->StartTransaction(FALSE) != OGRERR_NONE) {
+    error = QuietGdalErrors::lastMessage(L"the workspace takes no transaction");
+    return false;
+  }
+  writing_ = true;
+  return true;
+}
+
+bool GisWorkspace::commitTransaction(CString& error) {
+  QuietGdalErrors quiet;
+  writing_ = false;
+  if (dataset_->CommitTransaction() == OGRERR_NONE) return true;
+  error = QuietGdalErrors::lastMessage(L"the commit failed");
+  rollbackTransaction();
+  return false;
+}
+
+void GisWorkspace::rollbackTransaction() {
+  QuietGdalErrors quiet;
+  writing_ = false;
+  dataset_->RollbackTransaction();
+  // The driver may still list a layer the rollback took away.
+  CString ignored;
+  reopen(ignored);
+}
+
+bool GisWorkspace::reopen(CString& error) {
+  GDALDataset* fresh = kind_ == GisWorkspaceKind::kPostgis ? openPostgisDataset(connection_, error)
+                                                           : openFileDataset(kind_, path_, error);
+  if (!fresh) return false;
+  retired_.push_back(std::move(dataset_));
+  dataset_.reset(fresh);
   return true;
 }
 
@@ -210,7 +263,8 @@ std::unique_ptr<GisRasterCatalog> GisWorkspace::OpenRasterCatalog(const CString&
 }
 
 bool GisWorkspace::createTable(const CString& name, const GisFields& fields, CString& error) {
-  if (!isSafeGisTableName(name)) return error = L"not a name for a table: " + name, false;
+  if (!isSafeGisTableName(name))
+    return error = L"not a name for a table: " + gisShownName(name), false;
   if (kind_ == GisWorkspaceKind::kCoverageFolder) return error = L"coverages are read only", false;
   QuietGdalErrors quiet;
   if (dataset_->GetLayerByName(gisUtf8(name).c_str()))
@@ -235,6 +289,12 @@ bool GisWorkspace::createTable(const CString& name, const GisFields& fields, CSt
     const int index = layerIndexOf(*dataset_, layer);
     if (index >= 0) dataset_->DeleteLayer(index);
   };
+  // A name the target would change names another table than the one asked for.
+  if (const CString kept = gisText(layer->GetName()); kept != name) {
+    error = L"the target would change the name " + name + L" to " + kept;
+    dropLayer();
+    return false;
+  }
   if (kind_ == GisWorkspaceKind::kShapefileFolder) {
     OGRFieldDefn oid(gisUtf8(oidName).c_str(), OFTInteger);
     oid.SetWidth(9);  // a wider one reads back as a 64-bit integer
@@ -247,9 +307,21 @@ bool GisWorkspace::createTable(const CString& name, const GisFields& fields, CSt
   for (const GisField& field : fields) {
     if (field.type == esriFieldTypeOID || (field.type == esriFieldTypeGeometry && field.geometryDef))
       continue;
+    if (field.name.Find(L'\0') >= 0) {
+      error = L"a NUL would cut the field name " + gisShownName(field.name);
+      dropLayer();
+      return false;
+    }
     const auto defn = ogrFieldOf(field);
     if (layer->CreateField(defn.get(), FALSE) != OGRERR_NONE) {
       error = QuietGdalErrors::lastMessage(L"cannot create the field ") + field.name;
+      dropLayer();
+      return false;
+    }
+    OGRFeatureDefn* made = layer->GetLayerDefn();
+    if (const CString kept = gisText(made->GetFieldDefn(made->GetFieldCount() - 1)->GetNameRef());
+        kept != field.name) {
+      error = L"the target would change the field name " + field.name + L" to " + kept;
       dropLayer();
       return false;
     }

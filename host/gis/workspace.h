@@ -30,8 +30,11 @@ struct GisNameRules {
   int longestNameBytes = 0;            // in UTF-8; 0: no limit
 };
 
-// True when the name can name a table: not empty, no path separator, no "..".
+// True when the name can name a table: not empty, no path separator, no "..", no NUL (which
+// would cut it).
 bool isSafeGisTableName(const CString& name);
+// The name as a message shows it: a NUL as "␀".
+CString gisShownName(const CString& name);
 
 class GisWorkspace {
  public:
@@ -72,17 +75,29 @@ class GisWorkspace {
   GDALDataset* dataset() const { return dataset_.get(); }
   // The connection values a PostGIS workspace was opened with.
   const GisConnectionProperties& Connection() const { return connection_; }
+  // True while a layer write holds the workspace's transaction: cursors leave committing to it.
+  bool InWrite() const { return writing_; }
 
  private:
+  friend class GisLayerWrite;
   struct DatasetCloser {
     void operator()(GDALDataset* dataset) const;
   };
+  using Dataset = std::unique_ptr<GDALDataset, DatasetCloser>;
   GisWorkspace(GisWorkspaceKind kind, const CString& path, GDALDataset* dataset);
   bool createTable(const CString& name, const GisFields& fields, CString& error);
+  bool beginTransaction(CString& error);
+  bool commitTransaction(CString& error);
+  void rollbackTransaction();
+  // Opens the dataset afresh, so that it sees what was written beside it or forgets what was
+  // rolled back; the one before stays open for the feature classes taken from it.
+  bool reopen(CString& error);
 
   GisWorkspaceKind kind_;
   CString path_;
-  std::unique_ptr<GDALDataset, DatasetCloser> dataset_;
+  std::vector<Dataset> retired_;
+  Dataset dataset_;
+  bool writing_ = false;
   GisNameRules rules_;
   GisConnectionProperties connection_;
 };

@@ -66,13 +66,6 @@ bool savesOrOpens(const std::wstring& line) {
   return false;
 }
 
-// A macro whose first line runs now (a macro that only cancels counts too).
-bool runsNow(const std::wstring& macro) {
-  bool cancelsFirst = false;
-  const std::vector<std::wstring> lines = pxaMacroLines(macro, cancelsFirst);
-  return lines.empty() || pxaSendsLiveCommand(lines.front());
-}
-
 // The paper layout a new drawing starts with, there so that a drawing always has one.
 constexpr const wchar_t* kStartingLayout = L"Layout1";
 
@@ -181,7 +174,7 @@ void PxaMainWindow::showMenuBar() {
       const std::wstring macro = item.macro;
       QAction* action =
           popup->addAction(qs(item.caption), this, [this, macro] { runMacro(macro); });
-      pxaEnableWhile(*popup, action, [macro] { return runsNow(macro); });
+      pxaEnableWhile(*popup, action, [macro] { return pxaMacroRunsNow(macro); });
     }
   }
 }

@@ -16,6 +16,7 @@ const IID IID_ICategorizeProperties{0x50584102, 0x2701, 0, {0, 0, 0, 0, 0, 0, 0,
 const IID IID_IDynamicEnumProperty{0x50584103, 0x2701, 0, {0, 0, 0, 0, 0, 0, 0, 3}};
 const IID IID_IDynamicDialogProperty{0x50584104, 0x2701, 0, {0, 0, 0, 0, 0, 0, 0, 4}};
 const IID IID_IDynamicPropertyNotify{0x50584105, 0x2701, 0, {0, 0, 0, 0, 0, 0, 0, 5}};
+const IID IID_IDynamicPropertyRange{0x50584106, 0x2701, 0, {0, 0, 0, 0, 0, 0, 0, 6}};
 
 BSTR SysAllocString(const wchar_t* text) {
   if (!text) return nullptr;

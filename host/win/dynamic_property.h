@@ -68,6 +68,7 @@ extern const IID IID_ICategorizeProperties;
 extern const IID IID_IDynamicEnumProperty;
 extern const IID IID_IDynamicDialogProperty;
 extern const IID IID_IDynamicPropertyNotify;
+extern const IID IID_IDynamicPropertyRange;
 
 class IUnknown {
  public:
@@ -125,6 +126,18 @@ class IDynamicEnumProperty : public IUnknown {
 
  protected:
   ~IDynamicEnumProperty() = default;
+};
+
+// The numbers a property takes from the palette; it refuses others before writing (the entity
+// may take more from its other callers, and change them).
+class IDynamicPropertyRange : public IUnknown {
+ public:
+  // S_OK with the least and the greatest number (an open side -HUGE_VAL or HUGE_VAL); S_FALSE
+  // when the property takes any number.
+  virtual HRESULT GetValueRange(double* least, double* greatest) = 0;
+
+ protected:
+  ~IDynamicPropertyRange() = default;
 };
 
 // A dialog that edits the value; TRUE when it changed something.

@@ -5,6 +5,7 @@
 
 #include "host/base/codepage.h"
 #include "host/base/file.h"
+#include "host/ed/live_command.h"
 
 namespace {
 
@@ -88,4 +89,10 @@ std::vector<std::wstring> pxaMacroLines(const std::wstring& macro, bool& cancels
     start = semicolon + 1;
   }
   return lines;
+}
+
+bool pxaMacroRunsNow(const std::wstring& macro) {
+  bool cancelsFirst = false;
+  const std::vector<std::wstring> lines = pxaMacroLines(macro, cancelsFirst);
+  return lines.empty() || pxaSendsLiveCommand(lines.front());
 }

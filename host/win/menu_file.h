@@ -26,3 +26,6 @@ std::vector<PxaMenu> pxaReadMenuFolder(const std::string& folder,
 // The command-line lines a macro stands for ("^C^C_UNDO;1" -> "_UNDO", "1"), and whether it
 // cancels what runs first.
 std::vector<std::wstring> pxaMacroLines(const std::wstring& macro, bool& cancelsFirst);
+// Whether the macro's first line runs now (a macro that only cancels counts too): the window
+// greys an item whose macro does not.
+bool pxaMacroRunsNow(const std::wstring& macro);

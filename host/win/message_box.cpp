@@ -2,8 +2,6 @@
 
 #include "host/win/dialog_runner.h"
 
-const wchar_t* const kDefaultMessageBoxCaption = L"错误";
-
 namespace {
 CString& appName() {
   static CString name = L"cadhost";
@@ -18,15 +16,14 @@ int AfxMessageBox(LPCTSTR text, UINT type, UINT) {
   return currentDialogRunner().messageBox(text, appName(), type);
 }
 
+// A box without a caption of its own shows the program's name, as desktop programs do: a
+// completion told in it does not read as an error.
 int MessageBox(const CWnd*, LPCTSTR text, LPCTSTR caption, UINT type) {
-  return currentDialogRunner().messageBox(
-      text, caption ? CString(caption) : CString(kDefaultMessageBoxCaption), type);
+  return currentDialogRunner().messageBox(text, caption ? CString(caption) : AfxGetAppName(), type);
 }
 
-// A window's message box without a caption takes the application's name, as AfxMessageBox does;
-// only the plain function shows the platform's "错误".
 int CWnd::MessageBox(LPCTSTR text, LPCTSTR caption, UINT type) {
-  return ::MessageBox(this, text, caption ? CString(caption) : AfxGetAppName(), type);
+  return ::MessageBox(this, text, caption, type);
 }
 
 MessageBoxButtons messageBoxButtons(UINT type) {

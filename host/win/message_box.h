@@ -28,15 +28,13 @@ enum : UINT {
   MB_TOPMOST = 0x40000,
 };
 
-// Caption of a message box shown without one.
-extern const wchar_t* const kDefaultMessageBoxCaption;  // "错误"
-// Caption of AfxMessageBox and of a window's message box without one: the application's name.
+// Caption of AfxMessageBox and of every message box shown without one: the application's name.
 CString AfxGetAppName();
 void AfxSetAppName(const CString& name);
 
 int AfxMessageBox(LPCTSTR text, UINT type = MB_OK, UINT helpId = 0);
 int MessageBox(const CWnd* owner, LPCTSTR text, LPCTSTR caption,
-               UINT type);  // a null caption gives "错误"
+               UINT type);  // a null caption gives the application's name
 
 // The buttons of a button set, by answer, in their order on the box.
 struct MessageBoxButtons {

@@ -107,6 +107,20 @@ bool parsePaletteNumber(const std::wstring& text, double& v) {
   return !t.empty() && *end == 0 && std::isfinite(v);
 }
 
+// Why the number is refused when it lies outside the numbers the property takes; "" when it
+// lies inside them or the property takes any.
+std::wstring outsideRange(IDynamicProperty* property, const std::wstring& name, double number) {
+  PaletteInterface<IDynamicPropertyRange> range(property, IID_IDynamicPropertyRange);
+  double least = -HUGE_VAL, greatest = HUGE_VAL;
+  if (!range || range->GetValueRange(&least, &greatest) != S_OK) return L"";
+  if (number >= least && number <= greatest) return L"";
+  if (std::isinf(greatest))
+    return formatWide(L"%s takes a number of at least %g.", name.c_str(), least);
+  if (std::isinf(least))
+    return formatWide(L"%s takes a number of at most %g.", name.c_str(), greatest);
+  return formatWide(L"%s takes a number from %g to %g.", name.c_str(), least, greatest);
+}
+
 std::wstring categoryOf(IDynamicProperty* property) {
   PaletteInterface<ICategorizeProperties> categorize(property, IID_ICategorizeProperties);
   PROPCAT category = 0;
@@ -344,6 +358,8 @@ PxaWriteOutcome PxaPaletteModel::setText(const std::wstring& category, const std
       double number = 0;
       if (!parsePaletteNumber(text, number))
         return refusedBecause(formatWide(L"\"%s\" is not a number.", text.c_str()));
+      if (const std::wstring why = outsideRange(source.module, name, number); !why.empty())
+        return refusedBecause(why);
       if (type == VT_I4) {
         if (number != std::floor(number) || number < INT_MIN || number > INT_MAX)
           return refusedBecause(formatWide(L"\"%s\" is not a whole number.", text.c_str()));

@@ -7,6 +7,7 @@
 #include "host/base/codepage.h"
 #include "host/base/file.h"
 #include "host/base/paths.h"
+#include "host/win/registry_lock.h"
 
 namespace {
 
@@ -45,7 +46,18 @@ const RegistryValue* findValue(const RegistryKeyData& key, const wchar_t* name) 
   return nullptr;
 }
 
-// The registry of this process, as read from its file.
+// The key of the path in the data, made with its missing parents when it is not there.
+RegistryKeyData& keyIn(RegistryData& data, const CString& path) {
+  for (int at = path.GetLength(); at > 0; at = path.Left(at).ReverseFind(L'\\')) {
+    RegistryKeyData& key = data[registryKeyOrder(path.Left(at))];
+    if (key.path.IsEmpty()) key.path = path.Left(at);
+  }
+  return data[registryKeyOrder(path)];
+}
+
+// The registry of this process: read from its file at the first use, and again, under the file's
+// lock, at every change, so that a change goes into the file as it stands then and what other
+// sessions wrote meanwhile stays.
 class RegistryStore {
  public:
   explicit RegistryStore(CString file) : file_(std::move(file)) { load(); }
@@ -57,20 +69,29 @@ class RegistryStore {
     return it == data_.end() ? nullptr : &it->second;
   }
 
-  // Saves `next` and makes it current; false (nothing changed) when it cannot be written.
-  bool commit(RegistryData next) {
+  // Applies the change to the file as it stands now and saves it; what was read becomes current.
+  // False (nothing changed) when the change does not apply or the file cannot be written.
+  template <class Change>
+  bool commit(Change change) {
     std::wstring why = L"its folder cannot be made";
-    if (!makeFolders(folderOf(file_)) || !keepDamagedFile(why) ||
-        !writeFileAtomically(file_, formatRegistryText(next), &why)) {
-      warn(L"Registry file " + file_ + L" cannot be written (" + CString(why) +
-           L"); the change is not saved");
-      return false;
-    }
-    data_ = std::move(next);
+    if (!makeFolders(folderOf(file_))) return notWritten(why);
+    RegistryFileLock lock(file_);
+    if (!lock.held()) return notWritten(lock.error());
+    RegistryData now;
+    if (!readNow(now, why)) return notWritten(why);
+    if (!change(now)) return false;
+    if (!writeFileAtomically(file_, formatRegistryText(now), &why)) return notWritten(why);
+    data_ = std::move(now);
     return true;
   }
 
  private:
+  bool notWritten(const std::wstring& why) {
+    warn(L"Registry file " + file_ + L" cannot be written (" + CString(why) +
+         L"); the change is not saved");
+    return false;
+  }
+
   void load() {
     std::string bytes;
     if (folderExists(file_)) {
@@ -82,7 +103,6 @@ class RegistryStore {
       return;
     }
     if (!readWholeFile(file_, bytes)) {
-      damaged_ = true;  // not to be replaced before it is kept aside
       warn(L"Registry file " + file_ + L" cannot be read; starting with an empty registry");
       return;
     }
@@ -90,13 +110,10 @@ class RegistryStore {
     std::vector<CString> badLines;
     if (!parseRegistryText(bytes, data_, error, badLines)) {
       data_.clear();
-      damaged_ = !bytes.empty();
       warn(L"Registry file " + file_ +
            (bytes.empty() ? CString(L" is empty") : L" is damaged (" + error + L")") +
            L"; starting with an empty registry");
     } else if (!badLines.empty()) {
-      // The lines left out are kept aside before the file is first replaced.
-      damaged_ = true;
       CString lines;
       for (const CString& line : badLines) lines += (lines.IsEmpty() ? L"" : L"; ") + line;
       warn(L"Registry file " + file_ + L" has lines that cannot be read (" + lines +
@@ -104,9 +121,21 @@ class RegistryStore {
     }
   }
 
-  // A damaged file is copied aside, under a name not yet taken, before it is first replaced.
+  // The file as it stands, under its lock: empty gives an empty registry; a damaged one is kept
+  // aside before it is replaced, and what can be read of it is the base.
+  bool readNow(RegistryData& now, std::wstring& why) {
+    std::string bytes;
+    if (!readWholeFile(file_, bytes, &why)) return false;
+    if (bytes.empty()) return true;
+    CString error;
+    std::vector<CString> badLines;
+    const bool parsed = parseRegistryText(bytes, now, error, badLines);
+    if (!parsed) now.clear();
+    return (parsed && badLines.empty()) || keepDamagedFile(why);
+  }
+
+  // A damaged file is copied aside, under a name not yet taken, before it is replaced.
   bool keepDamagedFile(std::wstring& why) {
-    if (!damaged_ || !fileExists(file_)) return true;
     why = L"its damaged content cannot be kept aside";
     for (int n = 1; n < 1000; ++n) {
       CString aside = file_ + L".damaged";
@@ -114,7 +143,6 @@ class RegistryStore {
       if (fileExists(aside)) continue;
       if (!copyFile(file_, aside, false)) return false;
       warn(L"Registry file " + file_ + L" was damaged; its old content is kept in " + aside);
-      damaged_ = false;
       return true;
     }
     return false;
@@ -122,7 +150,6 @@ class RegistryStore {
 
   CString file_;
   RegistryData data_;
-  bool damaged_ = false;
 };
 
 std::unique_ptr<RegistryStore>& storeSlot() {
@@ -135,18 +162,11 @@ RegistryStore& store() {
   return *storeSlot();
 }
 
-// Applies a change to a copy of the key and saves it.
-template <class Change>
-bool changeKey(const CString& path, Change change) {
-  if (path.IsEmpty() || !store().find(path)) return false;
-  RegistryData next = store().data();
-  if (!change(next[registryKeyOrder(path)])) return false;
-  return store().commit(std::move(next));
-}
-
+// Sets the value of a key this process knows, in the file as it stands.
 bool setValue(const CString& path, RegistryValue value) {
-  if (!isStorableName(value.name)) return false;
-  return changeKey(path, [&](RegistryKeyData& key) {
+  if (!isStorableName(value.name) || path.IsEmpty() || !store().find(path)) return false;
+  return store().commit([&](RegistryData& now) {
+    RegistryKeyData& key = keyIn(now, path);
     for (RegistryValue& v : key.values)
       if (v.name.CompareNoCase(value.name) == 0) {
         value.name = v.name;  // the name keeps the case it was first written with
@@ -182,14 +202,12 @@ bool RegistryKey::create(HKEY root, const wchar_t* path) {
   if (open(root, path)) return true;
   CString full = fullPath(root, path);
   if (!isStorableName(full)) return false;
-  RegistryData next = store().data();
   // The key and each missing parent get a section.
-  for (int at = full.GetLength(); at > 0; at = full.Left(at).ReverseFind(L'\\')) {
-    CString part = full.Left(at);
-    RegistryKeyData& key = next[registryKeyOrder(part)];
-    if (key.path.IsEmpty()) key.path = part;
-  }
-  if (!store().commit(std::move(next))) return false;
+  if (!store().commit([&](RegistryData& now) {
+        keyIn(now, full);
+        return true;
+      }))
+    return false;
   path_ = full;
   return true;
 }
@@ -233,10 +251,12 @@ bool RegistryKey::setDword(const wchar_t* name, DWORD value) {
 }
 
 bool RegistryKey::deleteValue(const wchar_t* name) {
-  return changeKey(path_, [&](RegistryKeyData& key) {
-    return std::erase_if(key.values, [&](const RegistryValue& v) {
-             return v.name.CompareNoCase(name ? name : L"") == 0;
-           }) > 0;
+  if (path_.IsEmpty() || !store().find(path_)) return false;
+  return store().commit([&](RegistryData& now) {
+    auto key = now.find(registryKeyOrder(path_));
+    return key != now.end() && std::erase_if(key->second.values, [&](const RegistryValue& v) {
+                                 return v.name.CompareNoCase(name ? name : L"") == 0;
+                               }) > 0;
   });
 }
 

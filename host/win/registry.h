@@ -1,10 +1,12 @@
 // The registry store: keys and values of the current user and the machine, kept in one text file.
 //
 // The file is PXA_REGISTRY, or else ~/.config/pxa6/registry.reg, in the registry-export text form.
-// It is read at the first use and written whole, atomically, on every change. A missing, empty or
-// damaged file gives an empty registry and a warning; a damaged file is kept beside as
-// "<file>.damaged" before it is first replaced. Key paths and value names compare without regard
-// to case.
+// It is read at the first use. Every change is made to the file as it stands then: under the
+// file's lock it is read again, the change applied and the whole written atomically, so that
+// sessions sharing the file keep each other's values (what was read becomes the session's view).
+// A missing, empty or damaged file gives an empty registry and a warning; a damaged file is kept
+// beside as "<file>.damaged" before it is replaced. Key paths and value names compare without
+// regard to case.
 #pragma once
 
 #include <functional>
@@ -38,7 +40,8 @@ class RegistryKey {
   bool queryDword(const wchar_t* name, DWORD& value) const;
   DWORD valueType(const wchar_t* name) const;  // REG_NONE when missing
 
-  // Changes are saved at once; false when the key is gone or the file cannot be written.
+  // Changes are saved at once, merged into the file as it stands; false when the key is gone or
+  // the file cannot be written.
   bool setString(const wchar_t* name, const wchar_t* value);
   bool setDword(const wchar_t* name, DWORD value);
   bool deleteValue(const wchar_t* name);  // false when there is no such value

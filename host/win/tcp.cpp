@@ -1,6 +1,8 @@
 #include "host/win/tcp.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <mutex>
 
 #include <asio.hpp>
@@ -25,13 +27,18 @@ PxaIPv4 fromAsio(const asio::ip::address_v4& address) {
   return out;
 }
 
-// Waits until the socket has something to read (or ended); false after `idle` with nothing.
-bool readable(int handle, std::chrono::milliseconds idle) {
-  pollfd wanted{handle, POLLIN, 0};
+// Waits until the socket is ready for the events (or ended) before the deadline; false when the
+// deadline passed first.
+bool ready(int handle, short events, std::chrono::steady_clock::time_point deadline) {
+  pollfd wanted{handle, events, 0};
   for (;;) {
-    const int ready = ::poll(&wanted, 1, int(idle.count()));
-    if (ready >= 0) return ready > 0;
-    if (errno != EINTR) return true;  // the read that follows reports the error
+    const auto left =
+        std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return false;
+    const int ready =
+        ::poll(&wanted, 1, int(std::min<std::chrono::milliseconds::rep>(left.count(), INT_MAX)));
+    if (ready > 0) return true;
+    if (ready < 0 && errno != EINTR) return true;  // the call that follows reports the error
   }
 }
 
@@ -80,32 +87,52 @@ PxaTcpStream::~PxaTcpStream() {
   impl_->socket.close(ignored);
 }
 
+bool PxaTcpStream::open() {
+  if (impl_->socket.is_open()) return true;
+  asio::error_code error;
+  impl_->socket.open(asio::ip::tcp::v4(), error);
+  return !error;
+}
+
 bool PxaTcpStream::connect(const PxaIPv4& address, std::uint16_t port) {
+  if (!open()) return false;
   asio::error_code error;
   impl_->socket.connect({asio::ip::address_v4(address.bytes), port}, error);
   return !error;
 }
 
-PxaTcpStream::Read PxaTcpStream::readExact(void* buffer, std::size_t size,
-                                           std::chrono::milliseconds idle) {
+PxaTcpStream::Io PxaTcpStream::readExact(void* buffer, std::size_t size,
+                                         std::chrono::milliseconds within) {
+  const auto deadline = std::chrono::steady_clock::now() + within;
   auto* at = static_cast<std::uint8_t*>(buffer);
   std::size_t got = 0;
   while (got < size) {
-    if (!isOpen()) return Read::ended;
-    if (!readable(impl_->socket.native_handle(), idle)) return Read::idle;
+    if (!isOpen()) return Io::ended;
+    if (!ready(impl_->socket.native_handle(), POLLIN, deadline)) return Io::idle;
     asio::error_code error;
     const std::size_t n = impl_->socket.read_some(asio::buffer(at + got, size - got), error);
-    if (error || n == 0) return Read::ended;
+    if (error || n == 0) return Io::ended;
     got += n;
   }
-  return Read::whole;
+  return Io::whole;
 }
 
-bool PxaTcpStream::writeAll(const void* data, std::size_t size) {
-  if (!isOpen()) return false;
-  asio::error_code error;
-  asio::write(impl_->socket, asio::buffer(data, size), error);
-  return !error;
+PxaTcpStream::Io PxaTcpStream::writeAll(const void* data, std::size_t size,
+                                        std::chrono::milliseconds within) {
+  const auto deadline = std::chrono::steady_clock::now() + within;
+  const auto* at = static_cast<const std::uint8_t*>(data);
+  std::size_t sent = 0;
+  while (sent < size) {
+    if (!isOpen()) return Io::ended;
+    const int handle = impl_->socket.native_handle();
+    if (!ready(handle, POLLOUT, deadline)) return Io::idle;
+    // Only what the socket takes now: a peer that reads nothing cannot hold the write.
+    const ssize_t n = ::send(handle, at + sent, size - sent, MSG_DONTWAIT | MSG_NOSIGNAL);
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) continue;
+    if (n <= 0) return Io::ended;
+    sent += std::size_t(n);
+  }
+  return Io::whole;
 }
 
 void PxaTcpStream::close() {

@@ -1,6 +1,7 @@
-// TCP over IPv4 for worker threads: the counted socket library, a listener, a stream with an idle
-// deadline on reads, and address lookups. Blocking calls; close() from any other thread wakes the
-// thread blocked in accept() or a read, which then answers that the socket ended.
+// TCP over IPv4 for worker threads: the counted socket library, a listener, a stream whose reads
+// and writes each have a deadline, and address lookups. Blocking calls; close() from any other
+// thread wakes the thread blocked in accept(), a read or a write, which then answers that the
+// socket ended.
 #pragma once
 
 #include <array>
@@ -47,17 +48,21 @@ class PxaTcpStream {
   PxaTcpStream(const PxaTcpStream&) = delete;
   PxaTcpStream& operator=(const PxaTcpStream&) = delete;
 
+  // Makes the IPv4 socket (connect makes it when this was not called); false when the system
+  // gives none.
+  bool open();
   // Connects to the address and port; false when refused or unreachable.
   bool connect(const PxaIPv4& address, std::uint16_t port);
-  enum class Read {
-    whole,  // the buffer was filled
-    ended,  // the peer closed, an error, or close() before it was filled
-    idle,   // nothing arrived for the idle time
+  enum class Io {
+    whole,  // every byte was read or written
+    ended,  // the peer closed, an error, or close() before that
+    idle,   // the time ran out first
   };
-  // Fills the buffer whole, waiting at most `idle` for each piece.
-  Read readExact(void* buffer, std::size_t size, std::chrono::milliseconds idle);
-  // Writes every byte; false when the connection ended first.
-  bool writeAll(const void* data, std::size_t size);
+  // Fills the buffer whole within the time given: a peer that trickles bytes runs out of time
+  // as a silent one does.
+  Io readExact(void* buffer, std::size_t size, std::chrono::milliseconds within);
+  // Writes every byte within the time given.
+  Io writeAll(const void* data, std::size_t size, std::chrono::milliseconds within);
   // Ends the connection both ways; from any thread.
   void close();
   bool isOpen() const;

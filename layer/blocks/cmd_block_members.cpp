@@ -68,19 +68,19 @@ void eraseMember(AcDbObjectId member) {
 void BlkAddEntCmd() {
   ads_name picked;
   ads_point point;
-  if (acedEntSel(L"\n选择图块实体:", picked, point) != RTNORM) return;
+  if (acedEntSel(kPickBlock, picked, point) != RTNORM) return;
   Highlight shown(picked);
   ReferencedBlock block;
   if (!IsPlainBlockReference(idOf(picked)) || !GetReferenceBlock(idOf(picked), block)) return;
   SelectionSetGuard set;
-  const wchar_t* prompts[2] = {L"\n选择需加入图块的实体:", L""};
+  const wchar_t* prompts[2] = {kSelectToAdd, L""};
   if (acedSSGet(L":$", prompts, nullptr, nullptr, set.name()) != RTNORM) return;
   const AcDbObjectIdArray ids = pxaSelectionSetIds(set.name());
   if (AddToBlock({ids.begin(), ids.end()}, block) > 0) UpdateBlockReferences(block.name);
 }
 
 void BlkDelEntCmd() {
-  const std::vector<AcDbObjectId> chain = pickMember(L"\n选择图块中需删除的子实体:");
+  const std::vector<AcDbObjectId> chain = pickMember(kPickMemberToErase);
   AcDbObjectId member;
   ReferencedBlock block;
   if (chain.empty() || !memberOf(chain, member, block)) return;
@@ -89,11 +89,11 @@ void BlkDelEntCmd() {
 }
 
 void BlkMovEntCmd() {
-  const std::vector<AcDbObjectId> chain = pickMember(L"\n选择图块中需移动的子实体:");
+  const std::vector<AcDbObjectId> chain = pickMember(kPickMemberToMove);
   if (chain.empty()) return;
   ads_point base, second;
-  if (acedGetPoint(nullptr, L"\n指定位移的基点:", base) != RTNORM ||
-      acedGetPoint(base, L"\n指定位移的第二点:", second) != RTNORM)
+  if (acedGetPoint(nullptr, kMoveBasePoint, base) != RTNORM ||
+      acedGetPoint(base, kMoveSecondPoint, second) != RTNORM)
     return;
   AcDbObjectId member;
   ReferencedBlock block;
@@ -105,7 +105,7 @@ void BlkMovEntCmd() {
 }
 
 void BlkOutEntCmd() {
-  const std::vector<AcDbObjectId> chain = pickMember(L"\n选择图块中需取出的子实体:");
+  const std::vector<AcDbObjectId> chain = pickMember(kPickMemberToTakeOut);
   if (chain.empty()) return;
   if (chain.size() > 2) {
     M_ReportFailure(L"\n不能取出图块实体!",
@@ -133,8 +133,7 @@ void ListBlkCmd() {
   ads_name picked;
   ads_point point;
   ReferencedBlock block;
-  if (acedEntSel(L"\n选择图块实体:", picked, point) != RTNORM ||
-      !GetReferenceBlock(idOf(picked), block))
+  if (acedEntSel(kPickBlock, picked, point) != RTNORM || !GetReferenceBlock(idOf(picked), block))
     return;
   Opened<AcDbBlockTableRecord> definition(block.definition, AcDb::kForRead);
   if (!definition) return;

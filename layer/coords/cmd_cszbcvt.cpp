@@ -10,15 +10,14 @@ namespace layer {
 // Modes 4 and 5 are taken though the prompt does not offer them.
 void CszbcvtCmd() {
   int mode = 0;
-  if (!M_GetInt(L"选择[澄转北1.5带(0)/澄转北三带(1)/北三带转澄(2)/北1.5带转澄(3)]", 0, mode, 0))
-    return;
+  if (!M_GetInt(kChooseConversion, 0, mode, 0)) return;
   GridConversion conversion;
   if (!gridConversionOf(mode, conversion)) {
     acutPrintf(L"\n无效选择!");
     return;
   }
   ads_point point;
-  if (acedGetPoint(nullptr, L"\n输入坐标值:", point) != RTNORM) return;
+  if (acedGetPoint(nullptr, kPointToConvert, point) != RTNORM) return;
   const AcGePoint2d result = convertGridPoint(mode, AcGePoint2d(point[0], point[1]));
   acutPrintf(L"\n%s(%.3f,%.3f) ->\n%s(%.3f,%.3f)", gridSystemName(conversion.from), point[0],
              point[1], gridSystemName(conversion.to), result.x, result.y);

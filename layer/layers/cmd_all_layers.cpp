@@ -21,27 +21,25 @@ void changeAllLayers(const wchar_t* question, void (*change)(AcDbLayerTableRecor
 }  // namespace
 
 void AllLayOnCmd() {
-  changeAllLayers(L"真的要打开所有图层吗?[是(Y)/否(N)]",
-                  [](AcDbLayerTableRecord* layer) { layer->setIsOff(false); });
+  changeAllLayers(kConfirmAllOn, [](AcDbLayerTableRecord* layer) { layer->setIsOff(false); });
 }
 
 void AllLayOffCmd() {
-  changeAllLayers(L"真的要关闭所有图层吗?[是(Y)/否(N)]",
-                  [](AcDbLayerTableRecord* layer) { layer->setIsOff(true); });
+  changeAllLayers(kConfirmAllOff, [](AcDbLayerTableRecord* layer) { layer->setIsOff(true); });
 }
 
 void AllLayFzCmd() {
-  changeAllLayers(L"真的要冻结所有图层吗?[是(Y)/否(N)]",
+  changeAllLayers(kConfirmAllFrozen,
                   [](AcDbLayerTableRecord* layer) { setLayerFrozen(layer, true); });
 }
 
 void AllLayThCmd() {
-  changeAllLayers(L"真的要解冻所有图层吗?[是(Y)/否(N)]",
+  changeAllLayers(kConfirmAllThawed,
                   [](AcDbLayerTableRecord* layer) { setLayerFrozen(layer, false); });
 }
 
 void ChByClrCmd() {
-  if (!confirmed(L"真的要按实体颜色重新分层吗?[是(Y)/否(N)]")) return;
+  if (!confirmed(kConfirmByColour)) return;
   SelectionSetGuard all;
   if (acedSSGet(L"X", nullptr, nullptr, nullptr, all.name()) != RTNORM) return;
   for (AcDbObjectId id : pxaSelectionSetIds(all.name())) {

@@ -32,7 +32,7 @@ void restoreIsolated(std::vector<CString>& isolated) {
 
 void isolate(std::vector<CString>& isolated) {
   SelectionSetGuard set;
-  const wchar_t* prompts[2] = {L"\n选择需孤立隔离图层上的实体:", L""};
+  const wchar_t* prompts[2] = {kSelectToIsolate, L""};
   if (acedSSGet(L":$", prompts, nullptr, nullptr, set.name()) != RTNORM) return;
   std::vector<CString> kept;
   for (AcDbObjectId id : pxaSelectionSetIds(set.name())) {
@@ -54,7 +54,7 @@ void isolate(std::vector<CString>& isolated) {
 void OneLayCmd() {
   std::vector<CString>& isolated = layersMemory().isolatedLayers;
   if (!isolated.empty()) {
-    switch (askRestore(L"\n返回到上次的图层设置吗?[是(Y)/否(N)]<Y>")) {
+    switch (askRestore(kRestoreIsolated)) {
       case RestoreAnswer::kRestore: restoreIsolated(isolated); return;
       case RestoreAnswer::kStartAfresh: isolated.clear(); break;
       case RestoreAnswer::kCancelled: return;

@@ -33,7 +33,7 @@ void moveSetToLayer(const ads_name set, const CString& layerName) {
 }
 
 bool selectToChange(SelectionSetGuard& set) {
-  const wchar_t* prompts[2] = {L"\n选择需修改的实体:", L""};
+  const wchar_t* prompts[2] = {kSelectToChange, L""};
   return acedSSGet(L":$", prompts, nullptr, nullptr, set.name()) == RTNORM;
 }
 
@@ -41,7 +41,7 @@ bool selectToChange(SelectionSetGuard& set) {
 
 void SetLayCmd() {
   ads_name entity;
-  if (!pick(L"\n选择一个需改变为当前层的实体:", entity)) return;
+  if (!pick(kPickForCurrentLayer, entity)) return;
   AcDbObjectId id;
   acdbGetObjectId(id, entity);
   Opened<AcDbEntity> ent(id, AcDb::kForRead);
@@ -50,19 +50,19 @@ void SetLayCmd() {
 
 void OffLayCmd() {
   ads_name entity;
-  if (pick(L"\n在需要关闭的图层上选一实体:", entity))
+  if (pick(kPickLayerToTurnOff, entity))
     changeLayerOf(entity, [](AcDbLayerTableRecord* layer) { layer->setIsOff(true); });
 }
 
 void FrzLayCmd() {
   ads_name entity;
-  if (pick(L"\n在需要冻结的图层上选一实体:", entity))
+  if (pick(kPickLayerToFreeze, entity))
     changeLayerOf(entity, [](AcDbLayerTableRecord* layer) { setLayerFrozen(layer, true); });
 }
 
 void ChgLayCmd() {
   ads_name reference;
-  if (!pick(L"\n选择修改相同图层的参照实体:", reference)) return;
+  if (!pick(kPickReferenceLayer, reference)) return;
   Highlight shown(reference);
   CString layerName;
   if (!M_GetObjLayer(reference, layerName)) return;
@@ -80,8 +80,7 @@ void CtcCmd() {
 void DelLayCmd() {
   ads_name entity;
   CString layerName;
-  if (!pick(L"\n在需要删除所有实体的图层上选一实体:", entity) || !M_GetObjLayer(entity, layerName))
-    return;
+  if (!pick(kPickLayerToEmpty, entity) || !M_GetObjLayer(entity, layerName)) return;
   SelectionSetGuard set;
   if (selectLayerEntities(layerName, set.name()) != RTNORM) return;
   plandb::SavedModes modes;
@@ -90,7 +89,7 @@ void DelLayCmd() {
 
 void GetObjClrCmd() {
   ads_name entity;
-  if (!pick(L"\n选择需查询颜色的实体：", entity)) return;
+  if (!pick(kPickForColour, entity)) return;
   AcDbObjectId id;
   acdbGetObjectId(id, entity);
   const int colour = entityColourNumber(id);

@@ -11,7 +11,7 @@ void ShowDockCmd() {
   acutPrintf(L"\nCtrl+F12:显示或隐藏主菜单    F12:显示或隐藏屏幕菜单");
   int& choice = menusMemory().lastDockChoice;
   int answer = choice;
-  if (!M_GetInt(L"选择[开关主菜单(0)/开关屏幕菜单(1)]", choice, answer, 0)) return;
+  if (!M_GetInt(kChooseBar, choice, answer, 0)) return;
   choice = answer;
   if (answer == 0)
     MainMenuBarOp(2);

@@ -84,17 +84,11 @@ void ImportSlide(const CString& path, const CString& layerName) {
     return M_ReportFailure(L"\n文件打开出错!", M_FileReason(path, why.c_str()));
   const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(file.data()),
                                             file.size());
-  switch (checkSlide(bytes)) {
-    case SlideRead::kNotASlide:
-      return M_ReportFailure(L"\n无效的幻灯片文件!", M_FileReason(path, L"no slide header"));
-    case SlideRead::kWrongLevel:
-      return M_ReportFailure(L"\n幻灯片文件版本号不对!",
-                             M_FileReason(path, L"a slide of a level this reader does not know"));
-    case SlideRead::kEndsEarly:
-      return M_ReportFailure(L"\n无效的幻灯片文件!",
-                             M_FileReason(path, L"the slide ends before its end record"));
-    case SlideRead::kRead: break;
-  }
+  const SlideRead read = checkSlide(bytes);
+  if (read != SlideRead::kRead)
+    return M_ReportFailure(
+        read == SlideRead::kWrongLevel ? L"\n幻灯片文件版本号不对!" : L"\n无效的幻灯片文件!",
+        M_FileReason(path, acgiSlideReadReason(read)));
   plandb::SavedModes modes;
   SlideDrawing drawing(layerName, bytes.size());
   readSlide(bytes, drawing);

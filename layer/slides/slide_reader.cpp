@@ -42,14 +42,6 @@ class SignedPoints : public AcGiSlideRecordSink {
   SlidePoint last_;
 };
 
-class IgnoringSink : public SlideSink {
- public:
-  void line(SlidePoint, SlidePoint) override {}
-  void fillVertex(SlidePoint) override {}
-  void fillMarker() override {}
-  void colour(int) override {}
-};
-
 }  // namespace
 
 SlideRead slideHeader(std::span<const std::uint8_t> bytes) { return acgiSlideHeader(bytes); }
@@ -59,9 +51,6 @@ SlideRead readSlide(std::span<const std::uint8_t> bytes, SlideSink& sink) {
   return acgiReadSlideRecords(bytes, points);
 }
 
-SlideRead checkSlide(std::span<const std::uint8_t> bytes) {
-  IgnoringSink ignored;
-  return readSlide(bytes, ignored);
-}
+SlideRead checkSlide(std::span<const std::uint8_t> bytes) { return acgiCheckSlide(bytes); }
 
 }  // namespace layer

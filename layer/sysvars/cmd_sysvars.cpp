@@ -63,9 +63,7 @@ void ResetVarCmd() {
 void CmpVarCmd() {
   std::vector<CString>& recorded = sysvarsMemory().recordedVarValues;
   int answer = 0;
-  if (!M_GetInt(L"选择[记录系统变量值(0)/比较系统变量(1)/设置变量相同(2)]",
-                recorded.empty() ? 0 : 1, answer, 0))
-    return;
+  if (!M_GetInt(kChooseVarCheck, recorded.empty() ? 0 : 1, answer, 0)) return;
   switch (answer) {
     case 0:
       recorded.clear();

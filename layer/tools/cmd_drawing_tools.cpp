@@ -45,9 +45,9 @@ bool lengthOf(const AcDbCurve* curve, double& length) {
 
 void DelShortCmd() {
   double shortest = 0.1;
-  if (!M_GetDist(L"输入最小距离", 0.1, shortest, 0)) return;
+  if (!M_GetDist(kShortestLength, 0.1, shortest, 0)) return;
   SelectionSetGuard set;
-  if (!selectOrAll(L"\n选择实体<全选>:", nullptr, set)) return;
+  if (!selectOrAll(kSelectOrAll, nullptr, set)) return;
   int erased = 0;
   forEachWithMeter(pxaSelectionSetIds(set.name()), [&](AcDbObjectId id) {
     Opened<AcDbCurve> curve(id, AcDb::kForWrite);
@@ -64,7 +64,7 @@ void AllZ0Cmd() {
                                    RTDXF0, L"SPLINE", RTDXF0, L"text", RTDXF0, L"mtext", RTDXF0,
                                    L"hatch", RTDXF0, L"DIMENSION", -4, L"OR>", 0));
   SelectionSetGuard set;
-  if (!selectOrAll(L"\n选择曲线实体<全选>:", filter.get(), set)) return;
+  if (!selectOrAll(kSelectCurvesOrAll, filter.get(), set)) return;
   forEachWithMeter(pxaSelectionSetIds(set.name()), [](AcDbObjectId id) {
     Opened<AcDbEntity> entity(id, AcDb::kForWrite);
     if (entity) FlattenEntity(entity.get());
@@ -73,7 +73,7 @@ void AllZ0Cmd() {
 
 void BoundBoxCmd() {
   SelectionSetGuard set;
-  const wchar_t* prompts[2] = {L"\n选择实体:", L""};
+  const wchar_t* prompts[2] = {kSelectToBound, L""};
   if (acedSSGet(L":$", prompts, nullptr, nullptr, set.name()) != RTNORM) return;
   const CString layerName = M_GetLayerText(L"TX-TUK", 1);
   AcDbExtents box;

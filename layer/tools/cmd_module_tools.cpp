@@ -75,7 +75,7 @@ bool unload(const CString& path) { return acrxUnloadModule(path.GetString()); }
 void SetYDlayOffCmd() {
   std::vector<AcDbObjectId>& switched = toolsMemory().landUseLayers;
   if (!switched.empty()) {
-    switch (askRestore(L"\n是否返回到上次的图层设置?[是(Y)/否(N)]<Y>:")) {
+    switch (askRestore(kRestoreLandUseLayers)) {
       case RestoreAnswer::kRestore: switchBackOn(switched); return;
       case RestoreAnswer::kStartAfresh: break;
       case RestoreAnswer::kCancelled: return;
@@ -86,7 +86,7 @@ void SetYDlayOffCmd() {
 
 void ArxChkCmd() {
   int mode = 0;
-  if (!M_GetInt(L"选择[列表(0)/记录(1)/比较(2)]", 0, mode, 0)) return;
+  if (!M_GetInt(kChooseCommandCheck, 0, mode, 0)) return;
   std::unique_ptr<AcEdCommandIterator> commands(acedRegCmds->iterator());
   if (!commands) return;
   std::vector<CString>& names = toolsMemory().recordedCommands;

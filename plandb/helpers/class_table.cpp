@@ -31,6 +31,7 @@
 #include "plandb/entities/pipes/power.h"
 #include "plandb/entities/pipes/telec.h"
 #include "plandb/entities/road/road.h"
+#include "plandb/entities/sheet_block/pxa_vport.h"
 #include "plandb/entities/site/courts/courts.h"
 #include "plandb/entities/site/park/park.h"
 #include "plandb/entities/site/path/path.h"
@@ -43,8 +44,6 @@
 namespace plandb {
 namespace {
 
-// A class the enabler does not hold yet: kept in its place, not registered.
-#define PXA_ABSENT nullptr, nullptr
 // A class built into the enabler: its descriptor slot and pseudo-constructor.
 #define PXA_CLASS(T) &T::gpDesc, pxaRxPseudoConstructor<T>()
 
@@ -147,11 +146,10 @@ const ClassRow kClasses[] = {
      PXA_CLASS(AcdbPxaLeader), L"PxaLeaderData"},
     {L"AcdbPxaMark", L"AcDbEntity", L"PXAMARK", L"PLANDB", kProxyNone, PXA_CLASS(AcdbPxaMark)},
     {L"AcdbPxaInfo", L"AcDbObject", L"PXAINFO", L"PLANDB", kProxyNone, PXA_CLASS(AcdbPxaInfo)},
-    {L"AcdbPxaVport", L"AcDbBlockReference", L"PXAVPORT", L"PLANDB", kProxyAllowed, PXA_ABSENT,
-     L"PxaVportData"},
+    {L"AcdbPxaVport", L"AcDbBlockReference", L"PXAVPORT", L"PLANDB", kProxyAllowed,
+     PXA_CLASS(AcdbPxaVport), L"PxaVportData"},
 };
 
-#undef PXA_ABSENT
 #undef PXA_CLASS
 
 }  // namespace

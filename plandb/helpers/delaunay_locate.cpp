@@ -40,8 +40,8 @@ double PointLocator::heightInTriangle(int a, int b, int c, const AcGePoint3d& q)
          area;
 }
 
-// Outside the triangulation q has a height only within kLocateNear of a vertex: here, an end of the
-// edge where the walk left it.
+// Outside the triangulation and its edges q has a height only within kLocateNear of a vertex:
+// here, an end of the edge where the walk left it.
 int PointLocator::heightAtEnd(int a, int b, const AcGePoint3d& q, double& z) const {
   for (int v : {a, b})
     if (std::hypot(q.x - mesh_.vertex(v).x, q.y - mesh_.vertex(v).y) < kLocateNear) {
@@ -49,6 +49,15 @@ int PointLocator::heightAtEnd(int a, int b, const AcGePoint3d& q, double& z) con
       return 1;
     }
   return 0;
+}
+
+// The height at the point of the edge a-b nearest to q.
+double PointLocator::heightOnEdge(int a, int b, const AcGePoint3d& q) const {
+  const Vertex &pa = mesh_.vertex(a), &pb = mesh_.vertex(b);
+  const double dx = pb.x - pa.x, dy = pb.y - pa.y, length2 = dx * dx + dy * dy;
+  const double t =
+      length2 > 0 ? std::clamp(((q.x - pa.x) * dx + (q.y - pa.y) * dy) / length2, 0.0, 1.0) : 0;
+  return mesh_.height(a) + t * (mesh_.height(b) - mesh_.height(a));
 }
 
 // The triangle left of the directed edge: its third vertex, or kNone where the left is outside
@@ -72,10 +81,16 @@ int PointLocator::walk(DirectedEdge d, const AcGePoint3d& q, double& z) {
     const int c = thirdVertex(d);
     const Vertex &pa = mesh_.vertex(a), &pb = mesh_.vertex(b);
     if (c == kNone) {
-      // On an edge of the hull: the triangle on its other side holds q.
+      // On an edge of the hull (a triangle on its other side), or within kLocateNear outside it
+      // (a rounding off the outline): the height along the edge. On its line beyond its ends (a
+      // side of the hull with many vertices in a row): the walk goes on from that triangle.
       const DirectedEdge back{d.edge, b};
-      if (leftOf(pa, pb, q.x, q.y) == 0 && between(pa, pb, q.x, q.y) &&
-          thirdVertex(back) != kNone) {
+      if (thirdVertex(back) != kNone &&
+          leftOf(pa, pb, q.x, q.y) <= kLocateNear * std::hypot(pb.x - pa.x, pb.y - pa.y)) {
+        if (between(pa, pb, q.x, q.y)) {
+          z = heightOnEdge(a, b, q);
+          return 1;
+        }
         d = back;
         continue;
       }

@@ -29,6 +29,7 @@ class PointLocator {
   DirectedEdge startFor(const AcGePoint3d& q) const;
   int thirdVertex(const DirectedEdge& d) const;
   int heightAtEnd(int a, int b, const AcGePoint3d& q, double& z) const;
+  double heightOnEdge(int a, int b, const AcGePoint3d& q) const;
   double heightInTriangle(int a, int b, int c, const AcGePoint3d& q) const;
   int walk(DirectedEdge d, const AcGePoint3d& q, double& z);
 

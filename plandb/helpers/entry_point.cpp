@@ -1,4 +1,5 @@
 #include "host/rx/rxdict.h"
+#include "plandb/entities/sheet_block/pxa_vport_content.h"
 #include "plandb/helpers/class_table.h"
 #include "plandb/helpers/process_state.h"
 #include "plandb/helpers/registration.h"
@@ -27,6 +28,8 @@ void load(void* appId) {
 }
 
 void unload() {
+  // Plan-sheet blocks keep copies of model space's entities: gone before the classes are.
+  pxavport::ModelContent::forgetAll();
   plandb::deleteClasses(plandb::classTable());
   plandb::resetProcessState();
   acrxUnloadModule(plandb::kSolidUiModule, false);

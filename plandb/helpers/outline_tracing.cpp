@@ -1,9 +1,11 @@
 // The interactive outline builders: a path traced point by point, and the boundary around a
 // picked point.
 #include <memory>
+#include <vector>
 
 #include "host/db/opened.h"
 #include "host/ed/command.h"
+#include "host/ed/entity_lists.h"
 #include "host/ed/prompts.h"
 #include "host/ed/ssget.h"
 #include "host/rx/rxclass.h"
@@ -169,17 +171,47 @@ AcDbObjectId lastEntity() {
   return id;
 }
 
-// Runs BOUNDARY at the point with islands off and polylines as the boundary kind; true when the
-// command ran normally.
-bool traceBoundary(const ads_point inside) {
+// The entities after `before` in the drawing's order (all of them when it is null).
+AcDbObjectIdArray entitiesAfter(AcDbObjectId before) {
+  AcDbObjectIdArray ids;
+  ads_name at;
+  const bool fromStart = before.isNull() || acdbGetAdsName(at, before) != Acad::eOk;
+  ads_name next;
+  for (int rc = acdbEntNext(fromStart ? nullptr : at, next); rc == RTNORM;
+       rc = acdbEntNext(at, next)) {
+    AcDbObjectId id;
+    if (acdbGetObjectId(id, next) == Acad::eOk) ids.append(id);
+    at[0] = next[0];
+    at[1] = next[1];
+  }
+  return ids;
+}
+
+// Runs BOUNDARY at the point with polylines as the boundary kind, islands detected or not; true
+// when the command ran normally.
+bool traceBoundary(const ads_point inside, bool islands) {
   plandb::SavedModes modes;
   int objectType = 1;
   M_GetSysVar(L"HPBOUND", objectType);
   M_SetSysVar(L"HPBOUND", 1);
-  const int rc = acedCommand(RTSTR, L"boundary", RTSTR, L"a", RTSTR, L"i", RTSTR, L"n", RTSTR, L"",
-                             RTSTR, L"", RTPOINT, inside, RTSTR, L"", RTNONE);
+  // Without islands the ray-casting prompt that follows takes its default.
+  const int rc = islands ? acedCommand(RTSTR, L"boundary", RTSTR, L"a", RTSTR, L"i", RTSTR, L"y",
+                                       RTSTR, L"", RTPOINT, inside, RTSTR, L"", RTNONE)
+                         : acedCommand(RTSTR, L"boundary", RTSTR, L"a", RTSTR, L"i", RTSTR, L"n",
+                                       RTSTR, L"", RTSTR, L"", RTPOINT, inside, RTSTR, L"", RTNONE);
   M_SetSysVar(L"HPBOUND", objectType);
   return rc == RTNORM;
+}
+
+// The polyline's vertices, then its first vertex again, and the polyline erased from the drawing;
+// false, leaving it, for any other entity.
+bool takeBoundary(AcDbObjectId id, AcGePoint2dArray& points, AcGeDoubleArray& bulges) {
+  Opened<AcDbEntity> entity(id, AcDb::kForWrite);
+  if (!entity || CString(entity->isA()->name()).CompareNoCase(L"AcDbPolyline") != 0) return false;
+  if (!plandb::appendVerticesAndFirst(static_cast<AcDbPolyline*>(entity.get()), points, bulges))
+    return false;
+  entity->erase();
+  return true;
 }
 
 }  // namespace
@@ -188,9 +220,15 @@ namespace plandb {
 
 AcDbObjectId boundaryAround(const ads_point inside) {
   const AcDbObjectId before = lastEntity();
-  if (!traceBoundary(inside)) return AcDbObjectId::kNull;
+  if (!traceBoundary(inside, false)) return AcDbObjectId::kNull;
   const AcDbObjectId made = lastEntity();
   return made == before ? AcDbObjectId::kNull : made;
+}
+
+AcDbObjectIdArray boundariesAround(const ads_point inside) {
+  const AcDbObjectId before = lastEntity();
+  if (!traceBoundary(inside, true)) return {};
+  return entitiesAfter(before);
 }
 
 resbuf* pathCurveFilter() {
@@ -229,10 +267,27 @@ int M_GetPlineByPt(AcGePoint2dArray& points, AcGeDoubleArray& bulges) {
   if (acedGetPoint(nullptr, L"\n点取边界内一点:", inside) != RTNORM) return 0;
   const AcDbObjectId made = plandb::boundaryAround(inside);
   if (made.isNull()) return 0;
-  Opened<AcDbEntity> entity(made, AcDb::kForWrite);
-  if (!entity || CString(entity->isA()->name()).CompareNoCase(L"AcDbPolyline") != 0) return 0;
-  if (!plandb::appendVerticesAndFirst(static_cast<AcDbPolyline*>(entity.get()), points, bulges))
-    return 0;
-  entity->erase();
-  return 1;
+  return takeBoundary(made, points, bulges) ? 1 : 0;
+}
+
+int M_GetRegionByPt(AcGePoint2dArray& points, AcGeDoubleArray& bulges,
+                    std::vector<plandb::Loop2d>& islands) {
+  points.setLogicalLength(0);
+  bulges.setLogicalLength(0);
+  islands.clear();
+  ads_point inside;
+  if (acedGetPoint(nullptr, L"\n点取边界内一点:", inside) != RTNORM) return 0;
+  const AcDbObjectIdArray made = plandb::boundariesAround(inside);
+  bool outline = false;
+  for (int i = 0; i < made.length(); ++i) {
+    if (i == 0) {
+      outline = takeBoundary(made[i], points, bulges);
+      continue;
+    }
+    plandb::Loop2d island;
+    if (takeBoundary(made[i], island.points, island.bulges)) islands.push_back(std::move(island));
+  }
+  if (outline) return 1;
+  islands.clear();
+  return 0;
 }

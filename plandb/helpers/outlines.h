@@ -3,6 +3,8 @@
 // repeats its first point.
 #pragma once
 
+#include <vector>
+
 #include "host/db/objectid.h"
 #include "host/db/polyline.h"
 #include "host/ge/gearrays.h"
@@ -28,6 +30,19 @@ PLANDB_API int M_GetIdsBySname(const ads_name selection, AcDbObjectIdArray& ids,
 PLANDB_API int M_GetPlineByLineOut(AcGePoint2dArray& points, AcGeDoubleArray& bulges);
 // Cleared, then the boundary around a point the user picks inside a closed area.
 PLANDB_API int M_GetPlineByPt(AcGePoint2dArray& points, AcGeDoubleArray& bulges);
+
+namespace plandb {
+// A closed loop: its vertices with one bulge each.
+struct Loop2d {
+  AcGePoint2dArray points;
+  AcGeDoubleArray bulges;
+};
+}  // namespace plandb
+
+// As M_GetPlineByPt, and `islands` cleared, then the closed areas inside the boundary that the
+// area around the point leaves out, each closed as the boundary is.
+PLANDB_API int M_GetRegionByPt(AcGePoint2dArray& points, AcGeDoubleArray& bulges,
+                               std::vector<plandb::Loop2d>& islands);
 // Lets the user pick curves in order around an area; appends the closed outline they link.
 PLANDB_API int M_GetLinkPlinePts(AcGePoint2dArray& points, AcGeDoubleArray& bulges);
 
@@ -39,6 +54,8 @@ PLANDB_API resbuf* pathCurveFilter();
 // Runs BOUNDARY at the point (UCS) with islands off and polylines as the boundary kind: the
 // entity it made, or null when it failed or made none.
 PLANDB_API AcDbObjectId boundaryAround(const ads_point inside);
+// The same with islands on: the entities it made, the boundary first, then its islands.
+PLANDB_API AcDbObjectIdArray boundariesAround(const ads_point inside);
 // Back to straight tracing, as at load.
 void resetPathFlag();
 

@@ -39,6 +39,7 @@
 #include "plandb/entities/pipes/power.h"
 #include "plandb/entities/pipes/telec.h"
 #include "plandb/entities/road/road.h"
+#include "plandb/entities/sheet_block/pxa_vport.h"
 #include "plandb/entities/site/courts/courts.h"
 #include "plandb/entities/site/park/park.h"
 #include "plandb/entities/site/path/path.h"
@@ -127,7 +128,8 @@ TEST(EntryPoint, LoadRegistersTheServiceTheSolidModuleAndTheClassesAndUnloadRemo
                             {AcdbPxaxgWall::desc(), L"PXAXGWALL", 3071, L"PXAXGOBJ"},
                             {AcdbPxaxgWindow::desc(), L"PXAXGWINDOW", 3071, L"PXAXGOBJ"},
                             {AcdbPxaTF::desc(), L"PXA_TF", 3071},
-                            {AcdbPxaInfo::desc(), L"PXAINFO", 0}};
+                            {AcdbPxaInfo::desc(), L"PXAINFO", 0},
+                            {AcdbPxaVport::desc(), L"PXAVPORT", 3071}};
   for (const Expected& e : built) {
     ASSERT_NE(e.cls, nullptr) << e.dxfName;
     EXPECT_EQ(acrxFindClassByDxfName(e.dxfName), e.cls);

@@ -31,7 +31,7 @@ concept LocksCurrentDocument = requires {
 };
 
 template <class Set>
-class ProSim : public IDynamicProperty {
+class ProSim : public IDynamicProperty, public IDynamicPropertyRange {
  public:
   using Entity = typename Set::Entity;
   using Lists = typename Set::Lists;
@@ -109,6 +109,16 @@ class ProSim : public IDynamicProperty {
     }
   }
 
+  // The numbers the index's row takes; S_FALSE when it takes any.
+  HRESULT GetValueRange(double* least, double* greatest) override {
+    if (!least || !greatest) return E_POINTER;
+    const auto& range = Set::row(index_).range;
+    if (!range) return S_FALSE;
+    *least = range->least;
+    *greatest = range->greatest;
+    return S_OK;
+  }
+
   HRESULT Connect(IDynamicPropertyNotify* sink) override {
     if (!sink) return E_POINTER;
     if (sink == sink_) return S_OK;
@@ -142,6 +152,7 @@ class ProSim : public IDynamicProperty {
   virtual void* interfaceOf(REFIID iid) {
     if (iid == IID_IUnknown || iid == IID_IDynamicProperty)
       return static_cast<IDynamicProperty*>(this);
+    if (iid == IID_IDynamicPropertyRange) return static_cast<IDynamicPropertyRange*>(this);
     return nullptr;
   }
   static HRESULT copyOut(const CString& text, BSTR* out) {

@@ -2,8 +2,10 @@
 // setter by the kind of value they exchange.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "host/base/cstring.h"
 #include "host/base/status.h"
@@ -16,12 +18,19 @@ namespace property {
 // anything else; a row that does not write takes anything.
 enum class Accepts { kAnything, kText, kNumber };
 
+// The numbers a row takes from the palette: those its setter keeps as they are, or its field can
+// hold. An open side is -HUGE_VAL or HUGE_VAL.
+struct ValueRange {
+  double least = -HUGE_VAL, greatest = HUGE_VAL;
+};
+
 // Lists are the set's choice lists of the property object (an empty struct for sets without).
 template <class Entity, class Lists>
 struct ValueRow {
   Accepts accepts = Accepts::kAnything;
   std::function<void(const Entity&, Lists&, VARIANT&)> read;   // empty: nothing read
   std::function<void(Entity&, Lists&, const VARIANT&)> write;  // empty: nothing written
+  std::optional<ValueRange> range;                             // none: any number
 
   bool takes(const VARIANT& in) const {
     switch (accepts) {
@@ -59,13 +68,17 @@ struct Rows {
     auto kept = [](const VARIANT& in) { return realOf(in) * kRadiansPerDegree; };
     return row(Accepts::kNumber, reader(get, shown), set, kept);
   }
+  // A number its setter changes outside [least, greatest].
+  static Row real(RealGet get, RealSet set, double least, double greatest = HUGE_VAL) {
+    return within(real(get, set), least, greatest);
+  }
   static Row u16(U16Get get, U16Set set = nullptr) {
-    return row(Accepts::kNumber, reader(get, &putWord), set, &low16Of);
+    return within(row(Accepts::kNumber, reader(get, &putWord), set, &low16Of), 0, 0xFFFF);
   }
   // An 8-bit code: read zero-extended, written as the low byte.
   static Row u8(U8Get get, U8Set set) {
     auto shown = [](VARIANT& out, Adesk::UInt8 value) { putInteger(out, value); };
-    return row(Accepts::kNumber, reader(get, shown), set, &lowByteOf);
+    return within(row(Accepts::kNumber, reader(get, shown), set, &lowByteOf), 0, 0xFF);
   }
   // An integer flag: read as it is, written as the low byte.
   static Row flag(IntGet get, IntSet set) {
@@ -81,6 +94,12 @@ struct Rows {
 
  private:
   static void putWord(VARIANT& out, Adesk::UInt16 value) { putInteger(out, value); }
+
+  // The row taking only the numbers from least to greatest, when it writes.
+  static Row within(Row made, double least, double greatest) {
+    if (made.write) made.range = ValueRange{least, greatest};
+    return made;
+  }
 
   // Reads the getter's value into the palette's form.
   template <class T, class Put>

@@ -173,34 +173,35 @@ LandRow record(int kind) {
           }};
 }
 
+// The numbers with a bound take only those the parcel's setter keeps as they are.
 std::vector<LandRow> landRows() {
   return {
-      LandRows::text(&L::landIndex, &L::setLandIndex),   // 0
-      code(false),                                       // 1
-      code(true),                                        // 2
-      LandRows::real(&L::landScale, &L::setLandScale),   // 3
-      LandRows::text(&L::landName, &L::setLandName),     // 4
-      LandRows::text(&L::landType, &L::setLandType),     // 5
-      LandRows::real(&L::caseRate, &L::setCaseRate),     // 6
-      LandRows::real(&L::buldRate, &L::setBuldRate),     // 7
-      LandRows::real(&L::greenRate, &L::setGreenRate),   // 8
-      LandRows::u16(&L::maxHeight, &L::setMaxHeight),    // 9
-      LandRows::u16(&L::minHeight, &L::setMinHeight),    // 10
-      LandRows::real(&L::backDistE, &L::setBackDistE),   // 11
-      LandRows::real(&L::backDistS, &L::setBackDistS),   // 12
-      LandRows::real(&L::backDistW, &L::setBackDistW),   // 13
-      LandRows::real(&L::backDistN, &L::setBackDistN),   // 14
-      LandRows::real(&L::serverRad, &L::setServerRad),   // 15
-      LandRows::u16(&L::regionType, &L::setRegionType),  // 16
-      LandRows::u16(&L::classValue, &L::setClassValue),  // 17
-      LandRows::real(&L::landElev, &L::setLandElev),     // 18
-      LandRows::flag(&L::oldflg, &L::setOldflg),         // 19
-      LandRows::flag(&L::mainWayE, &L::setMainWayE),     // 20
-      LandRows::flag(&L::mainWayN, &L::setMainWayN),     // 21
-      LandRows::flag(&L::mainWayS, &L::setMainWayS),     // 22
-      LandRows::flag(&L::mainWayW, &L::setMainWayW),     // 23
-      LandRows::text(&L::plex1, &L::setPlex1),           // 24
-      LandRows::text(&L::plex2, &L::setPlex2),           // 25
+      LandRows::text(&L::landIndex, &L::setLandIndex),          // 0
+      code(false),                                              // 1
+      code(true),                                               // 2
+      LandRows::real(&L::landScale, &L::setLandScale, 0, 1),    // 3
+      LandRows::text(&L::landName, &L::setLandName),            // 4
+      LandRows::text(&L::landType, &L::setLandType),            // 5
+      LandRows::real(&L::caseRate, &L::setCaseRate, 0),         // 6
+      LandRows::real(&L::buldRate, &L::setBuldRate, 0, 100),    // 7
+      LandRows::real(&L::greenRate, &L::setGreenRate, 0, 100),  // 8
+      LandRows::u16(&L::maxHeight, &L::setMaxHeight),           // 9
+      LandRows::u16(&L::minHeight, &L::setMinHeight),           // 10
+      LandRows::real(&L::backDistE, &L::setBackDistE, 0),       // 11
+      LandRows::real(&L::backDistS, &L::setBackDistS, 0),       // 12
+      LandRows::real(&L::backDistW, &L::setBackDistW, 0),       // 13
+      LandRows::real(&L::backDistN, &L::setBackDistN, 0),       // 14
+      LandRows::real(&L::serverRad, &L::setServerRad),          // 15
+      LandRows::u16(&L::regionType, &L::setRegionType),         // 16
+      LandRows::u16(&L::classValue, &L::setClassValue),         // 17
+      LandRows::real(&L::landElev, &L::setLandElev),            // 18
+      LandRows::flag(&L::oldflg, &L::setOldflg),                // 19
+      LandRows::flag(&L::mainWayE, &L::setMainWayE),            // 20
+      LandRows::flag(&L::mainWayN, &L::setMainWayN),            // 21
+      LandRows::flag(&L::mainWayS, &L::setMainWayS),            // 22
+      LandRows::flag(&L::mainWayW, &L::setMainWayW),            // 23
+      LandRows::text(&L::plex1, &L::setPlex1),                  // 24
+      LandRows::text(&L::plex2, &L::setPlex2),                  // 25
       LandRows::real(&L::roadArea),   // 26 and 27: a write succeeds, the parcel keeps its areas
       LandRows::real(&L::greenArea),  // 27
       LandRows::text(&L::unitName, &L::setUnitName),            // 28
@@ -210,23 +211,23 @@ std::vector<LandRow> landRows() {
       LandRows::text(&L::contrlTxt, &L::setContrlTxt),          // 32
       LandRows::text(&L::powerCode, &L::setPowerCode),          // 33
       LandRows::text(&L::remark, &L::setRemark),                // 34
-      LandRows::real(&L::waterParm, &L::setWaterParm),          // 35
-      LandRows::real(&L::powerParm, &L::setPowerParm),          // 36
-      LandRows::real(&L::powerScale, &L::setPowerScale),        // 37
-      LandRows::real(&L::telecParm, &L::setTelecParm),          // 38
+      LandRows::real(&L::waterParm, &L::setWaterParm, 0),       // 35
+      LandRows::real(&L::powerParm, &L::setPowerParm, 0),       // 36
+      LandRows::real(&L::powerScale, &L::setPowerScale, 0),     // 37
+      LandRows::real(&L::telecParm, &L::setTelecParm, 0),       // 38
       LandRows::real(&L::gasfireParm, &L::setGasfireParm),      // 39
       LandRows::real(&L::trafficParm, &L::setTrafficParm),      // 40
-      LandRows::real(&L::perBike, &L::setPerBike),              // 41
-      LandRows::real(&L::perCar, &L::setPerCar),                // 42
-      LandRows::real(&L::perHome, &L::setPerHome),              // 43
-      LandRows::real(&L::perPeop, &L::setPerPeop),              // 44
-      LandRows::real(&L::price, &L::setPrice),                  // 45
+      LandRows::real(&L::perBike, &L::setPerBike, 0),           // 41
+      LandRows::real(&L::perCar, &L::setPerCar, 0),             // 42
+      LandRows::real(&L::perHome, &L::setPerHome, 0),           // 43
+      LandRows::real(&L::perPeop, &L::setPerPeop, 0),           // 44
+      LandRows::real(&L::price, &L::setPrice, 0),               // 45
       LandRows::text(&L::htchPatnm),                            // 46
-      LandRows::real(&L::patScale, &L::setPatScale),            // 47
+      LandRows::real(&L::patScale, &L::setPatScale, 0),         // 47
       LandRows::real(&L::patAngle, &L::setPatAngle),            // 48
-      LandRows::real(&L::textHeight, &L::setTextHeight),        // 49
-      LandRows::real(&L::blockScale, &L::setBlockScale),        // 50
-      LandRows::real(&L::zaxesScale, &L::setZaxesScale),        // 51
+      LandRows::real(&L::textHeight, &L::setTextHeight, 0.01),  // 49
+      LandRows::real(&L::blockScale, &L::setBlockScale, 0),     // 50
+      LandRows::real(&L::zaxesScale, &L::setZaxesScale, 0),     // 51
       LandRows::real(&L::lineWidth, &L::setLineWidth),          // 52
       record(kTextStyles),                                      // 53
       record(kBlocks),                                          // 54

@@ -1,6 +1,7 @@
 // Writes the main module's data files into the installation folder: its bitmaps, drawn here, as
 // the PNG files of "image/pxa/" (the title picture 116, the about picture 106, the scanner's icon
-// 103 and its six button pictures), and the menu file PXA.mnu copied into "sys64/cad2012/".
+// 103 and its six button pictures), and the menu file PXA.mnu and the start-up list startup.lst
+// copied into "sys64/cad2012/".
 // Usage: pxa_data_writer <pxa/data> <dist>
 #include <cairo.h>
 
@@ -135,11 +136,13 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  fs::copy_file(data / "PXA.mnu", dist / "sys64" / "cad2012" / "PXA.mnu",
-                fs::copy_options::overwrite_existing, ec);
-  if (ec) {
-    std::fprintf(stderr, "cannot copy PXA.mnu: %s\n", ec.message().c_str());
-    return 1;
+  for (const char* file : {"PXA.mnu", "startup.lst"}) {
+    fs::copy_file(data / file, dist / "sys64" / "cad2012" / file,
+                  fs::copy_options::overwrite_existing, ec);
+    if (ec) {
+      std::fprintf(stderr, "cannot copy %s: %s\n", file, ec.message().c_str());
+      return 1;
+    }
   }
   return 0;
 }

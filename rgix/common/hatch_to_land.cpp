@@ -107,15 +107,18 @@ void setFields(AcdbPxaLand& land, const ParcelValues& v, AcDbObjectId textStyleI
   setParcelDisplay(land, textStyleId, textHeight, lineWidth, blocks, flags);
 }
 
-// Makes the parcel of the values and appends it to the current space: 1 when appended. A pattern
-// scale below 5 text heights is raised to it; an empty pattern name draws "NET".
+// Makes the parcel of the values with its holes and appends it to the current space: 1 when
+// appended. A pattern scale below 5 text heights is raised to it; an empty pattern name draws
+// "NET".
 int appendParcel(const AcGePoint2dArray& outline, const AcGeDoubleArray& bulges,
-                 ParcelValues values, AcDbObjectId textStyleId, double textHeight, double lineWidth,
+                 const std::vector<plandb::Loop2d>& holes, ParcelValues values,
+                 AcDbObjectId textStyleId, double textHeight, double lineWidth,
                  const AcDbObjectIdArray& blocks, const AcArray<Adesk::UInt8>& flags) {
   if (5 * textHeight > values.patScale) values.patScale = 5 * textHeight;
   if (values.htchPatnm.IsEmpty()) values.htchPatnm = L"NET";
   auto land = std::make_unique<AcdbPxaLand>();
   land->setOutpts(outline, bulges);
+  M_AddLandHoles(*land, holes);
   setFields(*land, values, textStyleId, textHeight, lineWidth, blocks, flags);
   land->M_UpdateMinMaxPt();
   land->M_CalBasePt();
@@ -202,9 +205,9 @@ int HatchConversion::convert(AcDbHatch* hatch, int position, CString* why) const
   const CStringArray& names = valueNames();
   if (names.GetSize() < kMinimumNames || indexBlockIds_.length() != 5)
     return refuse(L"the parcel's values or index blocks are not to be had");
-  AcGePoint2dArray outline;
-  AcGeDoubleArray bulges;
-  if (!M_GetHatchOuterLoop(hatch, outline, bulges)) return refuse(L"the hatch has no outer loop");
+  plandb::Loop2d outline;
+  std::vector<plandb::Loop2d> islands;
+  if (!M_GetHatchRegion(hatch, outline, islands)) return refuse(L"the hatch has no outer loop");
 
   ParcelValues values;
   if (M_GetXdata(hatch, names[kCodeName], values.landCode)) {
@@ -219,8 +222,8 @@ int HatchConversion::convert(AcDbHatch* hatch, int position, CString* why) const
     values.landIndex = M_NextLandNo(kFirstLandNo, position);
     if (const int row = codes_.find(values.landCode); row >= 0) readCodeRow(codes_, row, values);
   }
-  if (appendParcel(outline, bulges, values, textStyleId_, textHeight_, lineWidth_, indexBlockIds_,
-                   flags_))
+  if (appendParcel(outline.points, outline.bulges, islands, values, textStyleId_, textHeight_,
+                   lineWidth_, indexBlockIds_, flags_))
     return 1;
   return refuse(L"the parcel cannot be added to the drawing");
 }
@@ -235,8 +238,8 @@ int M_MakeCodeRowLand(const AcGePoint2dArray& outline, const AcGeDoubleArray& bu
   values.landIndex = number;
   values.landCode = codes.text(row, plandb::kCodeColumn);
   readCodeRow(codes, row, values);
-  return appendParcel(outline, bulges, values, textStyleId, textHeight, lineWidth, indexBlockIds,
-                      flags);
+  return appendParcel(outline, bulges, {}, values, textStyleId, textHeight, lineWidth,
+                      indexBlockIds, flags);
 }
 
 int M_HatchToLand(AcDbHatch* hatch, AcDbObjectId textStyleId, double textHeight,

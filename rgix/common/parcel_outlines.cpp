@@ -1,6 +1,7 @@
 // Outlines of hatches, picked boundaries and parcels, their union, and parcel copies.
 #include "rgix/common/parcel_outlines.h"
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -8,11 +9,13 @@
 #include "host/db/ellipse.h"
 #include "host/db/opened.h"
 #include "host/db/polyline.h"
+#include "host/ge/region_outline.h"
 #include "plandb/entities/land/land.h"
 #include "plandb/helpers/curve_sampling.h"
 #include "plandb/helpers/entity_creation.h"
 #include "plandb/helpers/hatch_boundaries.h"
 #include "plandb/helpers/outlines.h"
+#include "plandb/helpers/polygon_tests.h"
 #include "plandb/helpers/polygon_union.h"
 #include "rgix/common/parcel_selection.h"
 
@@ -44,6 +47,141 @@ int M_GetHatchOuterLoop(const AcDbHatch* hatch, AcGePoint2dArray& points, AcGeDo
   return 0;
 }
 
+namespace {
+
+// A loop of a hatch: its polyline, its outline sampled along arcs, and its area.
+struct HatchLoop {
+  std::unique_ptr<AcDbPolyline> polyline;
+  AcGePoint2dArray sampled;
+  double area = 0;
+};
+
+// An outline of a hatch loop as a closed polyline: the loop's own polyline (a circle traced as
+// two half arcs among them), or a closed edge's curve with its arcs as bulges.
+std::unique_ptr<AcDbPolyline> closedOutline(std::unique_ptr<AcDbCurve> outline) {
+  std::unique_ptr<AcDbPolyline> polyline;
+  if (AcDbPolyline::cast(outline.get())) {
+    polyline.reset(AcDbPolyline::cast(outline.release()));
+  } else {
+    AcGePoint2dArray points;
+    AcGeDoubleArray bulges;
+    if (!M_GetCurve2dPts(outline.get(), points, bulges)) return nullptr;
+    polyline = std::make_unique<AcDbPolyline>();
+    for (int i = 0; i < points.length(); ++i) polyline->addVertexAt(i, points[i], bulges[i]);
+  }
+  polyline->setClosed(true);
+  return polyline;
+}
+
+// Every outline of the hatch's loops that encloses an area.
+std::vector<HatchLoop> hatchLoops(const AcDbHatch* hatch) {
+  std::vector<HatchLoop> loops;
+  for (int i = 0; i < hatch->numLoops(); ++i)
+    plandb::hatchLoopOutlines(*hatch, i, 2, [&](std::unique_ptr<AcDbCurve> outline, bool) {
+      HatchLoop loop;
+      loop.polyline = closedOutline(std::move(outline));
+      if (!loop.polyline || !M_GetArcPlineVertex(loop.polyline.get(), 1.0, loop.sampled) ||
+          loop.polyline->getArea(loop.area) != Acad::eOk || !(std::fabs(loop.area) > 0))
+        return;
+      loop.area = std::fabs(loop.area);
+      loops.push_back(std::move(loop));
+    });
+  return loops;
+}
+
+// Whether loop a lies inside the larger loop b: every vertex of a inside b or on it.
+bool liesInside(const HatchLoop& a, const HatchLoop& b) {
+  if (&a == &b || a.area >= b.area) return false;
+  for (unsigned i = 0; i < a.polyline->numVerts(); ++i) {
+    AcGePoint2d vertex;
+    a.polyline->getPointAt(i, vertex);
+    if (M_PtInPolygon(vertex, b.sampled) < 0) return false;
+  }
+  return true;
+}
+
+// Appends the polyline's vertices with their bulges.
+void appendVertices(const AcDbPolyline& polyline, AcGePoint2dArray& points,
+                    AcGeDoubleArray& bulges) {
+  for (unsigned int i = 0; i < polyline.numVerts(); ++i) {
+    AcGePoint2d vertex;
+    double bulge = 0;
+    polyline.getPointAt(i, vertex);
+    polyline.getBulgeAt(i, bulge);
+    points.append(vertex);
+    bulges.append(bulge);
+  }
+}
+
+plandb::Loop2d loopOf(const HatchLoop& loop) {
+  plandb::Loop2d taken;
+  appendVertices(*loop.polyline, taken.points, taken.bulges);
+  return taken;
+}
+
+bool closesOnItself(const plandb::Loop2d& loop) {
+  return loop.points.length() > 1 && loop.points.first().distanceTo(loop.points.last()) < 1e-4;
+}
+
+// The loop's vertices, its first point repeated at its end not counted.
+int vertexCount(const plandb::Loop2d& loop) {
+  return loop.points.length() - (closesOnItself(loop) ? 1 : 0);
+}
+
+// The loop with every arc cut at its middle into two (a closed loop's first point repeated at
+// its end stays its end).
+plandb::Loop2d arcsHalved(const plandb::Loop2d& loop) {
+  plandb::Loop2d halved;
+  const int n = loop.points.length();
+  for (int i = 0; i < n; ++i) {
+    const AcGePoint2d& from = loop.points[i];
+    const double bulge = loop.bulges[i];
+    halved.points.append(from);
+    OutlineArc arc;
+    if (i + 1 == n && closesOnItself(loop)) {
+      halved.bulges.append(bulge);
+      continue;
+    }
+    if (!bulgeArc(from, loop.points[(i + 1) % n], bulge, arc)) {
+      halved.bulges.append(bulge);
+      continue;
+    }
+    const double half = std::tan(std::atan(bulge) / 2);
+    halved.bulges.append(half);
+    halved.points.append(arc.pointAt(arc.sweep / 2));
+    halved.bulges.append(half);
+  }
+  return halved;
+}
+
+}  // namespace
+
+void M_AddLandHoles(AcdbPxaLand& land, const std::vector<plandb::Loop2d>& islands) {
+  for (plandb::Loop2d island : islands) {
+    for (int tries = 0; tries < 2 && vertexCount(island) < 3; ++tries) island = arcsHalved(island);
+    land.addInpts(island.points, island.bulges);
+  }
+}
+
+int M_GetHatchRegion(const AcDbHatch* hatch, plandb::Loop2d& outline,
+                     std::vector<plandb::Loop2d>& islands) {
+  const std::vector<HatchLoop> loops = hatchLoops(hatch);
+  auto inAny = [&](const HatchLoop& loop, const HatchLoop* within) {
+    for (const HatchLoop& other : loops)
+      if (&other != within && liesInside(loop, other) && (!within || liesInside(other, *within)))
+        return true;
+    return false;
+  };
+  for (const HatchLoop& outer : loops) {
+    if (inAny(outer, nullptr)) continue;
+    outline = loopOf(outer);
+    for (const HatchLoop& loop : loops)
+      if (liesInside(loop, outer) && !inAny(loop, &outer)) islands.push_back(loopOf(loop));
+    return 1;
+  }
+  return 0;
+}
+
 int M_PickBoundaryEntity(AcGePoint2dArray& points, AcGeDoubleArray& bulges) {
   AcDbObjectIdArray ids;
   resbuf* kinds = acutBuildList(-4, L"<OR", RTDXF0, L"LWPOLYLINE", RTDXF0, L"HATCH", RTDXF0,
@@ -53,14 +191,7 @@ int M_PickBoundaryEntity(AcGePoint2dArray& points, AcGeDoubleArray& bulges) {
   if (!entity) return 0;
   const int before = points.length();
   if (auto* polyline = AcDbPolyline::cast(entity.get())) {
-    for (unsigned int i = 0; i < polyline->numVerts(); ++i) {
-      AcGePoint2d vertex;
-      double bulge = 0;
-      polyline->getPointAt(i, vertex);
-      polyline->getBulgeAt(i, bulge);
-      points.append(vertex);
-      bulges.append(bulge);
-    }
+    appendVertices(*polyline, points, bulges);
   } else if (auto* hatch = AcDbHatch::cast(entity.get())) {
     M_GetHatchOuterLoop(hatch, points, bulges);
   } else if (AcDbCircle::cast(entity.get()) || AcDbEllipse::cast(entity.get())) {

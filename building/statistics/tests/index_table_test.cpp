@@ -95,12 +95,23 @@ TEST(IndexTable, EveryCellOfAHandWorkedSite) {
                {13, 2, L"1.24"},  {14, 2, L"0.40"},  {15, 2, L"0.20"},   {16, 2, L"8.27"},
                {17, 2, L"38.71"}, {18, 2, L"32.26"}, {19, 2, L"180.36"}, {20, 2, L"243.44"},
                {21, 2, L"56.36"}, {22, 2, L"76.07"}, {23, 2, L"0.56"},   {24, 2, L"0.76"},
-               {25, 2, L"0.75"},  {26, 2, L"0.81"},  {27, 2, L"100"},    {28, 2, L"0.32"},
+               {25, 2, L"0.75"},  {26, 2, L"80.65"}, {27, 2, L"100"},    {28, 2, L"32.26"},
                {29, 2, L"40"},    {30, 2, L"9.20"},  {31, 2, L"11.36"},  {32, 2, L"22.73"},
                {2, 3, L"100"},    {3, 3, L"74.09"},  {4, 3, L"6.82"},    {5, 3, L"13.64"},
                {6, 3, L"5.45"},   {12, 3, L"100"},   {13, 3, L"75.61"},  {14, 3, L"24.39"},
                {2, 4, L"55.44"},  {3, 4, L"41.08"},  {4, 4, L"3.78"},    {5, 4, L"7.56"},
                {6, 4, L"3.02"},   {12, 4, L"41.33"}, {13, 4, L"31.25"},  {14, 4, L"10.08"}});
+}
+
+// Rates in "%" are percentages: 60 spaces, 40 of them on the ground, for 48 households.
+TEST(IndexTable, ParkingRatesArePercentagesOfTheHouseholds) {
+  SiteQuantities site;
+  site.siteArea = 10000;
+  site.households = 48;
+  site.undergroundParks = 20;
+  site.groundParks = 40;
+  expectCells(computed(site),
+              {{26, 2, L"125.00"}, {27, 2, L"60"}, {28, 2, L"83.33"}, {29, 2, L"40"}});
 }
 
 TEST(IndexTable, NoBuildingsOnTenThousandSquareMetres) {

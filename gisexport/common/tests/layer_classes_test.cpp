@@ -47,9 +47,10 @@ TEST_F(LayerClasses, ATextOfTwentyGivesObjectIdShapeAndTheFieldAndAnUnknownWordI
              mappedFieldRow(L"RATIO", L"单精度型", 0, 4)});
   auto workspace = geoPackage();
   ASSERT_TRUE(workspace);
+  CString error;
   std::unique_ptr<GisFeatureClass> created;
   CapturedOutput printed;
-  ASSERT_EQ(CreateLayerFeatureClass(*workspace, fields, L"ROAD", L"线", created), 1);
+  ASSERT_EQ(CreateLayerFeatureClass(*workspace, fields, L"ROAD", L"线", created, error), 1);
   EXPECT_EQ(printed.text(), L"");
   auto reopened = workspace->OpenFeatureClass(L"ROAD");
   ASSERT_TRUE(reopened);
@@ -85,8 +86,9 @@ TEST_F(LayerClasses, TheKindDecidesTheGeometryAndTheImageKindGetsNoFeatureClass)
            {L"PHOTO", L"图像", 0, esriGeometryNull},
            {L"BODY", L"体", 0, esriGeometryNull},
        }) {
+    CString error;
     std::unique_ptr<GisFeatureClass> created;
-    EXPECT_EQ(CreateLayerFeatureClass(*workspace, fields, c.layer, c.kind, created), c.result)
+    EXPECT_EQ(CreateLayerFeatureClass(*workspace, fields, c.layer, c.kind, created, error), c.result)
         << wideToUtf8(c.layer);
     auto reopened = workspace->OpenFeatureClass(c.layer);
     EXPECT_EQ(bool(reopened), c.result == 1) << wideToUtf8(c.layer);
@@ -100,8 +102,9 @@ TEST_F(LayerClasses, AMappingWithoutFieldRowsGetsNoFeatureClass) {
   mapFields({});
   auto workspace = geoPackage();
   ASSERT_TRUE(workspace);
+  CString error;
   std::unique_ptr<GisFeatureClass> created;
-  EXPECT_EQ(CreateLayerFeatureClass(*workspace, fields, L"ROAD", L"线", created), 0);
+  EXPECT_EQ(CreateLayerFeatureClass(*workspace, fields, L"ROAD", L"线", created, error), 0);
   EXPECT_FALSE(workspace->OpenFeatureClass(L"ROAD"));
 }
 
@@ -131,7 +134,7 @@ TEST_F(LayerClasses, NamesTheTargetRefusesArePrintedAndNothingIsCreated) {
     ASSERT_TRUE(workspace) << wideToUtf8(error.str());
     std::unique_ptr<GisFeatureClass> created;
     CapturedOutput printed;
-    EXPECT_EQ(CreateLayerFeatureClass(*workspace, fields, L"ROAD", L"线", created), 0);
+    EXPECT_EQ(CreateLayerFeatureClass(*workspace, fields, L"ROAD", L"线", created, error), 0);
     const std::wstring text = printed.text();
     EXPECT_EQ(text.rfind(L"\n[\"ROAD\"->\"", 0), 0u) << wideToUtf8(text);
     EXPECT_NE(text.find(std::wstring(L"\"]:") + c.message), std::wstring::npos) << wideToUtf8(text);

@@ -75,9 +75,10 @@ class CDataOutGisDlg : public CDialog {
   void OnExport();
   // One mapping's entities into its feature class or raster catalog, with the row's message.
   bool ExportLayer(GisWorkspace& workspace, int layerId);
-  // Into the class of the name, created when missing; earlier features stay.
+  // Into the class of the name, created when missing; earlier features stay. The layer is
+  // written whole or not at all; false with the reason when not.
   bool ExportLayerFeatures(GisWorkspace& workspace, const AcDbObjectIdArray& ids,
-                           CString gisLayer, CString gisLayerType);
+                           CString gisLayer, CString gisLayerType, CString& reason);
   // Refused in a folder of files ("创建栅格库失败!").
   bool ExportLayerImages(GisWorkspace& workspace, const AcDbObjectIdArray& ids, CString gisLayer);
   // The raster images among the ids into the catalog; true when at least one was loaded.

@@ -6,6 +6,7 @@
 #include "gisexport/common/layer_classes.h"
 #include "gisexport/mapped/dialogs/data_out_gis_dlg.h"
 #include "host/base/paths.h"
+#include "host/gis/layer_write.h"
 #include "plandb/helpers/gis_mapping/workspace_kinds.h"
 
 namespace gisexport {
@@ -29,8 +30,18 @@ bool CDataOutGisDlg::CreateLayerTable(GisWorkspace& workspace, int layerId) {
   if (!FindLayerRow(layerId, cadLayer, key, gisLayer, gisLayerType)) return false;
   RequeryLayerFields(m_fieldSet, layerId);
   if (workspace.OpenFeatureClass(gisLayer)) return false;
+  GisLayerWrite write(workspace, gisLayer);
   std::unique_ptr<GisFeatureClass> created;
-  return CreateLayerFeatureClass(workspace, m_fieldSet, gisLayer, gisLayerType, created) == 1;
+  CString error;
+  if (!write.ok() || CreateLayerFeatureClass(write.Target(), m_fieldSet, gisLayer, gisLayerType,
+                                             created, error) != 1) {
+    AppendMessage(gisShownName(gisLayer) + L": " + (write.ok() ? error : write.Error()));
+    return false;
+  }
+  created.reset();
+  if (write.Commit()) return true;
+  AppendMessage(gisShownName(gisLayer) + L": " + write.Error());
+  return false;
 }
 
 void CDataOutGisDlg::OnCreateTables() {

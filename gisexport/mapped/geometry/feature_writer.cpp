@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "gisexport/common/parcel_records.h"
 #include "gisexport/common/ring_points.h"
 #include "host/db/opened.h"
 #include "host/db/polyline.h"
@@ -187,6 +188,14 @@ bool MappedFeatureWriter::WriteMPolygonFeature(const AcDbMPolygon* polygon) {
   }
   if (shape.parts.empty()) return false;
   return writeFeature(std::move(shape), polygon);
+}
+
+bool MappedFeatureWriter::WriteParcelFeature(const AcDbEntity* parcel) {
+  std::vector<AcGePoint3dArray> rings;
+  if (!ParcelRings(parcel, rings)) return false;
+  GisGeometry polygon{esriGeometryPolygon, {}};
+  for (const AcGePoint3dArray& ring : rings) polygon.parts.push_back(gisPointsOf(ring));
+  return writeFeature(std::move(polygon), parcel);
 }
 
 }  // namespace gisexport

@@ -50,6 +50,10 @@ class MappedFeatureWriter {
   // Corners 0, 1, 2, (3 when apart from 2), 0.
   bool WriteSolidFeature(const AcDbSolid* solid);
   bool WriteMPolygonFeature(const AcDbMPolygon* polygon);
+  // A land parcel or street block as one polygon of its outline and holes.
+  bool WriteParcelFeature(const AcDbEntity* parcel);
+  // True when the class takes polygons.
+  bool TakesAreas() const { return class_.ShapeType() == esriGeometryPolygon; }
 
  private:
   bool writeFeature(GisGeometry shape, const AcDbEntity* entity);

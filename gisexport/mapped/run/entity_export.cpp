@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "gisexport/common/parcel_records.h"
 #include "host/db/attribute.h"
 #include "host/db/blocktable.h"
 #include "host/db/dimension.h"
@@ -96,6 +97,8 @@ bool GetBlockAttValue(const AcDbBlockReference* reference, const CString& tag, C
 }
 
 bool ExportEntity(const AcDbEntity* top, const AcDbEntity* piece, MappedFeatureWriter& writer) {
+  // An area class takes a parcel or street block whole, not the pieces of its drawing.
+  if (IsParcelEntity(piece) && writer.TakesAreas()) return writer.WriteParcelFeature(piece);
   if (!IsExplodedKind(piece)) return ConvertEntity(top, piece, writer);
   ExplodedPieces exploded;
   if (explodePieces(piece, exploded.pieces) != Acad::eOk) return false;

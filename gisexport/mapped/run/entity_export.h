@@ -28,7 +28,8 @@ bool IsExplodedKind(const AcDbEntity* entity);
 bool GetBlockAttValue(const AcDbBlockReference* reference, const CString& tag, CString& value);
 
 // Explodes a compound piece and exports its pieces in turn, else converts it; true when
-// something of the piece was written. A block reference's pieces are its block's entities with
+// something of the piece was written. A land parcel or street block goes into an area class
+// whole, as one polygon of its outline and holes with the values of its record. A block reference's pieces are its block's entities with
 // their attribute definitions, matched by tag against the top reference's attributes.
 bool ExportEntity(const AcDbEntity* top, const AcDbEntity* piece, MappedFeatureWriter& writer);
 // The conversion of the piece's kind; true when a feature was written.

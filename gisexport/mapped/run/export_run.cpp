@@ -6,7 +6,9 @@
 #include "gisexport/common/layer_classes.h"
 #include "gisexport/mapped/dialogs/data_out_gis_dlg.h"
 #include "gisexport/mapped/layer_selection.h"
+#include "gisexport/mapped/mapping_texts.h"
 #include "gisexport/mapped/run/entity_export.h"
+#include "host/gis/layer_write.h"
 #include "host/rx/print.h"
 #include "plandb/helpers/gis_mapping/workspace_kinds.h"
 
@@ -49,6 +51,11 @@ void CDataOutGisDlg::OnExport() {
 bool CDataOutGisDlg::ExportLayer(GisWorkspace& workspace, int layerId) {
   CString cadLayer, key, gisLayer, gisLayerType;
   if (!FindLayerRow(layerId, cadLayer, key, gisLayer, gisLayerType)) return false;
+  if (const CString refused = UnreadableMappingText(m_database, layerId); !refused.IsEmpty()) {
+    AppendMessage(layerMessage(cadLayer, L"输出失败!"));
+    AppendMessage(refused);
+    return false;
+  }
   RequeryLayerFields(m_fieldSet, layerId);
   AcDbObjectIdArray ids;
   SelectLayerEntities(cadLayer, key, ids);
@@ -56,21 +63,30 @@ bool CDataOutGisDlg::ExportLayer(GisWorkspace& workspace, int layerId) {
     AppendMessage(layerMessage(cadLayer, L"无实体!"));
     return false;
   }
+  CString reason;
   const bool exported = IsImageLayerType(gisLayerType)
                             ? ExportLayerImages(workspace, ids, gisLayer)
-                            : ExportLayerFeatures(workspace, ids, gisLayer, gisLayerType);
+                            : ExportLayerFeatures(workspace, ids, gisLayer, gisLayerType, reason);
   AppendMessage(layerMessage(cadLayer, exported ? L"输出成功!" : L"输出失败!"));
+  if (!exported && !reason.IsEmpty()) AppendMessage(gisShownName(gisLayer) + L": " + reason);
   return exported;
 }
 
 bool CDataOutGisDlg::ExportLayerFeatures(GisWorkspace& workspace, const AcDbObjectIdArray& ids,
-                                         CString gisLayer, CString gisLayerType) {
-  std::unique_ptr<GisFeatureClass> featureClass = workspace.OpenFeatureClass(gisLayer);
-  if (!featureClass &&
-      CreateLayerFeatureClass(workspace, m_fieldSet, gisLayer, gisLayerType, featureClass) != 1)
+                                         CString gisLayer, CString gisLayerType,
+                                         CString& reason) {
+  GisLayerWrite write(workspace, gisLayer);
+  if (!write.ok()) return reason = write.Error(), false;
+  std::unique_ptr<GisFeatureClass> featureClass = write.Target().OpenFeatureClass(gisLayer);
+  if (!featureClass && CreateLayerFeatureClass(write.Target(), m_fieldSet, gisLayer, gisLayerType,
+                                               featureClass, reason) != 1)
     return false;
   if (!featureClass) return false;
-  return ExportEntities(ids, *featureClass, ReadFieldValueRows(m_fieldSet));
+  const bool written = ExportEntities(ids, *featureClass, ReadFieldValueRows(m_fieldSet));
+  featureClass.reset();
+  if (!written) return reason = L"没有写入任何实体", false;
+  if (!write.Commit()) return reason = write.Error(), false;
+  return true;
 }
 
 bool CDataOutGisDlg::ExportLayerImages(GisWorkspace& workspace, const AcDbObjectIdArray& ids,

@@ -4,6 +4,8 @@
 // mappings of polylines.
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <algorithm>
 
 #include "gisexport/common/tests/image_entities.h"
@@ -22,6 +24,8 @@
 #include "host/ed/usrbrk.h"
 #include "host/rx/print.h"
 #include "host/win/tests/runner_fixture.h"
+#include "plandb/entities/land/land.h"
+#include "plandb/entities/land/tests/land_fixture.h"
 #include "plandb/helpers/tests/test_drawing.h"
 #include "plandb/helpers/tests/test_layers.h"
 
@@ -145,6 +149,19 @@ class ExportRun : public ::testing::Test {
     return outcome;
   }
   CString gpkgAnswer() const { return L"file " + gpkg.path(); }
+  // The shipped mappings installed, their layer rows in the list's order.
+  std::vector<LayerMappingRow> installShipped() {
+    MappingTable shipped;
+    std::wstring error;
+    EXPECT_TRUE(readMappingTable(PXA_SOURCE_DIR L"/gisexport/data/mappings.txt", shipped, error))
+        << wideToUtf8(error);
+    installation.write(shipped);
+    std::stable_sort(shipped.layers.begin(), shipped.layers.end(),
+                     [](const LayerMappingRow& a, const LayerMappingRow& b) {
+                       return a.sortnum < b.sortnum;
+                     });
+    return shipped.layers;
+  }
 };
 
 TEST_F(ExportRun, TheTickedRowsGoIntoAGeoPackageWithTheirValues) {
@@ -181,18 +198,10 @@ TEST_F(ExportRun, ASecondExportAddsTheFeaturesAgain) {
 // Every shipped mapping of polylines gives its GIS layer the drawing's closed outlines: a polygon
 // class would refuse them all.
 TEST_F(ExportRun, TheShippedPolylineMappingsWriteTheOutlines) {
-  MappingTable shipped;
-  std::wstring error;
-  ASSERT_TRUE(readMappingTable(PXA_SOURCE_DIR L"/gisexport/data/mappings.txt", shipped, error))
-      << wideToUtf8(error);
-  installation.write(shipped);
-  std::stable_sort(shipped.layers.begin(), shipped.layers.end(),
-                   [](const LayerMappingRow& a, const LayerMappingRow& b) {
-                     return a.sortnum < b.sortnum;
-                   });
+  const std::vector<LayerMappingRow> shipped = installShipped();
   std::vector<int> rows;
-  for (size_t at = 0; at < shipped.layers.size(); ++at) {
-    const LayerMappingRow& row = shipped.layers[at];
+  for (size_t at = 0; at < shipped.size(); ++at) {
+    const LayerMappingRow& row = shipped[at];
     if (row.cadouttype != L"LWPOLYLINE") continue;
     rows.push_back(int(at));
     colouredLayer(drawing.db, row.cadlayernm, 4);
@@ -207,7 +216,7 @@ TEST_F(ExportRun, TheShippedPolylineMappingsWriteTheOutlines) {
   EXPECT_EQ(outcome.printed, L"\n输出完成，共计2(2)个图层输出成功!\n")
       << outcome.transcript;
   for (int at : rows) {
-    const LayerMappingRow& row = shipped.layers[size_t(at)];
+    const LayerMappingRow& row = shipped[size_t(at)];
     SCOPED_TRACE(wideToUtf8(row.gislayernm.str()));
     const auto outlines = gpkg.readBack(wideToUtf8(row.gislayernm.str()));
     ASSERT_EQ(outlines.size(), 1u);
@@ -215,6 +224,52 @@ TEST_F(ExportRun, TheShippedPolylineMappingsWriteTheOutlines) {
     EXPECT_EQ(outlines[0].fields.at("LAYERNAME"), wideToUtf8(row.cadlayernm.str()));
     EXPECT_EQ(outlines[0].fields.at("COLOR"), "16776960");  // the layer's cyan
   }
+}
+
+// The shipped parcel mapping takes every parcel of the land-use layers whole: one polygon with
+// its hole, the number, code, area and indexes of its record; the parcel's drawing (fill,
+// outline, index block) gives nothing more.
+TEST_F(ExportRun, TheShippedParcelMappingWritesOnePolygonPerParcel) {
+  landtest::registerLand();
+  const std::vector<LayerMappingRow> shipped = installShipped();
+  int row = -1;
+  for (size_t at = 0; at < shipped.size(); ++at)
+    if (shipped[at].cadouttype == L"PXA_LAND") row = int(at);
+  ASSERT_GE(row, 0);
+  const struct {
+    const wchar_t* number;
+    const wchar_t* code;
+    double x;
+    bool hole;
+  } parcels[] = {{L"A-01", L"R2", 0, true}, {L"A-02", L"B1", 200, false}};
+  for (const auto& p : parcels) {
+    auto* land = new AcdbPxaLand;
+    land->setOutpts(landtest::rectangle(p.x, 0, p.x + 100, 80), landtest::zeros(4));
+    if (p.hole) land->addInpts(landtest::rectangle(40, 30, 60, 50), landtest::zeros(4));
+    land->setLandIndex(CString(p.number));
+    land->setLandCode(CString(p.code));
+    land->setCaseRate(1.8);
+    land->setBuldRate(30);
+    land->setMainWayE(1);
+    const CString layer = CString(L"YD-") + p.code;
+    colouredLayer(drawing.db, layer, 2);
+    add(land, layer);
+  }
+  const Outcome outcome = exportRows(L"Microsoft Access", {row}, gpkgAnswer());
+  EXPECT_EQ(outcome.printed, L"\n输出完成，共计1(1)个图层输出成功!\n") << outcome.transcript;
+  const auto features = gpkg.readBack("LAND_PARCEL");
+  ASSERT_EQ(features.size(), 2u);
+  EXPECT_EQ(features[0].wkt,
+            "MULTIPOLYGON Z (((0 0 0,100 0 0,100 80 0,0 80 0,0 0 0),(40 30 0,60 30 0,60 50 0,40 50 "
+            "0,40 30 0)))");
+  EXPECT_EQ(features[0].fields.at("RPPLOTID"), "A-01");
+  EXPECT_EQ(features[0].fields.at("LANDCODE"), "R2");
+  EXPECT_EQ(features[0].fields.at("NULANDARA"), "7600");
+  EXPECT_EQ(features[0].fields.at("CAPABLE"), "1.8");
+  EXPECT_EQ(features[0].fields.at("BUDDENST"), "30");
+  EXPECT_EQ(features[0].fields.at("MAINPASS"), "E");
+  EXPECT_EQ(features[1].fields.at("RPPLOTID"), "A-02");
+  EXPECT_EQ(features[1].fields.at("NULANDARA"), "8000");
 }
 
 TEST_F(ExportRun, AShapefileFolderTakesTheLinesAndRefusesTheImageRow) {
@@ -248,8 +303,45 @@ TEST_F(ExportRun, NoTickedRowAnEmptyLayerAndAVanishedMapping) {
 TEST_F(ExportRun, EscEndsOneRowAndTheRunGoesOn) {
   const Outcome outcome =
       exportRows(L"Microsoft Access", {0, 1}, gpkgAnswer(), [](CDataOutGisDlg&) { pxaRequestUserBreak(); });
-  EXPECT_STREQ(outcome.messages, L"图层\"DL-ZX\"输出失败!\r\n图层\"TX-DM\"输出成功!");
+  EXPECT_STREQ(outcome.messages,
+               L"图层\"DL-ZX\"输出失败!\r\nGIS1: 没有写入任何实体\r\n图层\"TX-DM\"输出成功!");
   EXPECT_EQ(outcome.printed, L"\n输出完成，共计1(2)个图层输出成功!\n");
+  EXPECT_FALSE(gpkg.workspace->OpenFeatureClass(L"GIS1")) << "nothing of the row stays";
+}
+
+// A row that cannot be written says why after its layer's message; nothing is written under a
+// name other than the mapping's.
+TEST_F(ExportRun, AFailureNamesTheLayerAndTheReason) {
+  const struct {
+    const char* what;
+    std::string gislayernm;  // the bytes the mapping database holds
+    const wchar_t* reason;
+  } cases[] = {
+      {"a quote the shapefile driver would change", "TX\"TXT",
+       L"TX\"TXT: the target would change the name TX\"TXT to TX_TXT"},
+      {"GBK bytes", "\xB5\xD8\xBF\xE9", L"\"不是UTF-8文字，拒绝输出!"},
+      {"a NUL", std::string("NU\0LL", 5), L"名称\"NU\u2400LL\"含有空字符，拒绝输出!"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(nativePath(installation.mappingPath()).c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* update = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "UPDATE layer SET gislayernm = ? WHERE ID = 1", -1, &update,
+                                 nullptr),
+              SQLITE_OK);
+    sqlite3_bind_text(update, 1, c.gislayernm.data(), int(c.gislayernm.size()), SQLITE_TRANSIENT);
+    EXPECT_EQ(sqlite3_step(update), SQLITE_DONE);
+    sqlite3_finalize(update);
+    sqlite3_close(db);
+    const Outcome outcome = exportRows(L"ShapeFiles", {0}, L"folder " + shapes.path());
+    const std::wstring said = outcome.messages.str();
+    EXPECT_EQ(said.rfind(L"图层\"DL-ZX\"输出失败!\r\n", 0), 0u) << wideToUtf8(said);
+    EXPECT_NE(said.find(c.reason), std::wstring::npos) << wideToUtf8(said);
+    EXPECT_EQ(outcome.printed, L"\n输出完成，共计0(1)个图层输出成功!\n");
+    for (const FolderEntry& entry : listFolder(shapes.path()))
+      EXPECT_TRUE(entry.isFolder) << "no set written: " << wideToUtf8(entry.name.str());
+  }
 }
 
 TEST_F(ExportRun, AnUnknownOutputTypeAndACancelledConnectionEndTheRun) {

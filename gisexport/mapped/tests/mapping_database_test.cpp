@@ -37,7 +37,7 @@ TEST(ShippedMappings, EveryDataFolderHoldsTheReadableTableInBothTablesColumnOrde
   std::wstring error;
   ASSERT_TRUE(readMappingTable(PXA_SOURCE_DIR L"/gisexport/data/mappings.txt", table, error))
       << wideToUtf8(error);
-  ASSERT_EQ(table.layers.size(), 10u);
+  ASSERT_EQ(table.layers.size(), 11u);
   for (const wchar_t* folder : {L"data/Code2011", L"data/Code1990", L"data/Village", L"data"}) {
     SCOPED_TRACE(wideToUtf8(folder));
     const CString path = joinPath(joinPath(PXA_SOURCE_DIR L"/dist", folder), L"gisdata.mdb");

@@ -4,6 +4,7 @@
 #include <cwchar>
 
 #include "gisexport/common/feature_fields.h"
+#include "gisexport/common/parcel_records.h"
 #include "host/base/date_value.h"
 
 namespace gisexport {
@@ -43,9 +44,14 @@ FieldValueRows ReadFieldValueRows(CFieldListSet& fields) {
 
 int SetFieldValues(const FieldValueRows& rows, const AcDbEntity* entity, const GisFields& fields,
                    GisFeatureBuffer& buffer) {
+  // The extended properties of a parcel or street block are the values of its own record.
+  const NamedValues record = ParcelValues(entity);
   int put = 0;
   for (const FieldValueRow& row : rows) {
-    const CString text = CadPropertyValue(entity, row.property);
+    const CString* own = row.property.property == CadProperty::kXdata
+                             ? FindValueNamed(record, row.property.application)
+                             : nullptr;
+    const CString text = own ? *own : CadPropertyValue(entity, row.property);
     if (PutFieldValue(fields, buffer, row.gisName, row.typeWord, text)) put = 1;
   }
   return put;

@@ -22,7 +22,8 @@ using FieldValueRows = std::vector<FieldValueRow>;
 FieldValueRows ReadFieldValueRows(CFieldListSet& fields);
 
 // Each row's property evaluated on the entity and put into the buffer's field of its gisname
-// by its type word; 1 when at least one value was put.
+// by its type word; 1 when at least one value was put. The extended properties of a land parcel
+// or street block ("扩展.容积率") are the values of its own record.
 int SetFieldValues(const FieldValueRows& rows, const AcDbEntity* entity, const GisFields& fields,
                    GisFeatureBuffer& buffer);
 

@@ -1,7 +1,8 @@
 // CSetPrmDlg's operations: add, modify, copy and delete of layer and field mappings, each
-// written to the mapping database at once.
+// written to the mapping database at once as one edit, whole or not at all.
 #include <vector>
 
+#include "gisexport/mapping_editor/dialogs/mapping_edit.h"
 #include "gisexport/mapping_editor/dialogs/set_prm_dlg.h"
 
 namespace gisexport {
@@ -78,18 +79,24 @@ void writeValues(CFieldListSet& s, long layerId, const FieldMappingValues& v) {
                     s.m_fieldsize, s.m_sortnum);
 }
 
-void appendLayerMapping(CLayerListSet& s, const LayerMappingValues& v) {
+// Each write answers whether the database took it.
+bool appendLayerMapping(CLayerListSet& s, const LayerMappingValues& v) {
   s.SetFieldNull(nullptr);
   s.AddNew();
   writeValues(s, v);
-  s.Update();
+  return s.Update() != FALSE;
 }
 
-void appendFieldMapping(CFieldListSet& s, long layerId, const FieldMappingValues& v) {
+bool appendFieldMapping(CFieldListSet& s, long layerId, const FieldMappingValues& v) {
   s.SetFieldNull(nullptr);
   s.AddNew();
   writeValues(s, layerId, v);
-  s.Update();
+  return s.Update() != FALSE;
+}
+
+bool deleteCurrent(CRecordset& s) {
+  s.Delete();
+  return s.IsDeleted() != FALSE;
 }
 
 }  // namespace
@@ -112,7 +119,7 @@ void CSetPrmDlg::OnAddLayer() {
   CSetLayerDlg editor(this);
   editor.m_title = L"添加输出参数";
   if (editor.DoModal() == IDOK && m_layerSet.IsOpen() && m_layerSet.CanAppend())
-    appendLayerMapping(m_layerSet, valuesOf(editor));
+    EditMappings(m_database, [&] { return appendLayerMapping(m_layerSet, valuesOf(editor)); });
   FillLayerList();
 }
 
@@ -123,9 +130,11 @@ void CSetPrmDlg::OnModifyLayer() {
     loadEditor(editor, valuesOf(m_layerSet));
     editor.m_title = L"修改输出参数";
     if (editor.DoModal() == IDOK && m_layerSet.CanUpdate()) {
-      m_layerSet.Edit();
-      writeValues(m_layerSet, valuesOf(editor));
-      m_layerSet.Update();
+      EditMappings(m_database, [&] {
+        m_layerSet.Edit();
+        writeValues(m_layerSet, valuesOf(editor));
+        return m_layerSet.Update() != FALSE;
+      });
     }
   }
   FillLayerList();
@@ -133,41 +142,46 @@ void CSetPrmDlg::OnModifyLayer() {
 
 void CSetPrmDlg::OnCopyLayer() {
   if (!toCurrentLayer() || !m_layerSet.CanAppend()) return;
-  appendLayerMapping(m_layerSet, valuesOf(m_layerSet));
-  copyFieldMappings();
+  EditMappings(m_database, [&] {
+    return appendLayerMapping(m_layerSet, valuesOf(m_layerSet)) && copyFieldMappings();
+  });
+  FillFieldList();
   FillLayerList();
 }
 
-void CSetPrmDlg::copyFieldMappings() {
-  if (!m_layerSet.IsOpen() || !m_fieldSet.IsOpen()) return;
+bool CSetPrmDlg::copyFieldMappings() {
+  if (!m_layerSet.IsOpen() || !m_fieldSet.IsOpen()) return true;
   m_layerSet.m_strFilter = L"";
   m_layerSet.m_strSort = L"ID asc";
   m_layerSet.Requery();
-  if (m_layerSet.GetRecordCount() <= 0) return;
+  if (m_layerSet.GetRecordCount() <= 0) return true;
   m_layerSet.MoveLast();
   const long newId = m_layerSet.m_ID;
-  if (m_fieldSet.GetRecordCount() <= 0) return;
+  if (m_fieldSet.GetRecordCount() <= 0) return true;
   std::vector<FieldMappingValues> copied;
   for (m_fieldSet.MoveFirst(); !m_fieldSet.IsEOF(); m_fieldSet.MoveNext())
     if (m_fieldSet.m_layerId == m_layerId) copied.push_back(valuesOf(m_fieldSet));
   for (const FieldMappingValues& values : copied)
-    if (m_fieldSet.CanAppend()) appendFieldMapping(m_fieldSet, newId, values);
-  FillFieldList();
+    if (m_fieldSet.CanAppend() && !appendFieldMapping(m_fieldSet, newId, values)) return false;
+  return true;
 }
 
 void CSetPrmDlg::OnDeleteLayer() {
   if (!m_layerSet.IsOpen() || m_layerSet.GetRecordCount() <= 0) return;
-  if (toCurrentLayer() && m_layerSet.CanUpdate()) m_layerSet.Delete();
-  deleteFieldMappingsOf(m_layerId);
+  EditMappings(m_database, [&] {
+    if (toCurrentLayer() && m_layerSet.CanUpdate() && !deleteCurrent(m_layerSet)) return false;
+    return deleteFieldMappingsOf(m_layerId);
+  });
+  FillFieldList();
   FillLayerList();
 }
 
-void CSetPrmDlg::deleteFieldMappingsOf(int layerId) {
-  if (m_fieldSet.IsOpen() && m_fieldSet.GetRecordCount() > 0) {
-    for (m_fieldSet.MoveFirst(); !m_fieldSet.IsEOF(); m_fieldSet.MoveNext())
-      if (m_fieldSet.m_layerId == layerId && m_fieldSet.CanUpdate()) m_fieldSet.Delete();
-  }
-  FillFieldList();
+bool CSetPrmDlg::deleteFieldMappingsOf(int layerId) {
+  if (!m_fieldSet.IsOpen() || m_fieldSet.GetRecordCount() <= 0) return true;
+  for (m_fieldSet.MoveFirst(); !m_fieldSet.IsEOF(); m_fieldSet.MoveNext())
+    if (m_fieldSet.m_layerId == layerId && m_fieldSet.CanUpdate() && !deleteCurrent(m_fieldSet))
+      return false;
+  return true;
 }
 
 void CSetPrmDlg::OnAddField() {
@@ -177,7 +191,8 @@ void CSetPrmDlg::OnAddField() {
   for (int row = 0; row < m_fieldList.GetItemCount(); ++row)
     editor.m_takenNames.Add(m_fieldList.GetItemText(row, 2));
   if (editor.DoModal() != IDOK || !m_fieldSet.IsOpen() || !m_fieldSet.CanAppend()) return;
-  appendFieldMapping(m_fieldSet, m_layerId, valuesOf(editor));
+  EditMappings(m_database,
+               [&] { return appendFieldMapping(m_fieldSet, m_layerId, valuesOf(editor)); });
   FillFieldList();
 }
 
@@ -199,15 +214,17 @@ void CSetPrmDlg::OnModifyField() {
   editor.m_sortNumber = int(stored.sortNumber);
   editor.m_title = L"修改字段";
   if (editor.DoModal() != IDOK || !m_fieldSet.CanUpdate()) return;
-  m_fieldSet.Edit();
-  writeValues(m_fieldSet, m_fieldSet.m_layerId, valuesOf(editor));
-  m_fieldSet.Update();
+  EditMappings(m_database, [&] {
+    m_fieldSet.Edit();
+    writeValues(m_fieldSet, m_fieldSet.m_layerId, valuesOf(editor));
+    return m_fieldSet.Update() != FALSE;
+  });
   FillFieldList();
 }
 
 void CSetPrmDlg::OnDeleteField() {
   if (!toCurrentField() || !m_fieldSet.CanUpdate()) return;
-  m_fieldSet.Delete();
+  EditMappings(m_database, [&] { return deleteCurrent(m_fieldSet); });
   FillFieldList();
 }
 

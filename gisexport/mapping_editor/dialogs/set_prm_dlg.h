@@ -1,7 +1,7 @@
 // CSetPrmDlg (dialog 201 "设置ArcGIS输出参数"): the layer mappings of gisdata.mdb by sort number
 // and the field mappings of the current one, each list with its shortcut menu (popups 0 and 1
 // of menu 202) and a double click to modify. Every add, modify, copy and delete is written at
-// once; nothing is asked before a delete.
+// once as one edit of the database, whole or not at all; nothing is asked before a delete.
 #pragma once
 
 #include "gisexport/mapping_editor/dialogs/set_field_dlg.h"
@@ -72,8 +72,10 @@ class CSetPrmDlg : public CDialog {
   // The row's ID becomes the current layer ID and its field mappings are listed.
   void setCurrentLayerRow(int row);
   bool toCurrentField();
-  void copyFieldMappings();
-  void deleteFieldMappingsOf(int layerId);
+  // The current layer mapping's field mappings appended to the last layer row, and deleted; each
+  // false when the database refused a row.
+  bool copyFieldMappings();
+  bool deleteFieldMappingsOf(int layerId);
   void showMenu(int popup);
 };
 

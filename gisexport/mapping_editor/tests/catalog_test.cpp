@@ -30,7 +30,7 @@ TEST(PropertyCatalog, TheBasicEntriesAsListedThenTheExtendedNamesSorted) {
 }
 
 TEST(CadObjectTypes, EachTypeOffersItsKindsInOrder) {
-  ASSERT_EQ(CadObjectTypes().size(), 30u);
+  ASSERT_EQ(CadObjectTypes().size(), 32u);
   const struct {
     const wchar_t* caption;
     const wchar_t* key;
@@ -42,6 +42,8 @@ TEST(CadObjectTypes, EachTypeOffersItsKindsInOrder) {
       {L"文字", L"TEXT", {L"点", L"注记"}},
       {L"圆", L"CIRCLE", {L"线", L"面"}},
       {L"电讯线", L"PXAXGTELEC", {L"线", L"注记"}},
+      {L"地块", L"PXA_LAND", {L"面"}},
+      {L"街区地块", L"PXAMLAND", {L"面"}},
   };
   for (const auto& c : cases) {
     const CadObjectType* type = FindCadObjectType(c.caption);

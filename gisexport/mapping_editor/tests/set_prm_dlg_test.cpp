@@ -2,13 +2,17 @@
 // modifying, copying and deleting layer and field mappings, each read back from the file.
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
 
 #include "gisexport/mapped/tests/mapping_fixture.h"
 #include "gisexport/mapping_editor/dialogs/set_prm_dlg.h"
+#include "host/office/sqlite_connection.h"
 #include "host/win/tests/runner_fixture.h"
 #include "plandb/helpers/tests/test_drawing.h"
 
@@ -59,6 +63,14 @@ class MappingEditor : public RunnerTest {
     sqlite3_close(db);
     return out;
   }
+  void execute(const char* sql) const {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(nativePath(installation.mappingPath()).c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+  }
   void run(std::initializer_list<const wchar_t*> lines) {
     play(lines);
     CSetPrmDlg dialog;
@@ -92,6 +104,52 @@ TEST_F(MappingEditor, CopyingTakesTheFourFieldMappingsAndDeletingTakesThemAway) 
   EXPECT_EQ(rows("SELECT ID FROM layer ORDER BY ID"), (std::vector<std::string>{"2", "3"}));
   EXPECT_EQ(rows("SELECT DISTINCT layerId FROM field ORDER BY layerId"),
             (std::vector<std::string>{"2", "3"}));
+}
+
+// A copy whose third field row the database refuses leaves nothing of the copy: the layer row
+// and the field rows written before go with it, and the refusal is told.
+TEST_F(MappingEditor, ACopyRefusedHalfWayLeavesNothingOfIt) {
+  writeTwoMappings();
+  execute(
+      "CREATE TRIGGER refuse_third BEFORE INSERT ON field WHEN NEW.layerId = 3 AND (SELECT "
+      "COUNT(*) FROM field WHERE layerId = 3) >= 2 BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+  run({L"rclick 244", L"menu 32782", L"click ok", L"close"});
+  EXPECT_NE(transcript().find("disk full"), std::string::npos) << transcript();
+  EXPECT_EQ(rows("SELECT ID FROM layer ORDER BY ID"), (std::vector<std::string>{"1", "2"}));
+  EXPECT_EQ(rows("SELECT COUNT(*) FROM field WHERE layerId = 3"), std::vector<std::string>{"0"});
+  EXPECT_EQ(rows("SELECT COUNT(*) FROM field"), std::vector<std::string>{"5"});
+}
+
+// The editor killed while it copies leaves the database as it was before the copy.
+TEST_F(MappingEditor, ACopyKilledHalfWayLeavesNothingOfIt) {
+  writeTwoMappings();
+  std::fflush(nullptr);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    CSetPrmDlg dialog;
+    // Once the editor has the database open, its third field row of the copy ends the program.
+    actions.beforeAnswer = [&](size_t next) {
+      if (next != 0) return;
+      sqlite3* db = dialog.m_database.connection()->handle();
+      sqlite3_create_function(
+          db, "end_program", 0, SQLITE_UTF8, nullptr,
+          [](sqlite3_context*, int, sqlite3_value**) { ::kill(::getpid(), SIGKILL); }, nullptr,
+          nullptr);
+      sqlite3_exec(db,
+                   "CREATE TEMP TRIGGER end_at_third BEFORE INSERT ON main.field WHEN "
+                   "NEW.layerId = 3 AND (SELECT COUNT(*) FROM main.field WHERE layerId = 3) >= 2 "
+                   "BEGIN SELECT end_program(); END",
+                   nullptr, nullptr, nullptr);
+    };
+    play({L"rclick 244", L"menu 32782", L"close"});
+    dialog.DoModal();
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+  EXPECT_EQ(rows("SELECT ID FROM layer ORDER BY ID"), (std::vector<std::string>{"1", "2"}));
+  EXPECT_EQ(rows("SELECT COUNT(*) FROM field"), std::vector<std::string>{"5"});
 }
 
 TEST_F(MappingEditor, DeletingTheLastRowTwiceAndAFieldMappingTwice) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "gisexport/common/ring_points.h"
+#include "gisexport/planning/areas/parcel_areas.h"
 #include "gisexport/planning/classes/kind_feature.h"
 #include "host/db/curve.h"
 #include "host/db/opened.h"
@@ -40,25 +41,31 @@ std::vector<GisPoint> takeBoundaryRing(AcDbObjectId boundary) {
 }  // namespace
 
 int OutCurvePolygon(const KindTarget& target, const AcDbHatch* hatch,
-                    const AcArray<AcDbObjectId>& boundaries) {
+                    const AcArray<AcDbObjectId>& boundaries, const OwnFields& own) {
   GisGeometry polygon{esriGeometryPolygon, {}};
   for (int i = 0; i < boundaries.length(); ++i) {
     std::vector<GisPoint> ring = takeBoundaryRing(boundaries[i]);
     if (!ring.empty()) polygon.parts.push_back(std::move(ring));
   }
-  return InsertKindFeature(target, hatch, std::move(polygon));
+  return InsertKindFeature(target, hatch, std::move(polygon), own);
 }
 
 int OutHatchArea(const KindTarget& target, AcDbObjectId entity, bool landUse) {
   Opened<AcDbEntity> opened(entity, AcDb::kForRead);
   const auto* hatch = AcDbHatch::cast(opened.get());
   if (!hatch) return 0;
-  if (landUse && !isLandUseHatch(hatch)) return 0;
+  if (landUse && (!isLandUseHatch(hatch) || !ClaimLandUseHatch(target, hatch))) return 0;
   AcArray<AcDbObjectId> boundaries;
   AcArray<long> types;
   M_GetHatchBoundId(hatch, boundaries, types);
   if (boundaries.isEmpty()) return 0;
-  return OutCurvePolygon(target, hatch, boundaries);
+  if (!landUse) return OutCurvePolygon(target, hatch, boundaries);
+  // A parcel's fill carries the values of the parcel's record.
+  const NamedValues carried = CarriedParcelValues(hatch);
+  return OutCurvePolygon(target, hatch, boundaries,
+                         [&](const GisFields& fields, GisFeatureBuffer& buffer) {
+                           if (!carried.empty()) SetParcelFields(fields, buffer, carried);
+                         });
 }
 
 }  // namespace gisexport::planning

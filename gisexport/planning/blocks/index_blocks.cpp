@@ -17,13 +17,19 @@
 namespace gisexport::planning {
 namespace {
 
+// The slot of the parcel's number.
+constexpr std::size_t kNumberSlot = 0;
+
 // clang-format off
 constexpr IndexCaption kIndexCaptions[kIndexSlotCount] = {
-    {L"地块编码", L"RPPlotID"},   {L"用地性质", L"LandCode"},   {L"性质名称", L"LandName"},
+    {L"地块编码", L"RPPlotID", L"地块编号"},
+    {L"用地性质", L"LandCode", L"用地代码"},
+    {L"性质名称", L"LandName", L"用地名称"},
     {L"容积率", L"Capable"},      {L"建筑密度", L"BudDenst"},   {L"绿地率", L"GreenRat"},
     {L"建筑限高", L"BudLmtHht"},  {L"总面积", L"TULandAra"},    {L"用地面积", L"NULandAra"},
     {L"道路面积", L"RoadArea"},   {L"绿地面积", L"GrenArea"},   {L"建筑面积", L"TBudArea"},
-    {L"出入口", L"MainPass"},     {L"总户数", L"TotDoor"},      {L"总人数", L"TotPeople"},
+    {L"出入口", L"MainPass", L"主出入口"},
+    {L"总户数", L"TotDoor"},      {L"总人数", L"TotPeople"},
     {L"东面退后", L"EastBack"},   {L"南面退后", L"SouthBck"},   {L"西面退后", L"WestBack"},
     {L"北面退后", L"NorthBack"},  {L"自行车位", L"BikePlace"},  {L"机动车位", L"MotorPlac"},
     {L"一类兼容", L"Compatbl1"},  {L"二类兼容", L"Compatbl2"},  {L"配套公建", L"ComEstabl"},
@@ -49,21 +55,10 @@ std::optional<double> indexNumber(const CString& text) {
   return number;
 }
 
-void setIndexField(const GisFields& fields, GisFeatureBuffer& buffer, const wchar_t* name,
-                   const CString& value) {
-  const int index = findGisField(fields, name);
-  if (index < 0 || !isNumericField(fields[std::size_t(index)].type)) {
-    SetTextField(fields, buffer, name, value);
-  } else if (const std::optional<double> number = indexNumber(value)) {
-    SetDoubleField(fields, buffer, name, *number);
-  }
-}
-
-// The slot of the first caption equal to the tag without regard to case; -1 for none.
-int indexSlotOfTag(const CString& tag) {
-  for (int slot = 0; slot < kIndexSlotCount; ++slot)
-    if (tag.CompareNoCase(kIndexCaptions[slot].caption) == 0) return slot;
-  return -1;
+// The tag names the slot by its caption or, for the system's own index blocks, its alternate.
+bool tagOfSlot(const CString& tag, int slot) {
+  const IndexCaption& caption = kIndexCaptions[slot];
+  return tag == caption.caption || (caption.alternate && tag == caption.alternate);
 }
 
 using PlacedDefinitions = std::vector<std::unique_ptr<AcDbAttributeDefinition>>;
@@ -91,17 +86,66 @@ bool placeIndexDefinitions(const AcDbBlockReference* reference, PlacedDefinition
   return true;
 }
 
-// The block reference of a control-index block with its index values; null for another entity.
-const AcDbBlockReference* readIndexBlock(const Opened<AcDbEntity>& opened, IndexValues& values,
-                                         double& textHeight) {
-  const auto* reference = AcDbBlockReference::cast(opened.get());
-  if (reference) GetIndexValues(reference, values, textHeight);
-  return reference;
+// A control-index block with its values: a block reference of the drawing, its values from its
+// attributes; or the one a parcel or street block shows, its values from the record.
+struct IndexBlock {
+  const AcDbBlockReference* reference = nullptr;
+  std::unique_ptr<AcDbBlockReference> drawn;
+  std::optional<ParcelIndexTexts> shown;  // what a drawn block's fields show
+  IndexValues values;
+  double textHeight = 0;
+
+  CString textOf(const AcDbAttributeDefinition* definition, int slot) const {
+    if (shown) return shown->Shown(M_GetEntAttdefStr(definition), M_GetEntTextStr(definition));
+    return values[std::size_t(slot)];
+  }
+};
+
+// False for another entity, a parcel that shows no index block, and a block of a parcel the
+// kind has written already (known by its number).
+bool readIndexBlock(const KindTarget& target, const AcDbEntity* entity, IndexBlock& block) {
+  if (IsParcelEntity(entity)) {
+    block.drawn = DrawnIndexBlock(entity);
+    block.reference = block.drawn.get();
+    block.shown.emplace(entity);
+    block.values = IndexValuesOf(ParcelValues(entity));
+  } else if ((block.reference = AcDbBlockReference::cast(entity))) {
+    GetIndexValues(block.reference, block.values, block.textHeight);
+  }
+  return block.reference && target.ClaimParcel(block.values[kNumberSlot]);
 }
 
 }  // namespace
 
 std::span<const IndexCaption, kIndexSlotCount> IndexCaptions() { return kIndexCaptions; }
+
+int IndexSlotOfTag(const CString& tag) {
+  for (int slot = 0; slot < kIndexSlotCount; ++slot) {
+    const IndexCaption& caption = kIndexCaptions[slot];
+    if (tag.CompareNoCase(caption.caption) == 0 ||
+        (caption.alternate && tag.CompareNoCase(caption.alternate) == 0))
+      return slot;
+  }
+  return -1;
+}
+
+void SetIndexField(const GisFields& fields, GisFeatureBuffer& buffer, const wchar_t* name,
+                   const CString& value) {
+  const int index = findGisField(fields, name);
+  if (index < 0 || !isNumericField(fields[std::size_t(index)].type)) {
+    SetTextField(fields, buffer, name, value);
+  } else if (const std::optional<double> number = indexNumber(value)) {
+    SetDoubleField(fields, buffer, name, *number);
+  }
+}
+
+IndexValues IndexValuesOf(const NamedValues& values) {
+  IndexValues slots;
+  for (const NamedValue& value : values)
+    for (int slot = 0; slot < kIndexSlotCount; ++slot)
+      if (tagOfSlot(value.name, slot)) slots[std::size_t(slot)] = value.value;
+  return slots;
+}
 
 int GetIndexValues(const AcDbBlockReference* reference, IndexValues& values, double& textHeight) {
   double firstHeight = 0;
@@ -112,7 +156,7 @@ int GetIndexValues(const AcDbBlockReference* reference, IndexValues& values, dou
     if (!attribute) continue;
     const CString tag = M_GetEntAttStr(attribute.get());
     for (int slot = 0; slot < kIndexSlotCount; ++slot) {
-      if (tag != kIndexCaptions[slot].caption) continue;
+      if (!tagOfSlot(tag, slot)) continue;
       values[std::size_t(slot)] = M_GetEntTextStr(attribute.get());
       if (firstHeight == 0) firstHeight = attribute->height();
       matched = 1;
@@ -126,38 +170,35 @@ void SetIndexFields(const GisFields& fields, GisFeatureBuffer& buffer, const Ind
                     double textHeight) {
   for (int slot = 0; slot < kIndexSlotCount; ++slot)
     if (const wchar_t* field = kIndexCaptions[slot].field)
-      setIndexField(fields, buffer, field, values[std::size_t(slot)]);
+      SetIndexField(fields, buffer, field, values[std::size_t(slot)]);
   SetDoubleField(fields, buffer, L"TextHgt", textHeight);
 }
 
 int OutIndexLines(const KindTarget& target, AcDbObjectId entity) {
   Opened<AcDbEntity> opened(entity, AcDb::kForRead);
-  IndexValues values;
-  double textHeight = 0;
-  const AcDbBlockReference* reference = readIndexBlock(opened, values, textHeight);
-  if (!reference) return 0;
+  IndexBlock block;
+  if (!opened || !readIndexBlock(target, opened.get(), block)) return 0;
   GisGeometry polyline{esriGeometryPolyline, {}};
   DimText unusedText;
-  CollectDimPaths(reference, polyline, unusedText);
-  return InsertKindFeature(target, reference, std::move(polyline),
+  CollectDimPaths(block.reference, polyline, unusedText);
+  return InsertKindFeature(target, block.reference, std::move(polyline),
                            [&](const GisFields& fields, GisFeatureBuffer& buffer) {
-                             SetIndexFields(fields, buffer, values, textHeight);
+                             SetIndexFields(fields, buffer, block.values, block.textHeight);
                            });
 }
 
 int OutIndexTexts(const KindTarget& target, AcDbObjectId entity) {
   Opened<AcDbEntity> opened(entity, AcDb::kForRead);
-  IndexValues values;
-  double textHeight = 0;
-  const AcDbBlockReference* reference = readIndexBlock(opened, values, textHeight);
-  if (!reference) return 0;
+  IndexBlock block;
+  if (!opened || !readIndexBlock(target, opened.get(), block)) return 0;
   PlacedDefinitions definitions;
-  if (!placeIndexDefinitions(reference, definitions)) return 0;
+  if (!placeIndexDefinitions(block.reference, definitions)) return 0;
   int written = 0;
   for (const auto& definition : definitions) {
     if (definition->isInvisible()) continue;
-    const int slot = indexSlotOfTag(M_GetEntAttdefStr(definition.get()));
-    if (slot >= 0) written |= OutAttdefText(target, definition.get(), values[std::size_t(slot)]);
+    const int slot = IndexSlotOfTag(M_GetEntAttdefStr(definition.get()));
+    if (slot >= 0)
+      written |= OutAttdefText(target, definition.get(), block.textOf(definition.get(), slot));
   }
   return written;
 }

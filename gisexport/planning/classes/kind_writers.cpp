@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "gisexport/planning/areas/hatch_areas.h"
+#include "gisexport/planning/areas/parcel_areas.h"
 #include "gisexport/planning/blocks/axis_lines.h"
 #include "gisexport/planning/blocks/facility_blocks.h"
 #include "gisexport/planning/blocks/index_blocks.h"
@@ -13,10 +14,6 @@
 
 namespace gisexport::planning {
 namespace {
-
-int outParcelHatch(const KindTarget& target, AcDbObjectId entity) {
-  return OutHatchArea(target, entity, true);
-}
 
 int outAnyHatch(const KindTarget& target, AcDbObjectId entity) {
   return OutHatchArea(target, entity, false);
@@ -38,7 +35,7 @@ struct WriterRow {
 // clang-format off
 const std::vector<WriterRow>& writerRows() {
   static const std::vector<WriterRow> rows = {
-      {{1, 18}, &outParcelHatch},
+      {{1, 18}, &OutParcelArea},
       {{44, 47, 53, 60}, &outAnyHatch},
       {{2, 21, 28, 37}, &OutPolyline},
       {{4, 5, 6, 26, 27, 32, 33, 35, 40, 41}, &outCurveBySegments},

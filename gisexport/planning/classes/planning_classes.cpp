@@ -8,6 +8,7 @@
 #include "gisexport/planning/classes/planning_memory.h"
 #include "gisexport/planning/kinds/planning_kinds.h"
 #include "host/ed/statusbar.h"
+#include "host/gis/layer_write.h"
 #include "host/ed/usrbrk.h"
 #include "host/win/message_box.h"
 #include "plandb/helpers/gis_mapping/workspace_kinds.h"
@@ -40,17 +41,19 @@ GisField planningField(const PlanningField& row) {
 
 std::unique_ptr<GisFeatureClass> CreateKindFeatureClass(GisWorkspace& workspace,
                                                         const CString& name, int kindId,
-                                                        int geometry) {
+                                                        int geometry, CString* error) {
+  CString reason;
+  if (!error) error = &reason;
   std::span<const PlanningField> set;
-  if (!GetKindFields(kindId, set)) return nullptr;
-  if (geometry != kPoint && geometry != kLine && geometry != kArea) return nullptr;
+  if (!GetKindFields(kindId, set)) return *error = L"没有字段!", nullptr;
+  if (geometry != kPoint && geometry != kLine && geometry != kArea)
+    return *error = L"不是点、线或面!", nullptr;
   GisField shape = ShapeField(L"SHAPE", GisGeometryType(geometry));
   shape.geometryDef->hasZ = true;
   shape.geometryDef->hasM = false;
   GisFields fields{ObjectIdField(), shape};
   for (const PlanningField& row : set) fields.push_back(planningField(row));
-  CString error;
-  return workspace.CreateFeatureClass(name, fields, L"SHAPE", error);
+  return workspace.CreateFeatureClass(name, fields, L"SHAPE", *error);
 }
 
 CString PlanningNumberClause(const CString& planningNumber, int workspaceType) {
@@ -84,7 +87,8 @@ int OutKindEntities(int kindId, const AcDbObjectIdArray& ids, GisFeatureClass& f
   auto cursor = featureClass.Insert(true);
   if (!cursor) return 0;
   const KindWriter writer = WriterOfKind(kindId);
-  const KindTarget target{kindId, featureClass, *cursor, planningNumber};
+  ParcelsWritten parcels;
+  const KindTarget target{kindId, featureClass, *cursor, planningNumber, &parcels};
   int result = 0;
   {
     StatusBarProgressMeter meter(L"正在处理", ids.length());
@@ -111,12 +115,19 @@ int OutKindEntities(int kindId, const AcDbObjectIdArray& ids, GisFeatureClass& f
 
 int ExportKindFeatures(GisWorkspace& workspace, const AcDbObjectIdArray& ids, const CString& name,
                        int geometry, int kindId, int workspaceType,
-                       const CString& planningNumber, CWnd* owner) {
-  std::unique_ptr<GisFeatureClass> featureClass = workspace.OpenFeatureClass(name);
-  if (!featureClass) featureClass = CreateKindFeatureClass(workspace, name, kindId, geometry);
+                       const CString& planningNumber, CWnd* owner, CString& reason) {
+  GisLayerWrite write(workspace, name);
+  if (!write.ok()) return reason = write.Error(), 0;
+  std::unique_ptr<GisFeatureClass> featureClass = write.Target().OpenFeatureClass(name);
+  if (!featureClass)
+    featureClass = CreateKindFeatureClass(write.Target(), name, kindId, geometry, &reason);
   if (!featureClass) return 0;
   if (!ConfirmCodeUpdate(*featureClass, planningNumber, workspaceType, owner)) return 0;
-  return OutKindEntities(kindId, ids, *featureClass, planningNumber);
+  const int written = OutKindEntities(kindId, ids, *featureClass, planningNumber);
+  featureClass.reset();
+  if (!written) return reason = L"没有写入任何实体", 0;
+  if (!write.Commit()) return reason = write.Error(), 0;
+  return 1;
 }
 
 }  // namespace gisexport::planning

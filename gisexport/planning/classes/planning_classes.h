@@ -13,10 +13,10 @@
 namespace gisexport::planning {
 
 // The feature class of the kind; null for a kind without field set, a geometry other than point,
-// line or area, or a class the workspace refuses.
+// line or area, or a class the workspace refuses (its reason in `error` when given).
 std::unique_ptr<GisFeatureClass> CreateKindFeatureClass(GisWorkspace& workspace,
                                                         const CString& name, int kindId,
-                                                        int geometry);
+                                                        int geometry, CString* error = nullptr);
 
 // The where clause of the planning number on the workspace type: "[GHCODE]='…'" for a personal
 // geodatabase, "\"GHCODE\"='…'" for the others, the number's apostrophes doubled.
@@ -40,10 +40,11 @@ struct KindWriteCounts {
 int OutKindEntities(int kindId, const AcDbObjectIdArray& ids, GisFeatureClass& featureClass,
                     const CString& planningNumber, KindWriteCounts* counts = nullptr);
 
-// The whole export of one kind: the class opened or created, the number confirmed, the entities
-// written. 1 when at least one feature was written.
+// The whole export of one kind, written whole or not at all: the class opened or created, the
+// number confirmed, the old features replaced or kept, the entities written. 1 when at least one
+// feature was written and the write committed; 0 with the reason ("" when the user cancelled).
 int ExportKindFeatures(GisWorkspace& workspace, const AcDbObjectIdArray& ids, const CString& name,
                        int geometry, int kindId, int workspaceType,
-                       const CString& planningNumber, CWnd* owner);
+                       const CString& planningNumber, CWnd* owner, CString& reason);
 
 }  // namespace gisexport::planning

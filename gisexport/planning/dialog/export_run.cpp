@@ -51,7 +51,10 @@ void CDwgToArGis::OnOK() {
 
 void CDwgToArGis::ExportKind(GisWorkspace& workspace, const CString& name, int geometry,
                              int kindId, int workspaceType) {
+  // The system's own parcels first, so that a hatch or index block of a parcel written already
+  // is known as such.
   AcDbObjectIdArray ids;
+  SelectKindParcels(kindId, ids);
   SelectKindEntities(kindId, ids);
   CString line;
   if (ids.isEmpty()) {
@@ -61,13 +64,18 @@ void CDwgToArGis::ExportKind(GisWorkspace& workspace, const CString& name, int g
   }
   line.Format(L"正在输出%s...", name.GetString());
   ShowStatus(line);
+  CString reason;
   if (ExportKindFeatures(workspace, ids, name, geometry, kindId, workspaceType, m_planningNumber,
-                         this)) {
+                         this, reason)) {
     line.Format(L"输出\"%s\"成功!", name.GetString());
     return ShowStatus(line);
   }
   line.Format(L"输出\"%s\"失败!", name.GetString());
   m_failures += line + L"\n";
+  if (!reason.IsEmpty()) {
+    m_failures += name + L": " + reason + L"\n";
+    line += L" " + reason;
+  }
   ShowStatus(line);
 }
 

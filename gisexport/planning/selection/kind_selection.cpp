@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "gisexport/common/filtered_selection.h"
+#include "gisexport/planning/areas/parcel_areas.h"
+#include "host/db/opened.h"
 #include "plandb/helpers/layers.h"
 
 namespace gisexport::planning {
@@ -87,6 +89,22 @@ const std::vector<KindFilter>& kindFilters() {
 }
 // clang-format on
 
+// The DXF names of the system's parcels and street blocks, by the kinds that take them.
+struct KindParcels {
+  int id;
+  Words types;
+};
+
+const std::vector<KindParcels>& kindParcels() {
+  static const std::vector<KindParcels> parcels = {
+      {1, {L"PXA_LAND"}},
+      {18, {L"PXA_LAND", L"PXAMLAND"}},
+      {22, {L"PXA_LAND", L"PXAMLAND"}},
+      {23, {L"PXA_LAND", L"PXAMLAND"}},
+  };
+  return parcels;
+}
+
 // One item, or several between "<OR" and "OR>".
 void addFilterPart(int code, const Words& words, AcGeIntArray& codes, CStringArray& texts) {
   if (words.size() == 1) return AddFilterItem(code, words.front(), codes, texts);
@@ -125,6 +143,26 @@ int SelectKindEntities(int kindId, AcDbObjectIdArray& ids) {
   CStringArray texts;
   if (!BuildKindFilter(kindId, codes, texts)) return 0;
   return SelectFilteredEntities(codes, texts, ids) ? 1 : 0;
+}
+
+int SelectKindParcels(int kindId, AcDbObjectIdArray& ids) {
+  for (const KindParcels& kind : kindParcels()) {
+    if (kind.id != kindId) continue;
+    AcGeIntArray codes;
+    CStringArray texts;
+    addFilterPart(0, kind.types, codes, texts);
+    AcDbObjectIdArray selected;
+    SelectFilteredEntities(codes, texts, selected);
+    int appended = 0;
+    for (AcDbObjectId id : selected) {
+      Opened<AcDbEntity> entity(id, AcDb::kForRead);
+      if (!entity || !ParcelOfKind(kindId, entity.get())) continue;
+      ids.append(id);
+      appended = 1;
+    }
+    return appended;
+  }
+  return 0;
 }
 
 }  // namespace gisexport::planning

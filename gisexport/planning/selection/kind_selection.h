@@ -19,4 +19,9 @@ bool BuildKindFilter(int kindId, AcGeIntArray& codes, CStringArray& texts);
 // else 0; an id outside 1 to 61 selects nothing.
 int SelectKindEntities(int kindId, AcDbObjectIdArray& ids);
 
+// Appends the system's own entities the kind takes beside its filter's: the current-state land
+// parcels for kind 1, the other parcels and the street blocks for kind 18, every parcel and street
+// block for the control-index kinds (22, 23). 1 when any was appended, else 0.
+int SelectKindParcels(int kindId, AcDbObjectIdArray& ids);
+
 }  // namespace gisexport::planning

@@ -6,6 +6,7 @@
 #include "gisexport/planning/dialog/dwg_to_arc_gis_dlg.h"
 #include "gisexport/planning/kinds/planning_kinds.h"
 #include "gisexport/planning/workspace/workspace_choice.h"
+#include "host/gis/layer_write.h"
 #include "host/rx/print.h"
 #include "plandb/helpers/gis_mapping/workspace_kinds.h"
 
@@ -24,7 +25,10 @@ bool createMissingKindTable(GisWorkspace& workspace, const PlanningKind& kind) {
     return false;
   }
   if (workspace.OpenFeatureClass(name)) return false;
-  return CreateKindFeatureClass(workspace, name, kind.id, kind.geometry) != nullptr;
+  GisLayerWrite write(workspace, name);
+  if (!write.ok() || !CreateKindFeatureClass(write.Target(), name, kind.id, kind.geometry))
+    return false;
+  return write.Commit();
 }
 
 // The value as the list shows it; a null value shows nothing.

@@ -104,6 +104,40 @@ TEST_F(BlockWriters, IndexValuesByCaption) {
   EXPECT_EQ(height, 0);
 }
 
+// The system's own index blocks name four slots in their own words: both are read, and kind 23
+// writes texts at definitions of either.
+TEST_F(BlockWriters, TheCaptionsOfBothVocabulariesAreRead) {
+  const struct {
+    const wchar_t* table;
+    const wchar_t* own;
+    std::size_t slot;
+  } vocabularies[] = {{L"地块编码", L"地块编号", 0},
+                      {L"用地性质", L"用地代码", 1},
+                      {L"性质名称", L"用地名称", 2},
+                      {L"出入口", L"主出入口", 12}};
+  for (const auto& v : vocabularies) {
+    for (const wchar_t* tag : {v.table, v.own}) {
+      SCOPED_TRACE(wideToUtf8(tag));
+      const AcDbObjectId id = indexBlock({{tag, false}}, {{tag, L"值", 2}});
+      Opened<AcDbBlockReference> reference(id, AcDb::kForRead);
+      IndexValues values;
+      double height = 0;
+      EXPECT_EQ(GetIndexValues(reference.get(), values, height), 1);
+      EXPECT_EQ(values[v.slot], L"值");
+      EXPECT_EQ(IndexSlotOfTag(tag), int(v.slot));
+      reference.close();
+      EXPECT_EQ(occurrences(write(23, {id}), "TEXTSTR (String) = 值"), 1);
+    }
+  }
+  const std::string out = write(22, {indexBlock({}, {{L"地块编号", L"A-01", 2},
+                                                     {L"用地代码", L"R2", 2},
+                                                     {L"用地名称", L"二类居住用地", 2},
+                                                     {L"主出入口", L"S", 2}})});
+  for (const char* value : {"RPPLOTID (String) = A-01", "LANDCODE (String) = R2",
+                            "LANDNAME (String) = 二类居住用地", "MAINPASS (String) = S"})
+    EXPECT_NE(out.find(value), std::string::npos) << value << "\n" << out;
+}
+
 TEST_F(BlockWriters, IndexLinesCarryTheIndexFields) {
   const AcDbObjectId id = indexBlock({}, {{L"地块编码", L"A-01", 2.5},
                                           {L"容积率", L"1.8", 2.5},

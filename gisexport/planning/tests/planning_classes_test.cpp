@@ -22,6 +22,7 @@ using gisexport::PlanningKinds;
 
 class PlanningClasses : public PlanningTarget {
  protected:
+  CString reason;  // why an export failed
   void SetUp() override { resetModuleState(); }
   void TearDown() override { resetModuleState(); }
 
@@ -37,8 +38,8 @@ class PlanningClasses : public PlanningTarget {
   }
   // Exports the lines as kind 24 and 45 with the number; the results of the two kinds.
   std::pair<int, int> exportTwoKinds(const AcDbObjectIdArray& ids, const wchar_t* number) {
-    const int a = ExportKindFeatures(*workspace, ids, L"DKLINE", kLine, 24, 0, number, nullptr);
-    const int b = ExportKindFeatures(*workspace, ids, L"FZLINE", kLine, 45, 0, number, nullptr);
+    const int a = ExportKindFeatures(*workspace, ids, L"DKLINE", kLine, 24, 0, number, nullptr, reason);
+    const int b = ExportKindFeatures(*workspace, ids, L"FZLINE", kLine, 45, 0, number, nullptr, reason);
     return {a, b};
   }
   long long count(const wchar_t* name) { return workspace->OpenFeatureClass(name)->FeatureCount(); }
@@ -107,9 +108,9 @@ TEST_F(PlanningClasses, ANumberWithAnApostropheReplacesExactlyItsOwnFeatures) {
   openShapefiles();
   const AcDbObjectIdArray ids = parcelLines(1);
   for (const wchar_t* number : {L"O'KG", L"KG001"})
-    ASSERT_EQ(ExportKindFeatures(*workspace, ids, L"DKLINE", kLine, 24, 1, number, nullptr), 1);
+    ASSERT_EQ(ExportKindFeatures(*workspace, ids, L"DKLINE", kLine, 24, 1, number, nullptr, reason), 1);
   play({L"click yes"});
-  ASSERT_EQ(ExportKindFeatures(*workspace, ids, L"DKLINE", kLine, 24, 1, L"O'KG", nullptr), 1);
+  ASSERT_EQ(ExportKindFeatures(*workspace, ids, L"DKLINE", kLine, 24, 1, L"O'KG", nullptr, reason), 1);
   EXPECT_EQ(actions.answered(), 1u) << "the number's own features were found";
   const std::string out = listing("DKLINE");
   EXPECT_EQ(occurrences(out, "GHCODE (String) = O'KG"), 1) << out;

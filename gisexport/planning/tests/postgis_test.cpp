@@ -15,6 +15,7 @@ using gisexport::kLine;
 
 class PlanningOnPostgis : public PlanningTarget {
  protected:
+  CString reason;  // why an export failed
   void SetUp() override {
     gisexport::resetModuleState();
     ASSERT_FALSE(gis_test::postgisSettings().empty()) << "no PostGIS test server";
@@ -33,9 +34,9 @@ TEST_F(PlanningOnPostgis, TheOwnerPrefixNamesTheSchemaAndYesReplaces) {
   ids.append(add(line, L"HX-DKX"));
   // A name of the test's own, so that runs and tests never meet.
   const CString name = L"SDE.DKLINE_" + CString(std::to_wstring(::getpid()).c_str());
-  ASSERT_EQ(ExportKindFeatures(*workspace, ids, name, kLine, 24, 3, L"KG'01", nullptr), 1);
+  ASSERT_EQ(ExportKindFeatures(*workspace, ids, name, kLine, 24, 3, L"KG'01", nullptr, reason), 1);
   play({L"click yes"});
-  ASSERT_EQ(ExportKindFeatures(*workspace, ids, name, kLine, 24, 3, L"KG'01", nullptr), 1);
+  ASSERT_EQ(ExportKindFeatures(*workspace, ids, name, kLine, 24, 3, L"KG'01", nullptr, reason), 1);
   EXPECT_EQ(actions.answered(), 1u) << "the number's features were found";
   EXPECT_EQ(workspace->OpenFeatureClass(name)->FeatureCount(), 1);
   const std::string listing = gis_test::ogrinfo("-ro -so " + gis_test::ogrSource(*workspace) +

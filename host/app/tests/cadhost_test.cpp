@@ -1,5 +1,6 @@
 // cadhost run as a program on scripts: what it prints and how it exits.
 #include <cstdio>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -248,9 +249,10 @@ TEST(Cadhost, InsunitsIsKeptWithTheDrawingAndItsDxfAndPlotScalesFollowIt) {
     ASSERT_EQ(made.status, 0) << made.output;
     for (const std::string& opened : {drawing, dxf}) {
       std::remove(plot.c_str());
+      // 400 x 300 m at 1:1000 need some 400 x 300 mm: more than A4, so the plot is refused.
       HostRun run = script("cadhost_metres_plot.scr",
                            "INSUNITS\n\nPLOT\n" + plot + "\nExtents\nA4\n1:1000\n\n", opened);
-      ASSERT_EQ(run.status, 0) << opened << "\n" << run.output;
+      ASSERT_NE(run.status, 0) << opened << "\n" << run.output;
       EXPECT_NE(run.output.find("Enter new value for INSUNITS <6>: "), std::string::npos)
           << opened << "\n"
           << run.output;
@@ -258,6 +260,7 @@ TEST(Cadhost, InsunitsIsKeptWithTheDrawingAndItsDxfAndPlotScalesFollowIt) {
                 std::string::npos)
           << opened << "\n"
           << run.output;
+      EXPECT_FALSE(std::filesystem::exists(plot)) << opened;
     }
   }
   for (const std::string& file : {drawing, dxf, plot}) std::remove(file.c_str());

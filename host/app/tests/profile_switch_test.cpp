@@ -1,5 +1,6 @@
 // cadhost's registration and its /p PROFILE: the values a start writes under the product key,
 // and what a profile's values change (CPROFILE, the support path, the menu group).
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -76,6 +77,35 @@ TEST(CadhostProfile, TheNamedProfileIsCurrentWithItsSupportFoldersAndMenuGroup) 
         << c.what << "\n"
         << run.output;
   }
+  std::remove(script.c_str());
+}
+
+// A start with a profile loads the modules of the start-up list in the first of its support
+// folders that holds one, in order, telling a line that does not load by its number and going
+// on; a start without the profile reads no list.
+TEST(CadhostProfile, TheStartUpListOfTheProfilesSupportFoldersLoadsItsModules) {
+  const std::string empty = tempPath("startup_empty"), listed = tempPath("startup_listed");
+  std::filesystem::create_directories(empty);
+  std::filesystem::create_directories(listed);
+  writeFile(listed + "/startup.lst", "; the test's modules\n\nrxtestapp.arx\n  no_such_module  \n");
+  const std::string key = "[HKEY_CURRENT_USER\\" + kProduct + "\\Profiles\\pxa6\\General]\n";
+  const std::string registry = key + "\"ACAD\"=\"" + empty + ";" + listed + "\"\n";
+  const std::string script = tempPath("startup.scr");
+  writeFile(script, "ARX\n?\nTestHello\n");
+  HostRun run = runWithRegistry("startup", registry, "/p pxa6 -s " + script);
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(countOf(run.output, "rxtestapp: init"), 1) << run.output;
+  EXPECT_NE(run.output.find("Loaded applications:\n  rxtestapp.so\n"), std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find(listed + "/startup.lst line 4: Cannot load no_such_module: file "
+                                     "not found."),
+            std::string::npos)
+      << run.output;
+  HostRun without = runWithRegistry("startup", registry, "-s " + script);
+  EXPECT_EQ(without.status, 1) << without.output;
+  EXPECT_EQ(without.output.find("rxtestapp: init"), std::string::npos) << without.output;
+  std::filesystem::remove_all(empty);
+  std::filesystem::remove_all(listed);
   std::remove(script.c_str());
 }
 

@@ -194,6 +194,44 @@ TEST(SafeWork, CommandsThatWriteAFileAskBeforeReplacingIt) {
   }
 }
 
+// A script that writes a file and then goes on, run a second time: the file is there, the question
+// takes the script's next line, and a line that is neither Yes nor No stops the script there,
+// with its line number and exit 1; no line after it runs (the second file is not written). Yes
+// and No answer it as before.
+TEST(SafeWork, AScriptRunTwiceStopsAtTheLineThatDoesNotAnswerTheQuestion) {
+  const std::string folder = freshFolder("run_twice");
+  const std::string plan = folder + "/plan.dxf", after = folder + "/after.dxf";
+  const std::string drawn = "LINE\n0,0\n10,0\n\nDXFOUT\n" + plan + "\n";
+  const std::string rest = "CIRCLE\n0,0\n5\nDXFOUT\n" + after + "\n";
+  struct Case {
+    const char* what;
+    std::string answer;  // the line after the file's name on the second run
+    int status;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {"the next command", "", 1},
+           {"Yes", "Y\n", 0},
+           {"No", "N\n", 0},
+       }) {
+    fs::remove(plan);
+    fs::remove(after);
+    HostRun first = script("run_twice.scr", drawn + rest);
+    ASSERT_EQ(first.status, 0) << c.what << first.output;
+    ASSERT_TRUE(fs::exists(plan) && fs::exists(after)) << c.what << first.output;
+    fs::remove(after);
+    HostRun second = script("run_twice.scr", drawn + c.answer + rest);
+    EXPECT_EQ(second.status, c.status) << c.what << second.output;
+    EXPECT_EQ(fs::exists(after), c.status == 0) << c.what << second.output;
+    if (c.status == 0) continue;
+    EXPECT_NE(second.output.find("plan.dxf already exists. Replace it? [Yes/No] <N>: CIRCLE\n"
+                                 "Invalid option keyword.\nScript stopped at "),
+              std::string::npos)
+        << second.output;
+    EXPECT_NE(second.output.find("run_twice.scr line 7."), std::string::npos) << second.output;
+    EXPECT_EQ(countOf(second.output, "Invalid option keyword."), 1) << second.output;
+  }
+}
+
 // A save killed midway leaves the temporary files of the drawing and of its backup beside them:
 // the next OPEN of a drawing of that folder clears them, and leaves a live writer's alone.
 TEST(SafeWork, TheNextOpenOfTheFolderClearsWhatAKilledSaveLeft) {

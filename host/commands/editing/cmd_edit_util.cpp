@@ -26,18 +26,26 @@ bool pxaReplaceCurve(AcDbObjectId original, AcDbVoidPtrArray& pieces) {
     pxaDeleteCurves(pieces);
     return false;
   }
+  // The original takes the shape of its first piece of its own class and stays itself.
+  std::unique_ptr<AcDbEntity> shape;
   bool allIn = true;
   ResbufChain xdata(old->xData());
   for (int i = 0; i < pieces.length(); ++i) {
     auto* piece = static_cast<AcDbEntity*>(pieces[i]);
     piece->setPropertiesFrom(old.get());
+    if (!shape && piece->isA() == old->isA()) {
+      shape.reset(piece);
+      continue;
+    }
     if (xdata) piece->setXData(xdata.get());
     allIn = !pxaAppendToBlock(block.get(), piece).isNull() && allIn;
   }
   pieces.setLogicalLength(0);
-  // The original stays unless every piece that replaces it is in.
-  if (allIn) old->erase();
-  return allIn;
+  // The original stays as it was unless every piece that replaces it is in.
+  if (!allIn) return false;
+  if (shape) return old->takeContentsOf(shape.get()) == Acad::eOk;
+  old->erase();
+  return true;
 }
 
 AcDbObjectId pxaAppendLike(const AcDbEntity* original, AcDbEntity* made) {

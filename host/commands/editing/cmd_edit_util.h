@@ -5,9 +5,11 @@
 #include "host/db/curve.h"
 #include "host/rx/resbuf.h"
 
-// Puts the pieces (new curves, taken over) into the original's block with its properties and
-// extended data and erases the original; false (pieces deleted, original kept) when that cannot
-// be done.
+// Puts the pieces (new curves, taken over) in the original's place: the first piece of the
+// original's own class becomes the original's new shape (it keeps its handle, and so its links,
+// groups and extended data; that piece is deleted), the others go into its block with its
+// properties and extended data; without such a piece the original is erased. False (pieces
+// deleted, original kept) when that cannot be done.
 bool pxaReplaceCurve(AcDbObjectId original, AcDbVoidPtrArray& pieces);
 
 // Adds a new entity to the block of an existing one with that one's properties; the new id, or

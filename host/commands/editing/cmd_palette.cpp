@@ -50,20 +50,28 @@ std::wstring trimmedAnswer(const std::wstring& text) {
   return text.substr(first, text.find_last_not_of(L' ') - first + 1);
 }
 
+// The text without the blanks that pad captions ("容 积 率" is "容积率").
+std::wstring unpadded(std::wstring text) {
+  std::erase_if(text, [](wchar_t c) { return c == L' ' || c == L'\u3000'; });
+  return text;
+}
+
 // The row named "category/name", or by its name alone when only one row has it; null with a
-// message otherwise.
+// message otherwise. Names and categories are found with or without their padding blanks.
 const PxaPaletteRow* findRow(const PxaPaletteModel& model, const std::wstring& answer) {
   const size_t slash = answer.find(L'/');
   if (slash != std::wstring::npos) {
     const std::wstring category = trimmedAnswer(answer.substr(0, slash));
     const std::wstring name = trimmedAnswer(answer.substr(slash + 1));
-    if (const PxaPaletteRow* row = model.row(category, name)) return row;
+    for (const PxaPaletteRow& row : model.rows())
+      if (unpadded(row.category) == unpadded(category) && unpadded(row.name) == unpadded(name))
+        return &row;
     acutPrintf(L"\nNo property %s / %s.", category.c_str(), name.c_str());
     return nullptr;
   }
   const PxaPaletteRow* found = nullptr;
   for (const PxaPaletteRow& row : model.rows()) {
-    if (row.name != answer) continue;
+    if (unpadded(row.name) != unpadded(answer)) continue;
     if (found) {
       acutPrintf(L"\n%s stands in several categories: enter category/name.", answer.c_str());
       return nullptr;

@@ -1,6 +1,8 @@
 #include "host/commands/files/dxf_report.h"
 
 #include <map>
+#include <string>
+#include <vector>
 
 #include "host/db/filer/dxf_reader.h"
 #include "host/rx/print.h"
@@ -12,6 +14,16 @@ std::wstring counted(const std::map<std::wstring, int>& counts) {
   std::wstring text;
   for (const auto& [kind, count] : counts)
     text += (text.empty() ? L"" : L", ") + std::to_wstring(count) + L" " + kind;
+  return text;
+}
+
+// The first names and how many more: "CIRCLE 2D, CIRCLE 2E and 3 more".
+std::wstring named(const std::vector<std::wstring>& names) {
+  constexpr std::size_t kNamed = 20;
+  std::wstring text;
+  for (std::size_t i = 0; i < names.size() && i < kNamed; ++i)
+    text += (i ? L", " : L"") + names[i];
+  if (names.size() > kNamed) text += L" and " + std::to_wstring(names.size() - kNamed) + L" more";
   return text;
 }
 
@@ -35,7 +47,13 @@ void pxaPrintDxfReadReport(const std::wstring& name, Acad::ErrorStatus es,
                counted(report.kept).c_str());
   for (const std::wstring& warning : report.warnings)
     acutPrintf(L"\nRead with a fault: %ls.", warning.c_str());
+  if (!report.layersMade.empty())
+    acutPrintf(L"\nLayers made as the entities name them (the file's LAYER table lacks them): "
+               L"%ls.",
+               dxfLayersMadeText(report).c_str());
   if (!report.repaired.empty())
     acutPrintf(L"\nFaults made good: %ls.", counted(report.repaired).c_str());
   if (!passed.empty()) acutPrintf(L"\nPassed over: %ls.", passed.c_str());
+  if (!report.refusedNamed.empty())
+    acutPrintf(L"\nRefused: %ls.", named(report.refusedNamed).c_str());
 }

@@ -64,6 +64,17 @@ void listCommands() {
       L"\nAny system variable can be typed by its name; HELP name tells what a command asks.");
 }
 
+// The prompts a module's command asks, one a line, as its row names them.
+void printPrompts(const std::vector<std::wstring>& prompts) {
+  const wchar_t* lead = L"  It asks: ";
+  for (const std::wstring& prompt : prompts) {
+    const size_t first = prompt.find_first_not_of(L"\n ");
+    if (first == std::wstring::npos) continue;
+    acutPrintf(L"\n%ls%ls", lead, prompt.substr(first).c_str());
+    lead = L"           ";
+  }
+}
+
 void describe(const std::wstring& typed) {
   std::wstring name = rxUpper(typed);
   if (std::wstring command = pxaCommandOfAlias(name); !command.empty()) {
@@ -80,6 +91,7 @@ void describe(const std::wstring& typed) {
     else
       acutPrintf(L"\n%ls: a command of the module group %ls; it asks its own questions when run.",
                  name.c_str(), command->groupName());
+    printPrompts(pxaGroupCommandPrompts(*command));
     return;
   }
   pxaReportUnknownCommand(name);

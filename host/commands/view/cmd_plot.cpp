@@ -302,22 +302,24 @@ AcPlPictureView viewOf(const PlotArea& area, const PlotScale& scale, const Outpu
   return view;
 }
 
-// Tells when the area at the scale is larger than the page (the plot keeps its centre).
-void tellWhenItDoesNotFit(const PlotArea& area, const PlotScale& scale, const OutputKind& kind,
-                          int widthDots, int heightDots) {
-  if (scale.fit) return;
+// Whether the area at the scale fits the page; when it does not (the plot would cut it) it tells
+// so, naming the sizes and the file left unwritten.
+bool fitsThePage(const PlotArea& area, const PlotScale& scale, const OutputKind& kind,
+                 int widthDots, int heightDots, const std::wstring& name) {
+  if (scale.fit) return true;
   const double unitsPerDot =
       (kind.paper ? 1 / kPaperDotsPerMillimetre : 1) * scale.drawingUnits / scale.paperUnits;
   const double needWidth = (area.hi.x - area.lo.x) / unitsPerDot,
                needHeight = (area.hi.y - area.lo.y) / unitsPerDot;
-  if (needWidth <= widthDots * 1.0001 && needHeight <= heightDots * 1.0001) return;
+  if (needWidth <= widthDots * 1.0001 && needHeight <= heightDots * 1.0001) return true;
   const double perUnit = kind.paper ? kPaperDotsPerMillimetre : 1;
   acutPrintf(
       L"\nThe plot area does not fit the %s at this scale: it needs %.0f x %.0f %s, the %s is %.0f "
-      L"x %.0f.",
+      L"x %.0f; %s was not written.",
       kind.paper ? L"paper" : L"picture", needWidth / perUnit, needHeight / perUnit,
       kind.paper ? L"mm" : L"pixels", kind.paper ? L"paper" : L"picture", widthDots / perUnit,
-      heightDots / perUnit);
+      heightDots / perUnit, name.c_str());
+  return false;
 }
 
 bool askMonochrome(bool& monochrome) {
@@ -354,7 +356,10 @@ void plotCommand() {
   if (!askArea(picture, sheet, area) || !askPaper(*kind, sheet, widthDots, heightDots) ||
       !askScale(*kind, insunits, scale) || !askMonochrome(options.monochrome))
     return;
-  tellWhenItDoesNotFit(area, scale, *kind, widthDots, heightDots);
+  if (!fitsThePage(area, scale, *kind, widthDots, heightDots, name)) {
+    pxaFailCommand();
+    return;
+  }
   options.format = kind->format;
   options.plotGeneration = true;
   options.postScript = kind->format == AcPlPictureFormat::kEps;

@@ -1,11 +1,14 @@
 // PRESSKEY, MENUPICK and BARPRESS: what the user does with the keyboard and the main frame's
 // bars, done from a script or the terminal. The status prompt and the tooltip shown on the way
 // are printed; a popup picked by MENUPICK stays dropped down, its items listed. MENUPICK without a
-// bar title picks from the window's own menu bar, whose items run their macros.
+// bar title picks from the window's own menu bar, whose items run their macros. A row the window
+// greys (its command not loaded) is refused, as the window refuses it.
 #include <string>
+#include <vector>
 
 #include "host/commands/window/window_commands.h"
 #include "host/ed/cmdline.h"
+#include "host/ed/live_command.h"
 #include "host/ed/message_filter.h"
 #include "host/ed/prompts.h"
 #include "host/rx/print.h"
@@ -51,6 +54,21 @@ std::wstring packed(const std::wstring& text) {
   return out;
 }
 
+// A greyed row, or one whose command no loaded module provides (the window greys it too), is
+// refused with its name: the pick fails.
+bool refusedAsGreyed(const std::wstring& caption, bool greyed, bool runsNow,
+                     const std::wstring& command) {
+  if (greyed)
+    acutPrintf(L"\nThe menu item \"%ls\" is greyed.", caption.c_str());
+  else if (!runsNow)
+    acutPrintf(L"\nThe menu item \"%ls\" is greyed: no loaded module provides %ls.",
+               caption.c_str(), command.c_str());
+  else
+    return false;
+  pxaFailCommand();
+  return true;
+}
+
 // The window's own menu bar: a path of a popup's caption and an item's; the item's macro runs as
 // the menu would run it, a popup alone lists its items.
 void pickHostMenu(const std::wstring& path) {
@@ -78,8 +96,12 @@ void pickHostMenu(const std::wstring& path) {
     return;
   }
   bool cancelsFirst = false;
+  const std::vector<std::wstring> lines = pxaMacroLines(chosen->macro, cancelsFirst);
+  if (refusedAsGreyed(shownCaption(CString(chosen->caption.c_str())), false,
+                      pxaMacroRunsNow(chosen->macro), lines.empty() ? L"" : lines.front()))
+    return;
   std::wstring text;
-  for (const std::wstring& line : pxaMacroLines(chosen->macro, cancelsFirst)) text += line + L"\n";
+  for (const std::wstring& line : lines) text += line + L"\n";
   if (!text.empty()) pxaPostCommandText(text);
 }
 
@@ -189,10 +211,9 @@ void menuPickCommand() {
     listMenu(path, *chosen->popup);
     return frame->dropDownMenu(*bar, positions);
   }
-  if (chosen->flags & MF_GRAYED) {
-    acutPrintf(L"\nThe menu item is greyed.");
+  if (refusedAsGreyed(shownCaption(chosen->text), chosen->flags & (MF_GRAYED | MF_DISABLED),
+                      pxaSendsLiveCommand(chosen->command.str()), chosen->command.str()))
     return;
-  }
   bar->OnMenuSelect(*chosen);
   showStatus();
   bar->OnBarCommand(chosen->id);

@@ -37,6 +37,8 @@ class DxfGroupFiler : public AcDbDxfFiler {
   // True when a group still to be read names by handle an object that the reader has not made.
   bool namesObjectNotMade() const;
   int lastPointDimension() const override { return static_cast<int>(at_ - last_); }
+  // The group read last, or null before the first: the one an object refused when it stopped.
+  const DxfGroup* lastGroup() const { return at_ > 0 ? &groups_[last_] : nullptr; }
 
  private:
   std::span<const DxfGroup> groups_;

@@ -154,9 +154,15 @@ class DxfReader {
   void setPreviewIcon(AcDbObjectId block, const DxfRecord& record);
   // Gives the object the record's xdata (its groups from the first of code 1000 or more).
   void setXdata(AcDbObject* object, const DxfRecord& record);
+  // Makes the layer an entity's record names (group 8) when the drawing lacks it, as the
+  // LAYER command would with the defaults, and tells it in the report; a name no layer can take
+  // is told among the warnings, and its entities stay on layer 0.
+  void makeNamedLayer(const DxfRecord& record);
   void refused(const std::string& name) {
     ++report_.refused[std::wstring(name.begin(), name.end())];
   }
+  // Names a refused entity in the report by its kind and handle, with the group it stopped at.
+  void nameRefused(const DxfRecord& record, const std::string& group);
   void linkDictionary(const DxfRecord& record, AcDbObjectId dictionary, int depth);
   // Keeps the object made of the record by the record's handle, its extension dictionary
   // (360 of its {ACAD_XDICTIONARY group) to be given to it once the objects section is read,
@@ -224,12 +230,14 @@ class DxfReader {
   };
   std::vector<Later> readAgain_;  // read again at the end
   std::unordered_map<std::wstring, std::uint64_t> blockHandles_;       // of blockRecords_, by name
+  std::unordered_set<std::wstring> layersTried_;  // names of entities' layers made or refused
+  std::string lastRefusedGroup_;  // "group 40 -1.0": where the last object read stopped
   std::unordered_map<std::string, AcDbDxfClassRecord> classRecords_;   // by DXF name
 };
 
 Acad::ErrorStatus DxfReader::refuse(Acad::ErrorStatus es, const std::string& why) {
   std::wstring text(why.begin(), why.end());
-  report_.message = L"not a readable DXF file: " + text;
+  report_.message = why.starts_with(kNotText) ? text : L"not a readable DXF file: " + text;
   return es;
 }
 
@@ -342,6 +350,10 @@ Acad::ErrorStatus DxfReader::run() {
                        std::to_wstring(report_.dimensionBlocksMade);
   }
   tell(L"repaired:", report_.repaired);
+  if (!report_.layersMade.empty()) {
+    if (!report_.message.empty()) report_.message += L"; ";
+    report_.message += L"layers made as entities name them: " + dxfLayersMadeText(report_);
+  }
   return Acad::eOk;
 }
 
@@ -719,6 +731,8 @@ bool DxfReader::addEntity(const DxfRecord& record, const std::vector<DxfRecord>&
     ++report_.skipped[std::wstring(record.name.begin(), record.name.end())];
     return false;
   }
+  makeNamedLayer(read);
+  for (const DxfRecord& member : members) makeNamedLayer(member);
   AcDbBlockTableRecord* block = ownerBlock(owner);
   std::vector<AcDbObject*> taken;
   bool deferred = false;
@@ -730,6 +744,7 @@ bool DxfReader::addEntity(const DxfRecord& record, const std::vector<DxfRecord>&
                      block->appendAcDbEntity(entity) == Acad::eOk;
   if (!added) {
     refused(record.name);
+    nameRefused(record, lastRefusedGroup_);
     return false;
   }
   made.release();
@@ -748,6 +763,29 @@ bool DxfReader::addEntity(const DxfRecord& record, const std::vector<DxfRecord>&
   for (std::size_t at = 0; at < taken.size(); ++at) noteMade(taken[at]->objectId(), members[at]);
   ++report_.read[std::wstring(record.name.begin(), record.name.end())];
   return true;
+}
+
+void DxfReader::nameRefused(const DxfRecord& record, const std::string& group) {
+  const DxfGroup* handle = record.find(5);
+  std::string named = record.name + (handle ? " " + handle->text : std::string());
+  if (!group.empty()) named += " (" + group + ")";
+  report_.refusedNamed.push_back(codec_.decode(named));
+}
+
+void DxfReader::makeNamedLayer(const DxfRecord& record) {
+  const DxfGroup* group = record.find(AcDb::kDxfLayerName);
+  if (!group) return;
+  const std::wstring name = text(group);
+  if (name.empty() || !acdbSymbolLookup(db_->layerTableId(), name.c_str()).isNull() ||
+      !layersTried_.insert(name).second)
+    return;
+  if (findOrAdd<AcDbLayerTable, AcDbLayerTableRecord>(db_, name, [](AcDbLayerTableRecord*) {})
+          .isNull()) {
+    report_.warnings.push_back(L"layer \"" + name +
+                               L"\", which entities name, cannot be made: they are on layer 0");
+    return;
+  }
+  report_.layersMade.push_back(name);
 }
 
 // The vertices (and face records) of a polyline and the attributes of a block reference,
@@ -835,6 +873,9 @@ Acad::ErrorStatus DxfReader::readFields(AcDbObject* object, const DxfRecord& rec
                       db_, &made_);
   filer.setReadsAgainLater(deferred != nullptr && !again);
   const Acad::ErrorStatus es = object->dxfInFields(&filer);
+  lastRefusedGroup_.clear();
+  if (const DxfGroup* group = filer.lastGroup(); es != Acad::eOk && group)
+    lastRefusedGroup_ = "group " + std::to_string(group->code) + " " + group->text.substr(0, 40);
   if (deferred) *deferred = filer.readDeferred();
   for (const std::wstring& why : filer.refusals())
     ++report_.dataRefused[std::wstring(object->isA()->name()) + L" (" + why + L")"];
@@ -1236,4 +1277,10 @@ Acad::ErrorStatus acdbReadDxfFile(AcDbDatabase* db, const std::wstring& path,
   if (es == Acad::eFileNotFound) report.message = L"cannot read " + path;
   if (es == Acad::eOk) acdbLoadXrefs(db, folderOf(path.c_str()));  // unreadable ones show nothing
   return es;
+}
+
+std::wstring dxfLayersMadeText(const DxfReadReport& report) {
+  std::wstring names;
+  for (const std::wstring& name : report.layersMade) names += (names.empty() ? L"" : L", ") + name;
+  return std::to_wstring(report.layersMade.size()) + L" (" + names + L")";
 }

@@ -20,12 +20,19 @@ struct DxfReadReport {
   std::map<std::wstring, int> kept;            // of those, kept with their groups as read
   std::map<std::wstring, int> skippedObjects;  // table records and objects of kinds we do not have
   std::map<std::wstring, int> refused;  // of kinds we have, but whose groups could not be taken
+  // The entities among them, by kind and handle, with the group they stopped at when known
+  // ("CIRCLE 2E (group 40 -1.0)").
+  std::vector<std::wstring> refusedNamed;
   // Objects kept without data their groups carried, by class and why ("AcdbPxaLand (group 40
   // (item 3) names ...)").
   std::map<std::wstring, int> dataRefused;
   int dimensionBlocksMade = 0;           // dimensions whose block the file lacked
+  std::vector<std::wstring> layersMade;  // layers that entities name and the LAYER table lacks
   std::map<std::wstring, int> repaired;  // what was mended to keep the drawing whole
 };
+
+// The layers made, counted and named: "2 (道路, 水系)".
+std::wstring dxfLayersMadeText(const DxfReadReport& report);
 
 // Reads the bytes into `db`; on a damaged file answers an error and says why in the report.
 Acad::ErrorStatus acdbReadDxf(AcDbDatabase* db, std::string_view bytes, DxfReadReport& report);

@@ -77,6 +77,14 @@ T littleEndian(std::string_view bytes) {
   return value;
 }
 
+// Printable ASCII and tabs: what a code or a number of a text file is written in. Anything else
+// (a control byte, a byte of 128 or more) is no DXF text, and is not echoed in a message.
+bool isPlainText(std::string_view text) {
+  for (unsigned char c : text)
+    if ((c < 0x20 && c != '\t') || c > 0x7E) return false;
+  return true;
+}
+
 }  // namespace
 
 DxfTokenizer::DxfTokenizer(std::string_view bytes) : bytes_(bytes) { recognizeForm(); }
@@ -125,6 +133,12 @@ Acad::ErrorStatus DxfTokenizer::next(DxfGroup& group) {
   return binary_ ? nextBinary(group) : nextAscii(group);
 }
 
+Acad::ErrorStatus DxfTokenizer::badNumber(const char* kind, std::string_view line) {
+  const std::string shown(trimmed(line).substr(0, 40));
+  if (!isPlainText(shown)) return damaged(kNotText);
+  return damaged(std::string("bad ") + kind + " \"" + shown + "\"");
+}
+
 Acad::ErrorStatus DxfTokenizer::damaged(std::string what) {
   message_ = std::move(what) + (binary_ ? " at byte " : " at line ") + std::to_string(groupStart_);
   failed_ = Acad::eInvalidDxfCode;
@@ -150,6 +164,7 @@ Acad::ErrorStatus DxfTokenizer::nextAscii(DxfGroup& group) {
   if (!parseNumber(codeLine, code) || code < kFirstCode || code > kLastCode) {
     const std::string shown(trimmed(codeLine).substr(0, 40));
     if (shown.empty() && at_ >= bytes_.size() && !more()) return Acad::eEndOfFile;
+    if (!isPlainText(shown)) return damaged(kNotText);
     return damaged("bad group code \"" + shown + "\"");
   }
   // Reading the value may move the bytes: the code line is not looked at again.
@@ -160,15 +175,13 @@ Acad::ErrorStatus DxfTokenizer::nextAscii(DxfGroup& group) {
   group.integer = 0;
   switch (valueKindOf(group.code)) {
     case ValueKind::Real:
-      if (!parseNumber(valueLine, group.real))
-        return damaged("bad real \"" + std::string(trimmed(valueLine).substr(0, 40)) + "\"");
+      if (!parseNumber(valueLine, group.real)) return badNumber("real", valueLine);
       break;
     case ValueKind::Int16:
     case ValueKind::Int32:
     case ValueKind::Int64:
     case ValueKind::Bool:
-      if (!parseInteger(valueLine, group.integer))
-        return damaged("bad integer \"" + std::string(trimmed(valueLine).substr(0, 40)) + "\"");
+      if (!parseInteger(valueLine, group.integer)) return badNumber("integer", valueLine);
       break;
     case ValueKind::Text:
     case ValueKind::Binary:

@@ -19,6 +19,10 @@ struct DxfGroup {
   std::int64_t integer = 0;  // integer and boolean values
 };
 
+// What the tokenizer says of bytes that are no text where a group code or number should stand,
+// such as a picture or a drawing file given as DXF (binary DXF starts with its sentinel).
+inline constexpr const char* kNotText = "not a DXF text file: bytes of no text";
+
 // The binary form starts with this magic, then 2-byte little-endian group codes (one byte in
 // R12, with 255 leading a 2-byte code).
 inline constexpr std::string_view kDxfBinarySentinel{"AutoCAD Binary DXF\r\n\x1a\0", 22};
@@ -58,6 +62,8 @@ class DxfTokenizer {
   // Reads the next piece of the file behind what is left; false at its end (or without one).
   bool more();
   Acad::ErrorStatus damaged(std::string what);
+  // A number that does not read: echoed when it is plain text, else told as no text.
+  Acad::ErrorStatus badNumber(const char* kind, std::string_view line);
 
   CFile* file_ = nullptr;
   std::string buffer_;       // what is held of the file

@@ -10,6 +10,9 @@
 #include "host/db/filer/dwgfiler.h"
 #include "host/db/line.h"
 #include "host/db/opened.h"
+#include "host/db/polygonmesh.h"
+#include "host/db/tests/mesh_entities.h"
+#include "host/db/symbolrecords.h"
 
 namespace {
 
@@ -271,4 +274,37 @@ TEST(UndoHistoryOfADrawing, ADrawingMadeWhereAnotherWasStartsWithNothingOfIts) {
   EXPECT_EQ(acdbUndoHistory(second)->size(), 0u);
   EXPECT_EQ(acdbDbmod(second), 0);
   second->~AcDbDatabase();
+}
+
+// A polyline's vertices are objects of their own: UNDO and REDO put each back as it was, the
+// polyline keeping the very vertices it had, not copies made with its own layer and colour.
+TEST_F(UndoHistory, AMeshOfVertexObjectsComesBackByRedoEntityByEntity) {
+  {
+    Opened<AcDbLayerTable> layers(db_.layerTableId(), AcDb::kForWrite);
+    auto* layer = new AcDbLayerTableRecord;
+    layer->setName(L"DX-3DM");
+    layers->add(layer);
+    layer->close();
+  }
+  AcDbObjectId meshId;
+  step(L"MESH", [&] {
+    AcGePoint3dArray points;
+    for (int i = 0; i < 6; ++i) points.append({double(i % 3), double(i / 3), double(i)});
+    auto* mesh = new AcDbPolygonMesh(AcDb::kSimpleMesh, 2, 3, points, false, false);
+    mesh->setDatabaseDefaults(&db_);
+    mesh->setLayer(L"DX-3DM");
+    mesh->setColorIndex(1);
+    Opened<AcDbBlockTableRecord> space(db_.modelSpaceId(), AcDb::kForWrite);
+    ASSERT_EQ(space->appendAcDbEntity(meshId, mesh), Acad::eOk);
+    mesh->close();
+  });
+  const std::vector<meshtest::Seen> made = meshtest::meshEntities(meshId);
+  ASSERT_EQ(made.size(), 7u);
+  EXPECT_EQ(history_->undo(1), std::vector<std::wstring>{L"MESH"});
+  EXPECT_TRUE(meshId.isErased());
+  EXPECT_EQ(history_->redo(), std::vector<std::wstring>{L"MESH"});
+  EXPECT_EQ(meshtest::meshEntities(meshId), made);
+  EXPECT_EQ(history_->undo(1), std::vector<std::wstring>{L"MESH"});
+  EXPECT_EQ(history_->redo(), std::vector<std::wstring>{L"MESH"});
+  EXPECT_EQ(meshtest::meshEntities(meshId), made) << "and again";
 }

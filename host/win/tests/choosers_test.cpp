@@ -70,12 +70,13 @@ TEST_F(ChoosersTest, AButtonTheBoxLacksIsAnErrorAndGivesUp) {
 TEST_F(ChoosersTest, TheDefaultCaptions) {
   play({L"click ok", L"click ok", L"click ok"});
   AfxMessageBox(L"输出成功!");
-  MessageBox(nullptr, L"x", nullptr, MB_OK);
+  MessageBox(nullptr, L"存盘完成。", nullptr, MB_OK);
   CWnd window;
   window.MessageBox(L"输出完成!");
+  // A box without a caption of its own shows the program's name: a completion told in it
+  // does not read as an error.
   EXPECT_TRUE(shown(L"message \"cadhost\" \"输出成功!\" ok"));
-  EXPECT_TRUE(shown(L"message \"错误\" \"x\" ok"));
-  // A completion told by a window does not read as an error.
+  EXPECT_TRUE(shown(L"message \"cadhost\" \"存盘完成。\" ok"));
   EXPECT_TRUE(shown(L"message \"cadhost\" \"输出完成!\" ok"));
 }
 

@@ -5,7 +5,9 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/db/entity.h"
@@ -21,12 +23,14 @@ struct FakeDescription {
   FakeKind kind = FakeKind::plain;
   bool readOnly = false;
   std::vector<std::wstring> choices{};
+  std::optional<std::pair<double, double>> range{};  // the least and greatest number it takes
 };
 
 class FakeProperty : public IDynamicProperty,
                      public ICategorizeProperties,
                      public IDynamicEnumProperty,
-                     public IDynamicDialogProperty {
+                     public IDynamicDialogProperty,
+                     public IDynamicPropertyRange {
  public:
   FakeProperty(FakeDescription description, AcRxClass* of)
       : description_(std::move(description)), of_(of) {}
@@ -45,6 +49,8 @@ class FakeProperty : public IDynamicProperty,
       *object = static_cast<IDynamicEnumProperty*>(this);
     else if (iid == IID_IDynamicDialogProperty && description_.kind == FakeKind::dialog)
       *object = static_cast<IDynamicDialogProperty*>(this);
+    else if (iid == IID_IDynamicPropertyRange && description_.range)
+      *object = static_cast<IDynamicPropertyRange*>(this);
     else
       return E_NOINTERFACE;
     ++references;
@@ -133,6 +139,13 @@ class FakeProperty : public IDynamicProperty,
     return S_OK;
   }
   HRESULT GetMacroName(BSTR*) override { return E_NOTIMPL; }
+
+  HRESULT GetValueRange(double* least, double* greatest) override {
+    if (!description_.range) return S_FALSE;
+    *least = description_.range->first;
+    *greatest = description_.range->second;
+    return S_OK;
+  }
 
   // Stores a value as the property's value for the entity.
   void hold(AcDbObjectId id, std::int32_t v) {

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <initializer_list>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "host/base/file.h"
 #include "host/base/paths.h"
@@ -322,4 +324,50 @@ TEST_F(RegistryTest, AFolderGivenAsTheRegistryFileIsToldAsAFolder) {
   EXPECT_GE(warnings_[0].Find(L" is a folder; starting with an empty registry"), 0) << warnings_[0];
   EXPECT_FALSE(key.create(HKEY_CURRENT_USER, L"Software\\PxaWare"));
   EXPECT_GE(warnings_.back().Find(L"cannot be written (Is a directory)"), 0) << warnings_.back();
+}
+
+// Sessions sharing the file each change only what they change: a session's stale copy does not
+// wipe out what another wrote since, and writes at the same moment are all kept.
+TEST_F(RegistryTest, SessionsSharingTheFileKeepEachOthersValues) {
+  RegistryKey key;
+  ASSERT_TRUE(key.create(HKEY_CURRENT_USER, L"Software\\PxaWare\\pxa6"));
+  ASSERT_TRUE(key.setString(L"CodeType", L"2"));
+  // Runs the body in a process of its own that starts with this one's copy of the registry;
+  // true when it exits with 0.
+  auto inAnotherSession = [](auto body) {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(body() ? 0 : 1);
+    int status = -1;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
+  };
+  ASSERT_TRUE(inAnotherSession([&] { return key.setString(L"VexoPath", L"规划"); }));
+  ASSERT_TRUE(key.setString(L"VexoDwg", L"树木"));  // from the copy read before VexoPath
+  // Four sessions writing 25 values each, all at once.
+  std::vector<pid_t> writers;
+  for (int session = 0; session < 4; ++session)
+    if (const pid_t child = ::fork(); child == 0) {
+      bool all = true;
+      for (int i = 0; i < 25; ++i) {
+        CString name;
+        name.Format(L"s%d-%d", session, i);
+        all = key.setString(name, L"x") && all;
+      }
+      ::_exit(all ? 0 : 1);
+    } else {
+      writers.push_back(child);
+    }
+  for (pid_t child : writers) {
+    int status = -1;
+    EXPECT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  reloadRegistry();
+  RegistryKey again;
+  ASSERT_TRUE(again.open(HKEY_CURRENT_USER, L"Software\\PxaWare\\pxa6"));
+  CString text;
+  EXPECT_TRUE(again.queryString(L"VexoPath", text) && text == L"规划") << text;
+  EXPECT_TRUE(again.queryString(L"VexoDwg", text) && text == L"树木") << text;
+  EXPECT_EQ(again.valueNames().size(), 3u + 100u);
+  EXPECT_EQ(listFolder(folderOf(file_)).size(), 1u) << "no lock or temporary file left beside";
 }

@@ -1,4 +1,4 @@
-// TCP on loopback: the counted library, a listener on a free port, exact reads with an idle
+// TCP on loopback: the counted library, a listener on a free port, exact reads and writes with a
 // deadline, closing from another thread, and lookups that need no name server.
 #include "host/win/tcp.h"
 
@@ -48,22 +48,37 @@ TEST(Tcp, BytesWrittenArriveWholeAndTheEndIsReported) {
   std::vector<std::uint8_t> sent(200000);
   for (size_t i = 0; i < sent.size(); ++i) sent[i] = std::uint8_t(i * 7);
   std::thread writer([&] {
-    EXPECT_TRUE(pair.client.writeAll(sent.data(), sent.size()));
+    EXPECT_EQ(pair.client.writeAll(sent.data(), sent.size(), 5s), PxaTcpStream::Io::whole);
     pair.client.close();
   });
   std::vector<std::uint8_t> got(sent.size());
-  EXPECT_EQ(pair.server->readExact(got.data(), got.size(), 5s), PxaTcpStream::Read::whole);
+  EXPECT_EQ(pair.server->readExact(got.data(), got.size(), 5s), PxaTcpStream::Io::whole);
   writer.join();
   EXPECT_EQ(got, sent);
   std::uint8_t more = 0;
-  EXPECT_EQ(pair.server->readExact(&more, 1, 5s), PxaTcpStream::Read::ended);
+  EXPECT_EQ(pair.server->readExact(&more, 1, 5s), PxaTcpStream::Io::ended);
   EXPECT_EQ(pair.server->peer(), kLoopback);
 }
 
-TEST(Tcp, ASilentPeerRunsIntoTheIdleDeadline) {
+TEST(Tcp, ASilentOrTricklingPeerRunsIntoTheDeadline) {
   Pair pair;
-  std::uint8_t byte = 0;
-  EXPECT_EQ(pair.server->readExact(&byte, 1, 50ms), PxaTcpStream::Read::idle);
+  std::uint8_t bytes[8] = {};
+  EXPECT_EQ(pair.server->readExact(bytes, 1, 50ms), PxaTcpStream::Io::idle);
+  // A byte every 100 ms never fills eight within 500 ms, though each comes well inside it.
+  std::jthread trickle([&](std::stop_token stop) {
+    for (int i = 0; i < 8 && !stop.stop_requested(); ++i) {
+      pair.client.writeAll(bytes, 1, 1s);
+      std::this_thread::sleep_for(100ms);
+    }
+  });
+  EXPECT_EQ(pair.server->readExact(bytes, 8, 500ms), PxaTcpStream::Io::idle);
+}
+
+TEST(Tcp, AWriteToAPeerThatReadsNothingRunsIntoTheDeadline) {
+  Pair pair;
+  // More than the two sockets' buffers hold.
+  std::vector<std::uint8_t> lots(64 << 20);
+  EXPECT_EQ(pair.client.writeAll(lots.data(), lots.size(), 300ms), PxaTcpStream::Io::idle);
 }
 
 TEST(Tcp, ClosingFromAnotherThreadWakesAReadAndAnAccept) {
@@ -74,10 +89,10 @@ TEST(Tcp, ClosingFromAnotherThreadWakesAReadAndAnAccept) {
     pair.listener.close();
   });
   std::uint8_t byte = 0;
-  EXPECT_EQ(pair.server->readExact(&byte, 1, 10s), PxaTcpStream::Read::ended);
+  EXPECT_EQ(pair.server->readExact(&byte, 1, 10s), PxaTcpStream::Io::ended);
   EXPECT_EQ(pair.listener.accept(), nullptr);
   closer.join();
-  EXPECT_FALSE(pair.server->writeAll(&byte, 1));
+  EXPECT_EQ(pair.server->writeAll(&byte, 1, 5s), PxaTcpStream::Io::ended);
 }
 
 TEST(Tcp, ATakenPortCannotBeListenedOnAndAClosedOneRefuses) {

@@ -10,6 +10,7 @@
 #include "host/db/polyline.h"
 #include "host/ed/statusbar.h"
 #include "host/ed/usrbrk.h"
+#include "object/road/junctions/meeting_boxes.h"
 #include "object/road/junctions/road_table.h"
 #include "object/road/road_layers/road_layers_memory.h"
 #include "plandb/helpers/curve_editing.h"
@@ -21,9 +22,6 @@ namespace {
 
 // Crossings this close to a line's end do not split it.
 constexpr double kEndMargin = 5;
-// A line's box is widened by this much before the index is asked, so that a crossing on its edge
-// is never missed; a centre found in excess is only tested.
-constexpr double kBoxMargin = 1e-3;
 
 // The centre lines that may cross a line: those whose boxes the spatial index of the line's space
 // finds overlapping the line's box, and every centre of another space, in the centres' order.
@@ -58,9 +56,10 @@ class CentreLines {
   static bool windowOf(const AcDbEntity& line, const AcDbExtents& box, AcDbObjectIdArray& ids) {
     Opened<AcDbBlockTableRecord> space(line.blockId(), AcDb::kForRead);
     const AcGePoint3d low = box.minPoint(), high = box.maxPoint();
-    return space && space->entitiesInWindow(AcGePoint2d(low.x - kBoxMargin, low.y - kBoxMargin),
-                                            AcGePoint2d(high.x + kBoxMargin, high.y + kBoxMargin),
-                                            ids) == Acad::eOk;
+    return space && space->entitiesInWindow(
+                        AcGePoint2d(low.x - kCrossingBoxMargin, low.y - kCrossingBoxMargin),
+                        AcGePoint2d(high.x + kCrossingBoxMargin, high.y + kCrossingBoxMargin),
+                        ids) == Acad::eOk;
   }
 
   const AcDbObjectIdArray& centres_;

@@ -10,6 +10,7 @@
 #include "host/ed/usrbrk.h"
 #include "host/ge/pi.h"
 #include "object/road/junctions/line_ops.h"
+#include "object/road/junctions/meeting_boxes.h"
 #include "object/road/junctions/sight_cut.h"
 #include "object/road/parameters/road_parm.h"
 #include "object/road/parameters/road_parm_memory.h"
@@ -126,14 +127,6 @@ void trimToTangent(AcDbPolyline* line, const AcGePoint3d& t, const AcGePoint3d& 
   }
 }
 
-const CornerFillet* kerbCorner(const CornerList& corners, const CString& a, const CString& b) {
-  for (const CornerFillet& c : corners)
-    if ((c.firstTag.CompareNoCase(a) == 0 && c.secondTag.CompareNoCase(b) == 0) ||
-        (c.firstTag.CompareNoCase(b) == 0 && c.secondTag.CompareNoCase(a) == 0))
-      return &c;
-  return nullptr;
-}
-
 double constantWidthOf(const AcDbPolyline* line) {
   double width = 0;
   return line->getConstantWidth(width) == Acad::eOk ? width : 0;
@@ -146,13 +139,8 @@ AcDbExtents extentsOf(AcDbObjectId id) {
   return extents;
 }
 
-// Extents only shrink while a pass trims its lines, so pairs whose first extents are apart
-// never meet.
-bool apart(const AcDbExtents& a, const AcDbExtents& b) {
-  constexpr double kSlack = 1e-6;
-  return a.minPoint().x > b.maxPoint().x + kSlack || b.minPoint().x > a.maxPoint().x + kSlack ||
-         a.minPoint().y > b.maxPoint().y + kSlack || b.minPoint().y > a.maxPoint().y + kSlack;
-}
+// How far apart in plan two lines' first extents may lie and the pair still be tried.
+constexpr double kMeetingSlack = 1e-6;
 
 }  // namespace
 
@@ -206,7 +194,7 @@ int M_AddCornerPline(AcDbObjectId layer, const CString& firstTag, const CString&
   std::vector<AcGePoint3d> points;
   std::vector<double> bulges;
   if (kind == 1 || kind == 2) {
-    const CornerFillet* kerb = kind == 2 ? kerbCorner(corners, firstTag, secondTag) : nullptr;
+    const CornerFillet* kerb = kind == 2 ? corners.between(firstTag, secondTag) : nullptr;
     points.push_back(s);
     bulges.push_back(0);
     if (kerb) {
@@ -220,7 +208,7 @@ int M_AddCornerPline(AcDbObjectId layer, const CString& firstTag, const CString&
   } else {
     points.push_back(s);
     bulges.push_back(bulge);
-    corners.push_back({s, e, c, firstTag, secondTag});
+    corners.add({s, e, c, firstTag, secondTag});
   }
   points.push_back(e);
   bulges.push_back(bulge);
@@ -293,14 +281,15 @@ void M_MakeLayerCorners(const CString& layer, const AcDbObjectIdArray& lines, in
     label.Format(L"正在处理%ls:", layer.GetString());
     acedSetStatusBarProgressMeter(label, 0, n);
   }
+  // Extents only shrink while a pass trims its lines, so pairs whose first extents are apart
+  // never meet.
+  const std::vector<std::vector<int>> meeting = laterMeetingBoxes(extents, kMeetingSlack);
   const int influence = roadParm().angleInfluence;
   for (int i = 0; i < n; ++i) {
     if (progress) acedSetStatusBarProgressMeterPos(i);
     if (acedUsrBrk()) break;
-    for (int j = i + 1; j < n; ++j) {
-      if (apart(extents[std::size_t(i)], extents[std::size_t(j)])) continue;
+    for (int j : meeting[std::size_t(i)])
       M_MakeJunctionCorner(table, lines[i], lines[j], 0, false, kind, influence, records, corners);
-    }
   }
   if (progress) acedRestoreStatusBar();
 }

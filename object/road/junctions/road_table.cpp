@@ -3,6 +3,7 @@
 #include <cwchar>
 
 #include "host/ed/ssget.h"
+#include "object/road/junctions/case_blind_key.h"
 #include "object/road/road_layers/road_layers.h"
 #include "plandb/helpers/entity_creation.h"
 #include "plandb/helpers/xdata.h"
@@ -18,6 +19,18 @@ AcDbObjectIdArray idsOf(ads_name selection) {
 }
 
 }  // namespace
+
+void RoadTable::add(const CString& id, double width) {
+  widths_[caseBlindKey(id)] = width;
+  ++count_;
+}
+
+bool RoadTable::widthOf(const CString& id, double& width) const {
+  const auto at = widths_.find(caseBlindKey(id));
+  if (at == widths_.end()) return false;
+  width = at->second;
+  return true;
+}
 
 AcDbObjectIdArray layerLines(const CString& layer) {
   ads_name selection;
@@ -41,22 +54,14 @@ int M_GetRoadTable(RoadTable& table) {
       continue;
     const double value = std::wcstod(width.GetString(), nullptr);
     if (value <= 0) continue;
-    table.ids.push_back(code);
-    table.widths.push_back(value);
+    table.add(code, value);
   }
-  return table.ids.empty() ? 0 : 1;
+  return table.empty() ? 0 : 1;
 }
 
 int M_GetWidthBySideTag(const RoadTable& table, const CString& tag, double& width) {
-  if (tag.GetLength() < 3 || table.ids.size() != table.widths.size()) return 0;
-  const CString road = tag.Left(tag.GetLength() - 2);
-  int found = 0;
-  for (std::size_t i = 0; i < table.ids.size(); ++i)
-    if (road.CompareNoCase(table.ids[i]) == 0) {
-      width = table.widths[i];
-      found = 1;
-    }
-  return found;
+  if (tag.GetLength() < 3) return 0;
+  return table.widthOf(tag.Left(tag.GetLength() - 2), width) ? 1 : 0;
 }
 
 CString sideTagOf(const AcDbEntity* line) {

@@ -2,7 +2,9 @@
 // and the lightweight polylines of one road layer.
 #pragma once
 
-#include <vector>
+#include <cstddef>
+#include <string>
+#include <unordered_map>
 
 #include "host/base/cstring.h"
 #include "host/db/entity.h"
@@ -11,9 +13,20 @@
 
 namespace object {
 
-struct RoadTable {
-  std::vector<CString> ids;    // RD-COD of each centre line
-  std::vector<double> widths;  // its RD-HXK, above 0
+// The road id texts (RD-COD) of the centre lines with their red-line widths (RD-HXK above 0),
+// each id keyed once without case so that a side line's width is found without walking them.
+class RoadTable {
+ public:
+  // A later road of the same id (without case) stands for it.
+  void add(const CString& id, double width);
+  // The width of the road of the id, compared without case: false when none.
+  bool widthOf(const CString& id, double& width) const;
+  std::size_t size() const { return count_; }
+  bool empty() const { return count_ == 0; }
+
+ private:
+  std::unordered_map<std::wstring, double> widths_;  // by the id folded as without case
+  std::size_t count_ = 0;                            // roads added
 };
 
 // The centre lines that carry RD-COD and RD-HXK above 0, in selection order: 1 when any.

@@ -2,11 +2,15 @@
 
 #include <cmath>
 #include <cwchar>
+#include <limits>
 #include <numbers>
+#include <vector>
 
 #include "host/db/circularcurve.h"
+#include "host/db/extents.h"
 #include "host/db/opened.h"
 #include "object/road/junctions/line_ops.h"
+#include "object/road/junctions/meeting_boxes.h"
 #include "object/road/road_layers/road_layers_memory.h"
 #include "plandb/helpers/curve_editing.h"
 #include "plandb/helpers/entity_creation.h"
@@ -34,6 +38,14 @@ constexpr CutBand kCutBands[] = {{12, 4},  {15, 8},  {20, 11},  {30, 16},
                                  {45, 21}, {80, 26}, {1000, 31}};
 
 AcGePoint3d flat(const AcGePoint3d& p) { return {p.x, p.y, 0}; }
+
+// The line's extents; a box that meets every other when it has none.
+AcDbExtents boxOf(const AcDbEntity* line) {
+  AcDbExtents box;
+  if (line && line->getGeomExtents(box) == Acad::eOk) return box;
+  const double unknown = std::numeric_limits<double>::quiet_NaN();
+  return AcDbExtents(AcGePoint3d(unknown, unknown, 0), AcGePoint3d(unknown, unknown, 0));
+}
 
 // Where a circle around the point (in plan) meets the curve, neither extended.
 AcGePoint3dArray circleCrossings(const AcDbCurve* curve, const AcGePoint3d& centre, double radius) {
@@ -104,17 +116,21 @@ int M_GetCenterCrossings(CrossingRecords& records) {
     CString id, width;
   };
   std::vector<Road> roads(std::size_t(centres.length()));
+  std::vector<AcDbExtents> boxes;
   for (int i = 0; i < centres.length(); ++i) {
     Opened<AcDbEntity> line(centres[i], AcDb::kForRead);
     Road& road = roads[std::size_t(i)];
     road.valid = line && M_GetXdata(line.get(), L"RD-COD", road.id) &&
                  M_GetXdata(line.get(), L"RD-HXK", road.width);
     road.id = road.id.Left(19);
+    boxes.push_back(boxOf(line.get()));
   }
+  // Only lines whose boxes meet can cross.
+  const std::vector<std::vector<int>> meeting = meetingBoxes(boxes, kCrossingBoxMargin);
   for (int i = 0; i < centres.length(); ++i) {
     if (!roads[std::size_t(i)].valid) continue;
-    for (int j = 0; j < centres.length(); ++j) {
-      if (j == i || !roads[std::size_t(j)].valid) continue;
+    for (int j : meeting[std::size_t(i)]) {
+      if (!roads[std::size_t(j)].valid) continue;
       Opened<AcDbCurve> first(centres[i], AcDb::kForRead), second(centres[j], AcDb::kForRead);
       AcGePoint3dArray points;
       if (!first || !second) continue;
@@ -130,7 +146,7 @@ int M_GetCenterCrossings(CrossingRecords& records) {
           M_GetSightPoints(first.get(), point, record.firstSight, record.firstPoints);
         if (M_GetSightDistance(roads[std::size_t(j)].width, record.secondSight))
           M_GetSightPoints(second.get(), point, record.secondSight, record.secondPoints);
-        records.push_back(record);
+        records.add(record);
       }
     }
   }
@@ -149,11 +165,8 @@ double M_GetCornerAngle(const AcDbCurve* first, const AcDbCurve* second, const A
 int M_SightCutByRecords(const AcDbCurve* first, const AcDbCurve* second, const CString& firstTag,
                         const CString& secondTag, const CrossingRecords& records,
                         AcGePoint3d& firstCut, AcGePoint3d& secondCut) {
-  const CString firstRoad = roadOfTag(firstTag), secondRoad = roadOfTag(secondTag);
-  for (const CrossingRecord& record : records) {
-    if (record.firstRoad.CompareNoCase(firstRoad) != 0 ||
-        record.secondRoad.CompareNoCase(secondRoad) != 0)
-      continue;
+  for (std::size_t i : records.of(roadOfTag(firstTag), roadOfTag(secondTag))) {
+    const CrossingRecord& record = records[i];
     if (cutBySightLines(record.firstPoints, record.secondPoints, first, firstCut) &&
         cutBySightLines(record.firstPoints, record.secondPoints, second, secondCut))
       return 1;

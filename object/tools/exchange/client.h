@@ -18,9 +18,12 @@ struct ClientEvents {
 // host name. Tests put in their own.
 using HostLookup = std::function<bool(const std::string& text, bool byAddress, PxaIPv4& address)>;
 
-// Looks up the server, connects, sends the file and reads the reply, telling each step; deletes
-// the file afterwards whatever happened once connected. A file that cannot be mapped (an empty
-// one) ends the connection at once as a failed send. True once connected (the file is gone then).
+// Makes the socket ("网络连接错误!" when it cannot), looks up the server, connects ("连接错误!"
+// when it cannot), sends the file and reads the reply; deletes the file afterwards whatever
+// happened once connected. Every send ends with "发送成功!" or "发送失败!" and the reason: each
+// header and block has the settings' idle time to go out, and the reply as long after the last.
+// A file that cannot be mapped (an empty one) ends the connection at once as a failed send.
+// Settings with a problem send nothing and tell it. True once connected (the file is gone then).
 bool sendDrawing(std::stop_token stop, const CString& serverText, const CString& file,
                  const ExchangeSettings& settings, const ClientEvents& events,
                  const HostLookup& lookup = pxaLookupIPv4);

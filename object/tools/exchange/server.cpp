@@ -1,5 +1,6 @@
 #include "object/tools/exchange/server.h"
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 
@@ -55,32 +56,48 @@ void ExchangeServer::listen(std::stop_token stop) {
   }
 }
 
+const wchar_t* ExchangeServer::refusal(const PxaIPv4& peer) const {
+  if (!settings_.allows(peer)) return L"不在AllowFrom之内";
+  if (int(connections_.size()) >= settings_.maxConnections) return L"连接数已满";
+  // One address holds at most half the slots, so that another always finds one.
+  const int share = std::max(1, settings_.maxConnections / 2);
+  const auto held = std::count_if(connections_.begin(), connections_.end(),
+                                  [&](const Connection& c) { return c.peer == peer; });
+  if (held >= share) return L"该地址的连接数已满";
+  return nullptr;
+}
+
+void ExchangeServer::refuse(PxaTcpStream& stream, const PxaIPv4& peer, const wchar_t* why) {
+  const ReplyBytes reply = encodeReply(HeaderBytes{}, 0);
+  stream.writeAll(reply.data(), reply.size(), std::chrono::seconds(settings_.idleSeconds));
+  stream.close();
+  CString text;
+  text.Format(L"已拒绝%s的连接: %s!", peer.text().GetString(), why);
+  events_.post([this, text] { events_.status(text); });
+}
+
 void ExchangeServer::admit(std::unique_ptr<PxaTcpStream> stream) {
   const PxaIPv4 peer = stream->peer();
-  if (!settings_.allows(peer)) {
-    stream->close();
-    CString text;
-    text.Format(L"已拒绝%s的连接!", peer.text().GetString());
-    events_.post([this, text] { events_.status(text); });
-    return;
-  }
-  std::lock_guard lock(mutex_);
+  std::unique_lock lock(mutex_);
   connections_.remove_if([](const Connection& c) { return c.done; });  // joins finished ones
-  if (stopping_ || int(connections_.size()) >= settings_.maxConnections) {
-    stream->close();
-    return;
+  if (stopping_) return stream->close();
+  if (const wchar_t* why = refusal(peer)) {
+    lock.unlock();
+    return refuse(*stream, peer, why);
   }
   Connection& connection = connections_.emplace_back();
   connection.stream = std::move(stream);
+  connection.peer = peer;
   connection.thread =
       std::jthread([this, &connection](std::stop_token stop) { serve(stop, connection); });
 }
 
 void ExchangeServer::serve(std::stop_token stop, Connection& connection) {
   PxaTcpStream& stream = *connection.stream;
+  // Each header and block has the idle time to arrive whole, counted from the one before.
   const auto idle = std::chrono::seconds(settings_.idleSeconds);
   const ReadBytes read = [&](void* buffer, std::size_t size) {
-    return stream.readExact(buffer, size, idle) == PxaTcpStream::Read::whole;
+    return stream.readExact(buffer, size, idle) == PxaTcpStream::Io::whole;
   };
   const CString file = pxaMakeUserTempFile(L"PXA");
   Received got;
@@ -96,11 +113,12 @@ void ExchangeServer::serve(std::stop_token stop, Connection& connection) {
   if (!file.IsEmpty()) removeFile(file);
   if (got.outcome != Outcome::noHeader) {
     const ReplyBytes reply = encodeReply(got.header, inserted ? 1 : 0);
-    stream.writeAll(reply.data(), reply.size());
+    stream.writeAll(reply.data(), reply.size(), idle);
   }
   stream.close();
   if (inserted && !stop.stop_requested())
-    events_.post([this, header = got.decoded] { events_.inserted(header); });
+    events_.post(
+        [this, header = got.decoded, from = connection.peer] { events_.inserted(header, from); });
   std::lock_guard lock(mutex_);
   connection.done = true;
 }

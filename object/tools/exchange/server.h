@@ -1,6 +1,8 @@
 // The receiving side: a listener thread and one thread per connection. A connection reads one
 // drawing into a private temporary file, hands it to the main thread to be inserted, waits for
 // the outcome and replies. Everything the dialog shows goes through `post` to the main thread.
+// A connection the settings refuse (an address outside AllowFrom, every slot taken, or this
+// address holding its share of them) gets the reply 0 at once and is told on the status line.
 #pragma once
 
 #include <cstdint>
@@ -24,8 +26,9 @@ struct ServerEvents {
   std::function<void(const CString&)> status;
   // On the main thread: reads the drawing file and inserts it; true when both succeeded.
   std::function<bool(const CString& file)> insert;
-  // On the main thread, after the reply of a drawing inserted: the save and the list's row.
-  std::function<void(const Header&)> inserted;
+  // On the main thread, after the reply of a drawing inserted: the save and the list's row. The
+  // header as the sender claims it, and the address it came from.
+  std::function<void(const Header&, const PxaIPv4& from)> inserted;
 };
 
 class ExchangeServer {
@@ -46,12 +49,16 @@ class ExchangeServer {
  private:
   struct Connection {
     std::unique_ptr<PxaTcpStream> stream;
+    PxaIPv4 peer;
     std::jthread thread;
     bool done = false;  // under mutex_
   };
 
   void listen(std::stop_token stop);
   void admit(std::unique_ptr<PxaTcpStream> stream);
+  // Why the peer gets no slot now (under mutex_); null when it gets one.
+  const wchar_t* refusal(const PxaIPv4& peer) const;
+  void refuse(PxaTcpStream& stream, const PxaIPv4& peer, const wchar_t* why);
   void serve(std::stop_token stop, Connection& connection);
   bool insertOnMainThread(std::stop_token stop, const CString& file);
 

@@ -29,15 +29,28 @@ bool parseRange(const std::string& text, AddressRange& range) {
   return true;
 }
 
-// A whole positive number within the limit; false otherwise.
-bool readNumber(const wchar_t* name, unsigned long long most, unsigned long long& value) {
+// Tells a value of the registry that cannot be read.
+void tellUnread(CString& problem, const wchar_t* name, const CString& text, const wchar_t* wanted) {
+  CString told;
+  told.Format(L"设置%s的值\"%s\"无法识别(%s)", name, text.GetString(), wanted);
+  problem += (problem.IsEmpty() ? L"" : L"; ") + told;
+}
+
+// A whole positive number within the limit, when the value is there; a value that is not such a
+// number is told.
+void readNumber(const wchar_t* name, unsigned long long most, unsigned long long& value,
+                CString& problem) {
   CString text;
-  if (!M_GetPxaReg(kSubkey, name, text)) return false;
+  if (!M_GetPxaReg(kSubkey, name, text)) return;
   wchar_t* end = nullptr;
   const unsigned long long parsed = std::wcstoull(text, &end, 10);
-  if (text.IsEmpty() || *end != 0 || text[0] == L'-' || parsed == 0 || parsed > most) return false;
+  if (text.IsEmpty() || *end != 0 || text[0] == L'-' || parsed == 0 || parsed > most) {
+    CString wanted;
+    wanted.Format(L"应为1至%llu的整数", most);
+    tellUnread(problem, name, text, wanted);
+    return;
+  }
   value = parsed;
-  return true;
 }
 
 }  // namespace
@@ -74,12 +87,18 @@ bool ExchangeSettings::allows(const PxaIPv4& address) const {
 ExchangeSettings readExchangeSettings() {
   ExchangeSettings settings;
   CString allow;
-  if (M_GetPxaReg(kSubkey, L"AllowFrom", allow)) parseAddressRanges(allow, settings.allowFrom);
-  unsigned long long value = 0;
-  if (readNumber(L"MaxBytes", 0xFFFFFFFFull, value)) settings.maxBytes = std::uint32_t(value);
-  if (readNumber(L"IdleSeconds", 86400, value)) settings.idleSeconds = int(value);
-  if (readNumber(L"MaxConnections", 1024, value)) settings.maxConnections = int(value);
-  if (readNumber(L"Port", 65535, value)) settings.port = std::uint16_t(value);
+  if (M_GetPxaReg(kSubkey, L"AllowFrom", allow) && !parseAddressRanges(allow, settings.allowFrom))
+    tellUnread(settings.problem, L"AllowFrom", allow, L"应为以逗号分隔的a.b.c.d/位数");
+  unsigned long long maxBytes = settings.maxBytes, idle = settings.idleSeconds,
+                     connections = settings.maxConnections, port = settings.port;
+  readNumber(L"MaxBytes", 0xFFFFFFFFull, maxBytes, settings.problem);
+  readNumber(L"IdleSeconds", 86400, idle, settings.problem);
+  readNumber(L"MaxConnections", 1024, connections, settings.problem);
+  readNumber(L"Port", 65535, port, settings.problem);
+  settings.maxBytes = std::uint32_t(maxBytes);
+  settings.idleSeconds = int(idle);
+  settings.maxConnections = int(connections);
+  settings.port = std::uint16_t(port);
   return settings;
 }
 

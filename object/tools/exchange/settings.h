@@ -27,13 +27,15 @@ struct ExchangeSettings {
   int idleSeconds = 60;
   int maxConnections = 8;
   std::uint16_t port = 2004;
+  // The values of the registry that cannot be read, each with its text; empty when all could.
+  CString problem;
 
   ExchangeSettings();
   bool allows(const PxaIPv4& address) const;
 };
 
-// The settings with the registry's values over the defaults; a value that does not parse keeps
-// its default.
+// The settings with the registry's values over the defaults. A value that does not parse is told
+// in `problem` (its default stays, but neither side runs on settings with a problem).
 ExchangeSettings readExchangeSettings();
 
 }  // namespace object::exchange

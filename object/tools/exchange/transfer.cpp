@@ -14,7 +14,9 @@ struct CloseFile {
 };
 using File = std::unique_ptr<std::FILE, CloseFile>;
 
-// Reads blocks until n = 0 or the end, writing what lies below the announced size.
+// Reads blocks until n = 0 or the end, writing what lies below the announced size. Only the last
+// data block is short of 7680 bytes: a block that goes past the size, or a short one that leaves
+// the file unfinished, ends the reading at once, so that no sender goes on for ever.
 Outcome readBlocks(const ReadBytes& read, std::FILE* out, std::uint32_t size,
                    std::uint64_t& total) {
   BlockBytes block{};
@@ -23,11 +25,10 @@ Outcome readBlocks(const ReadBytes& read, std::FILE* out, std::uint32_t size,
     const std::uint32_t n = blockCount(block);
     if (n == 0) break;
     if (n > kBlockData) return Outcome::badBlock;
-    if (total < size) {
-      const std::size_t kept = std::size_t(std::min<std::uint64_t>(n, size - total));
-      if (std::fwrite(block.data() + 4, 1, kept, out) != kept) return Outcome::fileFailed;
-    }
+    const std::size_t kept = std::size_t(std::min<std::uint64_t>(n, size - total));
+    if (kept > 0 && std::fwrite(block.data() + 4, 1, kept, out) != kept) return Outcome::fileFailed;
     total += n;
+    if (total > size || (n < kBlockData && total != size)) return Outcome::lengthDiffers;
   }
   return total == size ? Outcome::whole : Outcome::lengthDiffers;
 }

@@ -21,12 +21,13 @@ using ReadBytes = std::function<bool(void* buffer, std::size_t size)>;
 bool sendTransfer(std::string_view file, const CString& sender, const WriteBytes& write);
 
 enum class Outcome {
-  whole,         // exactly the announced bytes arrived and are in the file
-  noHeader,      // the connection ended before a whole header
-  refusedSize,   // the announced size is 0 or above the limit: nothing was made
-  lengthDiffers, // the stream ended, or its n = 0 came, short of or beyond the announced size
-  badBlock,      // a block's n above 7680
-  fileFailed,    // the local file could not be written
+  whole,          // exactly the announced bytes arrived and are in the file
+  noHeader,       // the connection ended before a whole header
+  refusedSize,    // the announced size is 0 or above the limit: nothing was made
+  lengthDiffers,  // the stream ended, or its n = 0 came, short of the announced size, or a block
+                  // went beyond it or came short before it (nothing further is read then)
+  badBlock,       // a block's n above 7680
+  fileFailed,     // the local file could not be written
 };
 
 struct Received {
@@ -37,7 +38,8 @@ struct Received {
 };
 
 // Reads one transfer, keeping in `file` (an existing file of this user) only the bytes below the
-// announced size; the file grows as blocks come. `maxBytes` bounds the announced size.
+// announced size; the file grows as blocks come. `maxBytes` bounds the announced size, and
+// nothing is read past it.
 Received receiveTransfer(const ReadBytes& read, std::uint32_t maxBytes, const CString& file);
 
 }  // namespace object::exchange

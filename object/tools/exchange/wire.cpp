@@ -36,7 +36,7 @@ HeaderBytes encodeHeader(const CString& sender, std::uint32_t size) {
 
 Header decodeHeader(const HeaderBytes& bytes) {
   std::u16string units;
-  for (std::size_t i = 0; i < 80; ++i) {
+  for (std::size_t i = 0; i < kSenderUnits; ++i) {
     const char16_t unit = char16_t(bytes[2 * i] | bytes[2 * i + 1] << 8);
     if (unit == 0) break;
     units.push_back(unit);

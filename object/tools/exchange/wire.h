@@ -29,7 +29,8 @@ struct Header {
   std::uint32_t size = 0;  // the file's bytes
 };
 
-// The header for a sender text (cut to 79 units) and the file's size.
+// The header for a sender text (cut to 79 units) and the file's size; a header read takes at most
+// 79 units of it.
 HeaderBytes encodeHeader(const CString& sender, std::uint32_t size);
 Header decodeHeader(const HeaderBytes& bytes);
 

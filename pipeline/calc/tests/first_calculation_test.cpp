@@ -10,6 +10,7 @@
 #include "plandb/entities/pipes/pipes.h"
 #include "plandb/helpers/entity_creation.h"
 #include "plandb/helpers/tests/registered_classes.h"
+#include "plandb/helpers/tests/test_dist.h"
 #include "plandb/helpers/tests/test_drawing.h"
 
 namespace {
@@ -24,14 +25,16 @@ class FirstCalculation : public ::testing::Test {
 
   // Three wells 50 apart falling 0.5 m each, diameter 0 everywhere, an own flow at each well.
   template <class T>
-  static AcDbObjectId addRun(double y, int diameterCode, int flowCode, double flow) {
+  static AcDbObjectId addRun(double y, int diameterCode, int flowCode, double flow,
+                             bool withDiameters = true) {
     auto* pipe = new T;
     AcGePoint3dArray wells;
     for (int i = 0; i < 3; ++i) wells.append(AcGePoint3d(50.0 * i, y, 10 - 0.5 * i));
     static_cast<plandb::PipeRun*>(pipe)->setWellPoints(wells);
     pipe->setDatabaseDefaults();
     AcGePoint3dArray rows;
-    for (double d : {200.0, 300.0, 400.0, 500.0}) rows.append(AcGePoint3d(d, d + 20, 10));
+    if (withDiameters)
+      for (double d : {200.0, 300.0, 400.0, 500.0}) rows.append(AcGePoint3d(d, d + 20, 10));
     pipe->setDialist(rows);
     for (int i = 0; i < 3; ++i) {
       pipe->setWellData(diameterCode, i, 0);
@@ -84,6 +87,35 @@ TEST_F(FirstCalculation, EverySelectedPipeIsDesigned) {
       EXPECT_NE(text.find(done), std::wstring::npos) << c.what;
       EXPECT_NE(text.find(done, text.find(done) + 1), std::wstring::npos) << "once per pipe";
     }
+  }
+}
+
+// A run drawn without the catalogue has no diameters to choose from: the gravity designs stop
+// before any selected run changes and name the missing catalogue.
+TEST_F(FirstCalculation, ARunWithoutDiametersStopsTheDesignNamingTheCatalogue) {
+  TestDist dist;  // an installation without pipemat.dat
+  struct Case {
+    const char* what;
+    void (*command)();
+    AcDbObjectId sized, unsized;
+  };
+  const Case cases[] = {
+      {"rain", &pipeline::FirstRainCal, addRun<AcdbPxaxgRain>(0, 3, 4, 5000),
+       addRun<AcdbPxaxgRain>(100, 3, 4, 5000, false)},
+      {"sewage", &pipeline::FirstSewgCal, addRun<AcdbPxaxgSewage>(200, 3, 7, 20),
+       addRun<AcdbPxaxgSewage>(300, 3, 7, 20, false)},
+      {"combined", &pipeline::FirstDrainCal, addRun<AcdbPxaxgDrain>(400, 3, 7, 20),
+       addRun<AcdbPxaxgDrain>(500, 3, 7, 20, false)},
+  };
+  for (const Case& c : cases) {
+    CapturedOutput out;
+    ScriptedAnswers answers{L"ALL", L""};
+    c.command();
+    EXPECT_NE(out.text().find(L"pipemat.dat: missing, so a selected run has no diameters to "
+                              L"choose from; nothing was designed"),
+              std::wstring::npos)
+        << c.what;
+    EXPECT_EQ(field(c.sized, 3, 2), 0) << c.what << ": designed all the same";
   }
 }
 

@@ -1,6 +1,7 @@
 #include "pipeline/rain/dialogs/rain_parm_dlg.h"
 
 #include "host/win/data_exchange.h"
+#include "plandb/helpers/failures.h"
 #include "plandb/helpers/rain/formula_pictures.h"
 #include "plandb/helpers/rain/rain_parm_dialog.h"
 #include "plandb/helpers/registration.h"
@@ -93,8 +94,17 @@ BOOL CRainParmDlg::OnInitDialog() {
   DDX_Control(&bind, kProvince, provinces_);
   DDX_Control(&bind, kCity, cities_);
   DDX_Control(&bind, kPicture, picture_);
+  // Without the city table the parameters can still be typed; the planner is told why no
+  // province or city is offered.
   CString path;
-  if (rainParmPath(path)) plandb::tellDamage(readRainTable(path, table_));
+  const bool located = rainParmPath(path) != 0;
+  const plandb::ParameterFileRead read =
+      located ? readRainTable(path, table_) : plandb::ParameterFileRead{};
+  if (read.missing())
+    M_TellReason(M_FileReason(located ? path : CString(kRainParmFile),
+                              L"missing: no province or city to choose from; the storm "
+                              L"parameters are the ones shown"));
+  plandb::tellDamage(read);
   if (!table_.head.empty() && !table_.cells.empty()) {
     for (const CString& province : rainProvinces(table_)) provinces_.AddString(province);
     FillCities(0);

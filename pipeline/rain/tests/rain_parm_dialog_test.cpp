@@ -140,8 +140,10 @@ TEST_F(RainParmDialog, ChoicesLoadTheFirstRowOfACityAndTheSameChoiceAgainChanges
   }
 }
 
-// Without a table the lists are empty and typed values are still taken.
+// Without a table the lists are empty, the missing file is told, and typed values are still
+// taken.
 TEST_F(RainParmDialog, WithoutATableTypedValuesAreTaken) {
+  CapturedOutput out;
   CRainParmDlg dialog;
   std::vector<std::wstring> provinces;
   play({L"set 198 123", L"set 178 某省", L"click ok"});
@@ -150,6 +152,8 @@ TEST_F(RainParmDialog, WithoutATableTypedValuesAreTaken) {
   };
   ASSERT_EQ(dialog.DoModal(), IDOK) << transcript();
   EXPECT_TRUE(provinces.empty());
+  EXPECT_NE(out.text().find(L"rainparm.dat: missing: no province or city to choose from"),
+            std::wstring::npos);
   EXPECT_EQ(dialog.m_values.a, 123);
   EXPECT_EQ(dialog.m_values.province, L"某省");
 }

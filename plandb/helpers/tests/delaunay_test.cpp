@@ -152,6 +152,28 @@ TEST(Delaunay, QueriesGetVertexEdgeOrInterpolatedHeightsAndOutsideGetsMinusOne) 
   for (int i = 0; i < queries.length(); ++i) EXPECT_NEAR(queries[i].z, cases[i].z, 1e-9) << i;
 }
 
+// A terrain surveyed on a grid: 11 x 11 points 20 and 15 apart, on the plane z = x + 2y. Every
+// query on its outline has a height, whatever the sides' many collinear vertices, and so has one
+// a rounding off it (1e-9 outside); one 0.001 outside has none.
+TEST(Delaunay, QueriesOnTheOutlineOfAGridSurveyHaveHeights) {
+  AcGePoint3dArray tin;
+  for (int row = 0; row <= 10; ++row)
+    for (int column = 0; column <= 10; ++column)
+      tin.append(AcGePoint3d(20.0 * column, 15.0 * row, 20.0 * column + 30.0 * row));
+  AcGePoint3dArray queries;
+  for (int i = 0; i <= 20; ++i)
+    for (double y : {0.0, 150.0, -1e-9, 150 + 1e-9}) queries.append(AcGePoint3d(10.0 * i, y, 0));
+  for (int i = 0; i <= 15; ++i)
+    for (double x : {0.0, 200.0, -1e-9, 200 + 1e-9}) queries.append(AcGePoint3d(x, 10.0 * i, 0));
+  AcGePoint3dArray found = queries;
+  EXPECT_EQ(M_DelaunayHeightsNoBar(tin, found), 1);
+  for (int i = 0; i < found.length(); ++i)
+    EXPECT_NEAR(found[i].z, found[i].x + 2 * found[i].y, 1e-6) << found[i].x << "," << found[i].y;
+  AcGePoint3dArray outside = pointsOf({{100, -0.001, 0}, {200.001, 75, 0}});
+  M_DelaunayHeightsNoBar(tin, outside);
+  for (const AcGePoint3d& q : outside) EXPECT_EQ(q.z, -1.0) << q.x << "," << q.y;
+}
+
 TEST(Delaunay, CollinearPointsGiveNoHeights) {
   AcGePoint3dArray queries = pointsOf({{1, 1, 3}, {1, 0, 3}});
   EXPECT_EQ(M_DelaunayHeights(pointsOf({{0, 0, 1}, {2, 0, 1}, {4, 0, 1}}), queries), 0);

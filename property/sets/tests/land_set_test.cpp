@@ -1,5 +1,6 @@
 // The land-parcel set: its table, its themes, its lists and the edge cases of its reads and
 // writes.
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include "host/db/hostappservices.h"
@@ -173,6 +174,38 @@ TEST_F(LandSetTest, ClampedWritesNotifyAndReadBackTheStoredValue) {
     ASSERT_EQ(shown.v.vt, VT_R8);
     EXPECT_DOUBLE_EQ(shown.v.dblVal, c.stored);
     land(c.index)->Disconnect();
+  }
+}
+
+// The palette refuses numbers outside what the parcel keeps as typed: each clamped number, and a
+// whole number its field cannot hold, tells its range; the others take any number.
+TEST_F(LandSetTest, ClampedNumbersTellTheirRange) {
+  struct Case {
+    int index;
+    HRESULT answer;
+    double least, greatest;
+  };
+  for (const Case& c : std::initializer_list<Case>{{6, S_OK, 0, HUGE_VAL},
+                                                   {7, S_OK, 0, 100},
+                                                   {8, S_OK, 0, 100},
+                                                   {3, S_OK, 0, 1},
+                                                   {49, S_OK, 0.01, HUGE_VAL},
+                                                   {44, S_OK, 0, HUGE_VAL},
+                                                   {9, S_OK, 0, 0xFFFF},
+                                                   {18, S_FALSE, 0, 0},
+                                                   {48, S_FALSE, 0, 0},
+                                                   {26, S_FALSE, 0, 0}}) {
+    SCOPED_TRACE(c.index);
+    IDynamicPropertyRange* range = nullptr;
+    ASSERT_EQ(land(c.index)->QueryInterface(IID_IDynamicPropertyRange,
+                                            reinterpret_cast<void**>(&range)),
+              S_OK);
+    double least = 0, greatest = 0;
+    EXPECT_EQ(range->GetValueRange(&least, &greatest), c.answer);
+    range->Release();
+    if (c.answer != S_OK) continue;
+    EXPECT_EQ(least, c.least);
+    EXPECT_EQ(greatest, c.greatest);
   }
 }
 

@@ -56,10 +56,19 @@ bool sameColour(const AcCmColor& colour, unsigned long value) {
 }
 
 // The first row of the standard table whose layer name matches without regard to case, or -1.
-int standardRow(const CStringArray& rows, const CString& name) {
+int namedRow(const CStringArray& rows, const CString& name) {
   for (int row = 0; row < rows.GetSize() / kTableColumns; ++row)
     if (rows[row * kTableColumns + 1].CompareNoCase(name) == 0) return row;
   return -1;
+}
+
+// The row that stands for the layer: its own, or for a land-use layer without one ("YD-R2") the
+// row of its nearest parent ("YD-R"), as the table gives such layers their colour; -1 for none.
+int standardRow(const CStringArray& rows, const CString& name) {
+  int row = namedRow(rows, name);
+  const CStringArray parents = M_LandUseParentKeys(name);
+  for (int i = 0; i < parents.GetSize() && row < 0; ++i) row = namedRow(rows, parents[i]);
+  return row;
 }
 
 // Appends "\n<line>、<text><names>。" and moves the line number on.

@@ -156,7 +156,7 @@ int CAllDataChk::checkParcelHatches(CString& report, unsigned& line) {
     report.AppendFormat(L"\n%u、共有%d个地块填充，其它填充%d个。", line++, static_cast<int>(parcels),
                         static_cast<int>(ids.length() - parcels));
   else
-    report.AppendFormat(L"\n%u、地块填充。", line++);
+    report.AppendFormat(L"\n%u、%s地块填充。", line++, m_prefix);
   return 1;
 }
 

@@ -81,7 +81,7 @@ void SavePxaF() {
   if (selection.empty()) return;
   CString path;
   if (!AskExchangeFileName(path, 1)) return;
-  std::wstring why;
+  std::wstring why, objectsWhy;
   bool written = false;
   KindCounts leftOut;
   {
@@ -90,12 +90,15 @@ void SavePxaF() {
     written = pxaWriteArchiveFile(
         path.GetString(),
         [&](CArchive& ar) {
-          leftOut = writeExchange(ar, selection, [&](int at, int total) { meter.at(at, total); });
+          leftOut = writeExchange(
+              ar, selection, [&](int at, int total) { meter.at(at, total); }, &objectsWhy);
         },
         &why);
   }
   if (!written) return M_ReportFailure(L"", M_FileReason(path, why.c_str()));
   tellCounts(L"Objects that the exchange file cannot carry were left out:", leftOut);
+  if (!objectsWhy.empty())
+    acutPrintf(L"\nParcels, street blocks and tables were left out: %ls", objectsWhy.c_str());
 }
 
 // The file is read whole first: a damaged one adds nothing to the drawing, not even what came
@@ -112,14 +115,14 @@ void LoadPxaF() {
   if (const plandb::ParameterFileRead read = readExchangeBytes(content); !read.complete())
     return M_ReportFailure(L"",
                            M_FileReason(path, read.why + L"; nothing was read into the drawing"));
-  CMemFile file(std::vector<BYTE>(content.begin(), content.end()));
-  CArchive ar(&file, CArchive::load, 4096);
-  KindCounts withoutBlock;
+  ExchangeCounts counts;
   {
     StatusMeter meter(L"正在读取");
-    readExchangeIntoDrawing(ar, [&](int at, int total) { meter.at(at, total); }, &withoutBlock);
+    readExchangeIntoDrawing(content, [&](int at, int total) { meter.at(at, total); }, &counts);
   }
-  tellCounts(L"Block references whose block the drawing lacks were left out:", withoutBlock);
+  tellCounts(L"Block references whose block the drawing lacks were left out:",
+             counts.withoutBlock);
+  tellCounts(L"Objects that the drawing could not take were left out:", counts.objectsNotCopied);
 }
 
 }  // namespace pxa

@@ -8,6 +8,7 @@
 #include "host/db/hatch.h"
 #include "host/db/database.h"
 #include "host/db/hostappservices.h"
+#include "host/db/idmapping.h"
 #include "host/db/line.h"
 #include "host/db/opened.h"
 #include "host/db/polyline.h"
@@ -76,6 +77,17 @@ constexpr WriteAs kWriters[] = {
     &writeAs<CPxaHatch, AcDbHatch>,       &writeAs<CPxaBock, AcDbBlockReference>,
 };
 
+// By DXF name: the land parcel, the street block and the host's table, whose whole records, and
+// the blocks and records they name, only the objects record carries.
+constexpr const wchar_t* kTravellingAsObjects[] = {L"PXA_LAND", L"PXAMLAND", L"ACAD_TABLE"};
+
+bool travelsAsObject(const AcDbEntity* entity) {
+  const std::wstring dxfName = entity->isA()->dxfName();
+  for (const wchar_t* name : kTravellingAsObjects)
+    if (dxfName == name) return true;
+  return false;
+}
+
 bool refersToAnonymousBlock(const AcDbEntity* entity) {
   const AcDbBlockReference* reference = AcDbBlockReference::cast(entity);
   if (!reference) return false;
@@ -106,17 +118,35 @@ int WriteEntityRecord(const AcDbEntity* entity, CArchive& ar) {
 }
 
 KindCounts writeExchange(CArchive& ar, const std::vector<AcDbObjectId>& selection,
-                         const ExchangeProgress& progress) {
+                         const ExchangeProgress& progress, std::wstring* objectsWhy) {
   ar << static_cast<int>(selection.size());
   WriteLinetypeTable(ar);
   WriteLayerTable(ar);
   WriteTextStyleTable(ar);
   WriteBlockTable(ar);
-  KindCounts leftOut;
+  KindCounts leftOut, asObjects;
+  std::vector<AcDbObjectId> objects;
   for (std::size_t i = 0; i < selection.size(); ++i) {
     if (progress) progress(static_cast<int>(i), static_cast<int>(selection.size()));
     Opened<AcDbEntity> entity(selection[i], AcDb::kForRead);
-    if (entity && !WriteEntityRecord(entity.get(), ar)) ++leftOut[entity->isA()->dxfName()];
+    if (!entity) continue;
+    if (travelsAsObject(entity.get())) {
+      objects.push_back(selection[i]);
+      ++asObjects[entity->isA()->dxfName()];
+    } else if (!WriteEntityRecord(entity.get(), ar)) {
+      ++leftOut[entity->isA()->dxfName()];
+    }
+  }
+  if (!objects.empty()) {
+    CPxaObjects record;
+    std::wstring why;
+    if (record.FromEntities(objects, why)) {
+      ar << CString(CPxaObjects::kClassName);
+      record.Serialize(ar);
+    } else {
+      for (const auto& [kind, count] : asObjects) leftOut[kind] += count;
+      if (objectsWhy) *objectsWhy = why;
+    }
   }
   ar << CString(kExchangeEnd);
   return leftOut;
@@ -124,17 +154,61 @@ KindCounts writeExchange(CArchive& ar, const std::vector<AcDbObjectId>& selectio
 
 namespace {
 
-// Adds what the file holds to the working drawing as it is read.
+// The drawings of a file's objects records, read ahead of the rest.
+class ObjectsSink : public ExchangeSink {
+ public:
+  bool objects(const CPxaObjects& record) override {
+    auto drawing = std::make_unique<AcDbDatabase>(false, true);
+    std::wstring why;
+    if (!record.ReadDrawing(*drawing, why)) return false;
+    drawings.push_back(std::move(drawing));
+    return true;
+  }
+  std::vector<std::unique_ptr<AcDbDatabase>> drawings;
+};
+
+AcDbObjectIdArray liveEntitiesOf(AcDbObjectId block) {
+  AcDbObjectIdArray ids;
+  if (Opened<AcDbBlockTableRecord> record(block, AcDb::kForRead); record)
+    for (AcDbObjectId id : record->entityIds())
+      if (!id.isErased()) ids.append(id);
+  return ids;
+}
+
+// Copies the entities of the drawing's model space into the working drawing's current space,
+// with the layers, styles and blocks they name that it lacks (its own of the same names win);
+// counts those it did not take, by DXF name.
+void addEntitiesOf(AcDbDatabase& carried, AcDbDatabase* target, KindCounts* notCopied) {
+  const AcDbObjectIdArray ids = liveEntitiesOf(carried.modelSpaceId());
+  AcDbIdMapping map;
+  if (!ids.isEmpty())
+    carried.wblockCloneObjects(ids, target->currentSpaceId(), map, AcDb::kDrcIgnore);
+  for (AcDbObjectId id : ids) {
+    AcDbIdPair pair(id, AcDbObjectId::kNull, false);
+    if ((map.compute(pair) && pair.isCloned() && !pair.value().isNull()) || !notCopied) continue;
+    Opened<AcDbEntity> entity(id, AcDb::kForRead);
+    ++(*notCopied)[entity ? entity->isA()->dxfName() : L"?"];
+  }
+}
+
+// Adds what the file holds to the working drawing as it is read. The entities of the objects
+// records, read ahead, join it before the block section: they bring the blocks they name whole (a
+// parcel's index block with its attribute definitions), where the section holds only what its
+// seven kinds keep of them; and parcels drawn first lie under the lines and texts.
 class DrawingSink : public ExchangeSink {
  public:
-  DrawingSink(AcDbDatabase* db, const ExchangeProgress& progress, KindCounts* withoutBlock)
-      : db_(db), progress_(progress), withoutBlock_(withoutBlock) {}
+  DrawingSink(AcDbDatabase* db, const ExchangeProgress& progress, ExchangeCounts* counts,
+              const std::vector<std::unique_ptr<AcDbDatabase>>& objects)
+      : db_(db), progress_(progress), counts_(counts), objects_(objects) {}
 
   void selectionCount(int count) override { selected_ = count; }
   void beginTable(TableSection section, int) override {
     static constexpr AcDbObjectId (AcDbDatabase::*kTables[])() const = {
         &AcDbDatabase::linetypeTableId, &AcDbDatabase::layerTableId,
         &AcDbDatabase::textStyleTableId, &AcDbDatabase::blockTableId};
+    if (section == TableSection::kBlocks)
+      for (const std::unique_ptr<AcDbDatabase>& drawing : objects_)
+        addEntitiesOf(*drawing, db_, counts_ ? &counts_->objectsNotCopied : nullptr);
     table_ = Opened<AcDbSymbolTable>((db_->*kTables[int(section)])(), AcDb::kForWrite);
   }
   void endTable(TableSection) override { table_.close(); }
@@ -161,8 +235,8 @@ class DrawingSink : public ExchangeSink {
   }
   void entity(EntityKind kind, const CPxaEnt& record) override {
     std::unique_ptr<AcDbEntity> entity = entityOf(kind, record);
-    if (!entity && kind == EntityKind::kBlock && withoutBlock_)
-      ++(*withoutBlock_)[static_cast<const CPxaBock&>(record).m_blockName.GetString()];
+    if (!entity && kind == EntityKind::kBlock && counts_)
+      ++counts_->withoutBlock[static_cast<const CPxaBock&>(record).m_blockName.GetString()];
     AcDbObjectId id;
     if (!entity || !space_.append(entity.get(), id)) return;
     entity.release()->close();
@@ -206,7 +280,8 @@ class DrawingSink : public ExchangeSink {
 
   AcDbDatabase* db_;
   const ExchangeProgress& progress_;
-  KindCounts* withoutBlock_;
+  ExchangeCounts* counts_;
+  const std::vector<std::unique_ptr<AcDbDatabase>>& objects_;
   int selected_ = 0;
   Opened<AcDbSymbolTable> table_{nullptr};
   SpaceAppender space_;
@@ -214,12 +289,22 @@ class DrawingSink : public ExchangeSink {
 
 }  // namespace
 
-ExchangeEnd readExchangeIntoDrawing(CArchive& ar, const ExchangeProgress& progress,
-                                    KindCounts* withoutBlock) {
+ExchangeEnd readExchangeIntoDrawing(std::span<const BYTE> bytes, const ExchangeProgress& progress,
+                                    ExchangeCounts* counts) {
   AcDbDatabase* db = workingDatabase();
   if (!db) return ExchangeEnd::kCutShort;
-  DrawingSink sink(db, progress, withoutBlock);
-  return readExchange(ar, sink);
+  ObjectsSink ahead;
+  ExchangeEnd aheadEnd;
+  {
+    CMemFile file(std::vector<BYTE>(bytes.begin(), bytes.end()));
+    CArchive ar(&file, CArchive::load);
+    aheadEnd = readExchange(ar, ahead);
+  }
+  CMemFile file(std::vector<BYTE>(bytes.begin(), bytes.end()));
+  CArchive ar(&file, CArchive::load, 4096);
+  DrawingSink sink(db, progress, counts, ahead.drawings);
+  const ExchangeEnd end = readExchange(ar, sink);
+  return aheadEnd == ExchangeEnd::kUnreadableObjects ? aheadEnd : end;
 }
 
 }  // namespace pxa

@@ -1,6 +1,9 @@
 #include "pxa/core/exchange/exchange_reading.h"
 
+#include <string>
 #include <type_traits>
+
+#include "host/db/database.h"
 
 namespace pxa {
 namespace {
@@ -63,6 +66,13 @@ ExchangeEnd readExchange(CArchive& ar, ExchangeSink& sink) {
     ar >> className;
     if (!ar.ok()) return ExchangeEnd::kCutShort;
     if (className.CompareNoCase(kExchangeEnd) == 0) return ExchangeEnd::kTerminator;
+    if (className.CompareNoCase(CPxaObjects::kClassName) == 0) {
+      CPxaObjects record;
+      record.Serialize(ar);
+      if (!ar.ok()) return ExchangeEnd::kCutShort;
+      if (!sink.objects(record)) return ExchangeEnd::kUnreadableObjects;
+      continue;
+    }
     EntityKind kind;
     if (!entityKindOf(className, kind, false)) return ExchangeEnd::kUnknownClass;
     std::unique_ptr<CPxaEnt> record = newEntityRecord(kind);
@@ -72,11 +82,35 @@ ExchangeEnd readExchange(CArchive& ar, ExchangeSink& sink) {
   }
 }
 
+namespace {
+
+// Reads the drawings of objects records to see that they are whole, and keeps why one is not.
+class CheckingSink : public ExchangeSink {
+ public:
+  bool objects(const CPxaObjects& record) override {
+    AcDbDatabase drawing(false, true);
+    return record.ReadDrawing(drawing, why_);
+  }
+  const std::wstring& why() const { return why_; }
+
+ private:
+  std::wstring why_;
+};
+
+}  // namespace
+
 plandb::ParameterFileRead readExchangeBytes(std::span<const BYTE> bytes) {
-  return plandb::readParameterBytes(bytes, [](CArchive& ar) {
-    ExchangeSink nowhere;
-    return readExchange(ar, nowhere) == ExchangeEnd::kTerminator;
+  CheckingSink sink;
+  ExchangeEnd end = ExchangeEnd::kTerminator;
+  plandb::ParameterFileRead read = plandb::readParameterBytes(bytes, [&](CArchive& ar) {
+    end = readExchange(ar, sink);
+    return end == ExchangeEnd::kTerminator;
   });
+  if (end == ExchangeEnd::kUnreadableObjects)
+    read.why.Format(L"the file is damaged at byte %llu of %llu (its parcels and tables do not "
+                    L"read: %s)",
+                    read.brokeAt, read.length, sink.why());
+  return read;
 }
 
 }  // namespace pxa

@@ -27,6 +27,8 @@ class ExchangeSink {
   // Before the class name of entity record k (from 1) is read.
   virtual void beforeEntity(int) {}
   virtual void entity(EntityKind, const CPxaEnt&) {}
+  // The objects record; false when its drawing does not read, which stops the reading.
+  virtual bool objects(const CPxaObjects&) { return true; }
 };
 
 // How the reading ended.
@@ -35,12 +37,14 @@ enum class ExchangeEnd {
   kUnknownClass,     // a class name at the top level that names no entity record
   kUnreadableBlock,  // an entity class name inside a block record names none of its seven
   kCutShort,         // the file ended (or a count overran it) inside a record
+  kUnreadableObjects,  // the drawing of the objects record does not read
 };
 
 ExchangeEnd readExchange(CArchive& ar, ExchangeSink& sink);
 
 // The bytes read as an exchange file, into no drawing: complete when the reading ends at the
-// terminator and no byte follows it; else damaged, with the byte where it broke and why.
+// terminator and no byte follows it; else damaged, with the byte where it broke and why (a
+// drawing of objects that does not read is told with the drawing reader's words).
 plandb::ParameterFileRead readExchangeBytes(std::span<const BYTE> bytes);
 
 // The terminator of the entity records.

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "host/db/filer/drawingfile.h"
+
 namespace pxa {
 namespace {
 
@@ -301,6 +303,25 @@ void CPxaBlockRec::Serialize(CArchive& ar) {
       return;
     }
   }
+}
+
+void CPxaObjects::Serialize(CArchive& ar) {
+  int count = static_cast<int>(m_drawing.size());
+  if (ar.IsStoring()) {
+    ar << count;
+    ar.Write(m_drawing.data(), static_cast<UINT>(m_drawing.size()));
+    return;
+  }
+  m_drawing.clear();
+  if (!ar.readCount(count, 1)) return;
+  m_drawing.resize(static_cast<std::size_t>(count));
+  ar.Read(m_drawing.data(), static_cast<UINT>(count));
+}
+
+int CPxaObjects::ReadDrawing(AcDbDatabase& db, std::wstring& why) const {
+  const Acad::ErrorStatus es =
+      AcDbDrawingFileReader(&db).decode(m_drawing.data(), m_drawing.size(), why);
+  return es == Acad::eOk ? 1 : 0;
 }
 
 int CPxaBlockRec::ReadEntity(const CString& className, CArchive& ar) {

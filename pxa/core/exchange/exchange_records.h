@@ -5,12 +5,15 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "host/base/archive.h"
 #include "host/base/cstring.h"
+#include "host/db/objectid.h"
 #include "host/win/cobject.h"
 
+class AcDbDatabase;
 class AcDbEntity;
 class AcDbLine;
 class AcDbArc;
@@ -208,6 +211,23 @@ class CPxaBlockRec : public CObject {
   int FromRecord(const AcDbBlockTableRecord* block);
   // 1 when at least one entity was created; the block must be in the drawing already.
   int ToRecord(AcDbBlockTableRecord* block) const;
+};
+
+// The selected objects that no entity record carries (parcels, street blocks, tables), as the
+// bytes of a drawing file whose model space holds them with the layers, styles and blocks they
+// name (the parcels' index blocks whole). Written once, after the entity records, so that a
+// reader that knows only the eight classes stops at it having read everything else.
+class CPxaObjects : public CObject {
+ public:
+  static constexpr const wchar_t* kClassName = L"CPxaObjects";
+  std::vector<BYTE> m_drawing;  // an int32 byte count, then the bytes
+  void Serialize(CArchive& ar) override;
+  // A drawing, written from the working drawing, whose model space holds copies of the
+  // entities; 0, with why, when it cannot be made.
+  int FromEntities(const std::vector<AcDbObjectId>& ids, std::wstring& why);
+  // The record's drawing read into `db`, which must be empty; 0, with why, when it does not
+  // read whole.
+  int ReadDrawing(AcDbDatabase& db, std::wstring& why) const;
 };
 
 // The kinds of entity records, in the order the file's readers compare class names.

@@ -1,4 +1,5 @@
 // The entity records filled from their drawing objects and building new ones.
+#include <climits>
 #include <memory>
 
 #include "host/db/blockreference.h"
@@ -6,6 +7,7 @@
 #include "host/db/circularcurve.h"
 #include "host/db/hatch.h"
 #include "host/db/database.h"
+#include "host/db/filer/drawingfile.h"
 #include "host/db/hostappservices.h"
 #include "host/db/line.h"
 #include "host/db/opened.h"
@@ -319,6 +321,32 @@ int CPxaHatch::ToEntity(AcDbHatch* hatch) const {
     }
     hatch->appendLoop(m_loopTypes[loop], points, bulges);
   }
+  return 1;
+}
+
+int CPxaObjects::FromEntities(const std::vector<AcDbObjectId>& ids, std::wstring& why) {
+  AcDbDatabase* db = plandb::workingDatabase();
+  if (!db) {
+    why = L"no drawing is open";
+    return 0;
+  }
+  AcDbObjectIdArray selection;
+  for (AcDbObjectId id : ids) selection.append(id);
+  AcDbDatabase* made = nullptr;
+  if (Acad::ErrorStatus es = db->wblock(made, selection, AcGePoint3d::kOrigin); es != Acad::eOk) {
+    delete made;
+    why = L"they could not be copied into a drawing of their own (status " +
+          std::to_wstring(static_cast<int>(es)) + L")";
+    return 0;
+  }
+  std::unique_ptr<AcDbDatabase> drawing(made);
+  std::vector<unsigned char> bytes;
+  if (AcDbDrawingFileWriter(drawing.get()).encode(bytes, why) != Acad::eOk) return 0;
+  if (bytes.size() > static_cast<std::size_t>(INT_MAX)) {
+    why = L"their drawing is larger than the file can hold";
+    return 0;
+  }
+  m_drawing.assign(bytes.begin(), bytes.end());
   return 1;
 }
 

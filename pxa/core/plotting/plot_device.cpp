@@ -21,12 +21,12 @@ bool HasPlotDevice(AcDbPlotSettings* settings, const CString& device) {
   return false;
 }
 
-// A failed install is not told: the dialog opens with an empty paper list.
-bool EnsurePlotDevice(AcDbPlotSettings* settings, const CString& device) {
+bool EnsurePlotDevice(AcDbPlotSettings* settings, const CString& device, CString& why) {
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     if (HasPlotDevice(settings, device)) return true;
-    CString why;
-    plandb::installPlotterPackages(why);
+    why.Empty();
+    if (plandb::installPlotterPackages(why))
+      why = L"the packages were installed, yet the host does not list the device";
   }
   return false;
 }

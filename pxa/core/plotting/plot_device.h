@@ -13,7 +13,7 @@ inline constexpr const wchar_t* kEpsPlotDevice = L"EPS光栅图像.pc3";
 // Whether the validator lists the device, case ignored (its lists refreshed first).
 bool HasPlotDevice(AcDbPlotSettings* settings, const CString& device);
 // The device listed, the data folder's packages installed between attempts (both whole, or
-// nothing); false after five attempts.
-bool EnsurePlotDevice(AcDbPlotSettings* settings, const CString& device);
+// nothing); false after five attempts, and why in `why`.
+bool EnsurePlotDevice(AcDbPlotSettings* settings, const CString& device, CString& why);
 
 }  // namespace pxa

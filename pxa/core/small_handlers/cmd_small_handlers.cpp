@@ -68,14 +68,14 @@ void TextDim() {
 void SetBhatch() {
   double gap = kDefaultGap;
   M_GetSysVar(L"HPGAPTOL", gap);
-  if (!M_GetDist(L"输入点选的最小间隔距离", gap, gap, 0)) return;
+  if (!M_GetDist(kHatchGap, gap, gap, 0)) return;
   M_SetSysVar(L"HPGAPTOL", std::clamp(gap, 0.0, kLargestGap));
 }
 
 void llll() {
   ads_name entity;
   ads_point pick;
-  if (acedEntSel(L"\n选择实体:", entity, pick) != RTNORM) return;
+  if (acedEntSel(kPickToList, entity, pick) != RTNORM) return;
   ResbufChain list(acdbEntGet(entity));
   PrintResbufList(list.get());
 }

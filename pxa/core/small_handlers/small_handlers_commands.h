@@ -12,4 +12,10 @@ void TextDim();
 void SetBhatch();
 void llll();
 
+// The prompts the commands ask; each command's row names its own.
+inline constexpr const wchar_t* kHatchGap = L"输入点选的最小间隔距离";
+inline constexpr const wchar_t* kPickToList = L"\n选择实体:";
+inline constexpr const wchar_t* kSetBhatchPrompts[] = {kHatchGap};
+inline constexpr const wchar_t* kLlllPrompts[] = {kPickToList};
+
 }  // namespace pxa

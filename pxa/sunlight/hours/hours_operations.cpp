@@ -113,7 +113,7 @@ void PointSunlight(CRizhao& panel) {
   while (acedGetPoint(nullptr, L"\n输入计算点的位置:", picked) == RTNORM) {
     double answer = height;
     if (!M_GetReal(L"输入该点的标高", height, answer, 0)) continue;
-    height = std::max(0.0, answer);
+    height = answer;  // a point below the datum (a sunken courtyard) keeps its height
     AcGePoint3d at;
     M_ads_pt(picked, at);
     at.z = height;

@@ -66,7 +66,9 @@ CString BuildSunReport(const SunPlace& place, const SunDate& date, const SunTime
   text += kReportRule;
   const double tangent = std::tan(r.altitude * std::numbers::pi / 180.0);
   if (tangent != 0) text += FormatSunValue(L"阴影高度", 1.0 / tangent, kSunFixed4);
-  text += FormatSunValue(L"阴影角度", 90.0 - r.azimuthFromSouth, kSunFixed4);
+  // The shadow's direction counter-clockwise from east, in 0 to 360 degrees.
+  const double shadow = std::fmod(90.0 - r.azimuthFromSouth + 360.0, 360.0);
+  text += FormatSunValue(L"阴影角度", shadow, kSunFixed4);
   return text;
 }
 

@@ -61,7 +61,7 @@ void writeAreas(const CodeAreas& sums) {
 }  // namespace
 
 // Building areas by the data folder's code table: a line per code the table knows, then 合计 (the
-// root's sum); codes the table lacks are reported after.
+// root's sum); codes the table lacks are reported after. Blocks that give no floor area stop it.
 void budareaout() {
   int choice = 1;
   if (!askShowOrWrite(choice)) return;
@@ -70,7 +70,9 @@ void budareaout() {
   if (!sums.read(why)) return M_ReportFailure(L"", why);
   AcDbObjectIdArray blocks;
   if (!M_SelectIndexBlocks(blocks)) return;
-  if (!M_SumBuildingByCodeTable(blocks, sums)) return M_ReportFailure(L"", kNoBlockReads);
+  why.Empty();
+  if (!M_SumBuildingByCodeTable(blocks, sums, why))
+    return M_ReportFailure(L"", why.IsEmpty() ? CString(kNoBlockReads) : why);
   std::vector<std::pair<CString, double>> lines;
   double total = 0;
   for (int i : sums.inTableOrder()) {

@@ -74,12 +74,22 @@ std::wstring rowText(const TableRow& row) {
 }  // namespace
 
 int M_ReadBlockAreas(AcDbObjectId block, BlockAreas& areas) {
+  enum { kNumber, kCode, kLand, kRoad, kGreen, kBuilding, kRatio };
   CStringArray tags, values;
-  for (const wchar_t* tag : {L"用地性质", L"用地面积", L"道路面积", L"绿地面积", L"建筑面积"})
+  for (const wchar_t* tag :
+       {L"地块编码", L"用地性质", L"用地面积", L"道路面积", L"绿地面积", L"建筑面积", L"容积率"})
     tags.Add(tag);
   if (!M_ReadBlockTagValues(block, tags, values)) return 0;
-  areas = {values[0], leadingNumber(values[1]), leadingNumber(values[2]), leadingNumber(values[3]),
-           leadingNumber(values[4])};
+  areas = {values[kNumber],
+           values[kCode],
+           leadingNumber(values[kLand]),
+           leadingNumber(values[kRoad]),
+           leadingNumber(values[kGreen]),
+           std::nullopt};
+  if (!values[kBuilding].IsEmpty())
+    areas.building = leadingNumber(values[kBuilding]);
+  else if (!values[kRatio].IsEmpty() && !values[kLand].IsEmpty())
+    areas.building = leadingNumber(values[kRatio]) * areas.land;
   return 1;
 }
 
@@ -125,15 +135,24 @@ int M_SumBlocksByCodeTable(const AcDbObjectIdArray& blocks, CodeTableSums& sums)
   return read;
 }
 
-int M_SumBuildingByCodeTable(const AcDbObjectIdArray& blocks, CodeTableSums& sums) {
+int M_SumBuildingByCodeTable(const AcDbObjectIdArray& blocks, CodeTableSums& sums, CString& why) {
   int read = 0;
+  CStringArray without;
   for (int i = 0; i < blocks.length(); ++i) {
     BlockAreas block;
     if (!M_ReadBlockAreas(blocks[i], block)) continue;
     read = 1;
-    sums.add(block.code, std::trunc(block.building));
+    if (block.building)
+      sums.add(block.code, std::trunc(*block.building));
+    else
+      without.Add(block.number.IsEmpty() ? CString(L"(no number)") : block.number);
   }
-  return read;
+  if (without.IsEmpty()) return read;
+  why.Format(L"the floor area of %d parcel(s) is not to be had: the control-index blocks of ",
+             without.GetSize());
+  for (int i = 0; i < without.GetSize(); ++i) why += (i ? CString(L", ") : CString()) + without[i];
+  why += L" carry neither 建筑面积 nor 容积率 with 用地面积";
+  return 0;
 }
 
 int M_SumAreasByCode(const AcDbObjectIdArray& blocks, CodeAreas& sums) {

@@ -2,6 +2,7 @@
 // blocks as a typed table.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "host/db/objectid.h"
@@ -12,11 +13,14 @@ namespace rgix {
 
 class CodeTableSums;
 
-// What a block says of its land: the land-use code and the areas in square metres (the leading
-// number of each text, 0 when it has none).
+// What a block says of its land: the parcel number, the land-use code and the areas in square
+// metres (the leading number of each text, 0 when it has none). The floor area is the block's
+// 建筑面积, else its plot ratio times its land area, as a parcel computes it; none when the block
+// carries neither.
 struct BlockAreas {
-  CString code;
-  double land = 0, road = 0, green = 0, building = 0;
+  CString number, code;
+  double land = 0, road = 0, green = 0;
+  std::optional<double> building;
 };
 // 1 when the block is a plain block reference with one of the attributes.
 int M_ReadBlockAreas(AcDbObjectId block, BlockAreas& areas);
@@ -34,9 +38,10 @@ int M_SumIndexBlocksByLevel(int level, std::vector<CString>& codes, std::vector<
 int M_SumBlocksByCodeTable(const AcDbObjectIdArray& blocks, CodeTableSums& sums);
 
 // Sums the blocks' building floor areas by the data folder's code table, which `sums` has read:
-// each block's building area, in whole square metres as its text is read, to its code and up
-// the table. 1 when a block was read.
-int M_SumBuildingByCodeTable(const AcDbObjectIdArray& blocks, CodeTableSums& sums);
+// each block's floor area, in whole square metres, to its code and up the table. 1 when a block
+// was read and each block read gave its floor area; else 0 with why (the parcels whose blocks
+// give none) when a block read.
+int M_SumBuildingByCodeTable(const AcDbObjectIdArray& blocks, CodeTableSums& sums, CString& why);
 
 // Land area per land-use code in character-code order (a code met again in another case adds to
 // the first spelling), with the sums of green, road and all areas; square metres.

@@ -91,17 +91,18 @@ void M_ExcelOutLandTables(const std::vector<CString>& codes, const std::vector<d
 }
 
 Table M_MakePlainBalanceTable(const CodeTableSums& sums) {
-  Table table{L"Sheet1",
-              {L"序号", L"用地代号", L"用地名称", L"F1", L"面积(公顷)", L"占城市建设用地(%)",
-               L"人均(平米/人)"},
-              {}};
+  // Every class has its own name, so there is no column for the subclasses' names.
+  Table table{
+      L"Sheet1",
+      {L"序号", L"用地代号", L"用地名称", L"面积(公顷)", L"占城市建设用地(%)", L"人均(平米/人)"},
+      {}};
   auto hundredths = [](double value) { return CellValue::ofNumber(std::round(value * 100) / 100); };
   int serialNumber = 0;
   for (int i : sums.inTableOrder()) {
     if (sums.areas[i] == 0) continue;  // a road or green area of none
     const CString& code = sums.codes[i];
     table.rows.push_back({sums.isMajorClass(i) ? serial(++serialNumber) : kNull, text(code),
-                          text(sums.nameOf(code)), kNull, hundredths(sums.areas[i] / 10000),
+                          text(sums.nameOf(code)), hundredths(sums.areas[i] / 10000),
                           sums.inConstruction(i) ? hundredths(sums.constructionShare(i)) : kNull,
                           kNull});
   }

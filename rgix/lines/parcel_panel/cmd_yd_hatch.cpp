@@ -1,5 +1,6 @@
 // YdSolid opens the parcel panel; MakeYDSolid draws, reads or rewrites parcels as its buttons ask.
 #include <memory>
+#include <vector>
 
 #include "host/db/opened.h"
 #include "plandb/entities/land/land.h"
@@ -24,8 +25,9 @@ void pickInside(CYDHatch& dialog) {
   for (;;) {
     AcGePoint2dArray points;
     AcGeDoubleArray bulges;
-    if (!M_GetPlineByPt(points, bulges) || !ConfirmBoundary(points, bulges)) return;
-    dialog.CreateLand(points, bulges);
+    std::vector<plandb::Loop2d> islands;
+    if (!M_GetRegionByPt(points, bulges, islands) || !ConfirmBoundary(points, bulges)) return;
+    dialog.CreateLand(points, bulges, islands);
   }
 }
 
@@ -73,7 +75,8 @@ void linkEdges(CYDHatch& dialog) {
 
 }  // namespace
 
-int CYDHatch::CreateLand(const AcGePoint2dArray& points, const AcGeDoubleArray& bulges) {
+int CYDHatch::CreateLand(const AcGePoint2dArray& points, const AcGeDoubleArray& bulges,
+                         const std::vector<plandb::Loop2d>& holes) {
   if (points.isEmpty() || points.length() != bulges.length()) return 0;
   if (!M_HasArea(points, bulges)) return 0;
   SyncControls(true);
@@ -92,6 +95,7 @@ int CYDHatch::CreateLand(const AcGePoint2dArray& points, const AcGeDoubleArray& 
 
   auto land = std::make_unique<AcdbPxaLand>();
   land->setOutpts(points, bulges);
+  M_AddLandHoles(*land, holes);
   plandb::writeLandValues(*land, m_values);
   land->setLayer(layer.GetString());
   setParcelDisplay(*land, style, m_textHeight, lineWidth, blocks, flags);

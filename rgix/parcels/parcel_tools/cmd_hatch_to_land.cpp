@@ -23,7 +23,7 @@ bool askKeepOldCodes(int& keep) {
   int& last = parcelToolsMemory().hatchKeepOldCodes;
   if (M_GetLandCodeType() == 0) {
     int answer = last;
-    if (!M_GetInt(L"选择用地代号[旧转新(0)/不变(1)]", last, answer, 0)) return false;
+    if (!M_GetInt(kKeepOldCodes, last, answer, 0)) return false;
     last = answer;
   }
   keep = last;
@@ -40,8 +40,7 @@ bool contains(const CStringArray& texts, const CString& text) {
 
 void HatchToLand() {
   AcDbObjectIdArray hatches;
-  const int picked =
-      pickEntities(L"\n选择填充对象:", false, acutBuildList(RTDXF0, L"HATCH", 0), hatches);
+  const int picked = pickEntities(kPickHatches, false, acutBuildList(RTDXF0, L"HATCH", 0), hatches);
   if (picked == RTCAN) return;
   int keepOldCodes = 1;
   if (!askKeepOldCodes(keepOldCodes)) return;

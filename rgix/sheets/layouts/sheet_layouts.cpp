@@ -215,10 +215,12 @@ int CLayout::MakeLayoutSheet(const CString& vportLayer, const CString& hatchLaye
     MakeLayoutVport(vportLayer, low, high, textPoints, textHideLays, kTextVport);
     MakeLayoutPlaceVport(vportLayer, hatchLayer, page, landPoints, placeHideLays);
     // The copy is k times the template in model units: the layout plots it whole, at the
-    // template's size.
-    SetSheetPlotWindow(AcGePoint3d(pageMin).transformBy(page),
-                       AcGePoint3d(pageMax).transformBy(page), pageMax.x - pageMin.x,
-                       pageMax.y - pageMin.y);
+    // template's size, and shows it whole.
+    const AcGePoint3d pageLow = AcGePoint3d(pageMin).transformBy(page),
+                      pageHigh = AcGePoint3d(pageMax).transformBy(page);
+    SetSheetPlotWindow(pageLow, pageHigh, pageMax.x - pageMin.x, pageMax.y - pageMin.y);
+    low = pageLow;
+    high = pageHigh;
   }
   barScale = 1;
   M_ZoomWindow(low, high);

@@ -10,7 +10,7 @@
 #include "plandb/helpers/entity_creation.h"
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/working_database.h"
-#include "rgix/sheets/sheet_block_entity/pxa_vport.h"
+#include "plandb/entities/sheet_block/pxa_vport.h"
 #include "rgix/sheets/sheet_blocks/pxa_vport_maker.h"
 #include "rgix/sheets/sheet_blocks/sheet_blocks_memory.h"
 #include "rgix/sheets/sheet_blocks/vport_selection.h"

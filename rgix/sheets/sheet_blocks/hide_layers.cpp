@@ -1,6 +1,6 @@
 // SetTzHideLay: one layer list, chosen in the layer dialog, for every picked plan-sheet block.
 #include "host/db/opened.h"
-#include "rgix/sheets/sheet_block_entity/pxa_vport.h"
+#include "plandb/entities/sheet_block/pxa_vport.h"
 #include "rgix/sheets/sheet_blocks/pxa_vport_maker.h"
 #include "rgix/sheets/sheet_blocks/vport_selection.h"
 #include "rgix/sheets/sheet_tools/dialogs/set_tz_layer_dlg.h"

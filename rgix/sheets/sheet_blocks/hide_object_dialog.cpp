@@ -14,7 +14,7 @@
 #include "plandb/helpers/entity_creation.h"
 #include "rgix/common/kept_dialog.h"
 #include "rgix/common/own_document.h"
-#include "rgix/sheets/sheet_block_entity/pxa_vport.h"
+#include "plandb/entities/sheet_block/pxa_vport.h"
 
 namespace rgix {
 namespace {

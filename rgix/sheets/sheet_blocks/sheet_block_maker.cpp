@@ -16,7 +16,7 @@
 #include "plandb/helpers/working_database.h"
 #include "plandb/helpers/xdata.h"
 #include "rgix/sheets/layouts/sheet_walk.h"
-#include "rgix/sheets/sheet_block_entity/pxa_vport.h"
+#include "plandb/entities/sheet_block/pxa_vport.h"
 #include "rgix/sheets/sheet_blocks/pxa_vport_maker.h"
 #include "rgix/sheets/sheet_blocks/sheet_blocks_memory.h"
 

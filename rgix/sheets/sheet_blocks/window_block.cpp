@@ -6,7 +6,7 @@
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/entity_creation.h"
 #include "plandb/helpers/layers.h"
-#include "rgix/sheets/sheet_block_entity/pxa_vport.h"
+#include "plandb/entities/sheet_block/pxa_vport.h"
 #include "rgix/sheets/sheet_blocks/pxa_vport_maker.h"
 
 namespace rgix {

@@ -19,7 +19,8 @@ bool QueryTerrainAt(const AcGePoint3dArray& triangles, const AcGePoint3d& point,
 
 CString PointQueryLine(const AcGePoint3d& point, const PointQuery& query) {
   CString line;
-  line.Format(L"\n位置:(%.2f,%.2f) 标高为:%.3f 坡度:%.2f%% 坡向:%.2f°", point.x, point.y,
+  // The aspect is the direction the ground falls, counter-clockwise from east.
+  line.Format(L"\n位置:(%.2f,%.2f) 标高为:%.3f 坡度:%.2f%% 坡向:%.2f°(自东逆时针)", point.x, point.y,
               query.height, query.slope, query.aspect * 180 / std::numbers::pi);
   return line;
 }

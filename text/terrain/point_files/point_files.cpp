@@ -10,11 +10,7 @@ namespace text {
 int readLsdFile(const CString& path) {
   const LsdPlacement placement = lsdPlacement();
   AcGePoint3dArray points;
-  CString why;
-  if (!ReadLsdCsv(path, points, &why)) {
-    if (!why.IsEmpty()) M_ReportFailure(L"", M_FileReason(path, why));
-    return 0;
-  }
+  if (!ReadLsdCsvTold(path, points)) return 0;
   for (const AcGePoint3d& point : points) makeLsdPoint(placement, point);
   return points.length();
 }

@@ -7,7 +7,6 @@
 #include "host/ed/usrbrk.h"
 #include "host/rx/resbuf.h"
 #include "plandb/helpers/entity_creation.h"
-#include "plandb/helpers/failures.h"
 #include "plandb/helpers/layers.h"
 #include "plandb/helpers/terrain.h"
 #include "plandb/helpers/xdata.h"
@@ -104,11 +103,7 @@ bool buildTinInsideBoundary(AcDbObjectId boundaryId, const AcDbObjectIdArray& ol
 bool buildTinOfFile(const CString& path, double zScale) {
   const CString layer = tinLayer();
   AcGePoint3dArray points, triangles;
-  CString why;
-  if (!ReadLsdCsv(path, points, &why)) {
-    if (!why.IsEmpty()) M_ReportFailure(L"", M_FileReason(path, why));
-    return false;
-  }
+  if (!ReadLsdCsvTold(path, points)) return false;
   if (!M_GetTrianglePts(points, triangles)) return false;
   if (zScale != 1)
     for (AcGePoint3d& corner : triangles) corner.z *= zScale;

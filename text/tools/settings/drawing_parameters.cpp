@@ -18,12 +18,14 @@ constexpr const wchar_t* kMillimetres = L"毫米";
 constexpr const wchar_t* kMetres = L"米";
 constexpr double kDefaultHeight = 3.5;
 
+// FILEDIA is not among them: whether file prompts open choosers is the planner's (a script
+// answers them on the command line), not the drawing's.
 constexpr SystemVariableValue kVariables[] = {
-    {L"MEASUREMENT", 1}, {L"MBUTTONPAN", 1},    {L"AUTOSNAP", 7},    {L"APBOX", 0},
-    {L"ATTMODE", 1},     {L"EXPLMODE", 1},      {L"FILEDIA", 1},     {L"GRIPS", 1},
-    {L"HIGHLIGHT", 1},   {L"ISAVEBAK", 1},      {L"PICKADD", 1},     {L"PICKAUTO", 1},
-    {L"PICKFIRST", 1},   {L"PROXYNOTICE", 0},   {L"PROXYSHOW", 1},   {L"QTEXTMODE", 0},
-    {L"RASTERPREVIEW", 1}, {L"SORTENTS", 96},   {L"TEXTFILL", 1},    {L"UCSICON", 1},
+    {L"MEASUREMENT", 1}, {L"MBUTTONPAN", 1},  {L"AUTOSNAP", 7},     {L"APBOX", 0},
+    {L"ATTMODE", 1},     {L"EXPLMODE", 1},    {L"GRIPS", 1},        {L"HIGHLIGHT", 1},
+    {L"ISAVEBAK", 1},    {L"PICKADD", 1},     {L"PICKAUTO", 1},     {L"PICKFIRST", 1},
+    {L"PROXYNOTICE", 0}, {L"PROXYSHOW", 1},   {L"QTEXTMODE", 0},    {L"RASTERPREVIEW", 1},
+    {L"SORTENTS", 96},   {L"TEXTFILL", 1},    {L"UCSICON", 1},
 };
 
 bool isMillimetres(const CString& unit) { return unit.CompareNoCase(kMillimetres) == 0; }

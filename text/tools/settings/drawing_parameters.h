@@ -31,10 +31,10 @@ struct SystemVariableValue {
   const wchar_t* name;
   int value;
 };
-// The twenty integer variables, in the order they are set.
+// The integer variables the settings set, in their order; FILEDIA, the planner's, is not one.
 std::span<const SystemVariableValue> settingsVariables();
 
-// Stores normalized values: the three xrecords, TEXTSIZE, SNAPUNIT, MODEMACRO, the twenty
+// Stores normalized values: the three xrecords, TEXTSIZE, SNAPUNIT, MODEMACRO, the integer
 // variables and CodeType (where the product key exists). A failing step is passed over. False,
 // with nothing stored, when there is no working drawing.
 bool storeDrawingParameters(const DrawingParameters& values);

@@ -7,6 +7,7 @@
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/text_styles.h"
 #include "text/common/text_selection.h"
+#include "text/tools/texts/texts_commands.h"
 
 namespace text {
 namespace {
@@ -23,7 +24,7 @@ void changeText(AcDbText* text, int mode, double value, AcDbObjectId style) {
     case kChangeScale: text->setHeight(value * text->height()); break;
     case kChangeString: {
       CString answer;
-      if (M_GetStr(L"输入文字", M_GetEntTextStr(text), answer, 0))
+      if (M_GetStr(kNewText, M_GetEntTextStr(text), answer, 0))
         text->setTextString(answer.GetString());
       break;
     }
@@ -41,7 +42,7 @@ void changeMText(AcDbMText* mtext, int mode, double value, AcDbObjectId style) {
     case kChangeString: {
       const CString plain = M_GetEntMTextStr(mtext);
       CString answer;
-      if (M_GetStr(L"输入文字", plain, answer, 0) && answer != plain)
+      if (M_GetStr(kNewText, plain, answer, 0) && answer != plain)
         mtext->setContents(answer.GetString());
       break;
     }
@@ -62,7 +63,7 @@ void changeEntity(AcDbObjectId id, int mode, double value, AcDbObjectId style) {
 
 void ChangeTexts(int mode, double value, AcDbObjectId style) {
   AcDbObjectIdArray ids;
-  if (selectTexts(L"\n选择需修改的文字:", TextKinds::kTextsAndMTexts, ids) != RTNORM) return;
+  if (selectTexts(kSelectTextsToChange, TextKinds::kTextsAndMTexts, ids) != RTNORM) return;
   for (AcDbObjectId id : ids) {
     ads_name name{};
     const bool highlight = mode == kChangeString && acdbGetAdsName(name, id) == Acad::eOk;

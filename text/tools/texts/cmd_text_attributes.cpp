@@ -20,10 +20,10 @@ struct RealChange {
   bool degrees;  // passed on in radians
 };
 
-constexpr RealChange kWidthFactor{L"\n输入宽度因子<1.0>:", 1.0, kChangeWidthFactor, false};
-constexpr RealChange kRotation{L"\n输入旋转角度<0.0>:", 0.0, kChangeRotation, true};
-constexpr RealChange kScale{L"\n输入缩放比例<0.5>:", 0.5, kChangeScale, false};
-constexpr RealChange kOblique{L"\n输入文字的倾角<0.0>:", 0.0, kChangeOblique, true};
+constexpr RealChange kWidthFactor{kNewWidthFactor, 1.0, kChangeWidthFactor, false};
+constexpr RealChange kRotation{kNewRotation, 0.0, kChangeRotation, true};
+constexpr RealChange kScale{kNewScale, 0.5, kChangeScale, false};
+constexpr RealChange kOblique{kNewOblique, 0.0, kChangeOblique, true};
 
 // Any answer but a number or Enter ends the command unchanged.
 void changeByReal(const RealChange& change) {
@@ -49,7 +49,7 @@ void txthgt() {
   AcDbDatabase* db = workingDatabase();
   if (!db) return;
   double height = db->textsize();
-  if (!M_GetDist(L"输入字体高度", db->textsize(), height, 0)) return;
+  if (!M_GetDist(kNewTextHeight, db->textsize(), height, 0)) return;
   ChangeTexts(kChangeHeight, height, AcDbObjectId());
 }
 

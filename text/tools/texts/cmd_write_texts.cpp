@@ -17,16 +17,16 @@ void WriteTexts(int perCharacter) {
   AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
   if (!db) return;
   double height = db->textsize(), widthFactor = 1, angle = 0;
-  if (!M_GetDist(L"字体高度", db->textsize(), height, 0)) return;
-  if (!M_GetReal(L"宽度因子", 1, widthFactor, 0)) return;
-  if (!M_GetReal(L"文字角度", 0, angle, 0) || widthFactor <= 0) return;
+  if (!M_GetDist(kWrittenHeight, db->textsize(), height, 0)) return;
+  if (!M_GetReal(kWrittenWidthFactor, 1, widthFactor, 0)) return;
+  if (!M_GetReal(kWrittenAngle, 0, angle, 0) || widthFactor <= 0) return;
   const CString layer = M_GetLayerText(L"TX-TXT", 1);
   const ads_point none = {0, 0, 0};
   for (;;) {
     ads_point start;
     CString string;
-    if (!M_GetPt(L"起    点", none, start, 1)) return;
-    if (!M_GetStr(L"输入文字", L"", string, 1)) return;
+    if (!M_GetPt(kWrittenStart, none, start, 1)) return;
+    if (!M_GetStr(kNewText, L"", string, 1)) return;
     AcGePoint3d position;
     M_ads_pt(start, position);
     const double radians = angle * kPi / 180;

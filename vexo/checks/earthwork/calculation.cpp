@@ -1,6 +1,8 @@
 #include "vexo/checks/earthwork/calculation.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "host/ed/statusbar.h"
 #include "host/ed/usrbrk.h"
@@ -34,6 +36,8 @@ constexpr DifferenceText kCornerTexts[] = {
     {L"%.2fD", kBelowLeft, -0.21, -0.15},
     {L"%.2fB", kBelowRight, -0.21, 0.2},
 };
+
+constexpr std::size_t kNamedSquares = 10;
 
 const TfNode& nodeAt(const TfRun& run, int column, int row) {
   return run.nodes[std::size_t(row) * run.grid.columns + column];
@@ -93,6 +97,41 @@ void writeSquare(const TfSquareResult& result, const AcGePoint2d& upperLeft, dou
   TfMakeCircle(TfLayer(EarthworkLayer::kNumber), centre, 0.13 * s);
 }
 
+bool onOuterRing(const TfGridInfo& g, int column, int row) {
+  return row == 0 || column == 0 || row == g.rows - 1 || column == g.columns - 1;
+}
+
+// Whether some of the square lies inside the red line: whether the square would be counted.
+bool holdsSite(const TfRun& run, int column, int row) {
+  const double s = run.grid.spacing;
+  const AcGePoint2d upperLeft(run.grid.origin.x + column * s, run.grid.origin.y - row * s);
+  return TfCalcSquareInRedLine(upperLeft, s, TfCorners{}, run.redLine).has_value();
+}
+
+// The squares of the site that the volume pass leaves out, told after it: those of the outer
+// ring, and those with a corner node lacking an elevation, by row and column from 1.
+void tellLeftOut(const TfRun& run, const std::vector<std::pair<int, int>>& unset) {
+  const TfGridInfo& g = run.grid;
+  int ring = 0;
+  for (int r = 0; r < g.rows; ++r)
+    for (int c = 0; c < g.columns; ++c)
+      if (onOuterRing(g, c, r) && holdsSite(run, c, r)) ++ring;
+  if (ring > 0)
+    acutPrintf(L"\n网格外圈有%d个方格在用地范围内，未计算：只计算外圈以内的方格，"
+               L"外圈是tfgrid在用地红线外留出的一圈。",
+               ring);
+  if (unset.empty()) return;
+  CString names;
+  for (std::size_t i = 0; i < unset.size() && i < kNamedSquares; ++i) {
+    CString name;
+    name.Format(L"%s第%d行第%d列", i ? L"、" : L"", unset[i].first + 1, unset[i].second + 1);
+    names += name;
+  }
+  if (unset.size() > kNamedSquares) names += L"等";
+  acutPrintf(L"\n有%d个方格在用地范围内，但角点缺少现状或设计标高，未计算：%s。",
+             int(unset.size()), names.GetString());
+}
+
 }  // namespace
 
 bool TfSquareIsValid(const TfRun& run, int column, int row) {
@@ -133,12 +172,16 @@ bool TfVolumePass(TfRun& run, const TfSquareCalculator& calculate) {
   const double s = g.spacing;
   TfMeter meter(L"计算土方量", int(std::min<long long>(1LL * g.columns * g.rows, 0x7fffffff)));
   int number = 1;
+  std::vector<std::pair<int, int>> unset;  // (row, column)
   for (int r = 1; r + 1 < g.rows; ++r)
     for (int c = 1; c + 1 < g.columns; ++c) {
       if (acedUsrBrk()) return number > 1;
       acedSetStatusBarProgressMeterPos(int(std::min<long long>(1LL * r * g.columns + c, 0x7fffffff)));
       M_RefreshDisplay();
-      if (!TfSquareIsValid(run, c, r)) continue;
+      if (!TfSquareIsValid(run, c, r)) {
+        if (holdsSite(run, c, r)) unset.emplace_back(r, c);
+        continue;
+      }
       const AcGePoint2d upperLeft(g.origin.x + c * s, g.origin.y - r * s);
       const TfCorners corners = TfSquareDifferences(run, c, r);
       const std::optional<TfSquareResult> result = calculate(r, c, upperLeft, corners);
@@ -146,6 +189,7 @@ bool TfVolumePass(TfRun& run, const TfSquareCalculator& calculate) {
       TfDrawZeroLines(TfLayer(EarthworkLayer::kNumber), corners, upperLeft, s);
       writeSquare(*result, upperLeft, s, number++);
     }
+  tellLeftOut(run, unset);
   return number > 1;
 }
 

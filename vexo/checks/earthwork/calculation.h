@@ -36,7 +36,8 @@ enum class TfPrepared { kReady, kEnded, kBroken };
 TfPrepared TfPrepareRun(TfRun& run);
 // The volume pass over the calculated squares (the outer ring of the grid never is): the zero
 // lines, the volume texts with their areas, the number and its circle of every counted square.
-// True when any square was counted.
+// The squares of the site left out are told after it: those of the outer ring, and those whose
+// corner nodes lack an elevation. True when any square was counted.
 bool TfVolumePass(TfRun& run, const TfSquareCalculator& calculate);
 
 // The regular and the fine run of tfcal; true when any square was counted.

@@ -2,7 +2,6 @@
 #include <cmath>
 #include <cwctype>
 
-#include "host/base/codepage.h"
 #include "host/base/file.h"
 #include "host/base/mapped_file.h"
 #include "host/db/text.h"
@@ -24,13 +23,15 @@
 #include "vexo/checks/earthwork/earthwork_memory.h"
 #include "vexo/checks/earthwork/earthwork_view.h"
 #include "vexo/checks/earthwork/elevation_csv.h"
+#include "vexo/checks/earthwork/elevation_csv_reader.h"
+#include "vexo/checks/earthwork/progress_meter.h"
 
 namespace vexo {
 namespace {
 
 constexpr const wchar_t* kCsvFilter = L"文本文件(*.csv)|*.csv|所有文件(*.*)|*.*||";
 constexpr const wchar_t* kCsvNames[2] = {L"现状标高.csv", L"设计标高.csv"};
-constexpr std::size_t kPollBytes = 4096;
+constexpr const wchar_t* kEmptyFileError = L"The file is empty";
 
 // What one question at a node or a point came to.
 enum class Answer { kValue, kAskAgain, kSkip, kEnd };
@@ -185,28 +186,31 @@ int TfImportCsv(int kind) {
   if (chooser.DoModal() != IDOK) return 0;
   const CString path = chooser.GetPathName();
   PxaMappedFile file;
-  if (!file.open(path.GetString())) {
-    if (file.errorText() != L"The file is empty")
-      M_ReportFailure(L"", M_FileReason(path, file.errorText().c_str()));
+  // An empty file maps to nothing; the reader tells that it gives no row.
+  if (!file.open(path.GetString()) && file.errorText() != kEmptyFileError) {
+    M_ReportFailure(L"", M_FileReason(path, file.errorText().c_str()));
     return 0;
   }
-  const std::string_view bytes = file.bytes();
-  acedSetStatusBarProgressMeter(L"正在处理", 0, static_cast<int>(std::min<std::size_t>(
-                                                    bytes.size(), 0x7fffffff)));
-  TfCsvFieldReader reader;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (i % kPollBytes == 0) {
-      if (acedUsrBrk()) break;
-      acedSetStatusBarProgressMeterPos(static_cast<int>(std::min<std::size_t>(i, 0x7fffffff)));
-    }
-    if (!reader.take(bytes[i])) continue;
-    std::wstring field;
-    if (!codePageToWide(CodePage::kGbk, reader.field(), field)) continue;
-    if (std::wcstod(field.c_str(), nullptr) == 0) continue;
-    TfMakeElevationText(field.c_str(), grid.origin.x + grid.spacing * reader.column(),
-                        grid.origin.y - grid.spacing * reader.row(), grid.spacing, kind);
+  // The whole file is checked before any text is made: a file that does not give every node
+  // changes nothing.
+  const TfCsvGrid read = TfReadElevationCsv(file.bytes(), grid.columns, grid.rows);
+  if (read.refused()) {
+    M_ReportFailure(L"", M_FileReason(path, CString(read.why.c_str()) + L"; nothing was read"));
+    return 0;
   }
-  acedRestoreStatusBar();
+  TfMeter meter(L"正在处理", grid.rows);
+  for (int r = 0; r < grid.rows; ++r) {
+    if (acedUsrBrk()) break;
+    acedSetStatusBarProgressMeterPos(r);
+    for (int c = 0; c < grid.columns; ++c) {
+      const std::string& field = read.fields[std::size_t(r) * grid.columns + c];
+      if (field.empty()) continue;
+      const CString text(field.c_str());  // an elevation field holds ASCII alone
+      if (std::wcstod(text.GetString(), nullptr) == 0) continue;
+      TfMakeElevationText(text, grid.origin.x + grid.spacing * c, grid.origin.y - grid.spacing * r,
+                          grid.spacing, kind);
+    }
+  }
   return 1;
 }
 

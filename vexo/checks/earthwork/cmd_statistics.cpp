@@ -71,13 +71,13 @@ bool TfRedLineArea(double& area) {
   return line && line->getArea(area) == Acad::eOk;
 }
 
-TfStripSums TfTabulate(const TfGridInfo& grid, bool byColumns) {
+TfShownValues TfTabulate(const TfGridInfo& grid, bool byColumns) {
   const CString& layer = TfLayer(EarthworkLayer::kStatistics);
   TfDrawTable(layer, grid, byColumns);
   TfWriteTableRow(layer, kHeader, grid, 0, 0, false, byColumns);
   TfWriteTableRow(layer, kUnits, grid, 0, kUnitsOffset, false, byColumns);
   const int strips = byColumns ? grid.columns : grid.rows;
-  TfStripSums totals;
+  TfShownValues totals{};
   {
     TfMeter meter(L"正在处理", strips > 0 ? strips - 1 : 0);
     for (int i = 0; i < strips; ++i) {
@@ -85,8 +85,9 @@ TfStripSums TfTabulate(const TfGridInfo& grid, bool byColumns) {
       if (acedUsrBrk()) break;
       TfStripSums sums;
       if (!stripSums(grid, i, byColumns, sums)) continue;
-      totals += sums;
-      TfWriteTableRow(layer, TfStripValues(sums), grid, i, 0, false, byColumns);
+      const TfShownValues shown = TfShown(sums);
+      for (std::size_t j = 0; j < totals.size(); ++j) totals[j] += shown[j];
+      TfWriteTableRow(layer, TfStripValues(shown), grid, i, 0, false, byColumns);
     }
   }
   const std::array<CString, 4> values = TfStripValues(totals);

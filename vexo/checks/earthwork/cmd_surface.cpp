@@ -83,6 +83,11 @@ void LeastSqu() {
   if (!fitPoints(grid, area, points)) return;
   if (points.length() <= 2) return;
   TfWriteDesignPlane(grid, points, change);
+  // The plane balances the heights at the fit points, not the volumes of the squares, which
+  // weigh the nodes unequally and split at the zero lines.
+  acutPrintf(L"\n设计平面按最小二乘法拟合%d个网格点的现状标高：各点设计与现状标高之差的和为零，"
+             L"但填方量与挖方量不一定相等。",
+             points.length());
 }
 
 void MakeTFMesh() {

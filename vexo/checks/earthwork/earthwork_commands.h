@@ -48,8 +48,8 @@ bool TfAutoElevations(int kind);
 // true when there are none.
 bool TfReportOutside(const AcGePoint3dArray& nodes, int kind);
 // The statistics table of the volume texts by rows or by columns, the totals stored in the
-// drawing; the grand totals.
-TfStripSums TfTabulate(const TfGridInfo& grid, bool byColumns);
+// drawing; the grand totals as shown.
+TfShownValues TfTabulate(const TfGridInfo& grid, bool byColumns);
 // The area of the one red line; false with "\n没有找到用地红线!" when there is none, silently when
 // there are several.
 bool TfRedLineArea(double& area);

@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "vexo/checks/earthwork/csv_field_reader.h"
 #include "vexo/checks/earthwork/elevations.h"
 
 class CFile;

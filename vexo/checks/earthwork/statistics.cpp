@@ -21,14 +21,6 @@ int stripCount(const TfGridInfo& grid, bool byColumns) {
 
 }  // namespace
 
-TfStripSums& TfStripSums::operator+=(const TfStripSums& other) {
-  fillVolume += other.fillVolume;
-  cutVolume += other.cutVolume;
-  fillArea += other.fillArea;
-  cutArea += other.cutArea;
-  return *this;
-}
-
 void TfAddVolumeText(TfStripSums& sums, const CString& text, const CString& area) {
   const double volume = TfLeadingNumber(text);
   (volume > 0 ? sums.fillVolume : sums.cutVolume) += volume;
@@ -36,12 +28,20 @@ void TfAddVolumeText(TfStripSums& sums, const CString& text, const CString& area
   (squareMetres > 0 ? sums.fillArea : sums.cutArea) += squareMetres;
 }
 
-std::array<CString, 4> TfStripValues(const TfStripSums& sums) {
-  std::array<CString, 4> values;
+TfShownValues TfShown(const TfStripSums& sums) {
+  TfShownValues shown;
   const double numbers[kTableValues] = {sums.fillVolume, sums.cutVolume, sums.fillArea,
                                         sums.cutArea};
-  for (int j = 0; j < kTableValues; ++j) values[j].Format(L"%.2f", std::fabs(numbers[j]));
-  return values;
+  for (int j = 0; j < kTableValues; ++j)
+    shown[j] = (std::llround(std::fabs(numbers[j]) * 1000) + 5) / 10;
+  return shown;
+}
+
+std::array<CString, 4> TfStripValues(const TfShownValues& values) {
+  std::array<CString, 4> texts;
+  for (int j = 0; j < kTableValues; ++j)
+    texts[j].Format(L"%lld.%02lld", values[j] / 100, values[j] % 100);
+  return texts;
 }
 
 std::array<AcGePoint2d, 4> TfStripRectangle(const TfGridInfo& grid, int strip, bool byColumns) {

@@ -13,14 +13,18 @@ namespace vexo {
 // Fill volume, cut volume, fill area, cut area of one strip (cut sums negative).
 struct TfStripSums {
   double fillVolume = 0, cutVolume = 0, fillArea = 0, cutArea = 0;
-  TfStripSums& operator+=(const TfStripSums& other);
 };
 
 // Adds a volume text: its leading number to the fill volume when above 0, else to the cut
 // volume; the number of its area data to the fill area when above 0, else to the cut area.
 void TfAddVolumeText(TfStripSums& sums, const CString& text, const CString& area);
-// The four table values of the sums, "%.2f" of their absolute values.
-std::array<CString, 4> TfStripValues(const TfStripSums& sums);
+// The four values of a strip as the table shows them, in hundredths: each sum's absolute value
+// rounded half up once (volumes are read to hundredths, areas to thousandths). The totals are
+// the sums of the values shown, so that the table adds up as a planner checks it.
+using TfShownValues = std::array<long long, 4>;
+TfShownValues TfShown(const TfStripSums& sums);
+// The four table texts: "%.2f" of the values shown.
+std::array<CString, 4> TfStripValues(const TfShownValues& values);
 
 // The strip's rectangle: grid row i across the grid, or grid column i down it (corners
 // upper-left, upper-right, lower-right, lower-left).

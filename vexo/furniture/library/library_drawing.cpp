@@ -92,9 +92,13 @@ LibraryDrawing::~LibraryDrawing() { db_.reset(); }
 bool LibraryDrawing::open(const CString& path) {
   if (db_) close();
   auto db = std::make_unique<AcDbDatabase>(false, true);
-  if (db->readDwgFile(path.GetString()) != Acad::eOk) return false;
+  if (db->readDwgFile(path.GetString()) != Acad::eOk) {
+    openError_ = path + L": " + CString(db->fileErrorMessage().c_str());
+    return false;
+  }
   db_ = std::move(db);
   path_ = path;
+  openError_.Empty();
   return true;
 }
 

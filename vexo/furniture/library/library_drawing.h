@@ -22,8 +22,11 @@ class LibraryDrawing {
   LibraryDrawing(const LibraryDrawing&) = delete;
   LibraryDrawing& operator=(const LibraryDrawing&) = delete;
 
-  // Closes the open drawing and reads the file; false (nothing open then) when it does not read.
+  // Closes the open drawing and reads the file; false (nothing open then) when it does not read,
+  // and why in openError().
   bool open(const CString& path);
+  // Why the last open failed ("FILE: why"); empty after one that succeeded.
+  const CString& openError() const { return openError_; }
   // Deletes the side database, then pauses 100 ms so the file is free for what follows.
   void close();
   bool isOpen() const { return db_ != nullptr; }
@@ -36,6 +39,7 @@ class LibraryDrawing {
  private:
   std::unique_ptr<AcDbDatabase> db_;
   CString path_;
+  CString openError_;
 };
 
 // One block of a library: its definition's name, description and preview icon (empty for none).

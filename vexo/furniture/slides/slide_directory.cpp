@@ -1,26 +1,48 @@
 #include "vexo/furniture/slides/slide_directory.h"
 
-#include <algorithm>
+#include <span>
 
 #include "host/gi/slide_library.h"
+#include "host/gi/slide_records.h"
 
 namespace vexo {
+namespace {
 
-std::vector<SlideEntry> ReadSlideDirectory(std::string_view library, const CString& source,
-                                           int nameLimit) {
-  std::vector<SlideEntry> entries;
-  for (const AcGiSlideLibraryEntry& read : acgiReadSlideDirectory(library)) {
-    // A slide runs no further than the library, whatever the next entry says.
-    const std::size_t end = std::min<std::size_t>(read.end, library.size());
-    if (read.offset >= library.size() || end <= read.offset) continue;
-    SlideEntry entry;
-    entry.name = CString(read.name.c_str()).Left(nameLimit);
-    entry.source = source;
-    entry.offset = static_cast<std::int32_t>(read.offset);
-    entry.length = static_cast<std::int32_t>(end - read.offset);
-    entries.push_back(entry);
+// Why the entry's slide is not whole; empty when it is.
+CString slideProblem(std::string_view library, const AcGiSlideLibraryEntry& entry) {
+  CString why;
+  if (!entry.inside(library.size())) {
+    why.Format(L"slide \"%s\" lies outside the file", entry.name.c_str());
+    return why;
   }
-  return entries;
+  const auto* first = reinterpret_cast<const std::uint8_t*>(library.data()) + entry.offset;
+  const AcGiSlideRead read = acgiCheckSlide(std::span(first, entry.end - entry.offset));
+  if (read != AcGiSlideRead::kRead)
+    why.Format(L"slide \"%s\": %s", entry.name.c_str(), acgiSlideReadReason(read));
+  return why;
+}
+
+}  // namespace
+
+bool ReadSlideDirectory(std::string_view library, const CString& source,
+                        std::vector<SlideEntry>& entries, CString& why, int nameLimit) {
+  const std::vector<AcGiSlideLibraryEntry> read = acgiReadSlideDirectory(library);
+  // The zero entry that ends the directory lies within the file.
+  if (kAcGiSlideLibraryHeaderSize + kAcGiSlideDirectoryEntrySize * (read.size() + 1) >
+      library.size()) {
+    why = L"the directory is cut short";
+    return false;
+  }
+  std::vector<SlideEntry> whole;
+  for (const AcGiSlideLibraryEntry& entry : read) {
+    why = slideProblem(library, entry);
+    if (!why.IsEmpty()) return false;
+    whole.push_back({CString(entry.name.c_str()).Left(nameLimit), source,
+                     static_cast<std::int32_t>(entry.offset),
+                     static_cast<std::int32_t>(entry.end - entry.offset)});
+  }
+  entries.insert(entries.end(), whole.begin(), whole.end());
+  return true;
 }
 
 }  // namespace vexo

@@ -21,8 +21,11 @@ struct SlideEntry {
 };
 
 // The library's slides in directory order, names cut to `nameLimit` characters, each with the
-// library's path as its source; entries whose bytes lie outside the library are left out.
-std::vector<SlideEntry> ReadSlideDirectory(std::string_view library, const CString& source,
-                                           int nameLimit = kSlideNameLimit);
+// library's path as its source, appended to `entries`. Only a whole library is read: a directory
+// without its zero entry, an entry whose bytes lie outside the library or a slide that is not a
+// whole one adds nothing; false then, with why (the slide named).
+bool ReadSlideDirectory(std::string_view library, const CString& source,
+                        std::vector<SlideEntry>& entries, CString& why,
+                        int nameLimit = kSlideNameLimit);
 
 }  // namespace vexo

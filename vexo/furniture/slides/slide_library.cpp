@@ -8,6 +8,8 @@
 #include "host/base/mapped_file.h"
 #include "host/base/mapped_writer.h"
 #include "host/gi/slide_library.h"
+#include "host/gi/slide_records.h"
+#include "plandb/helpers/failures.h"
 #include "plandb/helpers/utilities.h"
 
 namespace vexo {
@@ -35,11 +37,28 @@ int ReadSlideBytes(std::span<char> destination, const CString& source, std::int3
   return file.Read(destination.data(), UINT(length)) == UINT(length) ? 1 : 0;
 }
 
-int LoadSlideLibrary(const CString& path, std::vector<SlideEntry>& entries, int nameLimit) {
+bool LoadSlideLibrary(const CString& path, std::vector<SlideEntry>& entries, CString& why,
+                      int nameLimit) {
   PxaMappedFile file(path);
-  const std::vector<SlideEntry> read = ReadSlideDirectory(file.bytes(), path, nameLimit);
-  entries.insert(entries.end(), read.begin(), read.end());
-  return static_cast<int>(read.size());
+  if (!file.isOpen()) {
+    why = M_FileReason(path, file.errorText().c_str());
+    return false;
+  }
+  if (ReadSlideDirectory(file.bytes(), path, entries, why, nameLimit)) return true;
+  why = M_FileReason(path, why);
+  return false;
+}
+
+CString SlideFileProblem(const CString& path, CString& message) {
+  message = L"无效的幻灯片文件!";
+  PxaMappedFile file(path);
+  if (!file.isOpen()) return M_FileReason(path, file.errorText().c_str());
+  const std::string_view bytes = file.bytes();
+  const AcGiSlideRead read = acgiCheckSlide(
+      std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+  if (read == AcGiSlideRead::kRead) return {};
+  if (read == AcGiSlideRead::kWrongLevel) message = L"幻灯片文件版本号不对!";
+  return M_FileReason(path, acgiSlideReadReason(read));
 }
 
 std::string SlideNameBytes(const CString& name) {

@@ -19,11 +19,15 @@ namespace vexo {
 int ReadSlideBytes(std::span<char> destination, const CString& source, std::int32_t offset,
                    std::int32_t length);
 
-// Appends a record per directory entry of the library, names cut to `nameLimit` characters, and
-// answers how many; entries whose bytes lie outside the file are left out. A library that cannot
-// be read adds none.
-int LoadSlideLibrary(const CString& path, std::vector<SlideEntry>& entries,
-                     int nameLimit = kSlideNameLimit);
+// Appends a record per directory entry of the library, names cut to `nameLimit` characters. A
+// library that cannot be read or is not whole (ReadSlideDirectory) adds none: false, with the
+// reason ("FILE: why") in `why`.
+bool LoadSlideLibrary(const CString& path, std::vector<SlideEntry>& entries, CString& why,
+                      int nameLimit = kSlideNameLimit);
+
+// Why the slide file is not a whole slide ("FILE: why", with the message it is refused with in
+// `message`); empty when it is one.
+CString SlideFileProblem(const CString& path, CString& message);
 
 // The name's code-page form as its directory field holds it: cut at a character boundary to at
 // most 31 bytes.

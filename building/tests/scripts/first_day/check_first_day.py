@@ -81,6 +81,17 @@ def check_index_table(day):
     table = text_rows(document.tables[0])
     check(len(table) == 34 and len(table[0]) == 5,
           f"tjarea.docx: a table of {len(table)} x {len(table[0])}, not 34 x 5")
+    value = {row[0].strip(): row[2] for row in table}
+    households = float(value.get("居住户(套)数", "0"))
+    if not check(households == 48, f"tjarea.docx: {households} households, not the residence's 48"):
+        return
+    check(value.get("停车率") == "125.00", f"tjarea.docx: 停车率 {value.get('停车率')} % for 60 "
+                                          "spaces and 48 households, not 125.00 %")
+    check(value.get("地面停车位") == "40", f"tjarea.docx: {value.get('地面停车位')} spaces on the "
+                                         "ground, not the 40 entered")
+    for rate, spaces in [("停车率", "停车位"), ("地面停车率", "地面停车位")]:
+        wanted = f"{float(value.get(spaces, '0')) * 100 / households:.2f}"
+        check(value.get(rate) == wanted, f"tjarea.docx: {rate} {value.get(rate)} %, not {wanted} %")
 
 
 def check_output(work):

@@ -9,7 +9,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../../../tools/first_day.sh"
 first_day_prepare "$@"
 run() { first_day_cadhost -l plandb -l building -s "$here/$1" >"$work/$2" 2>&1; }
-first_day_must_run "$work/output.txt" -l plandb -l building -s "$here/first_day.scr"
+first_day_must_run "$work/output.txt" -l plandb -l building -l property -s "$here/first_day.scr"
 printf 'old\n' >kept.docx
 chmod 444 kept.docx
 if run read_only.scr read_only.txt; then

@@ -61,9 +61,10 @@ TEST_F(PostgisLayerClasses, ATextOfTwentyAndRealsWithTheirPrecisionAndAnUnknownW
              mappedFieldRow(L"AREA", L"双精度型", 0, 3),
              mappedFieldRow(L"RATIO", L"单精度型", 0, 4)});
   const CString road = table(L"classes_road");
+  CString error;
   std::unique_ptr<GisFeatureClass> created;
   CapturedOutput printed;
-  ASSERT_EQ(CreateLayerFeatureClass(*workspace, fields, road, L"线", created), 1);
+  ASSERT_EQ(CreateLayerFeatureClass(*workspace, fields, road, L"线", created, error), 1);
   EXPECT_EQ(printed.text(), L"");
   created.reset();
   auto reopened = workspace->OpenFeatureClass(road);
@@ -93,8 +94,9 @@ TEST_F(PostgisLayerClasses, TheKindDecidesTheGeometryAndTheImageKindGetsNoFeatur
            {L"classes_photo", L"图像", 0, nullptr},
        }) {
     const CString name = table(c.layer);
+    CString error;
     std::unique_ptr<GisFeatureClass> created;
-    EXPECT_EQ(CreateLayerFeatureClass(*workspace, fields, name, c.kind, created), c.result)
+    EXPECT_EQ(CreateLayerFeatureClass(*workspace, fields, name, c.kind, created, error), c.result)
         << wideToUtf8(c.layer);
     created.reset();
     EXPECT_EQ(bool(workspace->OpenFeatureClass(name)), c.result == 1) << wideToUtf8(c.layer);
@@ -108,9 +110,10 @@ TEST_F(PostgisLayerClasses, TheKindDecidesTheGeometryAndTheImageKindGetsNoFeatur
 TEST_F(PostgisLayerClasses, AnEqualGisNameIsPrintedAndNothingIsCreated) {
   mapFields({mappedFieldRow(L"CODE", L"文本", 10, 1), mappedFieldRow(L"CODE", L"文本", 10, 2)});
   const CString name = table(L"classes_twice");
+  CString error;
   std::unique_ptr<GisFeatureClass> created;
   CapturedOutput printed;
-  EXPECT_EQ(CreateLayerFeatureClass(*workspace, fields, name, L"线", created), 0);
+  EXPECT_EQ(CreateLayerFeatureClass(*workspace, fields, name, L"线", created, error), 0);
   const std::wstring text = printed.text();
   EXPECT_EQ(text.rfind(L"\n[\"" + std::wstring(name.GetString()) + L"\"->\"", 0), 0u)
       << wideToUtf8(text);

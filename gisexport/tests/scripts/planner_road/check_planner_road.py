@@ -47,30 +47,30 @@ for layer_id, name, kind in mappings.execute("SELECT ID, gislayernm, gislaytype 
     if "FID Column = OBJECTID" not in section:
         fail("tables.txt", f"{name} has no OBJECTID")
 
-# The editor's two mappings stand after the shipped ten, the copy deleted again.
+# The editor's two mappings stand after the shipped eleven, the copy deleted again.
 added = list(mappings.execute(
     "SELECT ID, cadlayernm, cadseltype, cadouttype, gislayernm, gislaytype, sortnum FROM layer "
-    "WHERE ID > 10 ORDER BY ID"))
-if added != [(11, "TX-DM", "文字", "TEXT", "ROAD_NAMES", "注记", 0),
-             (12, "DX-DGX", "所有线条", "ALLLINE", "CONTOURS", "线", 0)]:
+    "WHERE ID > 11 ORDER BY ID"))
+if added != [(12, "TX-DM", "文字", "TEXT", "ROAD_NAMES", "注记", 0),
+             (13, "DX-DGX", "所有线条", "ALLLINE", "CONTOURS", "线", 0)]:
     fail("gisdata.mdb", f"the editor's layer mappings are {added}")
 fields = [row for row in mappings.execute(
-    "SELECT layerId, cadname, gisname, gistype FROM field WHERE layerId > 10 ORDER BY ID")]
-expected_fields = [(11, "文字.内容", "TXTCONTENT", "文本"), (11, "文字.高度", "TXTHEIGHT", "单精度型"),
-                   (11, "文字.旋转", "TXTANG", "单精度型"), (11, "文字.样式", "TXTSTYLE", "文本"),
-                   (11, "基本.颜色", "COLOR", "长整型"), (12, "基本.颜色", "COLOR", "长整型"),
-                   (12, "基本.线型", "LINETYPE", "文本"), (12, "基本.线宽", "LINEWIDTH", "单精度型")]
+    "SELECT layerId, cadname, gisname, gistype FROM field WHERE layerId > 11 ORDER BY ID")]
+expected_fields = [(12, "文字.内容", "TXTCONTENT", "文本"), (12, "文字.高度", "TXTHEIGHT", "单精度型"),
+                   (12, "文字.旋转", "TXTANG", "单精度型"), (12, "文字.样式", "TXTSTYLE", "文本"),
+                   (12, "基本.颜色", "COLOR", "长整型"), (13, "基本.颜色", "COLOR", "长整型"),
+                   (13, "基本.线型", "LINETYPE", "文本"), (13, "基本.线宽", "LINEWIDTH", "单精度型")]
 if fields != expected_fields:
     fail("gisdata.mdb", f"the editor's field mappings are {fields}")
 
 # The sample's roads, red lines, parcel and building outlines, land-use codes, note, road name
 # and contour: written with their values. The planning buildings' and the pipes' layers hold
-# nothing.
-if "输出完成，共计8(12)个图层输出成功!" not in output:
-    fail("output.txt", "does not show the summary of 8 exported rows of 12 ticked")
+# nothing, nor does the sample hold a land parcel.
+if "输出完成，共计8(13)个图层输出成功!" not in output:
+    fail("output.txt", "does not show the summary of 8 exported rows of 13 ticked")
 # The dialog's message box as "show" prints it, double quotes doubled.
 for message in ['图层"DL-ZX"输出成功!', '图层"HX-DKX"输出成功!', '图层"XG-XZB"输出成功!',
-                '图层"GX-GSX"无实体!']:
+                '图层"GX-GSX"无实体!', '图层"YD-*"无实体!']:
     if message.replace('"', '""') not in output:
         fail("output.txt", f"does not show {message}")
 

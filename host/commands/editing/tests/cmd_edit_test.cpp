@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "host/db/circularcurve.h"
+#include "host/db/dictionary.h"
+#include "host/db/group.h"
 #include "host/db/line.h"
 #include "host/db/polyline.h"
 #include "host/db/polyline2d.h"
@@ -176,6 +178,70 @@ TEST_F(CurveEdits, ThePiecesOfABrokenOrTrimmedCurveKeepItsExtendedData) {
     ++pieces;
   }
   EXPECT_EQ(pieces, 3);
+}
+
+// The part of a curve that TRIM or BREAK keeps is the curve itself, its handle kept, so that what
+// refers to it (a group, its extension dictionary, its extended data) still does; a further piece
+// is a new curve. A circle that is cut becomes an arc, a new entity.
+TEST_F(CurveEdits, TheCurveATrimOrBreakKeepsIsTheSameEntity) {
+  struct Case {
+    const char* name;
+    const wchar_t* command;
+    std::vector<std::wstring> answers;  // "#edge" stands for the cutting edge's handle
+    AcGePoint2d start, end;             // of the curve kept
+    int lines;                          // lines then, the edge's included
+  };
+  const Case cases[] = {
+      {"trim the end", L"TRIM", {L"#edge", L"", at(9, 0), L""}, {0, 0}, {8, 0}, 2},
+      {"trim the start", L"TRIM", {L"#edge", L"", at(7, 0), L""}, {8, 0}, {10, 0}, 2},
+      {"break the middle", L"BREAK", {at(2, 0), at(5, 0)}, {0, 0}, {2, 0}, 3},
+  };
+  for (const Case& c : cases) {
+    auto* made = new AcDbLine({x0, y0, 0}, {x0 + 10, y0, 0});
+    resbuf* tag = acutBuildList(1001, L"SIDE", 1000, L"a-1", 0);
+    made->setXData(tag);
+    acutRelRb(tag);
+    const AcDbObjectId line = add(made);
+    const AcDbObjectId edge = add(new AcDbLine({x0 + 8, y0 - 2, 0}, {x0 + 8, y0 + 2, 0}));
+    const std::wstring handle = handleOf(line);
+    AcDbObjectId group, extension;
+    {
+      Opened<AcDbEntity> entity(line, AcDb::kForWrite);
+      ASSERT_EQ(entity->createExtensionDictionary(), Acad::eOk);
+      extension = entity->extensionDictionary();
+    }
+    {
+      AcDbDictionary* groups = nullptr;
+      ASSERT_EQ(acdbGetGroupDictionary(db.get(), groups, AcDb::kForWrite), Acad::eOk);
+      Opened<AcDbDictionary> guard(groups);
+      auto* kept = new AcDbGroup(L"kept", true);
+      kept->append(line);
+      ASSERT_EQ(groups->setAt(L"*", kept, group), Acad::eOk);
+      kept->close();
+    }
+    std::vector<std::wstring> answers = c.answers;
+    for (std::wstring& answer : answers)
+      if (answer == L"#edge") answer = handleOf(edge);
+    run(c.command, answers);
+    ASSERT_FALSE(line.isErased()) << c.name;
+    EXPECT_EQ(handleOf(line), handle) << c.name;
+    expectLine(line, c.start, c.end, c.name);
+    EXPECT_EQ(all(L"LINE").length(), c.lines) << c.name;
+    Opened<AcDbEntity> kept(line, AcDb::kForRead);
+    EXPECT_EQ(kept->extensionDictionary(), extension) << c.name;
+    ResbufChain xdata(kept->xData(L"SIDE"));
+    EXPECT_TRUE(xdata && xdata->rbnext) << c.name;
+    EXPECT_TRUE(Opened<AcDbGroup>(group, AcDb::kForRead)->has(line)) << c.name;
+    kept.close();
+    run(L"U", {});  // the edit undone gives the curve its shape back
+    expectLine(line, {0, 0}, {10, 0}, c.name);
+    EXPECT_EQ(all(L"LINE").length(), 2) << c.name;
+    eraseAll();
+  }
+  const AcDbObjectId circle = add(new AcDbCircle({x0, y0, 0}, {0, 0, 1}, 1));
+  run(L"BREAK", {at(1, 0), at(0, 1)});
+  EXPECT_TRUE(circle.isErased());
+  EXPECT_EQ(all(L"ARC").length(), 1);
 }
 
 // A cut at the first vertex of a closed polyline opens it there; the piece kept may run over it.
@@ -364,7 +430,7 @@ TEST_F(CurveEdits, CommandsFromCodeTakeAnEntityWithItsPickPoint) {
             RTNORM);
   AcDbObjectIdArray lines = all(L"LINE");
   ASSERT_EQ(lines.length(), 2);
-  expectLine(lines[1], {0, 0}, {8, 0}, "trimmed");
+  expectLine(line, {0, 0}, {8, 0}, "trimmed");
   eraseAll();
   // FILLET and BREAK take the piece at the point given with each entity.
   struct Case {

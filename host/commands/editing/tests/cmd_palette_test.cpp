@@ -1,8 +1,12 @@
 // -PROPERTIES and PROPERTIES without a window: the selection's rows listed, then properties set
 // one at a time by name or category/name, each change one undo step, until Enter.
+#include <cmath>
 #include <gtest/gtest.h>
+#include <utility>
 
+#include "host/base/codepage.h"
 #include "host/db/undo_history.h"
+#include "host/ed/cmdline.h"
 #include "host/ed/pickfirst.h"
 #include "host/ed/tests/run_command.h"
 #include "host/ed/tests/ssget_fixture.h"
@@ -11,15 +15,16 @@
 
 namespace {
 
-enum Fake { kNumber, kCodeOfUse, kCodeOfPlan, kSwitch, kTotal, kColour };
+enum Fake { kNumber, kCodeOfUse, kCodeOfPlan, kSwitch, kTotal, kColour, kShare };
 
 const std::vector<FakeDescription> kFakeDescriptions = {
-    {L"基本", L"容 积 率", VT_R8},
+    {L"基本", L"容 积 率", VT_R8, FakeKind::plain, false, {}, std::pair{0.0, HUGE_VAL}},
     {L"基本", L"用地代码", VT_BSTR, FakeKind::enumerated, false, {L"", L"R1", L"R2"}},
     {L"规划", L"用地代码", VT_BSTR, FakeKind::enumerated, false, {L"A", L"B"}},
     {L"显示", L"显示编号", VT_BOOL},
     {L"统计", L"总面积", VT_R8, FakeKind::plain, true},
     {L"显示", L"填充颜色", VT_BSTR, FakeKind::dialog},
+    {L"基本", L"绿 地 率", VT_R8, FakeKind::plain, false, {}, std::pair{0.0, 100.0}},
 };
 
 int gDialogRuns = 0;
@@ -83,6 +88,45 @@ TEST_F(DashProperties, RefusalsAreToldAndTheQuestionAskedAgain) {
   EXPECT_SAYS(out, L"No property 无此项.");
   EXPECT_TRUE((*fakes)[kNumber].written.empty());
   EXPECT_TRUE((*fakes)[kCodeOfPlan].written.empty());
+}
+
+// A number outside what the property takes is refused with the range, and nothing is written; a
+// name is found with or without the blanks that pad its caption.
+TEST_F(DashProperties, NumbersOutsideTheRangeAreRefusedWithIt) {
+  struct Case {
+    const wchar_t* name;
+    const wchar_t* typed;
+    Fake property;
+    const wchar_t* told;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {L"容积率", L"-3", kNumber, L"容 积 率 takes a number of at least 0."},
+           {L"绿地率", L"150", kShare, L"绿 地 率 takes a number from 0 to 100."},
+           {L"基本/绿地率", L"-0.5", kShare, L"绿 地 率 takes a number from 0 to 100."},
+           {L"容积率", L"abc", kNumber, L"\"abc\" is not a number."},
+       }) {
+    SCOPED_TRACE(wideToUtf8(c.typed));
+    pxaSetPickfirst({});
+    const std::wstring out =
+        runWithAnswers(L"-PROPERTIES", {L"w -1,-1 11,1", L"", c.name, c.typed, L""});
+    EXPECT_SAYS(out, c.told);
+    EXPECT_TRUE((*fakes)[c.property].written.empty());
+  }
+  pxaSetPickfirst({});
+  const std::wstring out = runWithAnswers(
+      L"-PROPERTIES", {L"w -1,-1 11,1", L"", L"容积率", L"0", L"绿 地 率", L"100", L""});
+  EXPECT_SAYS(out, L"\n容 积 率 = 0.0000");
+  EXPECT_SAYS(out, L"\n绿 地 率 = 100.0000");
+}
+
+// Escape at the command prompt lets go of the entities -PROPERTIES left picked; Enter does not.
+TEST_F(DashProperties, EscapeAtTheCommandPromptClearsThePick) {
+  runWithAnswers(L"-PROPERTIES", {L"w -1,-1 11,1", L"", L""});
+  EXPECT_EQ(pxaPickfirstIds(), (std::vector<AcDbObjectId>{a}));
+  EXPECT_TRUE(pxaRunCommandLine(L""));
+  EXPECT_EQ(pxaPickfirstIds(), (std::vector<AcDbObjectId>{a}));
+  EXPECT_TRUE(pxaRunCommandLine(L"\x1b"));
+  EXPECT_TRUE(pxaPickfirstIds().empty());
 }
 
 TEST_F(DashProperties, ThePickfirstSelectionIsTakenWithoutAsking) {

@@ -1,5 +1,5 @@
 // Checks that every command table of the host or of a module is sound: names unique, handlers
-// set, and each command run at least once by a test or a script.
+// set, each command run at least once by a test or a script, and the prompts a row names asked.
 #pragma once
 
 #include <filesystem>
@@ -13,8 +13,12 @@
 #include <vector>
 
 #include "host/base/codepage.h"
+#include "host/db/database.h"
+#include "host/db/hostappservices.h"
 #include "host/ed/command_tables.h"
+#include "host/ed/input.h"
 #include "host/rx/nocase.h"
+#include "host/rx/print.h"
 
 namespace commandchecks {
 
@@ -49,7 +53,31 @@ inline bool runsCommand(const std::string& text, const std::wstring& name) {
   return std::regex_search(text, scriptLine) || std::regex_search(text, inString);
 }
 
-// Walks the tables: names unique without regard to case, handlers set, every command run.
+// Runs each command whose row names its prompts on a new drawing, its first question cancelled,
+// twice at most (a command that toggles asks on its second run): what it printed holds one of the
+// prompts its row names, so that HELP tells what the handler asks.
+inline void expectNamedPromptsAreAsked(const PxaCommandRow& row) {
+  if (row.prompts.empty()) return;
+  AcDbDatabase drawing;
+  AcDbDatabase* const working = acdbHostApplicationServices()->workingDatabase();
+  acdbHostApplicationServices()->setWorkingDatabase(&drawing);
+  CapturedOutput out;
+  bool asked = false;
+  for (int run = 0; run < 2 && !asked; ++run) {
+    {
+      ScriptedAnswers answers{L"*cancel*"};
+      row.handler();
+    }
+    for (const wchar_t* prompt : row.prompts)
+      asked = asked || out.text().find(prompt) != std::wstring::npos;
+  }
+  acdbHostApplicationServices()->setWorkingDatabase(working);
+  EXPECT_TRUE(asked) << wideToUtf8(row.name)
+                     << " asked none of its row's prompts: " << wideToUtf8(out.text());
+}
+
+// Walks the tables: names unique without regard to case, handlers set, every command run, the
+// prompts a row names asked.
 inline void expectSoundTables(std::span<const PxaCommandTable> tables,
                               const std::vector<std::string>& testFolders) {
   const std::string text = testsAndScripts(testFolders);
@@ -62,6 +90,7 @@ inline void expectSoundTables(std::span<const PxaCommandTable> tables,
       EXPECT_NE(row.handler, nullptr) << wideToUtf8(name) << " has no handler";
       EXPECT_TRUE(runsCommand(text, name)) << wideToUtf8(name) << " of " << wideToUtf8(table.group)
                                            << " is run by no test and no script";
+      if (row.handler) expectNamedPromptsAreAsked(row);
     }
   }
 }

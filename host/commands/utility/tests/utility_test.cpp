@@ -21,9 +21,13 @@ namespace {
 
 void moduleHandler() {}
 
+// The prompts MakeParcel asks, as its handler would take them.
+constexpr const wchar_t* kMakeParcelPrompts[] = {L"\n选择边界:",
+                                                 L"选择用地代号[旧转新(0)/不变(1)]"};
+
 // A module's group as a test adds it: two rows with help texts and one without.
 constexpr PxaCommandRow kModuleRows[] = {
-    {L"MakeParcel", &moduleHandler, ACRX_CMD_MODAL, L"Draws a parcel."},
+    {L"MakeParcel", &moduleHandler, ACRX_CMD_MODAL, L"Draws a parcel.", kMakeParcelPrompts},
     {L"lp", &moduleHandler, ACRX_CMD_MODAL, L"Lists parcels."},
     {L"Bare", &moduleHandler, ACRX_CMD_MODAL},
 };
@@ -80,7 +84,9 @@ TEST(Help, TellsWhatAModuleCommandDoes) {
     const wchar_t* told;
   };
   for (const Case& c : std::initializer_list<Case>{
-           {L"makeparcel", L"\nMakeParcel: Draws a parcel."},
+           {L"makeparcel",
+            L"\nMakeParcel: Draws a parcel.\n  It asks: 选择边界:\n"
+            L"           选择用地代号[旧转新(0)/不变(1)]"},
            {L"LP", L"\nlp: Lists parcels."},
            {L"bare",
             L"\nBARE: a command of the module group PARCEL_CMD; it asks its own questions when "

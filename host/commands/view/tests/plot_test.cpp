@@ -213,19 +213,31 @@ TEST_F(Plot, EscapeWhileItPlotsStopsItAndLeavesTheFileAsItWas) {
             2);
 }
 
-TEST_F(Plot, TrueScalesFollowTheDrawingUnitsAndSayWhenThePlotDoesNotFit) {
+// A plot that would cut its area is refused, naming the sizes and the file it leaves unwritten.
+TEST_F(Plot, TrueScalesFollowTheDrawingUnitsAndAPlotThatDoesNotFitIsRefused) {
   // A metre drawing: at 1:1000 a metre is a millimetre, so the 100 x 50 window needs 100 x 50 mm.
   db_.setInsunits(6);
   EXPECT_EQ(plot(L"@/m.svg\nWindow\n0,0\n100,50\nA4\n1:1000\n\n").errors, 0);
   EXPECT_EQ(out_.text().find(L"does not fit"), std::wstring::npos) << out_.text();
-  // In millimetres the same scale shrinks it a thousand times; 1:1 makes it too big for A4.
+  EXPECT_NE(contentsOf("m.svg").find("<svg"), std::string::npos);
+  // In millimetres 1:1 makes the window, and the extents at 4:1, too big for A4.
   db_.setInsunits(4);
-  EXPECT_EQ(plot(L"@/mm.svg\nWindow\n0,0\n1000,500\nA4\n1:1\n\n").errors, 0);
-  EXPECT_NE(out_.text().find(
-                L"The plot area does not fit the paper at this scale: it needs 1000 x 500 mm, "
-                L"the paper is 297 x 210."),
-            std::wstring::npos)
-      << out_.text();
+  struct Case {
+    const char* file;
+    std::wstring answers, told;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {"mm.svg", L"@/mm.svg\nWindow\n0,0\n1000,500\nA4\n1:1\n\n",
+            L"The plot area does not fit the paper at this scale: it needs 1000 x 500 mm, the paper "
+            L"is 297 x 210; "},
+           {"extents.pdf", L"@/extents.pdf\nExtents\nA4\n4:1\n\n",
+            L"The plot area does not fit the paper at this scale: it needs "}}) {
+    SCOPED_TRACE(c.file);
+    EXPECT_EQ(plot(c.answers).errors, 1);
+    EXPECT_NE(out_.text().find(c.told), std::wstring::npos) << out_.text();
+    EXPECT_NE(out_.text().find(L" was not written."), std::wstring::npos) << out_.text();
+    EXPECT_FALSE(std::filesystem::exists(folder_ / c.file));
+  }
 }
 
 TEST_F(Plot, EpsMonochromeAndNothingToPlot) {

@@ -21,8 +21,9 @@ class SampleBar : public CControlBar {
     createBar(acedGetAcadFrame(), L"Sample", WS_CHILD | WS_VISIBLE, 1);
     CMenu tools;
     tools.CreatePopupMenu();
-    tools.AppendMenuItem(MF_STRING, 11, L"图层设置&A...", L"设置图层", L"LAYDLG", nullptr);
+    tools.AppendMenuItem(MF_STRING, 11, L"图层设置&A...", L"设置图层", L"LAYER", nullptr);
     tools.AppendMenuItem(MF_GRAYED, 12, L"关　　于&B\tF1", L"", L"ABOUT", nullptr);
+    tools.AppendMenuItem(MF_STRING, 13, L"两点校正&C", L"两点校正", L"ADJIMG", nullptr);
     menu_.CreatePopupMenu();
     menu_.AppendMenu(MF_POPUP, &tools, L"工具&T");
     for (int i = 0; i < 2; ++i) {
@@ -55,14 +56,33 @@ TEST(WindowCommands, MenuPickFindsAnItemByItsCaptionsAndSaysItsPrompt) {
   CapturedOutput out;
   EXPECT_TRUE(run({L"Sample", L"工具/图层设置"}, L"MENUPICK"));
   EXPECT_EQ(bar.chosen, std::vector<UINT>{11});
-  EXPECT_NE(out.text().find(L"\nstatus: 设置图层: LAYDLG"), std::wstring::npos);
+  EXPECT_NE(out.text().find(L"\nstatus: 设置图层: LAYER"), std::wstring::npos);
   EXPECT_EQ(acedGetAcadFrame()->statusText(), L"");  // restored
-  run({L"Sample", L"工具/关　　于"}, L"MENUPICK");   // greyed: nothing
-  run({L"Sample", L"工具/没有"}, L"MENUPICK");
-  run({L"Other", L"工具"}, L"MENUPICK");
+  EXPECT_FALSE(run({L"Sample", L"工具/没有"}, L"MENUPICK"));
+  EXPECT_FALSE(run({L"Other", L"工具"}, L"MENUPICK"));
   EXPECT_EQ(bar.chosen, std::vector<UINT>{11});
   EXPECT_NE(out.text().find(L"No menu item \"工具/没有\"."), std::wstring::npos);
   EXPECT_NE(out.text().find(L"No bar \"Other\"."), std::wstring::npos);
+}
+
+// A row the window greys, by its flag or because no loaded module provides its command, is
+// refused with its name and runs nothing.
+TEST(WindowCommands, MenuPickRefusesARowTheWindowGreys) {
+  SampleBar bar;
+  struct Case {
+    const wchar_t* path;
+    const wchar_t* told;
+  } cases[] = {
+      {L"工具/关　　于", L"\nThe menu item \"关　　于\" is greyed."},
+      {L"工具/两点校正",
+       L"\nThe menu item \"两点校正\" is greyed: no loaded module provides ADJIMG."},
+  };
+  for (const Case& c : cases) {
+    CapturedOutput out;
+    EXPECT_FALSE(run({L"Sample", c.path}, L"MENUPICK")) << wideToUtf8(c.path);
+    EXPECT_NE(out.text().find(c.told), std::wstring::npos) << out.text();
+  }
+  EXPECT_TRUE(bar.chosen.empty());
 }
 
 // Without a bar title the pick is made on the window's own menu bar: an item posts its macro's
@@ -70,8 +90,8 @@ TEST(WindowCommands, MenuPickFindsAnItemByItsCaptionsAndSaysItsPrompt) {
 TEST(WindowCommands, MenuPickWithoutABarTitlePicksFromTheWindowsOwnMenuBar) {
   const std::filesystem::path file =
       std::filesystem::temp_directory_path() / "pxa_window_test_quick.mnu";
-  std::ofstream(file) << "***MENUGROUP=Quick\n***POP1\n[快速&F]\n[图框]^C^Ctukuan\n"
-                         "[--]\n[网格]^C^Chzbw;1\n[底图(&B)]^C^Cditu\n";
+  std::ofstream(file) << "***MENUGROUP=Quick\n***POP1\n[快速&F]\n[图框]^C^CRECTANG\n"
+                         "[--]\n[网格]^C^CZOOM;E\n[底图(&B)]^C^CREGEN\n[图库]^C^Ctukuan\n";
   CString group;
   std::wstring error;
   ASSERT_EQ(pxaHostMenus().loadGroup(file.wstring().c_str(), group, error), Acad::eOk) << error;
@@ -84,10 +104,14 @@ TEST(WindowCommands, MenuPickWithoutABarTitlePicksFromTheWindowsOwnMenuBar) {
     std::vector<std::wstring> posted;
     const wchar_t* printed;
   } cases[] = {
-      {L"快速/网格", true, {L"hzbw", L"1"}, nullptr},
-      {L"快速/图框", true, {L"tukuan"}, nullptr},
-      {L"快速/底图", true, {L"ditu"}, nullptr},
-      {L"快速", true, {}, L"\n快速: 图框 | 网格 | 底图"},
+      {L"快速/网格", true, {L"ZOOM", L"E"}, nullptr},
+      {L"快速/图框", true, {L"RECTANG"}, nullptr},
+      {L"快速/底图", true, {L"REGEN"}, nullptr},
+      {L"快速/图库",
+       false,
+       {},
+       L"The menu item \"图库\" is greyed: no loaded module provides tukuan."},
+      {L"快速", true, {}, L"\n快速: 图框 | 网格 | 底图 | 图库"},
       {L"快速/没有", false, {}, L"No menu item \"快速/没有\"."},
       {L"没有", false, {}, L"No menu item \"没有\"."},
   };

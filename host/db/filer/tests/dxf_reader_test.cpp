@@ -62,6 +62,9 @@ TEST(DxfTokenizer, DamagedInputStopsWithAStatusAndWhere) {
       {" 10\nabc\n", "bad real \"abc\" at line 1"},
       {" 70\n1e99x\n", "bad integer \"1e99x\" at line 1"},
       {"99999\nA\n", "bad group code \"99999\" at line 1"},
+      // Bytes of a picture or a drawing file are not echoed.
+      {"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", "not a DXF text file: bytes of no text at line 1"},
+      {"  0\nSECTION\n 10\n\x01\xfe\x02\n", "not a DXF text file: bytes of no text at line 3"},
   };
   for (const Case& c : cases) {
     DxfTokenizer tokens(c.text);

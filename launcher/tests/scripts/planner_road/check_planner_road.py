@@ -1,6 +1,7 @@
 """Reads back the planner's whole road: the registry file the launcher wrote, its transcript and
 what the cadhost it started printed, the GeoPackage DataOutGis wrote (as ogrinfo lists it), how
-GisViewDlg started the map desk, the panes' texts the map desk printed, and its pictures (PIL).
+GisViewDlg started the map desk, the panes' texts the map desk printed, and its pictures (PIL);
+the parcel the window made through the planning menu, listed, and the window's picture.
 Says which file is wrong and why, and exits non-zero then."""
 import re
 import sys
@@ -86,6 +87,8 @@ expect(m and m.group(1).startswith(support + "/;"), launcher,
 expect("Menu group PXA loaded." in printed and "Menu group Pxa unloaded." in printed, launcher,
        "cadhost did not load the profile's menu group Pxa")
 
+expect("APPLOAD" not in printed and "Unknown command" not in printed, launcher,
+       "cadhost started with the profile did not have the planning modules loaded")
 expect("输出完成，共计" in printed and "无法启动" not in printed, launcher,
        "DataOutGis did not export, or GisViewDlg could not start the map desk")
 expect("mapdesk ended with 0" in printed, launcher, "the map desk did not end well")
@@ -153,8 +156,22 @@ if window.exists():
 else:
     expect(False, window, "the map desk's window was not taken")
 
+# The window the launcher started: the parcel HatchToLand made through the planning menu bar (its
+# script saved the drawing only after the menu pick and the screen menu's page had run), listed by
+# cadhost started with the profile; the picture holds its yellow R2 outline.
+listed = work / "list.txt"
+text = listed.read_text(encoding="utf-8") if listed.exists() else ""
+for row in ["PXA_LAND", '用地代码:  "R2"', "用地面积(㎡):  9600.000"]:
+    expect(row in text[text.rfind("Command: LIST"):], listed, f"the parcel listed lacks {row!r}")
+shot = work / "planner_window.png"
+if shot.exists():
+    found = count(Image.open(shot), lambda r, g, b: r > 230 and g > 230 and b < 40)
+    expect(found >= 800, shot, f"{found} pixels of the R2 parcel's yellow outline, fewer than 800")
+else:
+    expect(False, shot, "the window the launcher started took no picture")
+
 if failures:
     print("\n".join("planner road: " + f for f in failures))
     sys.exit(1)
 print("planner road: the launcher wrote the profile and started cadhost with it, which exported "
-      "the plan and started the map desk on it")
+      "the plan and started the map desk on it, and made a parcel in its window")

@@ -168,7 +168,7 @@ TEST_F(LineOps, TheRoadTableGivesTheWidthOfASideTag) {
   centre({{0, 9}, {10, 9}}, L"zero", L"0");
   object::RoadTable table;
   ASSERT_EQ(object::M_GetRoadTable(table), 1);
-  EXPECT_EQ(table.ids.size(), 2u) << "a width of 0 is left out";
+  EXPECT_EQ(table.size(), 2u) << "a width of 0 is left out";
   struct Case {
     const wchar_t* tag;
     double width;  // -1: not found

@@ -106,14 +106,15 @@ TEST_F(Curves, QtrimErasesALineThatCrossesNothingAndTrimsOneThatDoes) {
   const AcDbObjectId alone = addLine(L"0", {0, 50, 0}, {10, 50, 0});
   run(&object::qtrim, {L"5,50", L""});
   EXPECT_TRUE(alone.isErased());
-  addLine(L"0", {0, 0, 0}, {10, 10, 0});
+  const AcDbObjectId line = addLine(L"0", {0, 0, 0}, {10, 10, 0});
   const AcDbObjectId edge = addLine(L"0", {0, 10, 0}, {10, 0, 0});
   run(&object::qtrim, {L"8,8", L""});
-  // The host's trim puts the kept piece in the line's place.
+  // The host's trim keeps the line itself, cut back to the edge.
   const auto left = allEntities();
   ASSERT_EQ(left.size(), 2u);
-  EXPECT_EQ(left[0], edge);
-  const auto [start, end] = endsOf(left[1]);
+  EXPECT_EQ(left[0], line);
+  EXPECT_EQ(left[1], edge);
+  const auto [start, end] = endsOf(line);
   EXPECT_TRUE(start.isEqualTo(AcGePoint3d(0, 0, 0)));
   EXPECT_TRUE(end.isEqualTo(AcGePoint3d(5, 5, 0)));
 }

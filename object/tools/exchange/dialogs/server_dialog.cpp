@@ -77,8 +77,14 @@ void CSever::startListening() {
         if (inserted) acedUpdateDisplay();
         return inserted;
       },
-      [this](const Header& header) { addRow(header); },
+      [this](const Header& header, const PxaIPv4& from) { addRow(header, from); },
   };
+  // Settings that cannot be read are told, and nothing listens on them.
+  if (!settings.problem.IsEmpty()) {
+    listenFailed_ = true;
+    SetDlgItemText(kStatus, settings.problem + L", 服务器未启动!");
+    return;
+  }
   if (server_.start(settings, std::move(events))) {
     listening_ = 1;
     return;
@@ -96,7 +102,7 @@ void CSever::stopListening() {
   sockets_.reset();
 }
 
-void CSever::addRow(const Header& header) {
+void CSever::addRow(const Header& header, const PxaIPv4& from) {
   AcDbDatabase* drawing = acdbHostApplicationServices()->workingDatabase();
   if (drawing) saveWhenDwg(drawing, drawing->originalFileName());
   const int number = ++exchangeMemory().received;
@@ -104,7 +110,8 @@ void CSever::addRow(const Header& header) {
   CString text;
   text.Format(L"%d", number);
   const int row = list_.InsertItem(list_.GetItemCount(), text);
-  list_.SetItemText(row, 1, header.sender);
+  // What the sender claims, and the address the drawing came from.
+  list_.SetItemText(row, 1, header.sender + L" (" + from.text() + L")");
   text.Format(L"%d", int(header.size));
   list_.SetItemText(row, 2, text);
   text.Format(L"%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute,

@@ -29,7 +29,7 @@ class CSever : public CAcUiDialog {
  private:
   void startListening();
   void stopListening();
-  void addRow(const Header& header);
+  void addRow(const Header& header, const PxaIPv4& from);
 
   CListCtrl list_;
   ExchangeServer server_;

@@ -114,7 +114,8 @@ TEST_F(ExchangeDialogs, AReceivedDrawingIsInsertedListedAndSavedOnlyUnderADwgNam
     EXPECT_EQ(object::exchangeMemory().received, before + 1);
     EXPECT_EQ(fileExists(own), CString(name) == L"plan.dwg") << name;
   }
-  // The counter goes on across openings; the row tells sender, size and the fixed time.
+  // The counter goes on across openings; the row tells the sender's claim with the address it
+  // came from, the size and the fixed time.
   const CString sent = drawingWith(folder, L"again.dwg", 1);
   const auto size = std::filesystem::file_size(nativePath(sent));
   CSever dialog;
@@ -123,8 +124,8 @@ TEST_F(ExchangeDialogs, AReceivedDrawingIsInsertedListedAndSavedOnlyUnderADwgNam
   number.Format(L"%d", object::exchangeMemory().received);
   CString bytes;
   bytes.Format(L"%d", int(size));
-  EXPECT_EQ(rows, (std::vector<std::vector<CString>>{
-                      {number, localSenderText(), bytes, L"2026-12-13 03:14:38", L""}}));
+  EXPECT_EQ(rows, (std::vector<std::vector<CString>>{{number, localSenderText() + L" (127.0.0.1)",
+                                                      bytes, L"2026-12-13 03:14:38", L""}}));
 }
 
 TEST_F(ExchangeDialogs, WhatIsNotADrawingIsRefusedAndAReferenceIsNeverRead) {
@@ -175,11 +176,13 @@ TEST_F(ExchangeDialogs, TheClientSendsItsSelectionAndNeedsANewOneAfterwards) {
     ASSERT_TRUE(stream);
     TemporaryFolder kept;
     const Received got = receiveTransfer(
-        [&](void* b, std::size_t n) { return stream->readExact(b, n, 5s) == PxaTcpStream::Read::whole; },
+        [&](void* b, std::size_t n) {
+          return stream->readExact(b, n, 5s) == PxaTcpStream::Io::whole;
+        },
         1 << 20, joinPath(kept.path(), L"in"));
     EXPECT_EQ(got.outcome, Outcome::whole);
     const ReplyBytes reply = encodeReply(got.header, 1);
-    stream->writeAll(reply.data(), reply.size());
+    stream->writeAll(reply.data(), reply.size(), 5s);
   });
   CClient dialog;
   CString chosen, sent;
@@ -204,24 +207,47 @@ TEST_F(ExchangeDialogs, TheClientSendsItsSelectionAndNeedsANewOneAfterwards) {
   EXPECT_FALSE(sendAfterSending);
 }
 
-TEST(ExchangeSettingsFromRegistry, ValuesOverTheDefaultsAndWhatDoesNotParseKeepsTheDefault) {
+TEST(ExchangeSettingsFromRegistry, ValuesOverTheDefaultsAndWhatDoesNotParseIsTold) {
   TestRegistry registry;
-  struct Case {
-    const wchar_t* name;
-    const wchar_t* value;
-  };
-  const Case cases[] = {
-      {L"AllowFrom", L"192.168.7.0/24"}, {L"MaxBytes", L"1000"}, {L"IdleSeconds", L"-5"},
-      {L"MaxConnections", L"many"},      {L"Port", L"70000"},
-  };
-  for (const Case& c : cases) TestRegistry::set(c.name, c.value, L"exchange");
+  TestRegistry::set(L"AllowFrom", L"192.168.7.0/24", L"exchange");
+  TestRegistry::set(L"MaxBytes", L"1000", L"exchange");
   const ExchangeSettings read = readExchangeSettings();
   EXPECT_TRUE(read.allows(PxaIPv4{{192, 168, 7, 9}}));
   EXPECT_FALSE(read.allows(PxaIPv4{{127, 0, 0, 1}}));
   EXPECT_EQ(read.maxBytes, 1000u);
   EXPECT_EQ(read.idleSeconds, 60);
-  EXPECT_EQ(read.maxConnections, 8);
-  EXPECT_EQ(read.port, 2004);
+  EXPECT_TRUE(read.problem.IsEmpty()) << read.problem;
+  struct Case {
+    const wchar_t* name;
+    const wchar_t* value;
+  };
+  const Case cases[] = {
+      {L"AllowFrom", L"not-an-address"},
+      {L"IdleSeconds", L"-5"},
+      {L"MaxConnections", L"many"},
+      {L"Port", L"70000"},
+      {L"MaxBytes", L""},
+  };
+  for (const Case& c : cases) {
+    TestRegistry bad;
+    TestRegistry::set(c.name, c.value, L"exchange");
+    CString told;
+    told.Format(L"设置%s的值\"%s\"无法识别", c.name, c.value);
+    EXPECT_EQ(readExchangeSettings().problem.Find(told), 0) << readExchangeSettings().problem;
+  }
+}
+
+TEST_F(ExchangeDialogs, AServerOnSettingsThatCannotBeReadSaysSoAndDoesNotListen) {
+  TestRegistry::set(L"AllowFrom", L"not-an-address", L"exchange");
+  CSever dialog;
+  CString status;
+  actions.beforeAnswer = [&](size_t) { dialog.GetDlgItemText(CSever::kStatus, status); };
+  play({L"click cancel"});
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL) << transcript();
+  EXPECT_EQ(status.Find(L"设置AllowFrom的值\"not-an-address\"无法识别"), 0) << status;
+  EXPECT_NE(status.Find(L"服务器未启动!"), -1) << status;
+  PxaTcpStream peer;
+  EXPECT_FALSE(peer.connect(PxaIPv4{{127, 0, 0, 1}}, port)) << "nothing listens";
 }
 
 TEST_F(ExchangeDialogs, ViewHandsTheDrawingToTheUserAndShowsTheDialogAgain) {

@@ -1,113 +1,10 @@
 // The exchange's workers on loopback: a server with the main thread played by the test, clients
 // sending files to it, and the limits a peer meets.
-#include <atomic>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <mutex>
-#include <thread>
-#include <vector>
 
-#include "host/base/paths.h"
-#include "host/win/dialog.h"
-#include "object/tools/exchange/client.h"
-#include "object/tools/exchange/server.h"
+#include "object/tools/exchange/tests/exchange_fixture.h"
 
-using namespace object::exchange;
-using namespace std::chrono_literals;
-
-namespace {
-
-const PxaIPv4 kLoopback{{127, 0, 0, 1}};
-
-std::string contentsOf(const CString& path) {
-  std::ifstream in(nativePath(path), std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-// A server on a free port whose main thread is the test's: calls run in pump().
-struct Server {
-  PxaWorkerCalls mainThread;
-  ExchangeServer server;
-  ExchangeSettings settings;
-  std::vector<CString> statuses, files;
-  std::vector<Header> inserted;
-  std::vector<std::string> contents;
-  bool accept = true;
-  std::atomic<int> posted{0};
-
-  explicit Server(ExchangeSettings given = {}) : settings(given) {
-    settings.port = 0;
-    settings.idleSeconds = std::min(settings.idleSeconds, 5);
-  }
-  bool start() {
-    return server.start(settings, {
-        [this](std::function<void()> call) {
-          mainThread.post(std::move(call));
-          ++posted;
-        },
-        [this](const CString& text) { statuses.push_back(text); },
-        [this](const CString& file) {
-          files.push_back(file);
-          contents.push_back(contentsOf(file));
-          return accept;
-        },
-        [this](const Header& header) { inserted.push_back(header); },
-    });
-  }
-  // Runs the main thread's calls until the condition holds or five seconds pass.
-  template <class Done>
-  bool pump(Done done) {
-    for (auto end = std::chrono::steady_clock::now() + 5s; std::chrono::steady_clock::now() < end;) {
-      mainThread.runPosted();
-      if (done()) return true;
-      std::this_thread::sleep_for(2ms);
-    }
-    return false;
-  }
-};
-
-// One client transfer on its own thread, its statuses kept.
-struct Client {
-  ExchangeSettings settings;
-  std::mutex mutex;
-  std::vector<CString> statuses;
-  std::jthread thread;
-  std::atomic<bool> done{false};
-
-  Client(std::uint16_t port, const CString& file, const CString& server = L"127.0.0.1",
-         HostLookup lookup = pxaLookupIPv4) {
-    settings.port = port;
-    settings.idleSeconds = 5;
-    thread = std::jthread([=, this](std::stop_token stop) {
-      sendDrawing(stop, server, file, settings,
-                  {[this](const CString& text) {
-                    std::lock_guard lock(mutex);
-                    statuses.push_back(text);
-                  }},
-                  lookup);
-      done = true;
-    });
-  }
-  CString last() {
-    std::lock_guard lock(mutex);
-    return statuses.empty() ? CString() : statuses.back();
-  }
-};
-
-// A file of the given bytes in a temporary folder.
-CString fileWith(const TemporaryFolder& folder, const wchar_t* name, const std::string& bytes) {
-  const CString path = joinPath(folder.path(), name);
-  std::ofstream(nativePath(path), std::ios::binary) << bytes;
-  return path;
-}
-
-std::string bytesOf(std::size_t size, int seed) {
-  std::string bytes(size, '\0');
-  for (std::size_t i = 0; i < size; ++i) bytes[i] = char(i * 13 + seed);
-  return bytes;
-}
-
-}  // namespace
+using namespace exchangetest;
 
 TEST(ExchangeLoopback, ADrawingSentIsHandedToTheMainThreadAndTheReplyTellsTheOutcome) {
   for (bool accept : {true, false}) {
@@ -147,8 +44,8 @@ TEST(ExchangeLoopback, TwoClientsAtOnceAreServedWithTheirOwnFiles) {
   EXPECT_EQ(got, (std::vector<std::string>{two, one}));
 }
 
-TEST(ExchangeLoopback, PeersOutsideTheLimitsAreClosed) {
-  // A peer outside AllowFrom is closed before anything is read.
+TEST(ExchangeLoopback, PeersOutsideTheLimitsAreAnsweredZeroAndToldOnTheStatusLine) {
+  // A peer outside AllowFrom is answered before anything is read.
   {
     ExchangeSettings only;
     ASSERT_TRUE(parseAddressRanges(L"10.0.0.0/8", only.allowFrom));
@@ -156,12 +53,12 @@ TEST(ExchangeLoopback, PeersOutsideTheLimitsAreClosed) {
     ASSERT_TRUE(server.start());
     PxaTcpStream peer;
     ASSERT_TRUE(peer.connect(kLoopback, server.server.port()));
-    std::uint8_t byte = 0;
-    EXPECT_EQ(peer.readExact(&byte, 1, 5s), PxaTcpStream::Read::ended);
+    EXPECT_TRUE(answeredZeroAndClosed(peer));
     server.pump([&] { return !server.statuses.empty() && !server.statuses.back().IsEmpty(); });
-    EXPECT_EQ(server.statuses.back(), L"已拒绝127.0.0.1的连接!");
+    EXPECT_EQ(server.statuses.back(), L"已拒绝127.0.0.1的连接: 不在AllowFrom之内!");
   }
-  // A silent peer is dropped after the idle time; beyond MaxConnections a peer is closed at once.
+  // A silent peer is dropped after the idle time; beyond MaxConnections a peer is answered at
+  // once.
   {
     ExchangeSettings few;
     few.idleSeconds = 3;
@@ -172,11 +69,17 @@ TEST(ExchangeLoopback, PeersOutsideTheLimitsAreClosed) {
     ASSERT_TRUE(silent.connect(kLoopback, server.server.port()));
     std::this_thread::sleep_for(200ms);
     ASSERT_TRUE(extra.connect(kLoopback, server.server.port()));
-    std::uint8_t byte = 0;
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(extra.readExact(&byte, 1, 5s), PxaTcpStream::Read::ended);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 2500ms) << "closed at once, not when idle";
-    EXPECT_EQ(silent.readExact(&byte, 1, 5s), PxaTcpStream::Read::ended);
+    EXPECT_TRUE(answeredZeroAndClosed(extra));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 2500ms)
+        << "answered at once, not when idle";
+    std::uint8_t byte = 0;
+    EXPECT_EQ(silent.readExact(&byte, 1, 5s), PxaTcpStream::Io::ended);
+    const CString refused = L"已拒绝127.0.0.1的连接: 连接数已满!";
+    EXPECT_TRUE(server.pump([&] {
+      return std::find(server.statuses.begin(), server.statuses.end(), refused) !=
+             server.statuses.end();
+    }));
     EXPECT_TRUE(server.inserted.empty());
   }
 }
@@ -239,7 +142,7 @@ TEST(ExchangeLoopback, AnEmptyFileEndsTheConnectionAtOnceAsAFailedSend) {
   const CString empty = fileWith(folder, L"PXAempty", "");
   Client client(server.server.port(), empty);
   client.thread.join();
-  EXPECT_EQ(client.last(), L"发送失败!");
+  EXPECT_EQ(client.last(), L"发送失败! 无法读取所选实体的文件");
   EXPECT_FALSE(fileExists(empty));
 }
 

@@ -178,3 +178,36 @@ TEST(ExchangeWire, TheReceiverKeepsOnlyTheAnnouncedBytesAndFailsOtherwise) {
     }
   }
 }
+
+// Senders that would go on for ever: full blocks past the announced size, and blocks of one byte
+// that would take as many blocks as the size has bytes. Neither is read further than the block
+// that leaves the stream as no sender writes it.
+TEST(ExchangeWire, TheReceiverReadsNothingPastTheAnnouncedSize) {
+  TemporaryFolder folder;
+  const CString file = joinPath(folder.path(), L"PXAendless");
+  struct Case {
+    const char* what;
+    std::uint32_t announced;
+    std::size_t carried;  // by each block
+  };
+  const Case cases[] = {
+      {"full blocks after 100 bytes", 100, kBlockData},
+      {"one byte a block", 1000000, 1},
+  };
+  for (const Case& c : cases) {
+    const HeaderBytes header = encodeHeader(L"endless", c.announced);
+    BlockBytes block{};
+    encodeBlock(block, fileOf(c.carried));
+    int reads = 0;  // 10,000 at most
+    const ReadBytes endless = [&](void* buffer, std::size_t size) {
+      if (++reads > 10000) return false;
+      std::memcpy(buffer, reads == 1 ? header.data() : block.data(), size);
+      return true;
+    };
+    const Received got = receiveTransfer(endless, 1000000, file);
+    EXPECT_EQ(got.outcome, Outcome::lengthDiffers) << c.what;
+    EXPECT_EQ(reads, 2) << c.what << ": the header and the one block";
+    const std::size_t kept = std::min<std::size_t>(c.announced, c.carried);
+    EXPECT_EQ(keptBytes(file), fileOf(kept)) << c.what;
+  }
+}

@@ -148,7 +148,11 @@ def check_output(work):
 def check_failures(work):
     """Each failing command stops its script and says why: the file and the reason."""
     installation = str(work / "installation")
-    cases = [("no-linetype", [installation + "/sys64/cad2012/acadiso.lin: no linetype GX_YS in it"]),
+    data = installation + "/data/Code2011/"
+    cases = [("no-files", [data + "rainparm.dat: missing: no province or city to choose from",
+                           data + "pipemat.dat: missing, so a selected run has no diameters to "
+                                  "choose from; nothing was designed"]),
+             ("no-linetype", [installation + "/sys64/cad2012/acadiso.lin: no linetype GX_YS in it"]),
              ("no-catalogue", ["保存管材文件失败!",
                                installation + "/data/Code2011/pipemat.dat: Is a directory"])]
     for name, reasons in cases:

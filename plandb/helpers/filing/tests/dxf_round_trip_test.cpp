@@ -21,6 +21,7 @@
 #include "host/db/line.h"
 #include "host/db/opened.h"
 #include "host/db/symbolrecords.h"
+#include "host/db/symboltable.h"
 #include "plandb/entities/building/tests/sample/building_sample.h"
 #include "plandb/entities/drafting/tests/sample/drafting_sample.h"
 #include "plandb/entities/landscape/tests/sample/landscape_sample.h"
@@ -30,6 +31,7 @@
 #include "plandb/entities/pipes/tests/sample/pipe_sample.h"
 #include "plandb/entities/pipes/tests/sample/pole_lines_sample.h"
 #include "plandb/entities/road/tests/sample/road_sample.h"
+#include "plandb/entities/sheet_block/pxa_vport.h"
 #include "plandb/entities/site/courts/tests/sample/courts_sample.h"
 #include "plandb/entities/site/path/tests/sample/paths_sample.h"
 #include "plandb/helpers/block_order.h"
@@ -93,6 +95,52 @@ void blockOrder(AcDbDatabase& db) {
     delete index;
 }
 
+AcDbObjectId sheetLayer(AcDbDatabase& db, const wchar_t* name) {
+  Opened<AcDbLayerTable> table(db.layerTableId(), AcDb::kForWrite);
+  auto* layer = new AcDbLayerTableRecord;
+  layer->setName(name);
+  AcDbObjectId id;
+  table->add(id, layer);
+  layer->close();
+  return id;
+}
+
+// A plan-sheet block showing a window of model space beside it: a line and a layer hidden, a
+// layer in a colour of its own, the place outline given.
+void planSheet(AcDbDatabase& db) {
+  const AcDbObjectId road = sheetLayer(db, L"ROAD"), water = sheetLayer(db, L"WATER");
+  AcDbObjectId line, frame;
+  {
+    Opened<AcDbBlockTableRecord> space(db.modelSpaceId(), AcDb::kForWrite);
+    auto* hidden = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(100, 100, 0));
+    space->appendAcDbEntity(line, hidden);
+    hidden->close();
+    Opened<AcDbBlockTable> table(db.blockTableId(), AcDb::kForWrite);
+    auto* block = new AcDbBlockTableRecord;
+    block->setName(L"*U");
+    table->add(frame, block);
+    auto* outline = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(100, 0, 0));
+    block->appendAcDbEntity(outline);
+    outline->close();
+    block->close();
+  }
+  auto* sheet = new AcdbPxaVport;
+  sheet->setBlockTableRecord(frame);
+  sheet->setPosition(AcGePoint3d(300, 0, 0));
+  sheet->setMinPt(AcGePoint3d(0, 0, 0));
+  sheet->setMaxPt(AcGePoint3d(100, 100, 0));
+  sheet->setHideObjIds(AcDbObjectIdArray{line});
+  sheet->setHideLayIds(AcDbObjectIdArray{water});
+  sheet->setLayerColors(AcDbObjectIdArray{road}, AcArray<int>{3});
+  AcGePoint2dArray place;
+  for (const AcGePoint2d& p : {AcGePoint2d(10, 10), AcGePoint2d(60, 10), AcGePoint2d(60, 50)})
+    place.append(p);
+  sheet->setBorderPts(place);
+  Opened<AcDbBlockTableRecord> space(db.modelSpaceId(), AcDb::kForWrite);
+  space->appendAcDbEntity(sheet);
+  sheet->close();
+}
+
 struct ClassCase {
   const wchar_t* className;
   void (*sample)(AcDbDatabase&);
@@ -146,6 +194,7 @@ const ClassCase kCases[] = {
     {L"AcdbPxaLand", parcels_sample::addAll},
     {L"AcdbPxaMLand", parcels_sample::addAll},
     {L"AcdbPxaLeader", drafting_sample::addAll},
+    {L"AcdbPxaVport", planSheet},
 };
 
 using dxf_test::Drawing;

@@ -99,6 +99,20 @@ TEST_F(DataCheck, ColourLinesNameTheLayersWhoseColourDiffersFromTheTable) {
             L"\n1、图层颜色不符合要求的有3个，分别为：\"DL-ZX\"、\"DL-HX\"和\"DL-FZX\"。");
 }
 
+// A land-use layer without a row of its own stands on the row of the nearest code above it: YD-R2
+// on YD-R, YD-E12 on YD-E1 (not YD-E), and takes its colour; a code of no class is listed.
+TEST_F(DataCheck, LandUseLayersStandOnTheRowOfTheirClass) {
+  for (const auto& [name, colour] : std::initializer_list<std::pair<const wchar_t*, int>>{
+           {L"YD-R2", 2}, {L"YD-B1", 1}, {L"YD-E12", 82}, {L"YD-X9", 7}}) {
+    makeLayer(name);
+    setColour(name, colour);
+  }
+  EXPECT_EQ(lines(&pxa::CAllDataChk::checkLayerNames),
+            L"\n1、总计5个图层，图层名称不符合要求的有1个，分别为：\"YD-X9\"。");
+  EXPECT_EQ(lines(&pxa::CAllDataChk::checkLayerColours),
+            L"\n1、图层颜色不符合要求的有1个，分别为：\"YD-E12\"。");
+}
+
 // Without a readable layer table every layer that is not exempt is listed and no colour is
 // compared; the keys then name layers of their own name.
 TEST_F(DataCheck, AnUnreadableLayerTableListsEveryLayerAndComparesNoColour) {
@@ -129,7 +143,8 @@ TEST_F(DataCheck, CategoriesAddTheirChecksAfterTheCommonOnes) {
   EXPECT_EQ(report(7), common);
   EXPECT_EQ(report(-1), common);
   EXPECT_EQ(report(2), common + L"\n12、没有找到符合标准的控制指标。");
-  EXPECT_EQ(report(1), common + L"\n12、地块填充。\n13、没有找到符合标准的用地性质代码。"
+  EXPECT_EQ(report(1), common + L"\n12、没有找到符合标准的地块填充。"
+                                L"\n13、没有找到符合标准的用地性质代码。"
                                 L"\n14、没有找到符合标准的代码圆圈。"
                                 L"\n15、没有找到符合标准的单位界线或行政界线。");
   EXPECT_EQ(report(3), common + L"\n12、没有找到符合标准的给水管线。\n13、没有找到符合标准的排水管线。"

@@ -152,7 +152,7 @@ TEST_F(ItemChecks, SlopesAbove8PerCentAreListedSteepestFirst) {
 }
 
 TEST_F(ItemChecks, ParcelHatchesLieOnLandUseLayers) {
-  EXPECT_EQ(lines(&CAllDataChk::checkParcelHatches), L"\n1、地块填充。");
+  EXPECT_EQ(lines(&CAllDataChk::checkParcelHatches), L"\n1、没有找到符合标准的地块填充。");
   for (const wchar_t* key : {L"YD-R2", L"YD-S1", L"YD-G1"}) hatchOn(layer(key));
   hatchOn(layer(L"DL-HX"));
   EXPECT_EQ(lines(&CAllDataChk::checkParcelHatches), L"\n1、共有3个地块填充，其它填充1个。");

@@ -2,6 +2,8 @@
 // and into itself, the target's own records winning, references without blocks, paper space.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,7 +25,11 @@
 #include "host/db/text.h"
 #include "host/db/undo_history.h"
 #include "host/ge/circarc2d.h"
+#include "host/rx/print.h"
 #include "host/rx/rxclass.h"
+#include "plandb/entities/land/land.h"
+#include "plandb/entities/land/land_values_record.h"
+#include "plandb/helpers/tests/registered_classes.h"
 #include "plandb/helpers/text_styles.h"
 #include "plandb/helpers/working_database.h"
 #include "pxa/core/exchange/exchange_file.h"
@@ -155,9 +161,7 @@ std::vector<BYTE> saved(AcDbDatabase& db, const std::vector<AcDbObjectId>& selec
 
 ExchangeEnd load(AcDbDatabase& db, const std::vector<BYTE>& bytes) {
   plandb::WorkingDatabase working(&db);
-  CMemFile memory(bytes);
-  CArchive ar(&memory, CArchive::load);
-  return readExchangeIntoDrawing(ar);
+  return readExchangeIntoDrawing(bytes);
 }
 
 int recordCount(AcDbObjectId table) {
@@ -269,12 +273,10 @@ TEST(ExchangeDrawing, AReferenceWhoseBlockTheTargetLacksIsNotAppendedButCounted)
   }
   AcDbDatabase target;
   plandb::WorkingDatabase working(&target);
-  CMemFile file(memory.bytes());
-  CArchive ar(&file, CArchive::load);
-  KindCounts withoutBlock;
-  ASSERT_EQ(readExchangeIntoDrawing(ar, {}, &withoutBlock), ExchangeEnd::kTerminator);
+  ExchangeCounts counts;
+  ASSERT_EQ(readExchangeIntoDrawing(memory.bytes(), {}, &counts), ExchangeEnd::kTerminator);
   EXPECT_EQ(kindsOf(target.modelSpaceId()), (std::vector<std::wstring>{L"LINE"}));
-  EXPECT_EQ(withoutBlock, (KindCounts{{L"*U", 1}}));
+  EXPECT_EQ(counts.withoutBlock, (KindCounts{{L"*U", 1}}));
 }
 
 TEST(ExchangeDrawing, WithALayoutCurrentTheEntitiesGoToPaperSpace) {
@@ -350,25 +352,21 @@ TEST(ExchangeDrawing, TrueColoursAndCircleLoopsComeBackWholeAndSavingChangesNoth
   EXPECT_EQ(nth<AcDbHatch>(target, 2)->numLoops(), 2);
 }
 
-// What no record carries is counted by kind: a table and a reference to an anonymous block
-// (whose block the file does not carry, so that it would show another block of the name where
-// it is read), and a multiline text.
+// What no record carries is counted by kind: a reference to an anonymous block (whose block the
+// file does not carry, so that it would show another block of the name where it is read), and a
+// multiline text.
 TEST(ExchangeDrawing, TheKindsLeftOutAreCountedAndReferencesToAnonymousBlocksAreNotWritten) {
   AcDbDatabase source;
   const AcDbObjectId anonymous = addBlock(source, L"*U");
   add(source, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0)), anonymous);
   add(source, new AcDbBlockReference(AcGePoint3d(0, 0, 0), anonymous));
-  auto* table = new AcDbTable;
-  table->setSize(2, 2);
-  table->setTextString(0, 0, L"用地平衡表");
-  add(source, table);
   auto* mtext = new AcDbMText;
   mtext->setContents(L"多行");
   add(source, mtext);
   add(source, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(2, 2, 0)));
   KindCounts leftOut;
   const std::vector<BYTE> bytes = saved(source, entitiesOf(source.modelSpaceId()), &leftOut);
-  EXPECT_EQ(leftOut, (KindCounts{{L"ACAD_TABLE", 1}, {L"INSERT", 1}, {L"MTEXT", 1}}));
+  EXPECT_EQ(leftOut, (KindCounts{{L"INSERT", 1}, {L"MTEXT", 1}}));
 
   // A drawing with a block of the anonymous name shows none of it.
   AcDbDatabase target;
@@ -376,6 +374,142 @@ TEST(ExchangeDrawing, TheKindsLeftOutAreCountedAndReferencesToAnonymousBlocksAre
   add(target, new AcDbCircle(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, 1), other);
   ASSERT_EQ(load(target, bytes), ExchangeEnd::kTerminator);
   EXPECT_EQ(kindsOf(target.modelSpaceId()), (std::vector<std::wstring>{L"LINE"}));
+}
+
+// What LIST prints of an entity, without its handle (a new drawing gives new ones).
+std::wstring listed(AcDbObjectId id) {
+  CapturedOutput out;
+  {
+    Opened<AcDbEntity> entity(id, AcDb::kForRead);
+    entity->list();
+  }
+  std::wstring kept, line;
+  for (wchar_t c : out.text() + L"\n") {
+    if (c != L'\n') {
+      line += c;
+      continue;
+    }
+    if (line.find(L"Handle") == std::wstring::npos) kept += line + L"\n";
+    line.clear();
+  }
+  return kept;
+}
+
+// A parcel with its values and index block, and a land-use table: the parcel's index block is
+// drawn from its attribute definitions, which the block section would carry only as texts.
+struct ParcelPlan {
+  AcDbObjectId parcel, table, index;
+  plandb::LandValues values;
+};
+
+ParcelPlan fillParcelPlan(AcDbDatabase& db) {
+  plandb::registerClassesOnce();
+  plandb::WorkingDatabase working(&db);
+  ParcelPlan plan;
+  plan.index = addBlock(db, L"控制指标");
+  add(db, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0)), plan.index);
+  add(db, new AcDbAttributeDefinition(AcGePoint3d(0, 1, 0), L"R2", L"地块编码", L"地块编码?"),
+      plan.index);
+  auto* land = new AcdbPxaLand;
+  AcGePoint2dArray corners;
+  AcGeDoubleArray bulges;
+  for (const AcGePoint2d& p : {AcGePoint2d(0, 0), AcGePoint2d(60, 0), AcGePoint2d(60, 40),
+                               AcGePoint2d(0, 40)}) {
+    corners.append(p);
+    bulges.append(0);
+  }
+  land->setOutpts(corners, bulges);
+  plan.values.landIndex = L"A-01";
+  plan.values.landCode = L"R2";
+  plan.values.caseRate = 1.8;
+  plan.values.greenRate = 35;
+  plan.values.maxHeight = 24;
+  plandb::writeLandValues(*land, plan.values);
+  land->setRgixBlockId(plan.index);
+  plan.parcel = add(db, land);
+  auto* table = new AcDbTable;
+  table->setSize(2, 2);
+  table->setTextString(0, 0, L"用地平衡表");
+  table->setTextString(1, 1, L"2.40");
+  plan.table = add(db, table);
+  return plan;
+}
+
+TEST(ExchangeDrawing, ParcelsWithTheirIndexBlocksAndTablesComeBackAsTheyLeft) {
+  AcDbDatabase source;
+  const ParcelPlan plan = fillParcelPlan(source);
+  add(source, new AcDbLine(AcGePoint3d(0, -5, 0), AcGePoint3d(60, -5, 0)));
+  KindCounts leftOut;
+  const std::vector<BYTE> bytes = saved(source, entitiesOf(source.modelSpaceId()), &leftOut);
+  EXPECT_TRUE(leftOut.empty());
+
+  AcDbDatabase target;
+  ASSERT_EQ(load(target, bytes), ExchangeEnd::kTerminator);
+  // The objects join first, under the entities of the other records.
+  ASSERT_EQ(kindsOf(target.modelSpaceId()),
+            (std::vector<std::wstring>{L"PXA_LAND", L"ACAD_TABLE", L"LINE"}));
+  const AcDbObjectId parcel = entitiesOf(target.modelSpaceId())[0];
+  const AcDbObjectId table = entitiesOf(target.modelSpaceId())[1];
+  {
+    plandb::WorkingDatabase working(&source);
+    const std::wstring before[] = {listed(plan.parcel), listed(plan.table)};
+    plandb::WorkingDatabase there(&target);
+    EXPECT_EQ(listed(parcel), before[0]);
+    EXPECT_EQ(listed(table), before[1]);
+  }
+  {
+    Opened<AcdbPxaLand> land(parcel, AcDb::kForRead);
+    EXPECT_EQ(plandb::readLandValues(*land.get()), plan.values);
+    EXPECT_EQ(land->rgixBlockId(), acdbSymbolLookup(target.blockTableId(), L"控制指标"));
+  }
+  Opened<AcDbTable> copy(table, AcDb::kForRead);
+  EXPECT_EQ(copy->textString(0, 0), L"用地平衡表");
+  EXPECT_EQ(copy->textString(1, 1), L"2.40");
+  EXPECT_EQ(kindsOf(acdbSymbolLookup(target.blockTableId(), L"控制指标")),
+            (std::vector<std::wstring>{L"LINE", L"ATTDEF"}));
+}
+
+// The objects record stands last before the end mark, so that a reader that knows only the eight
+// entity classes, and stops at a class it does not know, has read everything else by then.
+TEST(ExchangeDrawing, TheObjectsRecordStandsLastBeforeTheEndMark) {
+  AcDbDatabase source;
+  fillParcelPlan(source);
+  add(source, new AcDbLine(AcGePoint3d(0, -5, 0), AcGePoint3d(60, -5, 0)));
+  const std::vector<BYTE> bytes = saved(source, entitiesOf(source.modelSpaceId()));
+  auto archived = [](const wchar_t* text) {
+    CMemFile memory;
+    {
+      CArchive ar(&memory, CArchive::store);
+      ar << CString(text);
+    }
+    return memory.bytes();
+  };
+  const std::vector<BYTE> name = archived(CPxaObjects::kClassName), end = archived(kExchangeEnd);
+  const auto at = std::search(bytes.begin(), bytes.end(), name.begin(), name.end());
+  ASSERT_NE(at, bytes.end());
+  const auto size = static_cast<std::size_t>(at - bytes.begin()) + name.size();
+  std::int32_t drawing = 0;
+  std::memcpy(&drawing, bytes.data() + size, 4);
+  EXPECT_EQ(size + 4 + static_cast<std::size_t>(drawing) + end.size(), bytes.size());
+  EXPECT_TRUE(std::equal(end.begin(), end.end(), bytes.end() - end.size()));
+  // Without parcels or tables the file holds no such record.
+  AcDbDatabase plain;
+  add(plain, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)));
+  const std::vector<BYTE> lines = saved(plain, entitiesOf(plain.modelSpaceId()));
+  EXPECT_EQ(std::search(lines.begin(), lines.end(), name.begin(), name.end()), lines.end());
+}
+
+// A byte changed inside the drawing of the parcels and tables: the file is damaged there, and the
+// drawing reader's words say why.
+TEST(ExchangeDrawing, AFileWhoseObjectsDoNotReadIsToldDamaged) {
+  AcDbDatabase source;
+  fillParcelPlan(source);
+  std::vector<BYTE> bytes = saved(source, entitiesOf(source.modelSpaceId()));
+  ASSERT_TRUE(readExchangeBytes(bytes).complete());
+  bytes[bytes.size() - 40] ^= 0x5A;
+  const plandb::ParameterFileRead read = readExchangeBytes(bytes);
+  EXPECT_FALSE(read.complete());
+  EXPECT_NE(read.why.Find(L"(its parcels and tables do not read: "), -1) << read.why.str();
 }
 
 TEST(ExchangeDrawing, ATextWhoseStyleIsMissingComesBackInTheDefaultStyle) {

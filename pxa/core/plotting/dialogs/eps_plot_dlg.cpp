@@ -17,6 +17,7 @@
 #include "host/win/file_chooser.h"
 #include "host/win/message_box.h"
 #include "plandb/helpers/command_input.h"
+#include "plandb/helpers/failures.h"
 #include "plandb/helpers/kept_dialog.h"
 #include "plandb/helpers/plot_job.h"
 #include "plandb/helpers/points.h"
@@ -118,7 +119,15 @@ BOOL CEpsPlotDlg::OnInitDialog() {
   CenterWindow();
   m_validator = acdbHostApplicationServices()->plotSettingsValidator();
   ReadLayoutSettings();
-  if (m_plotSettings && EnsurePlotDevice(m_plotSettings.get(), kEpsPlotDevice)) FillPaperList();
+  // Without its device the dialog stays usable with an empty paper list, and says why.
+  CString why;
+  if (m_plotSettings && EnsurePlotDevice(m_plotSettings.get(), kEpsPlotDevice, why)) {
+    FillPaperList();
+  } else if (!why.IsEmpty()) {
+    const CString told = CString(kEpsPlotDevice) + L" 未能安装: " + why;
+    SetStatus(told);
+    M_TellReason(told);
+  }
   UpdateData(FALSE);
   UpdateFitScale();
   return TRUE;

@@ -16,6 +16,7 @@
 #include "host/ed/input.h"
 #include "host/ed/sysvars.h"
 #include "host/plot/plotengine.h"
+#include "host/rx/print.h"
 #include "host/win/controls_list.h"
 #include "host/win/profile.h"
 #include "host/win/registry.h"
@@ -155,43 +156,53 @@ TEST_F(EpsPlotting, TheDeviceIsInstalledFromThePackagesAndOffersItsPapers) {
 }
 
 // Packages that cannot be installed whole leave the profile as it was and the paper list empty
-// after the attempts, and the dialog still answers.
-TEST_F(EpsPlotting, WithoutAnInstallableDeviceThePaperListStaysEmpty) {
+// after the attempts; the dialog says why, and still answers.
+TEST_F(EpsPlotting, WithoutAnInstallableDeviceThePaperListStaysEmptyAndTheReasonIsTold) {
   const struct {
     const char* what;
     std::function<void()> damage;
+    const wchar_t* named;  // the file the reason names
   } cases[] = {
       {"no packages",
        [this] {
          removeFile(joinPath(dist.path(), L"data/Code2011/plotsty.dat"));
          removeFile(joinPath(dist.path(), L"data/Code2011/plotpmp.dat"));
-       }},
+       },
+       L"plotsty.dat"},
       {"the paper package is cut short: the device is not installed without its papers",
        [this] {
          writePackage(L"plotsty.dat", L"EPS光栅图像.pc3");
          writePackage(L"plotpmp.dat", L"EPS光栅图像.pmp", 3);
-       }},
+       },
+       L"plotpmp.dat"},
       {"the device package is cut short",
        [this] {
          writePackage(L"plotsty.dat", L"EPS光栅图像.pc3", 3);
          writePackage(L"plotpmp.dat", L"EPS光栅图像.pmp");
-       }},
+       },
+       L"plotsty.dat"},
       {"the first target cannot be created",
        [this] {
          std::string device;
          readWholeFile(CString(PXA_SOURCE_DIR "/rgix/data/plot/EPS光栅图像.pc3"), device);
          writePackageEntries(L"plotsty.dat", {{L"blocked.pc3", "x"}, {L"EPS光栅图像.pc3", device}});
          makeFolders(joinPath(config, L"blocked.pc3"));
-       }},
+       },
+       L"blocked.pc3"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     c.damage();
+    CapturedOutput out;
     CEpsPlotDlg* dialog = open();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(static_cast<CComboBox*>(dialog->GetDlgItem(CEpsPlotDlg::kPaper))->GetCount(), 0);
     EXPECT_FALSE(fileExists(joinPath(config, L"EPS光栅图像.pc3")));
     EXPECT_FALSE(fileExists(joinPath(desc, L"EPS光栅图像.pmp")));
+    const CString status = textOf(dialog, CEpsPlotDlg::kStatus);
+    EXPECT_EQ(status.Find(L"EPS光栅图像.pc3 未能安装: "), 0) << status;
+    EXPECT_NE(status.Find(c.named), -1) << status;
+    EXPECT_NE(out.text().find(status.str()), std::wstring::npos) << out.text();
     pickWindow(dialog, L"0,0", L"10,10");
     EXPECT_EQ(windowOf(dialog->m_fields), (std::vector<double>{0, 0, 10, 10}));
     act(dialog, L"click 2");

@@ -293,14 +293,30 @@ TEST_F(SunHours, PointsMarkedWithTheirResults) {
   }
   {
     Opened<AcDbPoint> point(points[0], AcDb::kForRead);
-    EXPECT_EQ(point->position(), AcGePoint3d(100, -100, 0)) << "a negative height becomes 0";
+    EXPECT_EQ(point->position(), AcGePoint3d(100, -100, -2)) << "the height given is kept";
   }
   const std::vector<AcDbObjectId> texts = on<AcDbText>(CRizhao::ResultLayer(0));
   ASSERT_EQ(texts.size(), 1u);
   Opened<AcDbText> text(texts[0], AcDb::kForRead);
-  EXPECT_EQ(text->position(), AcGePoint3d(100.8, -100.4, 0));
+  EXPECT_EQ(text->position(), AcGePoint3d(100.8, -100.4, -2));
   EXPECT_EQ(text->height(), 0.8);
   EXPECT_EQ(text->widthFactor(), 0.8);
+}
+
+// A point in a sunken courtyard 2 below the datum, north of a tower, lies in its noon shadow (30
+// high, the noon sun at 38.4 degrees: 37.9 long at the datum, 40.4 at -2), which ends short of
+// the same point at the datum.
+TEST_F(SunHours, APointBelowTheDatumIsAnalysedAtItsHeight) {
+  window(9, 0, 15, 0, 20);
+  building(0, 0, 10, 10, 30);
+  panel().m_bMarkPoint = 0;
+  const std::wstring atDatum = run(&PointSunlight, {L"", L"5,49", L"0", L""});
+  const std::wstring sunken = run(&PointSunlight, {L"", L"5,49", L"-2", L""});
+  const auto total = [](const std::wstring& text) {
+    const std::size_t at = text.find(L"总日照:");
+    return at == std::wstring::npos ? std::wstring() : text.substr(at, text.find(L"；", at) - at);
+  };
+  EXPECT_NE(total(atDatum), total(sunken)) << wideToUtf8(atDatum) << " / " << wideToUtf8(sunken);
 }
 
 TEST_F(SunHours, CurvesSampledFromTheirStart) {

@@ -126,6 +126,30 @@ TEST(BuildSunReport, StandardTimeKeepsTheDifferenceLine) {
   EXPECT_NE(text.Find(L"阴影角度："), -1);
 }
 
+// The shadow's direction, counter-clockwise from east, lies in 0 to 360 degrees whichever way the
+// sun stands: south at noon (shadow north, 90), south-east in the morning, north-west on a summer
+// evening (shadow south-east, past 270).
+TEST(BuildSunReport, TheShadowAngleLiesInAFullTurn) {
+  struct Case {
+    const char* what;
+    SunDate date;
+    SunTime time;
+    double low, high;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {"winter noon", {2020, 12, 21}, {12, 0, 0}, 85, 95},
+           {"winter morning", {2020, 12, 21}, {9, 0, 0}, 95, 180},
+           {"summer evening", {2020, 6, 21}, {18, 30, 0}, 270, 360},
+       }) {
+    const CString text = BuildSunReport(reportPlace(), c.date, c.time, true);
+    const int at = text.Find(L"阴影角度：");
+    ASSERT_NE(at, -1) << c.what;
+    const double angle = std::wcstod(text.GetString() + at + 5, nullptr);
+    EXPECT_GT(angle, c.low) << c.what;
+    EXPECT_LT(angle, c.high) << c.what;
+  }
+}
+
 TEST(BuildSunReport, BeyondTheRangeAndWithoutSunrise) {
   EXPECT_EQ(BuildSunReport(reportPlace(), {6001, 1, 1}, {9, 0, 0}, true),
             CString(L"时间超出范围!"));

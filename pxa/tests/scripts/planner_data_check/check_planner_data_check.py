@@ -7,6 +7,7 @@
 """
 import collections
 import pathlib
+import re
 import sys
 
 from PIL import Image
@@ -15,15 +16,16 @@ FAULTS = []
 
 # Lines of the reports and tables, as a planner reads them on the command line.
 PRINTED = (
-    # the road category: the slope over 8 % and the missing items of the sample
-    '10、最大坡度为9%，共有1个坡度不符合要求，分别为："9%"。',
-    "3、总计3条道路中线，不符合要求：0条。",
-    '1、总计16个图层，图层名称不符合要求的有1个，分别为："YD-R2"。',
+    # the road category: the slope over 8 % and the missing items of the sample; every layer's
+    # name standard (YD-R2 on the row of YD-R), YD-R2 in colour 7 where its class has 2
+    '9、最大坡度为9%，共有1个坡度不符合要求，分别为："9%"。',
+    "2、总计3条道路中线，不符合要求：0条。",
+    '1、图层颜色不符合要求的有6个，分别为："DL-ZX"、"DL-HX"、"DL-FZX"、"YD-R2"、"KZ-KZB"和"HX-DKX"。',
     # the land-use category: two parcels hatched on YD-R2, one other hatch
-    "9、共有2个地块填充，其它填充1个。",
+    "8、共有2个地块填充，其它填充1个。",
     # the control-index category: B-02's 20 m limit below its 3.0 and 25 %
-    "9、控制指标存在错误的地块有:B-02。",
-    "17、没有找到符合标准的热力线。",
+    "8、控制指标存在错误的地块有:B-02。",
+    "16、没有找到符合标准的热力线。",
     "输入新的图纸比例1比<1000>:500",
     "道路名:无,宽度:米,长度:400.00米",
     "设置完成!",
@@ -135,6 +137,13 @@ def main():
     out = (work / "output.txt").read_text(encoding="utf-8")
     for line in PRINTED:
         check(line in out, "output: no %r" % line)
+    checks = out[:out.find("Command: MENUPICK")]  # before the road commands add their layers
+    check("图层名称不符合要求" not in checks,
+          "output: a layer of the standard table named non-standard")
+    # the land-use category on the erased plan gives its verdict on parcel hatches
+    last = out[out.rfind("Command: AllDataChk"):]
+    check(re.search(r"\n\d+、没有找到符合标准的地块填充。", last),
+          "output: the land-use check on the erased plan gives no verdict on parcel hatches")
     found = entities(work / "road/plan.dxf")
     check_scale(found)
     check_roads(found)

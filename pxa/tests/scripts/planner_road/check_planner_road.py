@@ -14,8 +14,10 @@ import zlib
 
 FAULTS = []
 ROGUE = '(defun s::startup () (setq a (getvar "dwgname")) (load "acadapp"))'
-# What the exchange file cannot carry: the parcels and the balance table stay behind.
-LEFT_OUT = ("PXA_LAND", "ACAD_TABLE", "DIMENSION")
+# What the exchange file cannot carry: the dimension stays behind.
+LEFT_OUT = ("DIMENSION",)
+# What it carries in its objects record, which joins the new drawing before the other entities.
+OBJECTS = ("PXA_LAND", "ACAD_TABLE")
 # The arc's true colour, as DXF group 420 holds it: red 10, green 200, blue 30.
 ARC_COLOUR = 10 * 65536 + 200 * 256 + 30
 
@@ -100,19 +102,25 @@ def png_colours(path):
 def check_exchange_file(road):
     data = (road / "plan.pxa").read_bytes()
     count = struct.unpack_from("<i", data)[0]
-    # Written last from the loaded drawing: the plan's 17 entities less the 4 left out.
-    check(count == 13, "plan.pxa: the selection count is %d, not the 13 entities selected" % count)
-    for name in ("CPxaLine", "CPxaPolyline", "CPxaArc", "CPxaCircle", "CPxaText", "CPxaHatch"):
+    # Written last from the loaded drawing: the plan's 17 entities less the dimension left out.
+    check(count == 16, "plan.pxa: the selection count is %d, not the 16 entities selected" % count)
+    for name in ("CPxaLine", "CPxaPolyline", "CPxaArc", "CPxaCircle", "CPxaText", "CPxaHatch",
+                 "CPxaObjects"):
         check(name.encode("ascii") in data or name.encode("utf-16-le") in data,
               "plan.pxa: no record of class %s" % name)
 
 
 def check_drawings(road):
     before, after = entities(road / "plan.dxf"), entities(road / "loaded.dxf")
-    kinds = lambda ents: [(e["kind"], e.get("8"), e.get("2")) for e in ents]
-    carried = [e for e in before if e["kind"] not in LEFT_OUT]
-    check(len(before) - len(carried) == 4,
-          "plan.dxf: not 2 parcels, a table and a dimension: %s" % kinds(before))
+    def kinds(ents):
+        # An anonymous block's name ("*T7") is the drawing's own, given anew where it is read.
+        block = lambda e: re.sub(r"^\*([A-Z])\d+$", r"*\1", e["2"]) if "2" in e else None
+        return [(e["kind"], e.get("8"), block(e)) for e in ents]
+    carried = [e for e in before if e["kind"] in OBJECTS]
+    carried += [e for e in before if e["kind"] not in LEFT_OUT + OBJECTS]
+    check(len(before) - len(carried) == 1, "plan.dxf: not one dimension: %s" % kinds(before))
+    check(sum(e["kind"] in OBJECTS for e in carried) == 3,
+          "plan.dxf: not 2 parcels and a table: %s" % kinds(before))
     dimensions = [e.get("1") for e in before if e["kind"] == "DIMENSION" and e.get("8") == "DM-DIM"]
     check(dimensions == ["62.83"], "plan.dxf: the arc-length dimension shows %s, not 62.83" % dimensions)
     check(kinds(after) == kinds(carried),
@@ -171,10 +179,8 @@ def check_output(work):
         "Command: TextDim\n选择树种:120,84\n输入位置点:130,95\n选择树种:\n",
     ))
     check(jig_prompts in out, "output.txt: the jigs did not ask as they should")
-    told = ("\nObjects that the exchange file cannot carry were left out: 1 ACAD_TABLE 1 DIMENSION "
-            "2 PXA_LAND\n")
-    check(out.count(told) == 1,
-          "output.txt: SavePxaF did not name the parcels, the table and the dimension once")
+    told = "\nObjects that the exchange file cannot carry were left out: 1 DIMENSION\n"
+    check(out.count(told) == 1, "output.txt: SavePxaF did not name the dimension once")
 
 
 def check_damaged_load(work):

@@ -62,7 +62,7 @@ def main():
           "workbook: heads %r" % (rows[0],))
     expected = [(0, "-20.00,15.00", 0, "6:00", "6:00", "9:00-15:00"),
                 (1, "20.00,15.00", 1.5, "0:00", "0:00", None),
-                (2, "-5.00,40.00", 0, "6:00", "6:00", "9:00-15:00")]
+                (2, "-5.00,40.00", -2, "6:00", "6:00", "9:00-15:00")]  # 2 below the datum
     for row, want in zip(rows[1:], expected):
         got = (row[0], row[1], float(row[2]), row[3], row[4], (row[5] or "").strip() or None)
         check(got == want, "workbook: row %r, not %r" % (got, want))

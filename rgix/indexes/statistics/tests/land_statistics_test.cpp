@@ -187,6 +187,45 @@ TEST_F(LandStatistics, BudareaoutWritesTheBuildingAreasToExcel) {
       << dump;
 }
 
+// The shipped index block carries no 建筑面积: the floor area is its plot ratio times its land
+// area, as the parcel computes it; a block's own 建筑面积 still wins.
+TEST_F(LandStatistics, BudareaoutTakesThePlotRatioTimesTheLandWhereTheBlockHasNoFloorArea) {
+  const CString blocks[] = {addBlock({{L"地块编号", L"A-01"},
+                                      {L"用地代码", L"R21"},
+                                      {L"用地面积", L"9600.00"},
+                                      {L"容积率", L"2.50"}}),
+                            addBlock({{L"用地性质", L"B1"},
+                                      {L"用地面积", L"7200"},
+                                      {L"容积率", L"1.5"},
+                                      {L"建筑面积", L"5000"}})};
+  CapturedOutput out;
+  ScriptedAnswers answers{L"0", blocks[0].GetString(), blocks[1].GetString(), L""};
+  rgix::budareaout();
+  EXPECT_NE(out.text().find(L"\nR:24000.00\nR2:24000.00\nR21:24000.00\nB:5000.00\nB1:5000.00"
+                            L"\n合计:29000.00"),
+            std::wstring::npos)
+      << wideToUtf8(out.text());
+}
+
+// A block that gives no floor area stops the command, naming its parcel; nothing is written.
+TEST_F(LandStatistics, BudareaoutStopsWhenABlockGivesNoFloorArea) {
+  const CString blocks[] = {
+      addBlock({{L"地块编号", L"A-01"},
+                {L"用地性质", L"R21"},
+                {L"用地面积", L"9600"},
+                {L"容积率", L"2.5"}}),
+      addBlock({{L"地块编号", L"A-02"}, {L"用地性质", L"B1"}, {L"用地面积", L"7200"}})};
+  CapturedOutput out;
+  ScriptedAnswers answers{L"1", blocks[0].GetString(), blocks[1].GetString(), L"",
+                          file(L"building.xlsx").GetString()};
+  EXPECT_FALSE(runAsCommand(&rgix::budareaout));
+  EXPECT_NE(out.text().find(L"the floor area of 1 parcel(s) is not to be had: the control-index "
+                            L"blocks of A-02 carry neither 建筑面积 nor 容积率 with 用地面积"),
+            std::wstring::npos)
+      << wideToUtf8(out.text());
+  EXPECT_FALSE(fileExists(file(L"building.xlsx")));
+}
+
 // Without the data folder's code table nothing is summed and the command says why.
 TEST_F(LandStatistics, BudareaoutWithoutACodeTableFailsSayingWhy) {
   ASSERT_TRUE(removeFile(joinPath(joinPath(dist_.path(), L"data/Code2011"), L"LandCode.dat")));

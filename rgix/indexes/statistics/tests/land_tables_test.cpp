@@ -123,19 +123,18 @@ for row in s.iter_rows(values_only=True):
                                                       {file(L"plain.xlsx").GetString()});
   ASSERT_TRUE(run.ok) << run.output;
   EXPECT_EQ(run.output,
-            "['序号', '用地代号', '用地名称', 'F1', '面积(公顷)', '占城市建设用地(%)', "
-            "'人均(平米/人)']\n"
-            "[None, 'Z', '城乡用地', None, 1.1, None, None]\n"
-            "[None, 'H', '建设用地', None, 1, None, None]\n"
-            "[None, 'H1', '城乡居民点建设用地', None, 1, None, None]\n"
-            "[None, 'H11', '城市建设用地', None, 1, 100, None]\n"
-            "[1, 'R', '居住用地', None, 0.75, 75, None]\n"
-            "[None, 'R2', '二类居住用地', None, 0.75, 75, None]\n"
-            "[None, 'R21', '住宅用地', None, 0.75, 75, None]\n"
-            "[2, 'B', '商业服务业设施用地', None, 0.25, 25, None]\n"
-            "[None, 'B1', '商业用地', None, 0.25, 25, None]\n"
-            "[None, 'E', '非建设用地', None, 0.1, None, None]\n"
-            "[None, 'E1', '水域', None, 0.1, None, None]\n");
+            "['序号', '用地代号', '用地名称', '面积(公顷)', '占城市建设用地(%)', '人均(平米/人)']\n"
+            "[None, 'Z', '城乡用地', 1.1, None, None]\n"
+            "[None, 'H', '建设用地', 1, None, None]\n"
+            "[None, 'H1', '城乡居民点建设用地', 1, None, None]\n"
+            "[None, 'H11', '城市建设用地', 1, 100, None]\n"
+            "[1, 'R', '居住用地', 0.75, 75, None]\n"
+            "[None, 'R2', '二类居住用地', 0.75, 75, None]\n"
+            "[None, 'R21', '住宅用地', 0.75, 75, None]\n"
+            "[2, 'B', '商业服务业设施用地', 0.25, 25, None]\n"
+            "[None, 'B1', '商业用地', 0.25, 25, None]\n"
+            "[None, 'E', '非建设用地', 0.1, None, None]\n"
+            "[None, 'E1', '水域', 0.1, None, None]\n");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "host/win/arrays.h"
 #include "host/win/dialog.h"
 #include "plandb/entities/land/land_values_record.h"
+#include "plandb/helpers/outlines.h"
 
 class AcdbPxaLand;
 
@@ -61,8 +62,9 @@ class CYDHatch : public CAcUiDialog {
   int GetLandLayer(CString& layer);
   // Advances the number: A-09 gives A-1100, AB AB01.
   void NextLandIndex();
-  // One parcel of the template with the outline; 1 when appended.
-  int CreateLand(const AcGePoint2dArray& points, const AcGeDoubleArray& bulges);
+  // One parcel of the template with the outline and its holes; 1 when appended.
+  int CreateLand(const AcGePoint2dArray& points, const AcGeDoubleArray& bulges,
+                 const std::vector<plandb::Loop2d>& holes = {});
   // The template's values from a parcel (获取).
   void TakeFromLand(const AcdbPxaLand& land);
   // The template's code, values and pattern onto a parcel (修改).

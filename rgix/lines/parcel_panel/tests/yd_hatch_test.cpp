@@ -2,8 +2,10 @@
 // numbered as they are made; parcels read and rewritten; the code remembered between openings.
 #include "rgix/lines/parcel_panel/dialogs/yd_hatch.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
+#include "host/db/circularcurve.h"
 #include "host/db/opened.h"
 #include "host/db/polyline.h"
 #include "host/ed/cmdline.h"
@@ -139,6 +141,38 @@ TEST_F(ParcelPanel, PickingStopsAtAPreviewAnsweredWithAPoint) {
   press({L"click 285"}, {L"5,5", L"", L"25,5", L"3,3"});
   ASSERT_EQ(parcels().length(), 1);
   EXPECT_EQ(shown(CYDHatch::kNumber), L"A-02");
+}
+
+// A point between a 100 x 80 rectangle and a circle of radius 10 inside it: the parcel is the
+// rectangle less the circle; a point in the circle gives the circle.
+TEST_F(ParcelPanel, PickingInsideKeepsTheIslandsOfTheArea) {
+  addOutline({{0, 0}, {100, 0}, {100, 80}, {0, 80}});
+  parceltest::append(new AcDbCircle(AcGePoint3d(30, 40, 0), AcGeVector3d::kZAxis, 10));
+  const double circle = M_PI * 10 * 10;
+  open();
+  press({L"click 285"}, {L"70,40", L"", L"30,40", L""});
+  const AcDbObjectIdArray made = parcels();
+  ASSERT_EQ(made.length(), 2);
+  const struct {
+    int holes;
+    double area;
+  } expected[] = {{1, 8000 - circle}, {0, circle}};
+  for (int i = 0; i < 2; ++i) {
+    Opened<AcdbPxaLand> land(made[i], AcDb::kForRead);
+    AcDbVoidPtrArray holes;
+    land->M_GetInnerPlines(holes);
+    EXPECT_EQ(holes.length(), expected[i].holes);
+    for (void* hole : holes) delete static_cast<AcDbPolyline*>(hole);
+    double area = 0;
+    land->landArea(area);
+    EXPECT_NEAR(area, expected[i].area, 0.01);
+  }
+  // The boundaries traced for the picks are gone again.
+  int polylines = 0;
+  for (AcDbObjectId id :
+       parceltest::blockEntities(acdbHostApplicationServices()->workingDatabase()->modelSpaceId()))
+    polylines += Opened<AcDbPolyline>(id, AcDb::kForRead) ? 1 : 0;
+  EXPECT_EQ(polylines, 1);
 }
 
 TEST_F(ParcelPanel, ATypedCodeNotInTheTableJoinsTheListAndKeepsTheValues) {

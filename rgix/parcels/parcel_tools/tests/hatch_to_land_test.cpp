@@ -1,14 +1,18 @@
 // Hatches into parcels: xdata hatches, old hatches on code layers, and the conversion's defaults.
 #include "rgix/common/hatch_to_land.h"
 
+#include <cmath>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <memory>
 #include <optional>
 
 #include "host/base/codepage.h"
+#include "host/db/polyline.h"
 #include "host/db/symbolrecords.h"
 #include "host/db/symboltable.h"
 #include "host/ed/input.h"
+#include "host/ge/circarc2d.h"
 #include "host/rx/print.h"
 #include "plandb/entities/land/tests/index_block_fixture.h"
 #include "plandb/helpers/tests/run_as_command.h"
@@ -160,7 +164,83 @@ TEST_F(HatchToLand, OldHatchesTakeTheirCodeRowAndANumberByPosition) {
     EXPECT_EQ(m.heightLimit, 24);  // the real cut to a whole number
     EXPECT_EQ(m.waterIndex, 1.5);
     EXPECT_EQ(m.persons, 3.2);
-    EXPECT_EQ(m.holes, 0);  // the hatch's hole is not carried
+    EXPECT_EQ(m.holes, 5);  // the hatch's square hole: a count and 4 vertices
+  }
+}
+
+// A hatch of a 100 x 80 rectangle with islands: it fills what the parcel's outline less its
+// holes covers, whatever flags its loops carry and in whatever order they come.
+TEST_F(HatchToLand, AParcelKeepsTheIslandsOfItsHatch) {
+  const double circle = M_PI * 10 * 10;
+  // A rectangle, or a circle of radius 10 about (x0, y0): one circular edge (a circle picked), or
+  // two half arcs (a circle traced).
+  enum Shape { kRectangle, kCircle, kHalfArcs };
+  struct Island {
+    Adesk::Int32 type;
+    Shape shape;
+    double x0, y0, x1, y1;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Island> loops;
+    int holes;
+    double area;
+  };
+  const Island rectangle{AcDbHatch::kExternal, kRectangle, 0, 0, 100, 80};
+  const Island circleIsland{AcDbHatch::kDefault, kHalfArcs, 30, 40, 0, 0};
+  const Island circleByObject{AcDbHatch::kExternal, kCircle, 30, 40, 0, 0};
+  const Island square{AcDbHatch::kDefault, kRectangle, 60, 20, 80, 40};
+  const Island inSquare{AcDbHatch::kDefault, kRectangle, 65, 25, 75, 35};
+  for (const Case& c : std::initializer_list<Case>{
+           {"a traced island", {rectangle, circleIsland}, 1, 8000 - circle},
+           {"both picked as objects", {rectangle, circleByObject}, 1, 8000 - circle},
+           {"the island first", {circleByObject, rectangle}, 1, 8000 - circle},
+           {"an island in an island stays with it", {rectangle, square, inSquare}, 1, 7600},
+           {"two islands", {rectangle, circleIsland, square}, 2, 8000 - circle - 400},
+       }) {
+    SCOPED_TRACE(c.name);
+    auto hatch = std::make_unique<AcDbHatch>();
+    for (const Island& loop : c.loops) {
+      if (loop.shape == kRectangle) {
+        hatch->appendLoop(loop.type, landtest::rectangle(loop.x0, loop.y0, loop.x1, loop.y1),
+                          landtest::zeros(4));
+        continue;
+      }
+      if (loop.shape == kHalfArcs) {
+        AcGePoint2dArray ends;
+        ends.append(AcGePoint2d(loop.x0 - 10, loop.y0));
+        ends.append(AcGePoint2d(loop.x0 + 10, loop.y0));
+        AcGeDoubleArray bulges;
+        bulges.append(1);
+        bulges.append(1);
+        hatch->appendLoop(loop.type | AcDbHatch::kPolyline, ends, bulges);
+        continue;
+      }
+      AcGeCircArc2d edge(AcGePoint2d(loop.x0, loop.y0), 10);
+      AcGeVoidPointerArray edges;
+      AcGeIntArray types;
+      edges.append(&edge);
+      types.append(AcDbHatch::kCirArc);
+      hatch->appendLoop(loop.type, edges, types);
+    }
+    hatch->setLayer(L"YD-R2");
+    hatches.push_back(parceltest::append(hatch.release()));
+    convertLast(codeTable(10));
+    Opened<AcdbPxaLand> land(spaceIds().back(), AcDb::kForRead);
+    AcDbVoidPtrArray holes;
+    land->M_GetInnerPlines(holes);
+    EXPECT_EQ(holes.length(), c.holes);
+    for (void* hole : holes) delete static_cast<AcDbPolyline*>(hole);
+    double area = 0;
+    land->landArea(area);
+    EXPECT_NEAR(area, c.area, 0.01);
+    AcDbVoidPtrArray pieces;
+    land->M_DrawLandSolid(2, nullptr, pieces);  // the fill of a theme that always fills
+    ASSERT_EQ(pieces.length(), 1);
+    std::unique_ptr<AcDbHatch> fill(static_cast<AcDbHatch*>(pieces[0]));
+    double filled = 0;
+    fill->getArea(filled);
+    EXPECT_NEAR(filled, c.area, 0.5);  // circles filled through their sampled outlines
   }
 }
 

@@ -19,6 +19,7 @@
 #include "host/ed/aplayoutmanager.h"
 #include "host/ed/cmdline.h"
 #include "host/ed/input.h"
+#include "host/plot/drawingpicture.h"
 #include "host/plot/tests/pdf_words.h"
 #include "host/rx/print.h"
 #include "plandb/helpers/drawing_settings.h"
@@ -227,8 +228,9 @@ TEST_F(SheetLayouts, SheetsAreOrderedByNumberIntoTheGridAndIntoLayoutsOfTheirOwn
 }
 
 // A sheet in a layout of its own: the page copy is k times the template with the main box's
-// corner on the sheet's model corner, the layout plots that copy whole on the template's paper,
-// and PLOT with every answer by default puts the whole page on A3 at the template's size.
+// corner on the sheet's model corner, the layout shows and plots that copy whole on the
+// template's paper, and PLOT with every answer by default puts the whole page on A3 at the
+// template's size.
 TEST_F(SheetLayouts, ASheetOfItsOwnPlotsItsWholePageOnTheTemplatesPaper) {
   plantest::addSheet(L"1", 0, 0, 133, 130);
   auto_({L"1"});
@@ -248,6 +250,17 @@ TEST_F(SheetLayouts, ASheetOfItsOwnPlotsItsWholePageOnTheTemplatesPaper) {
   EXPECT_NEAR(low.y, -10 * k, 1e-9);
   EXPECT_NEAR(high.x, 410 * k, 1e-9);
   EXPECT_NEAR(high.y, 287 * k, 1e-9);
+
+  // The layout shows the whole page, centred: PNGOUT and a plot of the display cut nothing.
+  const AcPlPictureView view = acplCurrentViewPicture();
+  const double halfHeight = view.height / 2,
+               halfWidth = halfHeight * view.widthPixels / view.heightPixels;
+  EXPECT_NEAR(view.center.x, (low.x + high.x) / 2, 1e-6);
+  EXPECT_NEAR(view.center.y, (low.y + high.y) / 2, 1e-6);
+  EXPECT_LT(view.center.x - halfWidth, low.x);
+  EXPECT_GT(view.center.x + halfWidth, high.x);
+  EXPECT_LT(view.center.y - halfHeight, low.y);
+  EXPECT_GT(view.center.y + halfHeight, high.y);
 
   AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
   {

@@ -17,8 +17,8 @@
 #include "rgix/module_state.h"
 #include "rgix/sheets/layouts/layouts_commands.h"
 #include "rgix/sheets/layouts/tests/plan_fixture.h"
-#include "rgix/sheets/sheet_block_entity/pxa_vport.h"
-#include "rgix/sheets/sheet_block_entity/tests/vport_fixture.h"
+#include "plandb/entities/sheet_block/pxa_vport.h"
+#include "plandb/entities/sheet_block/tests/vport_fixture.h"
 #include "rgix/sheets/sheet_blocks/pxa_vport_maker.h"
 #include "rgix/sheets/sheet_tools/tests/sheets_tools_fixture.h"
 

@@ -3,6 +3,7 @@
 
   check_first_day.py WORK   (WORK/day holds what the day wrote, WORK/output.txt what it printed)
 """
+import math
 import pathlib
 import re
 import subprocess
@@ -13,6 +14,11 @@ import docx
 import openpyxl
 
 FAULTS = []
+
+# The plots in square metres: R2 120 x 80; B1 90 x 80 and G1 100 x 80, each less a pond of
+# radius 10.
+POND = math.pi * 10 * 10
+R2, B1, G1 = 120 * 80, 90 * 80 - POND, 100 * 80 - POND
 
 
 def check(condition, what):
@@ -83,6 +89,22 @@ def check_pictures(day):
           "first-day-strength.png: the parcels are not in three shades of their plot ratios")
     setbacks = png_colours(day / "first-day-setbacks.png")
     check(near(setbacks, (255, 0, 0)), "first-day-setbacks.png: no red setback line")
+    check_island(day)
+
+
+def check_island(day):
+    """The G1 parcel of the window -10,-110 110,-10: green where it lies, not over its pond about
+    30,-60."""
+    width, height, pixels = png_pixels(day / "first-day-island.png")
+    scale = min(width / 120, height / 100)
+
+    def at(x, y):
+        return pixels[round(height / 2 - (y + 60) * scale)][round(width / 2 + (x - 50) * scale)]
+
+    check(close(at(70, -60), (0, 255, 0), 60), f"first-day-island.png: the parcel at 70,-60 is "
+                                               f"{at(70, -60)}, not green")
+    check(not close(at(30, -60), (0, 255, 0), 60) and not close(at(28, -62), (0, 255, 0), 60),
+          f"first-day-island.png: the pond at 30,-60 is filled green {at(30, -60)}")
 
 
 def check_index_block(day):
@@ -126,10 +148,18 @@ def dxf_entities(path):
     return entities
 
 
+def hectares(area):
+    return f"{area / 10000:.2f}"
+
+
+def share(area, of):
+    return f"{area * 100 / of:.2f}"
+
+
 def check_balance_form(day):
-    """The balance form of the exploded R2 (0.96 ha) and B1 (0.72 ha) parcels by the 2011 classes:
-    B1 in B (商业服务业设施用地), nothing in E, shares of the city construction land; its top-left
-    corner at 420,0."""
+    """The balance form of the exploded R2 (0.96 ha) and B1 (0.69 ha, its pond left out) parcels
+    by the 2011 classes: B1 in B (商业服务业设施用地), nothing in E, shares of the city
+    construction land; its top-left corner at 420,0."""
     entities = dxf_entities(day / "first-day-form.dxf")
     texts = [(float(d["21"][0]), d["1"][0]) for kind, d in entities if kind == "TEXT" and "21" in d]
     values = [(float(d["21"][0]), float(d["11"][0]), d["2"][0])
@@ -139,8 +169,10 @@ def check_balance_form(day):
         y = next((y for y, text in texts if text == code), None)
         return [tag for v, x, tag in sorted(values, key=lambda v: v[1]) if y is not None and abs(v - y) < 0.01]
 
-    for code, wanted in [("R", ["0.96", "57.14"]), ("B", ["0.72", "42.86"]), ("E", ["0.00", "0.00"]),
-                         ("H11", ["1.68", "100.00"])]:
+    built = R2 + B1
+    for code, wanted in [("R", [hectares(R2), share(R2, built)]),
+                         ("B", [hectares(B1), share(B1, built)]), ("E", ["0.00", "0.00"]),
+                         ("H11", [hectares(built), "100.00"])]:
         check(row(code) == wanted, f"first-day-form.dxf: the row {code} shows {row(code)}, not {wanted}")
     lines = [(float(d["10"][0]), float(d["20"][0]), float(d["11"][0]), float(d["21"][0]))
              for kind, d in entities if kind == "LINE"]
@@ -159,7 +191,9 @@ def check_workbook(day):
     total = rows[-1][3].value
     check(isinstance(total, (int, float)) and abs(sum(c.value for c in areas) - total) < 0.011,
           f"balance.xlsx: the areas do not sum to the total {total}")
-    check(abs(total - 2.48) < 0.011, f"balance.xlsx: the total is {total} ha, not 2.48")
+    whole = (R2 + B1 + G1) / 10000
+    check(abs(total - whole) < 0.011, f"balance.xlsx: the total is {total} ha, not {whole:.2f}: "
+                                      "the ponds are not left out")
 
 
 def sheet_rows(path):
@@ -168,23 +202,31 @@ def sheet_rows(path):
 
 
 def check_code_table_sums(day):
-    """The exploded R2 and B1 parcels summed by the 2011 code table: the commercial parcel's
-    building area in B1 (商业用地) and B, none in a class of another standard, 合计 the whole; the
-    plain balance lists B1 as a class of its own, B numbered, shares of the construction land."""
+    """The exploded R2 and B1 parcels summed by the 2011 code table: the floor areas their index
+    blocks give by plot ratio times land area (R2's 2.5 on 9600 m²), the commercial parcel's in
+    B1 (商业用地) and B, none in a class of another standard, 合计 the whole; the plain balance
+    lists B1 as a class of its own, B numbered, shares of the construction land, and no empty
+    column."""
     building = {row[0]: row[1] for row in sheet_rows(day / "building.xlsx")[1:]}
-    check("B1" in building and building.get("B1") == building.get("B"),
+    check(building.get("R") == 2.5 * R2, f"building.xlsx: R reads {building.get('R')}, not "
+                                         f"{2.5 * R2:.0f}")
+    check(building.get("B1", 0) > 0 and building.get("B1") == building.get("B"),
           f"building.xlsx: B1 and B read {building.get('B1')} and {building.get('B')}")
     check(building.get("合计") == building.get("R", 0) + building.get("B", 0),
           f"building.xlsx: 合计 {building.get('合计')} is not R and B together")
     check(not {"C", "C2", "E"} & building.keys(), f"building.xlsx: classes {sorted(building)}")
-    plain = {row[1]: row for row in sheet_rows(day / "plain.xlsx")[1:]}
-    for code, serial, name, hectares, share in [("B1", None, "商业用地", 0.72, 42.86),
-                                                ("B", 2, "商业服务业设施用地", 0.72, 42.86),
-                                                ("R", 1, "居住用地", 0.96, 57.14),
-                                                ("H11", None, "城市建设用地", 1.68, 100)]:
+    rows = sheet_rows(day / "plain.xlsx")
+    check(rows and "F1" not in rows[0], f"plain.xlsx: the columns are {rows[0] if rows else None}")
+    plain = {row[1]: row for row in rows[1:]}
+    built = R2 + B1
+    for code, serial, name, area, part in [("B1", None, "商业用地", B1, B1),
+                                           ("B", 2, "商业服务业设施用地", B1, B1),
+                                           ("R", 1, "居住用地", R2, R2),
+                                           ("H11", None, "城市建设用地", built, built)]:
         row = plain.get(code)
-        check(row is not None and (row[0], row[2], row[4], row[5]) == (serial, name, hectares, share),
-              f"plain.xlsx: the row of {code} reads {row}")
+        wanted = (serial, name, float(hectares(area)), float(share(part, built)))
+        check(row is not None and (row[0], row[2], row[3], row[4]) == wanted,
+              f"plain.xlsx: the row of {code} reads {row}, not {wanted}")
 
 
 def check_screen_menu(work):
@@ -233,6 +275,60 @@ def check_sheet(day):
     text = {w for *_, w in boxes}
     for caption in ["控制性详细规划", "规划图则", "项目名称", "设计单位", "图号", "比例", "日期"]:
         check(caption in text, f"sheet.pdf: the frame's text {caption} is missing")
+    check_sheet_page(day)
+
+
+def check_sheet_page(day):
+    """The page drawn by pdftoppm at 5 dots a millimetre: the sheet's border runs round the whole
+    A3 page, the frame 25 mm from its left edge (the binding margin) and 5 mm from the right."""
+    dots = 5
+    subprocess.run(["pdftoppm", "-png", "-r", str(round(dots * 25.4)), "-singlefile",
+                    day / "sheet.pdf", day / "sheet-page"], check=True)
+    width, height, pixels = png_pixels(day / "sheet-page.png")
+    middle = pixels[height // 2]
+    dark = [x for x in range(width) if sum(middle[x]) < 384]
+    if not check(dark, "sheet.pdf: nothing drawn across the page's middle"):
+        return
+    lines = [x for i, x in enumerate(dark) if i == 0 or x > dark[i - 1] + 1]  # each line's start
+    check(lines[0] <= dots and max(dark) >= width - 1 - dots,
+          f"sheet.pdf: the border is not at both edges of the page (from {lines[0] / dots} to "
+          f"{max(dark) / dots} mm of {width / dots})")
+    frame = lines[1] / dots if len(lines) > 1 else None
+    check(frame is not None and abs(frame - 25) <= 0.5,
+          f"sheet.pdf: the frame starts {frame} mm from the left, not 25")
+    inside = [x for x in dark if x < width - 1 - dots]
+    gap = (width - max(inside)) / dots if inside else None
+    check(gap is not None and abs(gap - 5) <= 0.5,
+          f"sheet.pdf: the frame ends {gap} mm from the right, not 5")
+
+
+def check_sheet_picture(day):
+    """The sheet's layout as it is shown: the whole A3 page (its border 420 x 297) centred in the
+    picture, nothing cut at either side."""
+    width, height, pixels = png_pixels(day / "first-day-sheet.png")
+    dark = [(x, y) for y in range(0, height, 2) for x in range(0, width, 2)
+            if sum(pixels[y][x]) < 384]
+    if not check(dark, "first-day-sheet.png: nothing drawn"):
+        return
+    left, right = min(x for x, _ in dark), max(x for x, _ in dark)
+    top, bottom = min(y for _, y in dark), max(y for _, y in dark)
+    check(left > 2 and right < width - 3 and top > 2 and bottom < height - 3,
+          f"first-day-sheet.png: the page ({left}, {top}) to ({right}, {bottom}) is cut by the "
+          f"picture's edge")
+    check(abs(left - (width - 1 - right)) <= 4 and abs(top - (height - 1 - bottom)) <= 4,
+          f"first-day-sheet.png: the page ({left}, {top}) to ({right}, {bottom}) is not centred")
+    check(abs((right - left) / (bottom - top) - 420 / 297) < 0.02,
+          f"first-day-sheet.png: the page shown is {right - left} x {bottom - top} pixels, not "
+          f"the A3 page's proportions")
+
+
+def check_too_big(work):
+    """The sheet at ten times its size is refused with the sizes, and no file is written."""
+    text = (work / "too_big.txt").read_text(encoding="utf-8", errors="replace")
+    check("does not fit the paper at this scale" in text and "was not written" in text,
+          "too_big.txt: the plot at 10:1 was not refused with its sizes")
+    check(not (work / "day/too-big.pdf").exists(), "too-big.pdf was written")
+    check("Plot written" not in text, "too_big.txt: the refused plot says it was written")
 
 
 def check_setbacks(day):
@@ -260,6 +356,10 @@ def check_output(work):
     listed = text[text.rfind("Command: LIST"):]
     for row in ["A-01", "2.500", "东向后退(m):  10.000", "阳光 花园"]:
         check(row in listed, f"the parcel listed after OPEN lacks {row}")
+    areas = [float(a) for a in re.findall(r"用地面积\(㎡\):\s*([\d.]+)", listed)]
+    for area in (B1, G1):
+        check(any(abs(a - area) < 0.01 for a in areas),
+              f"the parcels listed after OPEN give {areas} m² of land, not {area:.2f}")
     registry = (work / "home/.config/pxa6/registry.reg").read_text(encoding="utf-8", errors="replace")
     check(str(work / "installation") in registry.replace("\\\\", "/").replace("\\", "/"),
           "the first start did not write the installation folder into the registry")
@@ -268,16 +368,18 @@ def check_output(work):
 def main():
     work = pathlib.Path(sys.argv[1]).resolve()
     day = work / "day"
-    for name in ["first-day-parcels.png", "first-day-r2-plain.png", "first-day-r2-block.png",
+    for name in ["first-day-parcels.png", "first-day-island.png", "first-day-sheet.png",
+                 "first-day-r2-plain.png", "first-day-r2-block.png",
                  "first-day-strength.png", "first-day-balance.png", "first-day-setbacks.png",
                  "balance.xlsx", "summary.docx", "sheet.pdf", "first-day.dwg", "first-day.dxf",
                  "first-day-form.dxf", "building.xlsx", "plain.xlsx"]:
         check((day / name).is_file() and (day / name).stat().st_size > 0, f"{name} was not written")
     if not FAULTS:
         for step in (check_pictures, check_balance_form, check_workbook, check_code_table_sums,
-                     check_summary, check_sheet, check_setbacks):
+                     check_summary, check_sheet, check_sheet_picture, check_setbacks):
             step(day)
         check_output(work)
+        check_too_big(work)
         check_screen_menu(work)
     for fault in FAULTS:
         print("first day:", fault)

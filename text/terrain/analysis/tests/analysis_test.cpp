@@ -123,7 +123,8 @@ TEST_F(Analysis, CalAnyWPrintsEachPickAndLeavesNoHighlight) {
   answer({L"5,2", L"6,3", L"100,100", L""});
   text::CalAnyW();
   const std::wstring out = printed.text();
-  EXPECT_NE(out.find(L"\n位置:(5.00,2.00) 标高为:10.900 坡度:22.36% 坡向:243.43°"),
+  // The plane falls towards (-0.1, -0.2): 243.43 degrees counter-clockwise from east, as said.
+  EXPECT_NE(out.find(L"\n位置:(5.00,2.00) 标高为:10.900 坡度:22.36% 坡向:243.43°(自东逆时针)"),
             std::wstring::npos)
       << out;
   EXPECT_NE(out.find(L"\n位置:(6.00,3.00) 标高为:11.200 坡度:22.36% 坡向:243.43°"),
@@ -299,6 +300,19 @@ TEST_F(Analysis, DixinPoduByGridAndByTrianglesFillsEveryCellWithItsClass) {
   play({L"click 1074", L"click ok"});
   text::DixinPodu();
   EXPECT_EQ(onLayer(L"DX-坡度分析04").size(), 32u) << "a spacing of 0 ends it";
+}
+
+// A survey on a grid, 11 x 11 points 20 and 15 apart over 200 x 150 on a plane of 11.18 %: the
+// slope grid at 10 has its points on the terrain's outline along all four sides, and every one
+// of its 20 x 15 cells is coloured.
+TEST_F(Analysis, EveryCellOfTheSlopeGridOverASurveyedGridIsColoured) {
+  for (int row = 0; row <= 10; ++row)
+    for (int column = 0; column <= 10; ++column)
+      addMarker(AcGePoint3d(20.0 * column, 15.0 * row, 0.05 * 20 * column + 0.1 * 15 * row));
+  play({L"click ok"});
+  answer({L"10"});
+  text::DixinPodu();
+  EXPECT_EQ(onLayer(L"DX-坡度分析02").size(), 300u);
 }
 
 TEST_F(Analysis, TheLegendStacksItsRowsUpwardsUnderItsTitle) {

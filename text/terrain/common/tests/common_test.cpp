@@ -81,27 +81,41 @@ class PointFileReader : public TerrainTest {
   }
 };
 
-TEST_F(PointFileReader, LinesOfFiveFieldsArePointsInFileOrder) {
+TEST_F(PointFileReader, LinesOfFiveOrThreeFieldsArePointsInFileOrderAndTheRestAreCounted) {
   const std::string longLine = "1,," + std::string(260, '7') + ",2,3\r\n";
   struct Case {
     const char* what;
     std::string bytes;
     std::vector<AcGePoint3d> points;
+    int unread;
+    const wchar_t* first;  // the first unread line with its reason
   };
   for (const Case& c : std::vector<Case>{
-           {"the example line", "0,,500.5000,1200.2500,35.6000\r\n", {{500.5, 1200.25, 35.6}}},
-           {"a header reads as zeros", text::toSystemBytes(L"序号,编码,X,Y,Z\r\n1,,1,2,3\r\n"),
-            {{0, 0, 0}, {1, 2, 3}}},
-           {"a last line without break", "0,,1,2,3\r\n1,,4,5,6", {{1, 2, 3}, {4, 5, 6}}},
-           {"one point line without break", "0,,1,2,3", {}},
-           {"a sixth field or a blank line is skipped", "0,,1,2,3,9\r\n\r\n1,,4,5,6\n", {{4, 5, 6}}},
-           {"past 254 bytes a line is cut", longLine + "2,,1,1,1\n", {{1, 1, 1}}},
-           {"a field that is no number", "0,,abc,2.5m,\r\n", {{0, 2.5, 0}}},
+           {"the example line", "0,,500.5000,1200.2500,35.6000\r\n", {{500.5, 1200.25, 35.6}}, 0,
+            L""},
+           {"plain x,y,z lines", "500.5,1200.25,35.6\r\n501,1201,36\r\n",
+            {{500.5, 1200.25, 35.6}, {501, 1201, 36}}, 0, L""},
+           {"a header is no point", text::toSystemBytes(L"序号,编码,X,Y,Z\r\n1,,1,2,3\r\n"),
+            {{1, 2, 3}}, 1, L"line 1: field 3 \"X\" is no number"},
+           {"a last line without break", "0,,1,2,3\r\n1,,4,5,6", {{1, 2, 3}, {4, 5, 6}}, 0, L""},
+           {"one point line without break", "0,,1,2,3", {}, 0, L""},
+           {"a sixth field; a blank line is no line", "0,,1,2,3,9\r\n\r\n1,,4,5,6\n", {{4, 5, 6}},
+            1, L"line 1: 6 fields where a point has x,y,z or number,code,x,y,z"},
+           {"past 254 bytes a line is cut", longLine + "2,,1,1,1\n", {{1, 1, 1}}, 1,
+            L"line 1: field 2 \"\" is no number"},
+           {"a field that is no number", "0,,abc,2.5m,1\r\n", {}, 1,
+            L"line 1: field 3 \"abc\" is no number"},
+           {"a number that is not finite", "1,2,nan\r\n1,2,3\r\n", {{1, 2, 3}}, 1,
+            L"line 1: field 3 \"nan\" is no number"},
+           {"a number with a unit reads as the number", "0,,1,2.5m,3\r\n", {{1, 2.5, 3}}, 0, L""},
        }) {
     AcGePoint3dArray points;
-    const int read = text::ReadLsdCsv(file(c.bytes), points);
+    text::LsdUnreadLines unread;
+    const int read = text::ReadLsdCsv(file(c.bytes), points, nullptr, &unread);
     EXPECT_EQ(read, c.points.empty() ? 0 : 1) << c.what;
     EXPECT_EQ(std::vector<AcGePoint3d>(points.begin(), points.end()), c.points) << c.what;
+    EXPECT_EQ(unread.count, c.unread) << c.what;
+    EXPECT_EQ(std::wstring(unread.first.GetString()), c.first) << c.what;
   }
 }
 

@@ -49,6 +49,32 @@ TEST_F(PointFiles, WrittenPointsComeBackToFourDecimalsWithTheContourSamples) {
   EXPECT_EQ(all<AcDbText>().size(), 4u);
 }
 
+// A survey's plain "x,y,z" file is read; what gives no point is told with how many lines and why,
+// and a file that gives none fails the command.
+TEST_F(PointFiles, PlainPointFilesAreReadAndLinesWithoutAPointAreTold) {
+  const CString file = path(L"survey.csv");
+  std::ofstream(nativePath(file.GetString()), std::ios::binary)
+      << "X,Y,Z\r\n500.5,1200.25,35.6\r\n501,1201,36\r\n";
+  choose(file);
+  text::RdLsdTxtF();
+  EXPECT_EQ(markers().size(), 2u);
+  EXPECT_NE(printed.text().find(std::wstring(file.GetString()) +
+                                L": 1 line not read (the first, line 1: field 1 \"X\" is no number)"),
+            std::wstring::npos);
+  EXPECT_NE(printed.text().find(L"\n输入成功!"), std::wstring::npos);
+
+  TestDrawing fresh;
+  printed.clear();
+  std::ofstream(nativePath(file.GetString()), std::ios::binary) << "X;Y;Z\r\n1;2;3\r\n";
+  choose(file);
+  text::RdLsdTxtF();
+  EXPECT_TRUE(markers().empty());
+  EXPECT_NE(printed.text().find(L": 2 lines not read (the first, line 1: 1 fields where a point "
+                                L"has x,y,z or number,code,x,y,z)"),
+            std::wstring::npos);
+  EXPECT_EQ(printed.text().find(L"输入成功"), std::wstring::npos);
+}
+
 TEST_F(PointFiles, NothingToWriteSaysSoAndAFileThatCannotBeReadOrWrittenIsTold) {
   text::WtLsdTxtF();
   EXPECT_EQ(printed.text(), L"\n请先生成高程点或等高线!");

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Reads back what survey.scr wrote: the command output (the lines of survey.expect in order, the
 earthwork report against the plane's own cut and fill, the twelve terrain commands in HELP), the
-point file (GBK, CR LF, every point on the plane, the markers last) and the picture (the red TIN).
+point file (GBK, CR LF, every point on the plane, the markers last), the picture (the red TIN),
+and the slope map of the plain x,y,z survey (its cells in the DXF, no white in its picture).
    check_survey.py WORK EXPECT"""
 import math
 import re
@@ -113,6 +114,36 @@ check(len(points) > len(grid) + 37, f"survey.csv: {len(points)} points hold no c
 picture = Image.open(f"{work}/day/survey.png").convert("RGB")
 red = sum(1 for r, g, b in picture.getdata() if r > 200 and g < 60 and b < 60)
 check(red > 500, f"survey.png: only {red} red pixels of the TIN")
+
+# The plain x,y,z survey: its header told as the one line without a point, its 121 points read.
+check('grid-survey.csv: 1 line not read (the first, line 1: field 1 "X" is no number)' in output,
+      "output.txt: the header of grid-survey.csv was not told")
+
+# Its slope map: every one of the 20 x 15 cells of the grid at 10 is a fill in the DXF, and the
+# picture shows no white inside the coloured terrain (the legend stands on the left half).
+raw = open(f"{work}/day/slope.dxf", "rb").read()
+dxf = raw.decode("gbk" if b"ANSI_936" in raw[:2000] else "utf-8", errors="replace").splitlines()
+pairs = [(dxf[i].strip(), dxf[i + 1].strip()) for i in range(0, len(dxf) - 1, 2)]
+fills, kind = 0, None
+for code, value in pairs:
+    if code == "0":
+        kind = value
+    elif code == "8" and kind == "HATCH" and value.startswith("DX-坡度分析"):
+        fills += 1
+check(fills == 300, f"slope.dxf: {fills} slope cells, not 300")
+slope = Image.open(f"{work}/day/slope.png").convert("RGB")
+width, height = slope.size
+pixels = slope.load()
+coloured = [(x, y) for x in range(width // 2, width, 2) for y in range(0, height, 2)
+            if max(pixels[x, y]) - min(pixels[x, y]) > 80]
+check(coloured, "slope.png: no coloured terrain")
+if coloured:
+    left, right = min(x for x, _ in coloured) + 4, max(x for x, _ in coloured) - 4
+    top, bottom = min(y for _, y in coloured) + 4, max(y for _, y in coloured) - 4
+    white = [(x, y) for x in range(left, right) for y in range(top, bottom)
+             if min(pixels[x, y]) > 240]
+    check(len(white) < 20, f"slope.png: {len(white)} white pixels inside the terrain, "
+                           f"the first at {white[:3]}")
 
 if failures:
     print("\n".join(failures))

@@ -126,7 +126,6 @@ TEST_F(SetParm, ClosingAListRecomputesTheHeightAndOkStoresEverything) {
   for (const text::SystemVariableValue& variable : text::settingsVariables())
     EXPECT_EQ(pxaFormatSysVar(variable.name), std::to_wstring(variable.value))
         << wideToUtf8(variable.name);
-  EXPECT_EQ(text::settingsVariables().size(), 20u);
   CString codeType;
   ASSERT_TRUE(M_GetPxaReg(L"CodeType", codeType));
   EXPECT_EQ(codeType, L"1");
@@ -139,6 +138,20 @@ TEST_F(SetParm, ClosingAListRecomputesTheHeightAndOkStoresEverything) {
   EXPECT_EQ(xrecord(L"图纸比例"), L"1:1000");
   EXPECT_EQ(xrecord(L"字体高度"), L"3.50");
   EXPECT_EQ(xrecord(L"绘图单位"), L"毫米");
+}
+
+// A script answers file prompts on the command line with FILEDIA 0; the settings leave it so,
+// and so does every other variable they are not about.
+TEST_F(SetParm, OkLeavesTheFileDialogsAsThePlannerSetThem) {
+  for (int filedia : {0, 1}) {
+    pxaSetShortVar(L"FILEDIA", filedia);
+    pxaSetShortVar(L"CMDECHO", 0);
+    play({L"click ok"});
+    text::setparm dialog;
+    ASSERT_EQ(dialog.DoModal(), IDOK) << transcript();
+    EXPECT_EQ(pxaShortVar(L"FILEDIA", -1), filedia);
+    EXPECT_EQ(pxaShortVar(L"CMDECHO", -1), 0);
+  }
 }
 
 TEST(SetParmWithoutADrawing, OkStaysOpen) {

@@ -159,6 +159,47 @@ TEST_F(Calculation, ANodeWithoutItsDesignElevationInvalidatesItsSquares) {
   EXPECT_NEAR(found[6].y, 33, 1e-9);
 }
 
+// The squares of the site that no volume is written for are told with their reason: those of the
+// outer ring, which is never calculated, and those with a corner node lacking an elevation.
+TEST_F(Calculation, TheSquaresOfTheSiteLeftOutAreNamedWithTheirReason) {
+  struct Case {
+    const char* what;
+    std::vector<AcGePoint2d> redLine;  // none: the grid's rectangle, as from two typed corners
+    bool designAt33;
+    const wchar_t* ring;  // the line told, or none
+    const wchar_t* unset;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {"two typed corners", {}, true, L"\n网格外圈有14个方格在用地范围内，未计算", nullptr},
+           {"the red line the grid was laid round", {{20, 60}, {80, 60}, {80, 20}, {20, 20}},
+            false, nullptr,
+            L"\n有2个方格在用地范围内，但角点缺少现状或设计标高，未计算：第3行第3列、第3行第4列。"},
+           {"a red line reaching into the ring", {{10, 70}, {80, 70}, {80, 20}, {10, 20}}, true,
+            L"\n网格外圈有6个方格在用地范围内，未计算", nullptr},
+       }) {
+    TestDrawing fresh;
+    vexo::TfLoadLayers();
+    ASSERT_EQ(vexo::TfSaveGrid(AcGePoint3d(0, 80, 0), kSpacing, 5, 4), 1);
+    elevations(c.designAt33);
+    if (!c.redLine.empty()) {
+      auto* line = new AcDbPolyline;
+      for (const AcGePoint2d& p : c.redLine) line->addVertexAt(line->numVerts(), p);
+      line->setClosed(true);
+      line->setLayer(M_GetLayerText(L"HX-YDJ", 1).GetString());
+      ASSERT_TRUE(M_Append(line));
+      line->close();
+    }
+    CapturedOutput here;
+    ASSERT_TRUE(run(L"tfcal", {L"0"})) << c.what;
+    const std::wstring told = here.text();
+    EXPECT_EQ(told.find(L"网格外圈") != std::wstring::npos, c.ring != nullptr) << c.what;
+    if (c.ring) EXPECT_NE(told.find(c.ring), std::wstring::npos) << c.what;
+    EXPECT_EQ(told.find(L"角点缺少") != std::wstring::npos, c.unset != nullptr) << c.what;
+    if (c.unset) EXPECT_NE(told.find(c.unset), std::wstring::npos) << c.what;
+  }
+  acdbHostApplicationServices()->setWorkingDatabase(&drawing.db);
+}
+
 // Each way a run ends or goes on with a message.
 TEST_F(Calculation, FailuresTellWhyAndKeepWhatTheyShould) {
   {  // without a grid nothing changes

@@ -11,6 +11,7 @@
 #include "vexo/checks/earthwork/earthwork_commands.h"
 #include "vexo/checks/earthwork/earthwork_memory.h"
 #include "vexo/checks/earthwork/elevation_csv.h"
+#include "vexo/checks/earthwork/elevation_csv_reader.h"
 #include "vexo/checks/earthwork/elevations.h"
 #include "vexo/checks/earthwork/grid_layout.h"
 #include "vexo/checks/earthwork/tests/earthwork_fixture.h"
@@ -206,20 +207,50 @@ TEST_F(Elevations, PickingAddsATextAtEveryPickOnTheGridOrOff) {
   EXPECT_NEAR(made[4].y, -10, 1e-9);
 }
 
-TEST(CsvFieldReader, FieldsEndAtCommasLinesAtLineFeedsAndALastFieldWithoutItsCommaIsDropped) {
-  const std::string bytes = "12.30,,12.75,\r\n\t7 ,abc\n8";
-  vexo::TfCsvFieldReader reader;
-  std::vector<std::tuple<int, int, std::string>> fields;
-  for (char b : bytes)
-    if (reader.take(b)) fields.emplace_back(reader.row(), reader.column(), reader.field());
-  EXPECT_EQ(fields, (std::vector<std::tuple<int, int, std::string>>{
-                        {0, 0, "12.30"}, {0, 2, "12.75"}, {1, 0, "7 "}}));
-  vexo::TfCsvFieldReader longField;
-  const std::string field = "1" + std::string(300, '0') + ",";
-  std::string kept;
-  for (char b : field)
-    if (longField.take(b)) kept = longField.field();
-  EXPECT_EQ(kept.size(), vexo::TfCsvFieldReader::kLongestField);
+// A grid of 3 columns and 2 rows read from each file: every node's field, or the first line
+// that does not give its nodes.
+TEST(ElevationCsv, AFileGivesEveryNodeOrIsRefusedAtItsLine) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::vector<std::string> fields;  // when read
+    const char* why;                  // when refused
+  };
+  const std::vector<std::string> exported = {"12.30", "", "12.75", "", "13.10", ""};
+  for (const Case& c : std::initializer_list<Case>{
+           {"as exported", "12.30,,12.75,\r\n,13.10,,\r\n", exported, nullptr},
+           {"last fields and line feed left out", "12.30,,12.75\r\n,13.10,", exported, nullptr},
+           {"blanks, suffixes, signs and a blank line after",
+            " 12.5 ,13.1L,9\n1e1,-0.5B,+3.\n\n", {"12.5", "13.1L", "9", "1e1", "-0.5B", "+3."},
+            nullptr},
+           {"empty", "", {}, "line 1: the file ends after 0 of the grid's 2 rows"},
+           {"cut after a line", "12.30,,12.75,\r\n", {},
+            "line 2: the file ends after 1 of the grid's 2 rows"},
+           {"cut within a line", "12.30,,12.75,\r\n,13.", {},
+            "line 2: 2 fields where the grid has 3 columns"},
+           {"a field too many", "1,2,3,4\r\n,,\r\n", {},
+            "line 1: 4 fields where the grid has 3 columns"},
+           {"a word", "1,2,3\r\nabc,,\r\n", {}, "line 2: field 1 \"abc\" is no elevation"},
+           {"not a number", "1,nan,3\r\n,,\r\n", {}, "line 1: field 2 \"nan\" is no elevation"},
+           {"infinite", "1,2,inf\r\n,,\r\n", {}, "line 1: field 3 \"inf\" is no elevation"},
+           {"beyond a double", "1e999,2,3\r\n,,\r\n", {},
+            "line 1: field 1 \"1e999\" is no elevation"},
+           {"a number with a unit", "1,2,3\r\n,12.3m,\r\n", {},
+            "line 2: field 2 \"12.3m\" is no elevation"},
+           {"a row too many", "1,2,3\r\n4,5,6\r\n7,8,9\r\n", {},
+            "line 3: the grid has only 2 rows"},
+           {"a field too long", std::string(251, '9') + ",,\r\n,,\r\n", {},
+            "is longer than 250 characters"},
+       }) {
+    const vexo::TfCsvGrid read = vexo::TfReadElevationCsv(c.bytes, 3, 2);
+    if (!c.why) {
+      EXPECT_FALSE(read.refused()) << c.what << ": " << read.why;
+      EXPECT_EQ(read.fields, c.fields) << c.what;
+      continue;
+    }
+    EXPECT_NE(read.why.find(c.why), std::string::npos) << c.what << ": " << read.why;
+    EXPECT_TRUE(read.fields.empty()) << c.what;
+  }
 }
 
 std::string fileBytes(const std::wstring& path) {
@@ -254,19 +285,29 @@ TEST_F(Elevations, ExportWritesThePlainValuesAndImportSkipsZerosAndKeepsTheField
   EXPECT_EQ(texts(vexo::TfElevationLayer(1)).size(), 4u);  // a second import doubles them
 }
 
-TEST_F(Elevations, ImportMakesTextsAsTypedAnywhereAndDropsALastFieldWithoutComma) {
-  const std::wstring path = file("typed.csv");
-  std::ofstream(wideToUtf8(path), std::ios::binary) << "12.5,13.10\r\n,,,,,,9,\r\n";
-  ASSERT_TRUE(run(L"tfinxz", {path}));
+TEST_F(Elevations, ImportTakesTheFieldsAsTypedAndAFileThatMissesANodeChangesNothing) {
+  const std::wstring typed = file("typed.csv");
+  std::ofstream(wideToUtf8(typed), std::ios::binary)
+      << "12.5,13.10,,\r\n,,,9\r\n ,7 ,,\r\n";  // the second line without its last comma
+  ASSERT_TRUE(run(L"tfinxz", {typed}));
   const auto made = texts(vexo::TfElevationLayer(0));
-  ASSERT_EQ(made.size(), 2u);
+  ASSERT_EQ(made.size(), 4u);
   EXPECT_EQ(made[0].string, L"12.5");
-  EXPECT_EQ(made[1].string, L"9");
-  EXPECT_NEAR(made[1].x, 6 * 20 + 4.2, 1e-9);  // beyond the grid's four columns
-  EXPECT_NEAR(made[1].y, 60 - 20 - 3, 1e-9);
+  EXPECT_EQ(made[1].string, L"13.10");
+  EXPECT_EQ(made[2].string, L"9");
+  EXPECT_NEAR(made[2].x, 3 * 20 + 4.2, 1e-9);
+  EXPECT_NEAR(made[2].y, 60 - 20 - 3, 1e-9);
+  EXPECT_EQ(made[3].string, L"7");
+
+  // Half a file: its first rows are not applied either, and the command fails with the line.
+  const std::wstring half = file("half.csv");
+  std::ofstream(wideToUtf8(half), std::ios::binary) << "1,2,3,4\r\n5,6,7,8\r\n";
   out.clear();
+  EXPECT_FALSE(run(L"tfinsj", {half}));
+  EXPECT_TRUE(printed(half + L": line 3: the file ends after 2 of the grid's 3 rows; nothing was read"));
+  EXPECT_TRUE(texts(vexo::TfElevationLayer(1)).empty());
   run(L"tfinxz", {file("missing.csv")});
-  EXPECT_TRUE(texts(vexo::TfElevationLayer(0)).size() == 2u);
+  EXPECT_EQ(texts(vexo::TfElevationLayer(0)).size(), 4u);
 }
 
 TEST_F(Elevations, WithoutAGridTheExportLeavesAnEmptyFileAndNoSuccess) {

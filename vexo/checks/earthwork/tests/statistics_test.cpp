@@ -38,7 +38,7 @@ TEST(StripSums, VolumesAndAreasBySignAndTheirTableValues) {
     EXPECT_DOUBLE_EQ(sums.fillArea, c.fillArea) << wideToUtf8(c.text);
     EXPECT_DOUBLE_EQ(sums.cutArea, c.cutArea) << wideToUtf8(c.text);
   }
-  const auto values = vexo::TfStripValues(sums);
+  const auto values = vexo::TfStripValues(vexo::TfShown(sums));
   EXPECT_EQ(values[0], L"12.50");
   EXPECT_EQ(values[1], L"3.25");
   EXPECT_EQ(values[2], L"25.00");
@@ -169,6 +169,31 @@ TEST_F(Statistics, ByColumnsBelowTheGridRememberingTheAnswer) {
   ASSERT_TRUE(run(L"tftj", {L""}));
   EXPECT_TRUE(printed(L"选择[按行统计(0)/按列统计(1)]<1>:"));
   EXPECT_EQ(tableTexts().size(), 2 * all.size());
+}
+
+// Each row shows its sums rounded once; the totals add the rows as shown, so the printed table
+// adds up (areas are read to thousandths: 0.005 and 0.005 show 0.01 each, the total 0.02).
+TEST_F(Statistics, TheTotalsAreTheSumOfTheRowsShown) {
+  volume(1, 1, L"+1.25", L"0.005");
+  volume(1, 1, L"-0.00", L"-12.345");
+  volume(1, 2, L"+2.50", L"0.005");
+  volume(1, 2, L"-0.00", L"-0.125");
+  ASSERT_TRUE(run(L"tftj", {L"0"}));
+  const auto all = tableTexts();
+  struct Expect {
+    double x, y;
+    const wchar_t* string;
+  };
+  for (const Expect& e : std::initializer_list<Expect>{
+           {75, 25, L"0.01"}, {85, 25, L"12.35"},  // row 1
+           {75, 15, L"0.01"}, {85, 15, L"0.13"},   // row 2
+           {55, 5, L"3.75"}, {75, 5, L"0.02"}, {85, 5, L"12.48"},  // the totals
+       }) {
+    const Styled* t = find(all, e.x, e.y);
+    ASSERT_NE(t, nullptr) << e.x << "," << e.y;
+    EXPECT_EQ(t->string, e.string) << e.x << "," << e.y;
+  }
+  EXPECT_EQ(setting(L"总填方量"), L"3.75");
 }
 
 TEST_F(Statistics, NoGridDrawsNothing) {

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "host/db/polygonmesh.h"
+#include "host/db/tests/mesh_entities.h"
+#include "host/db/undo_history.h"
 #include "vexo/checks/earthwork/design_surface.h"
 #include "vexo/checks/earthwork/elevations.h"
 #include "vexo/checks/earthwork/grid_record.h"
@@ -29,6 +31,9 @@ TEST(FitPlane, ReproducesAPlaneAndGivesTheMeanOnALine) {
   const std::vector<Case> cases = {
       {"a plane", points3d({{0, 0, 1}, {10, 0, 2}, {0, 10, 3}, {10, 10, 4}, {5, 20, 5.5}}), 0.1,
        0.2, 1},
+      // By hand: the mean rise along x is 2, along y 1; the deviations 0.5, -0.5, -0.5, 0.5.
+      {"four points off a plane", points3d({{0, 0, 0}, {1, 0, 1}, {0, 1, 0}, {1, 1, 3}}), 2, 1,
+       -0.5},
       {"collinear points: the mean", points3d({{0, 0, 1}, {10, 10, 2}, {20, 20, 6}}), 0, 0, 3},
       {"one repeated point", points3d({{3, 4, 7}, {3, 4, 7}, {3, 4, 7}}), 0, 0, 7},
       {"a line along x", points3d({{0, 5, 1}, {10, 5, 3}, {30, 5, 8}}), 0, 0, 4},
@@ -93,6 +98,31 @@ TEST_F(Surface, GenerateModeReproducesCurrentElevationsOnAPlane) {
     EXPECT_EQ(t.string, expected.GetString()) << x << "," << y;
     EXPECT_NEAR(t.height, 0.09 * kSpacing, 1e-12);
   }
+}
+
+// A mound: the nodes are at 10 but the four round the middle of the 4 x 4 fit nodes at 12. The
+// plane through the 16 fit points is level at 10.5, so the deviations (-1.5 four times, 0.5
+// twelve times) sum to zero; but the four inner squares, by hand with the square formula (s = 10):
+// all cut, 100 x -1.5; two halves 75 x 3 / 4 cut against 25 x 1 / 4 fill; and a lone cut corner,
+// the triangle 2.25 x 100 / (2 x 2 x 2) = 28.125 with 28.125 x 1.5 / 3 cut against 71.875 x 1.5 / 5
+// fill: 276.56 of cut against 34.06 of fill. The command says that its plane need not balance
+// them.
+TEST_F(Surface, APlaneThatBalancesTheHeightsNeedNotBalanceTheVolumes) {
+  for (int r = 0; r <= 4; ++r)
+    for (int c = 0; c <= 4; ++c) {
+      const bool mound = (c == 1 || c == 2) && (r == 1 || r == 2);
+      vexo::TfMakeElevationText(mound ? L"12.00" : L"10.00", c * kSpacing, 40 - r * kSpacing,
+                                kSpacing, 0);
+    }
+  ASSERT_TRUE(run(L"LeastSqu", {L"0"}));
+  EXPECT_TRUE(printed(L"\n设计平面按最小二乘法拟合16个网格点的现状标高：各点设计与现状标高之差的和为零，"
+                      L"但填方量与挖方量不一定相等。"));
+  for (const Text& t : design()) EXPECT_EQ(t.string, L"10.50");
+  ASSERT_TRUE(run(L"tfcal", {L"0"}));
+  std::vector<std::wstring> volumes;
+  for (const Text& t : texts(TfLayer(EarthworkLayer::kVolume))) volumes.push_back(t.string);
+  EXPECT_EQ(volumes, (std::vector<std::wstring>{L"+0.00", L"-150.00", L"+6.25", L"-56.25",
+                                                L"+6.25", L"-56.25", L"+21.56", L"-14.06"}));
 }
 
 TEST_F(Surface, ThreeCollinearFitPointsGiveTheirMeanAndTwoGiveNothing) {
@@ -218,6 +248,34 @@ TEST_F(Mesh, AGridOfOneSquareInADirectionBuildsNoMesh) {
     EXPECT_TRUE(printed(vexo::kGridError)) << columns << "x" << rows;
     EXPECT_TRUE(meshes().empty());
   }
+}
+
+// UNDO and REDO of MakeTFMesh, compared entity by entity: each mesh and each of its vertex
+// objects comes back with its own layer, colour and place.
+TEST_F(Mesh, RedoBringsEveryMeshAndVertexBackAsItWas) {
+  ASSERT_EQ(vexo::TfSaveGrid(AcGePoint3d(0, 30, 0), kSpacing, 3, 2), 1);
+  for (int r = 0; r < 2; ++r)
+    for (int c = 0; c < 3; ++c) {
+      CString text;
+      text.Format(L"%d.00", c + 10 * r + 1);
+      vexo::TfMakeElevationText(text, c * kSpacing, 30 - r * kSpacing, kSpacing, 0);
+    }
+  ASSERT_TRUE(run(L"MakeTFMesh", {L"1"}));
+  auto asItIs = [this] {
+    std::vector<meshtest::Seen> seen;
+    for (AcDbObjectId id : entities<AcDbPolygonMesh>()) {
+      const std::vector<meshtest::Seen> mesh = meshtest::meshEntities(id);
+      seen.insert(seen.end(), mesh.begin(), mesh.end());
+    }
+    return seen;
+  };
+  const std::vector<meshtest::Seen> made = asItIs();
+  ASSERT_EQ(made.size(), 2u * (1 + 3 * 4));
+  AcDbUndoHistory* history = acdbUndoHistory(&drawing.db);
+  EXPECT_EQ(history->undo(1), std::vector<std::wstring>{L"MAKETFMESH"});
+  EXPECT_TRUE(meshes().empty());
+  EXPECT_EQ(history->redo(), std::vector<std::wstring>{L"MAKETFMESH"});
+  EXPECT_EQ(asItIs(), made);
 }
 
 }  // namespace

@@ -290,7 +290,10 @@ void VexoDlg::fillBlocks() {
 void VexoDlg::ReloadLibrary() {
   // The preview lets go of the open drawing before it closes.
   if (m_previewCtrl.view()) m_previewCtrl.erase();
-  if (!m_drawing.open(libraryPath())) return;
+  if (!m_drawing.open(libraryPath())) {
+    AfxMessageBox(L"图库读取失败: " + m_drawing.openError(), MB_OK | MB_ICONWARNING);
+    return;
+  }
   m_shown.forget();
   fillBlocks();
   for (int i = 0; i < m_blocks.GetItemCount(); ++i)
@@ -499,7 +502,13 @@ void VexoDlg::OnViewMode(Notification& n) {
 }
 
 void VexoDlg::OnAddBlock() {
-  if (!m_drawing.isOpen()) return;
+  if (!m_drawing.isOpen()) {
+    AfxMessageBox(m_drawing.openError().IsEmpty()
+                      ? CString(L"无法添加新块: 没有打开的图库")
+                      : L"无法添加新块: 图库读取失败: " + m_drawing.openError(),
+                  MB_OK | MB_ICONWARNING);
+    return;
+  }
   BeginEditorCommand();
   const bool stored = CreateBlockFromSelection(m_drawing);
   CompleteEditorCommand();

@@ -1,6 +1,8 @@
 // The browser VexoDlg, its live preview and view modes, the zoom window and the layout.
 #include "vexo/furniture/library/dialogs/vexo_dlg.h"
 
+#include <fstream>
+
 #include "host/db/database.h"
 #include "host/db/hostappservices.h"
 #include "host/db/visualstyle.h"
@@ -286,6 +288,23 @@ TEST(BrowserLayoutTest, TwoSizes) {
     EXPECT_TRUE(same(out.insert, c.insert)) << c.width;
     EXPECT_TRUE(same(out.close, c.close)) << c.width;
   }
+}
+
+// A library drawing that does not read is told when it is chosen, and so is 添加新块 on it.
+TEST_F(Browser, ADamagedLibraryIsToldWhenChosenAndWhenABlockIsAddedToIt) {
+  const CString damaged = vexo::LibraryFilePath(garden, L"坏");
+  {
+    std::ofstream file(nativePath(damaged.GetString()), std::ios::binary);
+    file << "not a drawing";
+  }
+  remember(L"园林", L"", L"");
+  vexo::VexoDlg dialog(L"", L"");
+  run(dialog, {L"choose 1065 坏", L"click ok", L"menu 40004", L"click ok", L"click cancel"});
+  const std::string t = transcript();
+  const std::string file = wideToUtf8(damaged.str());
+  EXPECT_NE(t.find("图库读取失败: " + file + ": "), std::string::npos) << t;
+  EXPECT_NE(t.find("无法添加新块: 图库读取失败: " + file + ": "), std::string::npos) << t;
+  EXPECT_FALSE(dialog.libraryDrawing().isOpen());
 }
 
 }  // namespace

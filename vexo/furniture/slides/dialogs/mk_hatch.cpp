@@ -3,6 +3,7 @@
 #include "host/win/control_bars.h"
 #include "host/win/data_exchange.h"
 #include "host/win/window_size.h"
+#include "plandb/helpers/failures.h"
 #include "plandb/helpers/registry_folders.h"
 #include "vexo/furniture/slides/dialogs/slide_items.h"
 #include "vexo/furniture/slides/paving_patterns.h"
@@ -81,7 +82,9 @@ const MessageMap& CMkHatch::GetMessageMap() const {
 
 void CMkHatch::LoadPatternSlides(const CString& library, const CString& names) {
   const std::size_t first = m_slides.size();
-  LoadSlideLibrary(library, m_slides, kPavingNameLimit);
+  // The chooser opens all the same, without pictures, when its library is not whole.
+  CString why;
+  if (!LoadSlideLibrary(library, m_slides, why, kPavingNameLimit)) M_TellReason(why);
   const std::vector<SlideEntry> added(m_slides.begin() + std::ptrdiff_t(first), m_slides.end());
   for (int index : PavingSlideIndices(added, names)) AddSlideItem(int(first) + index);
 }

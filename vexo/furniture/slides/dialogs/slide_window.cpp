@@ -10,6 +10,7 @@
 #include "host/win/menu.h"
 #include "host/win/message_box.h"
 #include "host/win/window_size.h"
+#include "plandb/helpers/failures.h"
 #include "vexo/furniture/slides/dialogs/slide_items.h"
 #include "vexo/furniture/slides/slide_library.h"
 #include "vexo/furniture/utilities/browse_folder.h"
@@ -46,6 +47,8 @@ const MenuTemplate kSlideMenu{
        {CSlide::kSelectAll, L"全选(&A)"},
        {CSlide::kClear, L"清除(&C)"}}}}};
 
+constexpr wchar_t kWindowCaption[] = L"幻灯片库管理";
+
 // A slide file's name: its file name without the last extension, cut to 31 characters.
 CString slideFileName(const CString& path) {
   CString name = fileNameOf(path);
@@ -58,7 +61,7 @@ CString slideFileName(const CString& path) {
 
 const DialogTemplate CSlide::kTemplate{
     129,
-    L"幻灯片库管理",
+    kWindowCaption,
     {
         {kList, ControlKind::ListCtrl, L"",
          LVS_ICON | LVS_SORTASCENDING | LVS_EDITLABELS | LVS_AUTOARRANGE | LVS_SHOWSELALWAYS,
@@ -119,10 +122,21 @@ void CSlide::ShowSlidePreview(int record) {
   PreviewSlide(m_preview, slide);
 }
 
-void CSlide::loadLibrary(const CString& path) {
+bool CSlide::loadLibrary(const CString& path, bool replacing) {
+  std::vector<SlideEntry> read;
+  CString why;
+  if (!LoadSlideLibrary(path, read, why)) {
+    M_ReportFailureBox(L"无效的幻灯库文件!", why, kWindowCaption, MB_ICONERROR, this);
+    return false;
+  }
+  if (replacing) {
+    m_list.DeleteAllItems();
+    m_slides.clear();
+  }
   const std::size_t first = m_slides.size();
-  LoadSlideLibrary(path, m_slides);
+  m_slides.insert(m_slides.end(), read.begin(), read.end());
   for (std::size_t record = first; record < m_slides.size(); ++record) AddSlideItem(int(record));
+  return true;
 }
 
 bool CSlide::chooseLibrary(const CString& initialName, CString& path) {
@@ -139,15 +153,13 @@ void CSlide::OnOpenLibrary() {
   const CString initial = acedFindFile(L"acad.slb", found) == RTNORM ? CString(found)
                                                                       : CString(L"acad.slb");
   CString path;
-  if (!chooseLibrary(initial, path)) return;
-  m_list.DeleteAllItems();
-  m_slides.clear();
-  loadLibrary(path);
+  // A library that is refused leaves the list as it was.
+  if (chooseLibrary(initial, path)) loadLibrary(path, true);
 }
 
 void CSlide::OnAddLibrary() {
   CString path;
-  if (chooseLibrary(CString(), path)) loadLibrary(path);
+  if (chooseLibrary(CString(), path)) loadLibrary(path, false);
 }
 
 void CSlide::OnAddSlides() {
@@ -158,6 +170,12 @@ void CSlide::OnAddSlides() {
   std::vector<CString> paths;
   for (POSITION at = dialog.GetStartPosition(); at;) paths.push_back(dialog.GetNextPathName(at));
   for (const CString& path : paths) {
+    // What is not a whole slide is refused by name and not listed.
+    CString message;
+    if (const CString why = SlideFileProblem(path, message); !why.IsEmpty()) {
+      M_ReportFailureBox(message, why, kWindowCaption, MB_ICONERROR, this);
+      continue;
+    }
     CFile file;
     if (!file.Open(path, CFile::modeRead | CFile::typeBinary)) continue;
     const ULONGLONG size = file.GetLength();
@@ -177,6 +195,13 @@ void CSlide::OnExport() {
     const int record = SlideItemRecord(m_list, row);
     if (record < 0 || record >= int(m_slides.size())) continue;
     const SlideEntry& slide = m_slides[std::size_t(record)];
+    // A file of the same name is replaced only when the planner says so.
+    const CString target = folder + ExportedSlideName(slide.name);
+    CString question;
+    question.Format(L"%s 已存在。\n要替换它吗?", target.GetString());
+    if (fileExists(target) &&
+        MessageBox(question, kWindowCaption, MB_YESNO | MB_ICONWARNING) != IDYES)
+      continue;
     written += ExportSlide(folder, slide.name, slide.source, slide.offset, slide.length);
   }
   if (written == 0) return;

@@ -63,8 +63,9 @@ class CSlide : public CDialog {
   void OnRightClick();
 
  private:
-  // Appends the library's slides to the records and the list.
-  void loadLibrary(const CString& path);
+  // Appends the library's slides to the records and the list, in place of what they held when
+  // replacing; a library that is not whole is refused by name and nothing of it is taken.
+  bool loadLibrary(const CString& path, bool replacing);
   // The library chosen in the open dialog; false when cancelled.
   bool chooseLibrary(const CString& initialName, CString& path);
 };

@@ -83,7 +83,8 @@ TEST_F(SlideLibrary, WritesTheDirectoryAndSlidesInListOrderAndReadsThemBack) {
   EXPECT_EQ(file.substr(176), a + b + c);
 
   std::vector<vexo::SlideEntry> back;
-  EXPECT_EQ(vexo::LoadSlideLibrary(path("three.slb"), back), 3);
+  CString problem;
+  EXPECT_TRUE(vexo::LoadSlideLibrary(path("three.slb"), back, problem)) << problem;
   ASSERT_EQ(back.size(), 3u);
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(back[i].name, slides[i].name);
@@ -93,24 +94,60 @@ TEST_F(SlideLibrary, WritesTheDirectoryAndSlidesInListOrderAndReadsThemBack) {
   EXPECT_EQ(back[2].offset, std::int32_t(176 + a.size() + b.size()));
 }
 
-TEST_F(SlideLibrary, ReadsAnotherHeaderTextByItsDirectoryAndSkipsEntriesOutsideTheFile) {
-  // Directory: "in" at 176 (6 bytes), "tail" at 182 up to the end of the file, "out" past it.
+TEST_F(SlideLibrary, ReadsALibraryOfAnotherHeaderTextByItsDirectory) {
+  const std::string a = SlideBytes(10, 10).vector(1, 1, 9, 9).end().text();
+  const std::string b = SlideBytes(5, 5).end().text();
   std::string bytes = std::string("Some Other Slide Library 2.0").append(4, '\0');
-  bytes += entry("in", 176) + entry("tail", 182) + entry("out", 5000) + std::string(36, '\0');
-  bytes += "abcdefXYZ";
+  bytes += entry("in", 140) + entry("tail", std::uint32_t(140 + a.size())) + std::string(36, '\0');
+  bytes += a + b;
   std::vector<vexo::SlideEntry> entries(1);  // what the list held before is kept
-  EXPECT_EQ(vexo::LoadSlideLibrary(write("other.slb", bytes), entries), 2);
+  CString why;
+  EXPECT_TRUE(vexo::LoadSlideLibrary(write("other.slb", bytes), entries, why)) << why;
   ASSERT_EQ(entries.size(), 3u);
   EXPECT_EQ(entries[1].name, L"in");
-  EXPECT_EQ(entries[1].length, 6);
+  EXPECT_EQ(entries[1].length, std::int32_t(a.size()));
   EXPECT_EQ(entries[2].name, L"tail");
-  EXPECT_EQ(entries[2].offset, 182);
-  EXPECT_EQ(entries[2].length, 3);
+  EXPECT_EQ(entries[2].offset, std::int32_t(140 + a.size()));
+  EXPECT_EQ(entries[2].length, std::int32_t(b.size()));  // to the end of the file
+}
 
-  // A directory cut off by the end of the file, and no file at all, add nothing.
-  EXPECT_EQ(vexo::LoadSlideLibrary(write("cut.slb", bytes.substr(0, 50)), entries), 0);
-  EXPECT_EQ(vexo::LoadSlideLibrary(path("none.slb"), entries), 0);
-  EXPECT_EQ(entries.size(), 3u);
+// A library cut short or damaged is refused whole, by name and reason: nothing of it is listed.
+TEST_F(SlideLibrary, WhatIsNotAWholeLibraryIsRefusedWithItsNameAndAddsNothing) {
+  const std::string a = SlideBytes(10, 10).vector(1, 1, 9, 9).end().text();
+  const std::string b = SlideBytes(5, 5).vector(0, 0, 5, 5).end().text();
+  std::string whole = std::string(32, '\0') + entry("a", 140) +
+                      entry("b", std::uint32_t(140 + a.size())) + std::string(36, '\0') + a + b;
+  std::string outside = whole;
+  outside.replace(68 + 32, 4, littleEndian(5000));
+  std::string notASlide = whole;
+  notASlide.replace(140, 13, "hello world!!");
+  struct Case {
+    const char* what;
+    std::string bytes;
+    const wchar_t* reason;
+  };
+  const Case cases[] = {
+      {"cut in its last slide", whole.substr(0, whole.size() - 3),
+       L"slide \"b\": the slide ends before its end record"},
+      {"cut in its directory", whole.substr(0, 90), L"the directory is cut short"},
+      {"cut before its zero entry", whole.substr(0, 104), L"the directory is cut short"},
+      // The first slide runs up to the second's offset, past the end.
+      {"an entry past the end", outside, L"slide \"a\" lies outside the file"},
+      {"a slide that is none", notASlide, L"slide \"a\": no slide header"},
+      {"empty", "", L"The file is empty"},
+  };
+  for (const Case& c : cases) {
+    std::vector<vexo::SlideEntry> entries(1);
+    CString why;
+    const CString file = write("damaged.slb", c.bytes);
+    EXPECT_FALSE(vexo::LoadSlideLibrary(file, entries, why)) << c.what;
+    EXPECT_EQ(why, file + L": " + c.reason) << c.what;
+    EXPECT_EQ(entries.size(), 1u) << c.what;
+  }
+  std::vector<vexo::SlideEntry> entries;
+  CString why;
+  EXPECT_FALSE(vexo::LoadSlideLibrary(path("none.slb"), entries, why));
+  EXPECT_NE(why.Find(L"none.slb: "), -1) << why;
 }
 
 TEST_F(SlideLibrary, ASlideWhoseSourceVanishedLeavesZerosOfItsLength) {

@@ -70,9 +70,15 @@ class SlideWindow : public RunnerTest {
     window.GetDlgItemText(vexo::CSlide::kCaption, text);
     return text;
   }
+  CString fileWith(const wchar_t* name, const std::string& bytes) {
+    const CString path = folder.path() + L"/" + name;
+    std::ofstream(nativePath(path.GetString()), std::ios::binary) << bytes;
+    return path;
+  }
   static std::vector<vexo::SlideEntry> readBack(const CString& path) {
     std::vector<vexo::SlideEntry> entries;
-    vexo::LoadSlideLibrary(path, entries);
+    CString why;
+    EXPECT_TRUE(vexo::LoadSlideLibrary(path, entries, why)) << why;
     return entries;
   }
 };
@@ -194,6 +200,89 @@ TEST_F(SlideWindow, ThePreviewChangesOnlyWhileExactlyOneItemIsSelected) {
   EXPECT_EQ(caption(), L"a:\n(0/2)");
   window.ShowSlidePreview(7);  // no such record
   EXPECT_EQ(caption(), L"a:\n(0/2)");
+}
+
+// What is not a whole slide is refused by name, as slidin refuses it, and nothing of it is
+// listed or saved.
+TEST_F(SlideWindow, InsertingWhatIsNotAWholeSlideRefusesItByName) {
+  const std::string whole = slidestest::SlideBytes(100, 100).vector(0, 0, 100, 100).end().text();
+  struct Case {
+    const wchar_t* file;
+    std::string bytes;
+    const char* told;
+  };
+  const Case cases[] = {
+      {L"cut.sld", whole.substr(0, 10), "无效的幻灯片文件!"},
+      {L"zeros.sld", std::string(64, '\0'), "无效的幻灯片文件!"},
+      {L"hello.sld", "hello world", "无效的幻灯片文件!"},
+      {L"short.sld", whole.substr(0, whole.size() - 1), "无效的幻灯片文件!"},
+      {L"old.sld", slidestest::SlideBytes(100, 100, 1).end().text(), "幻灯片文件版本号不对!"},
+  };
+  for (const Case& c : cases) {
+    const CString path = fileWith(c.file, c.bytes);
+    const std::wstring chosen = L"file " + std::wstring(path.GetString());
+    play({chosen.c_str(), L"click ok"});
+    window.OnAddSlides();
+    const std::string t = transcript();
+    EXPECT_NE(t.find(c.told), std::string::npos) << t;
+    EXPECT_NE(t.find(wideToUtf8(path.str()) + ": "), std::string::npos) << t;
+  }
+  insertFiles({slideFile(L"good.sld", 1)});
+  EXPECT_EQ(labels(), (std::vector<CString>{L"good"})) << transcript();
+  saveTo(folder.path() + L"/only.slb");
+  const std::vector<vexo::SlideEntry> back = readBack(folder.path() + L"/only.slb");
+  ASSERT_EQ(back.size(), 1u);
+  EXPECT_EQ(back[0].name, L"good");
+}
+
+TEST_F(SlideWindow, ALibraryCutShortIsRefusedByNameAndTheListStaysAsItWas) {
+  const CString a = slideFile(L"a.sld", 1);
+  const int length = int(std::filesystem::file_size(nativePath(a.GetString())));
+  const vexo::SlideEntry one{L"one", a, 0, length}, two{L"two", a, 0, length};
+  const CString library = folder.path() + L"/two.slb";
+  ASSERT_TRUE(vexo::SaveSlideLibrary(library, {&one, &two}));
+  std::string bytes;
+  {
+    std::ifstream in(nativePath(library.GetString()), std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  const CString cut = fileWith(L"cut.slb", bytes.substr(0, bytes.size() - 5));
+  insertFiles({a});
+  for (bool opening : {true, false}) {
+    const std::wstring chosen = L"file " + std::wstring(cut.GetString());
+    play({chosen.c_str(), L"click ok"});
+    if (opening)
+      window.OnOpenLibrary();
+    else
+      window.OnAddLibrary();
+    const std::string t = transcript();
+    EXPECT_NE(t.find("无效的幻灯库文件!"), std::string::npos) << t;
+    // The transcript doubles the quotes.
+    EXPECT_NE(t.find(wideToUtf8(cut.str()) +
+                     ": slide \"\"two\"\": the slide ends before its end record"),
+              std::string::npos)
+        << t;
+    EXPECT_EQ(labels(), (std::vector<CString>{L"a"})) << opening;
+    EXPECT_EQ(window.m_slides.size(), 1u) << opening;
+  }
+}
+
+TEST_F(SlideWindow, ExportAsksBeforeReplacingAFileOfTheSameName) {
+  insertFiles({slideFile(L"a.sld", 1), slideFile(L"b.sld", 2)});
+  const CString into = folder.path() + L"/out";
+  makeFolders(into);
+  for (const wchar_t* name : {L"/a.sld", L"/b.sld"})
+    std::ofstream(nativePath((into + name).GetString())) << "kept";
+  selectOnly({0, 1});
+  const std::wstring chosen = L"folder " + std::wstring(into.GetString());
+  play({chosen.c_str(), L"click no", L"click yes", L"click ok"});
+  window.OnExport();
+  const std::string t = transcript();
+  EXPECT_NE(t.find(wideToUtf8((into + L"/a.sld").str()) + " 已存在。"), std::string::npos) << t;
+  EXPECT_NE(t.find("\"已成功生成1个文件。\" ok"), std::string::npos) << t;
+  std::ifstream kept(nativePath((into + L"/a.sld").GetString()));
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "kept");
+  EXPECT_GT(std::filesystem::file_size(nativePath((into + L"/b.sld").GetString())), 4u);
 }
 
 }  // namespace

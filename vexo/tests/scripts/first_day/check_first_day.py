@@ -96,6 +96,25 @@ def check_picture(day):
     check(inked > 1000, f"first-day-earthwork.png: only {inked} inked samples")
 
 
+def check_typed(work):
+    """The grid from two typed corners: tfcal computes the six squares inside its outer ring and
+    names the fourteen of the ring it leaves out; a file cut in half stops its script with its
+    line, before tfcal."""
+    text = (work / "typed.txt").read_text(encoding="utf-8", errors="replace")
+    check("网格外圈有14个方格在用地范围内，未计算" in text,
+          "typed.txt: tfcal did not name the fourteen squares of the outer ring")
+    path = work / "day" / "typed.dxf"
+    if check(path.exists(), "typed.dxf: not written"):
+        pairs = dxf_pairs(path)
+        count = sum(1 for text in entities(pairs, "TEXT") if dict(text).get("8") == "TF-TF")
+        check(count == 12, f"typed.dxf: {count} volume texts, not 12 (6 squares)")
+    half = (work / "half.txt").read_text(encoding="utf-8", errors="replace")
+    check((work / "half.status").read_text().strip() != "0", "half.scr: the script ran on")
+    check("half-current.csv: line 3: the file ends after 2 of the grid's 4 rows; nothing was read"
+          in half, "half.txt: the cut file was not refused with its line")
+    check("选择计算方式" not in half, "half.txt: tfcal ran after the refused file")
+
+
 def check_output(work):
     text = (work / "output.txt").read_text(encoding="utf-8", errors="replace")
     for line in ("tfcal: Computes cut and fill over the earthwork grid.",
@@ -118,6 +137,7 @@ def main():
     check_dxf(day)
     check_picture(day)
     check_output(work)
+    check_typed(work)
     for fault in FAULTS:
         print("first day:", fault)
     return 1 if FAULTS else 0

@@ -7,6 +7,7 @@ with each.
 """
 import pathlib
 import sys
+from decimal import Decimal
 
 from PIL import Image
 
@@ -113,6 +114,27 @@ def check_dxf(day):
           "sheet-day.dxf: the coordinate grid lacks the labels X100 and Y50")
 
 
+def check_table(day):
+    """The statistics table by rows, right of the grid of 6 x 5 squares of 20 whose upper-left
+    corner is (0, 100): its four value columns at x 170, 190, 210, 230, the strips at y 100 - 20
+    (i + 0.5). Each total, in strip 4, is the sum of the rows shown above it."""
+    path = day / "sheet-day.dxf"
+    if not path.exists():
+        return
+    cells = {}
+    for kind, f in records(dxf_pairs(path)):
+        if kind == "TEXT" and first(f, "8") == "TF-TJ" and first(f, "11") is not None:
+            cells[(round(float(first(f, "11"))), round(float(first(f, "21"))))] = first(f, "1")
+    for x in (170, 190, 210, 230):
+        rows = [cells.get((x, y)) for y in (70, 50, 30)]
+        total = cells.get((x, 10))
+        if not check(total is not None and all(rows), f"sheet-day.dxf: table column {x} reads "
+                                                         f"{rows} and {total}"):
+            continue
+        check(sum(Decimal(r) for r in rows) == Decimal(total),
+              f"sheet-day.dxf: table column {x}: the rows {rows} do not add up to {total}")
+
+
 def check_picture(day):
     path = day / "sheet-day.png"
     if not check(path.exists(), "sheet-day.png: not written"):
@@ -134,6 +156,8 @@ def check_output(work):
     check("土方填挖总面积" in text or "用地红线面积" in text, "output.txt: checkTufang said nothing")
     check("网格数据错误" not in text, "output.txt: the grid was not found")
     check("修改现有设计标高数据吗" in text, "output.txt: LeastSqu did not ask to change")
+    check("各点设计与现状标高之差的和为零，但填方量与挖方量不一定相等" in text,
+          "output.txt: LeastSqu did not say that its plane need not balance cut and fill")
     menu = (work / "menu.txt").read_text(encoding="utf-8", errors="replace")
     for command in ("TUKUAN", "INSFMG", "INSSCALE", "HZBW", "TUQIAN"):
         check(command in menu.upper(), f"menu.txt: the menu did not run {command}")
@@ -144,6 +168,7 @@ def main():
     work = pathlib.Path(sys.argv[1])
     day = work / "day"
     check_dxf(day)
+    check_table(day)
     check_picture(day)
     check_output(work)
     for fault in FAULTS:

@@ -78,7 +78,7 @@ for file, owner, code, kinds, doubled in targets:
 
 # Every kind into all.gpkg: the annotation and block kinds, each read back.
 listing = classes((work / "all_kinds.txt").read_text(encoding="utf-8"))
-annotation_kinds = {"RGIXLN": 2, "RGIXTX": 10, "ZBLINE": 1, "ZBTEXT": 2, "HGTLNS": 1,
+annotation_kinds = {"RGIXLN": 2, "RGIXTX": 14, "ZBLINE": 1, "ZBTEXT": 2, "HGTLNS": 1,
                     "HGTTXT": 1, "RADTXT": 1, "RADLNS": 1, "WIDTXT": 1, "WIDLNS": 1,
                     "PODULN": 1, "GSHARE": 1, "DLPONT": 1, "JIANCJ": 2, "FXLINE": 1}
 for name, count in annotation_kinds.items():
@@ -99,12 +99,15 @@ def expect_number(name, field, wanted):
         fail("all_kinds.txt", f"{name}.{field} holds {got}, not {wanted}")
 
 
-# The control indexes of rgix's block: the caption's values, the invisible 总面积 too.
+# The control indexes of rgix's block: the caption's values, the invisible 总面积 too, and the
+# number and code under the block's own captions 地块编号 and 用地代码.
+expect("RGIXLN", "RPPLOTID", ["A-01", "B-01"])
+expect("RGIXLN", "LANDCODE", ["R2", "B1"])
 expect("RGIXLN", "CAPABLE", ["1.8", "2.5"])
 expect("RGIXLN", "BUDDENST", ["35", "40"])
 expect("RGIXLN", "TULANDARA", ["1.2", "0.8"])
 expect("RGIXLN", "COMESTABL", ["幼儿园"])
-expect("RGIXTX", "TEXTSTR", ["1.8", "35", "30", "24", "幼儿园", "2.5"])
+expect("RGIXTX", "TEXTSTR", ["A-01", "R2", "1.8", "35", "30", "24", "幼儿园", "B-01", "2.5"])
 # The marker's "X=" value is the point's Y, its "Y=" value the X.
 expect("ZBLINE", "POINTX", ["10"])
 expect("ZBLINE", "POINTY", ["150"])
