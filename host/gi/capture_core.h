@@ -151,7 +151,8 @@ class AcGiCapture::Core {
   bool extrudes(double thickness) const { return projecting && thickness != 0; }
   bool add(AcGiTextPrimitive text);
   // A polyline's plane and what takes it to world coordinates, worked out once for the polylines
-  // that follow in the same plane under the same transform (as most do).
+  // that follow in the same plane under the same transform (as most do): one for those drawn
+  // straight into world coordinates, one for those under a model transform (a block's).
   struct PlineFrame {
     AcGeVector3d normal;            // as the polyline gives it
     AcGeMatrix3d transform;         // transforms.back() it was worked out under
@@ -163,7 +164,7 @@ class AcGiCapture::Core {
     bool known = false;
   };
   const PlineFrame& plineFrameOf(const AcGeVector3d& normal);
-  PlineFrame plineFrame_;
+  PlineFrame plineFrames_[2];  // by inWorld()
   AcGiPolylineData plineData_;  // the vertices of the polyline drawn, kept for the next one
   // Drawn straight into world coordinates: no model transform and no view.
   bool inWorld() const { return transforms.size() == 1 && !projecting; }

@@ -145,7 +145,7 @@ bool sameBits(const T& a, const T& b) {
 }  // namespace
 
 const AcGiCapture::Core::PlineFrame& AcGiCapture::Core::plineFrameOf(const AcGeVector3d& normal) {
-  PlineFrame& frame = plineFrame_;
+  PlineFrame& frame = plineFrames_[inWorld() ? 1 : 0];
   if (frame.known && sameBits(frame.normal, normal) && frame.inWorld == inWorld() &&
       sameBits(frame.transform.entry, transforms.back().entry))
     return frame;
