@@ -41,24 +41,22 @@ void pngoutExtents(benchmark::State& state, DrawingOf drawingOf) {
   std::filesystem::remove(path);
 }
 ON_BOTH_DRAWINGS(PngoutExtents, pngoutExtents)
-BENCHMARK(PngoutExtents)->Arg(200000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(PngoutExtentsRealistic)
-    ->Arg(200000)
-    ->Arg(1000000)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
 
 namespace fs = std::filesystem;
 
 // Times cadhost as a person runs it on the saved drawing with a script of these lines ("{png}"
-// standing for the picture's file name).
+// standing for the picture's file name). A child's peak resident set counts what its parent held
+// when it forked, so the drawing is made and saved in a child of its own and this process holds
+// none (the in-process benchmarks, which keep theirs, run after these).
 void timeCadhost(benchmark::State& state, DrawingOf drawingOf, const std::string& lines) {
-  AcDbDatabase& db = drawingOf(state.range(0));
   const fs::path folder = fs::temp_directory_path() / "pxa_pngout_bench";
   fs::create_directories(folder);
   const fs::path drawing = folder / "drawing.dwg", script = folder / "run.scr";
-  if (db.saveAs(drawing.wstring().c_str()) != Acad::eOk)
-    return state.SkipWithError("the drawing was not saved");
+  const child_process::Outcome saved = child_process::inChild([&] {
+    const bool ok = drawingOf(state.range(0)).saveAs(drawing.wstring().c_str()) == Acad::eOk;
+    return child_process::Outcome{ok ? 0.0 : -1.0};
+  });
+  if (saved.seconds < 0) return state.SkipWithError("the drawing was not saved");
   const fs::path picture = folder / "extents.png";
   std::string text = lines;
   if (const std::size_t at = text.find("{png}"); at != std::string::npos)
@@ -113,5 +111,12 @@ CADHOST_BENCHMARK(PngoutInCadhost, Arg(200000)->Arg(1000000));
 CADHOST_BENCHMARK(PngoutWindowInCadhostRealistic, Arg(1000000));
 CADHOST_BENCHMARK(OpenInCadhostRealistic, Arg(200000)->Arg(1000000));
 CADHOST_BENCHMARK(PngoutInCadhostRealistic, Arg(200000)->Arg(1000000));
+
+BENCHMARK(PngoutExtents)->Arg(200000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(PngoutExtentsRealistic)
+    ->Arg(200000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace
