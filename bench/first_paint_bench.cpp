@@ -4,9 +4,11 @@
 // FirstPaint paints a 1600 x 1000 canvas's picture made afresh, as a window does when it opens
 // the drawing; PanInAFilledView pans a view that the drawing fills (half its side high) by a
 // twentieth of its width, as a drag of the window does; ZoomToAHundredth shows a hundredth of
-// the drawing's side after its whole view; CadhostTiming saves the drawing and runs `cadhost --gui --timing` on it under
-// QT_QPA_PLATFORM=offscreen, taking the times the window prints (first paint, and a pan of a
-// twentieth of its width).
+// the drawing's side after its whole view; CadhostTiming saves the drawing and runs `cadhost --gui
+// --timing` on it under QT_QPA_PLATFORM=offscreen, taking the times the window prints (first paint,
+// and a pan of a twentieth of its width). The benchmarks named ...Realistic do the same on the
+// drawing of realistic_drawing.h (entities of many sizes, hatches of user lines and patterns, texts
+// in two styles, three blocks) in place of the planning drawing's one-cell entities.
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstring>
@@ -17,6 +19,7 @@
 #include <string>
 
 #include "bench/planning_drawing.h"
+#include "bench/realistic_drawing.h"
 #include "host/ed/view.h"
 #include "host/gui/view_picture.h"
 
@@ -24,8 +27,10 @@ namespace {
 
 constexpr int kWidth = 1600, kHeight = 1000;
 
-void FirstPaint(benchmark::State& state) {
-  AcDbDatabase& db = planning_drawing::drawingOf(state.range(0));
+using realistic_drawing::DrawingOf;
+
+void firstPaint(benchmark::State& state, DrawingOf drawingOf) {
+  AcDbDatabase& db = drawingOf(state.range(0));
   const double side = static_cast<double>(planning_drawing::sideOf(state.range(0)));
   const PxaView whole(side / 2, side / 2, side, kWidth, kHeight);
   int captured = 0;
@@ -37,10 +42,9 @@ void FirstPaint(benchmark::State& state) {
   }
   state.counters["captured"] = captured;
 }
-BENCHMARK(FirstPaint)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void PanInAFilledView(benchmark::State& state) {
-  AcDbDatabase& db = planning_drawing::drawingOf(state.range(0));
+void panInAFilledView(benchmark::State& state, DrawingOf drawingOf) {
+  AcDbDatabase& db = drawingOf(state.range(0));
   const double side = static_cast<double>(planning_drawing::sideOf(state.range(0)));
   PxaView view(side / 2, side / 2, side / 2, kWidth, kHeight);
   PxaViewPicture picture;
@@ -59,10 +63,9 @@ void PanInAFilledView(benchmark::State& state) {
   }
   state.counters["captured"] = captured;
 }
-BENCHMARK(PanInAFilledView)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-void ZoomToAHundredth(benchmark::State& state) {
-  AcDbDatabase& db = planning_drawing::drawingOf(state.range(0));
+void zoomToAHundredth(benchmark::State& state, DrawingOf drawingOf) {
+  AcDbDatabase& db = drawingOf(state.range(0));
   const double side = static_cast<double>(planning_drawing::sideOf(state.range(0)));
   const PxaView whole(side / 2, side / 2, side, kWidth, kHeight);
   const PxaView hundredth(side / 2, side / 2, side / 100, kWidth, kHeight);
@@ -77,7 +80,6 @@ void ZoomToAHundredth(benchmark::State& state) {
   }
   state.counters["captured"] = captured;
 }
-BENCHMARK(ZoomToAHundredth)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 namespace fs = std::filesystem;
 
@@ -97,8 +99,8 @@ double paintTime(const std::string& printed, const std::string& kind) {
   return at == std::string::npos ? -1 : std::atof(printed.c_str() + at + mark.size());
 }
 
-void CadhostTiming(benchmark::State& state) {
-  AcDbDatabase& db = planning_drawing::drawingOf(state.range(0));
+void cadhostTiming(benchmark::State& state, DrawingOf drawingOf) {
+  AcDbDatabase& db = drawingOf(state.range(0));
   const fs::path folder = fs::temp_directory_path() / "pxa_first_paint_bench";
   fs::create_directories(folder);
   const fs::path drawing = folder / "drawing.dwg", script = folder / "zoom.scr";
@@ -121,7 +123,29 @@ void CadhostTiming(benchmark::State& state) {
   state.counters["pan_ms"] = pan;
   fs::remove_all(folder);
 }
+
+ON_BOTH_DRAWINGS(FirstPaint, firstPaint)
+ON_BOTH_DRAWINGS(PanInAFilledView, panInAFilledView)
+ON_BOTH_DRAWINGS(ZoomToAHundredth, zoomToAHundredth)
+ON_BOTH_DRAWINGS(CadhostTiming, cadhostTiming)
+
+BENCHMARK(FirstPaint)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(PanInAFilledView)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(ZoomToAHundredth)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(CadhostTiming)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(FirstPaintRealistic)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(PanInAFilledViewRealistic)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(ZoomToAHundredthRealistic)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(CadhostTimingRealistic)
     ->Arg(100000)
     ->Arg(1000000)
     ->UseManualTime()

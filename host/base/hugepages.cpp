@@ -63,4 +63,9 @@ void pxaGrowHeapInLargeSteps() {
   // afresh, its pages zeroed by the kernel, at each use. Fixed where the raising stops instead.
   constexpr int kMappedOnTheirOwn = 32 << 20;
   ::mallopt(M_MMAP_THRESHOLD, kMappedOnTheirOwn);
+  // With that pad a thread's arena never shrinks, and in huge pages each one holds its thread's
+  // peak rounded up to 2 MB pages: the band painters' own arenas added some 20 MB to a
+  // picture's peak. Threads share two arenas instead.
+  constexpr int kArenas = 2;
+  ::mallopt(M_ARENA_MAX, kArenas);
 }

@@ -16,5 +16,6 @@ void pxaRestartWithHugePages();
 // Lets the heap grow in steps of 64 MB: reading a large drawing then asks the kernel for memory a
 // few times rather than thousands, so that the threads reading it fault pages in side by side
 // instead of queueing behind each other's requests. Blocks of up to 32 MB come from the heap and
-// go back to it for reuse, rather than being mapped afresh each time.
+// go back to it for reuse, rather than being mapped afresh each time. Threads share two arenas,
+// which such a heap would otherwise keep at each thread's peak.
 void pxaGrowHeapInLargeSteps();

@@ -13,9 +13,13 @@ AcGePoint2d CurvePlane::toPlane(const AcGePoint3d& p) const {
   return {v.dotProduct(frame.x), v.dotProduct(frame.y)};
 }
 
-AcGePoint3d CurvePlane::toWorld(const AcGePoint2d& p) const {
-  AcDbOcsFrame frame(normal);
-  return AcGePoint3d::kOrigin + frame.x * p.x + frame.y * p.y + frame.z * elevation;
+AcGePoint3d CurvePlane::toWorld(const AcGePoint2d& p) const { return CurvePlaneToWorld(*this)(p); }
+
+CurvePlaneToWorld::CurvePlaneToWorld(const CurvePlane& plane) {
+  const AcDbOcsFrame frame(plane.normal);
+  x_ = frame.x;
+  y_ = frame.y;
+  lift_ = frame.z * plane.elevation;
 }
 
 double CurvePlane::heightOf(const AcGePoint3d& p) const {

@@ -17,6 +17,19 @@ struct CurvePlane {
   double heightOf(const AcGePoint3d& p) const;
 };
 
+// Takes points of a plane to the world with the plane's axes worked out once: for many points
+// (toWorld works them out for each).
+class CurvePlaneToWorld {
+ public:
+  explicit CurvePlaneToWorld(const CurvePlane& plane);
+  AcGePoint3d operator()(const AcGePoint2d& p) const {
+    return AcGePoint3d::kOrigin + x_ * p.x + y_ * p.y + lift_;
+  }
+
+ private:
+  AcGeVector3d x_, y_, lift_;  // lift_: the normal's axis times the elevation
+};
+
 // The plane of a curve: the own plane of lines, arcs, circles and lightweight polylines, else
 // the plane its points span; the world XY plane at the start point for other curves.
 Acad::ErrorStatus curvePlaneOf(const AcDbCurve* curve, CurvePlane& plane);

@@ -65,12 +65,12 @@ const wchar_t* AcDbHatch::patternName() const {
 
 Acad::ErrorStatus AcDbHatch::lookUpPattern(HatchPatternType type, const std::wstring& name) {
   if (type == kUserDefined) {
-    patternLines_ = userDefinedHatchPattern(1.0, false).lines;
+    patternLines_ = acdbSharedPatternLines(userDefinedHatchPattern(1.0, false).lines);
     return Acad::eOk;
   }
   const HatchPattern* found = acdbHatchPattern(name);
   if (found == nullptr) return Acad::eInvalidInput;
-  patternLines_ = found->lines;
+  patternLines_ = acdbSharedPatternLines(found->lines);
   return Acad::eOk;
 }
 
@@ -114,7 +114,7 @@ Acad::ErrorStatus AcDbHatch::setHatchStyle(HatchStyle style) {
 
 bool AcDbHatch::isSolidFill() const {
   return assertReadEnabled() == Acad::eOk && patternType_ == kPreDefined &&
-         isSolidHatchPattern(patternName_, patternLines_);
+         isSolidHatchPattern(patternName_, patternLines());
 }
 
 HatchPattern AcDbHatch::currentPattern() const {
@@ -123,7 +123,12 @@ HatchPattern AcDbHatch::currentPattern() const {
     user.name = patternName_;
     return user;
   }
-  return HatchPattern{patternName_, L"", patternLines_};
+  return HatchPattern{patternName_, L"", patternLines()};
+}
+
+const std::vector<HatchPatternLine>& AcDbHatch::patternLines() const {
+  static const std::vector<HatchPatternLine> none;
+  return patternLines_ ? *patternLines_ : none;
 }
 
 int AcDbHatch::numPatternDefinitions() const {
@@ -140,7 +145,8 @@ Acad::ErrorStatus AcDbHatch::getPatternDefinitionAt(int index, double& angle, do
   const HatchPatternLine& line = pattern.lines[index];
   const double scale = patternType_ == kUserDefined ? 1.0 : patternScale_;
   angle = line.angle + patternAngle_;
-  const AcGeVector2d base = AcGeVector2d((line.origin - AcGePoint2d::kOrigin) * scale).rotateBy(patternAngle_);
+  const AcGeVector2d base =
+      AcGeVector2d((line.origin - AcGePoint2d::kOrigin) * scale).rotateBy(patternAngle_);
   baseX = base.x;
   baseY = base.y;
   offsetX = line.offset.x * scale;

@@ -227,7 +227,9 @@ class AcDbHatch : public AcDbEntity {
   bool associative_ = false;
   HatchPatternType patternType_ = kPreDefined;
   std::wstring patternName_ = L"SOLID";
-  std::vector<HatchPatternLine> patternLines_;  // at scale 1 and angle 0
+  // At scale 1 and angle 0, shared with the hatches that have the same (null: none).
+  std::shared_ptr<const std::vector<HatchPatternLine>> patternLines_;
+  const std::vector<HatchPatternLine>& patternLines() const;
   double patternAngle_ = 0, patternScale_ = 1, patternSpace_ = 1;
   bool patternDouble_ = false;
   HatchStyle style_ = kNormal;

@@ -130,13 +130,13 @@ void drawGradient(AcGiWorldDraw* mode, const std::vector<RegionFace>& faces,
 // A hatch's pattern lines in world coordinates, sharing the hatch's evaluated lines.
 class HatchLinesInWorld final : public AcGiSegmentSource {
  public:
-  HatchLinesInWorld(std::shared_ptr<const std::vector<HatchSegment>> lines,
-                    const CurvePlane& plane)
+  HatchLinesInWorld(std::shared_ptr<const std::vector<HatchSegment>> lines, const CurvePlane& plane)
       : lines_(std::move(lines)), plane_(plane) {}
   std::size_t count() const override { return lines_->size(); }
-  void forEach(const std::function<void(const AcGePoint3d&, const AcGePoint3d&)>& visit)
-      const override {
-    for (const HatchSegment& s : *lines_) visit(plane_.toWorld(s.start), plane_.toWorld(s.end));
+  void forEach(
+      const std::function<void(const AcGePoint3d&, const AcGePoint3d&)>& visit) const override {
+    const CurvePlaneToWorld toWorld(plane_);
+    for (const HatchSegment& s : *lines_) visit(toWorld(s.start), toWorld(s.end));
   }
 
  private:
@@ -237,8 +237,9 @@ bool AcDbHatch::subWorldDraw(AcGiWorldDraw* mode) {
   if (acgiDrawSegments(mode, std::make_shared<const HatchLinesInWorld>(segments, plane_)))
     return true;
   acgiExpectPrimitives(mode, segments->size());
+  const CurvePlaneToWorld toWorld(plane_);
   for (const HatchSegment& s : *segments) {
-    AcGePoint3d points[2] = {plane_.toWorld(s.start), plane_.toWorld(s.end)};
+    AcGePoint3d points[2] = {toWorld(s.start), toWorld(s.end)};
     mode->geometry().polyline(2, points);
   }
   return true;
@@ -246,11 +247,12 @@ bool AcDbHatch::subWorldDraw(AcGiWorldDraw* mode) {
 
 Acad::ErrorStatus AcDbHatch::subGetGeomExtents(AcDbExtents& extents) const {
   bool any = false;
+  const CurvePlaneToWorld toWorld(plane_);
   for (const Outline& loop : loopOutlines()) {
     AcGePoint2d lo, hi;
     if (!outlineExtents(loop, lo, hi)) continue;
     for (const AcGePoint2d& p : {lo, hi, AcGePoint2d(lo.x, hi.y), AcGePoint2d(hi.x, lo.y)})
-      extents.addPoint(plane_.toWorld(p));
+      extents.addPoint(toWorld(p));
     any = true;
   }
   return any ? Acad::eOk : Acad::eInvalidExtents;

@@ -7,6 +7,7 @@
 #include "host/db/filer/dxffiler.h"
 #include "host/db/hatch.h"
 #include "host/db/hatch_edges.h"
+#include "host/db/hatch_patterns.h"
 
 namespace {
 
@@ -178,7 +179,7 @@ Acad::ErrorStatus AcDbHatch::dxfOutFields(AcDbDxfFiler* filer) const {
   filer->writeVector3d(210, plane_.normal);
   filer->writeString(2, patternName_.c_str());
   const bool solid =
-      patternType_ == kPreDefined && patternLines_.empty() && objectType_ == kHatchObject;
+      patternType_ == kPreDefined && patternLines().empty() && objectType_ == kHatchObject;
   filer->writeInt16(70, solid || objectType_ == kGradientObject ? 1 : 0);
   filer->writeInt16(71, associative_ ? 1 : 0);
   filer->writeInt32(91, static_cast<Adesk::Int32>(loops_.size()));
@@ -338,20 +339,29 @@ Acad::ErrorStatus AcDbHatch::dxfInFields(AcDbDxfFiler* filer) {
         in.skip();
         break;
       case 91: {
-        for (size_t n = in.count(91); n > 0 && !in.done(); --n) {
+        // Room is made once from the counts (no larger than the groups left).
+        const size_t loops = in.count(91);
+        loops_.reserve(loops_.size() + loops);
+        for (size_t n = loops; n > 0 && !in.done(); --n) {
           Loop loop;
           loop.type = static_cast<Adesk::Int32>(in.integer(92));
           if (loop.isPolyline()) {
             in.take(72);
             in.take(73);
-            for (size_t k = in.count(93); k > 0; --k) {
+            const size_t vertices = in.count(93);
+            loop.polyline.points.reserve(vertices);
+            loop.polyline.bulges.reserve(vertices);
+            for (size_t k = vertices; k > 0; --k) {
               const AcGePoint2d p =
                   in.point(10);  // groups are read in order: never two in one call
               loop.polyline.append(p, in.real(42));
             }
             loop.polyline.closed = true;
           } else {
-            for (size_t k = in.count(93); k > 0; --k) {
+            const size_t edges = in.count(93);
+            loop.edges.reserve(edges);
+            loop.edgeTypes.reserve(edges);
+            for (size_t k = edges; k > 0; --k) {
               HatchEdgeData data = readEdge(in);
               if (std::unique_ptr<AcGeCurve2d> edge = hatchEdgeFromData(data)) {
                 loop.edges.push_back(std::move(edge));
@@ -365,7 +375,9 @@ Acad::ErrorStatus AcDbHatch::dxfInFields(AcDbDxfFiler* filer) {
         break;
       }
       case 78: {
-        for (size_t n = in.count(78); n > 0 && !in.done(); --n) {
+        const size_t families = in.count(78);
+        lines.reserve(lines.size() + families);
+        for (size_t n = families; n > 0 && !in.done(); --n) {
           HatchPatternLine line;
           line.angle = acdbDxfRadians(in.real(53));
           line.origin.x = in.real(43);
@@ -374,7 +386,9 @@ Acad::ErrorStatus AcDbHatch::dxfInFields(AcDbDxfFiler* filer) {
           offset.x = in.real(45);
           offset.y = in.real(46);
           line.offset = AcGeVector2d(offset).rotateBy(-line.angle);
-          for (size_t k = in.count(79); k > 0; --k) line.dashes.push_back(in.real(49));
+          const size_t dashes = in.count(79);
+          line.dashes.reserve(dashes);
+          for (size_t k = dashes; k > 0; --k) line.dashes.push_back(in.real(49));
           lines.push_back(std::move(line));
         }
         break;
@@ -388,16 +402,17 @@ Acad::ErrorStatus AcDbHatch::dxfInFields(AcDbDxfFiler* filer) {
   }
   // The lines in the file are drawn ones: back to scale 1 and angle 0.
   const double scale = patternType_ == kUserDefined ? 1.0 : patternScale_;
-  patternLines_.clear();
+  patternLines_.reset();
   if (patternType_ != kUserDefined) {
     for (HatchPatternLine& line : lines) {
       line.angle -= patternAngle_;
       line.origin =
-          AcGePoint2d::kOrigin + AcGeVector2d(line.origin - AcGePoint2d::kOrigin).rotateBy(-patternAngle_) / scale;
+          AcGePoint2d::kOrigin +
+          AcGeVector2d(line.origin - AcGePoint2d::kOrigin).rotateBy(-patternAngle_) / scale;
       line.offset = line.offset / scale;
       for (double& dash : line.dashes) dash /= scale;
-      patternLines_.push_back(std::move(line));
     }
+    patternLines_ = acdbSharedPatternLines(std::move(lines));
   }
   // The file's boundary handles are not taken up: a hatch read here follows no boundary objects.
   associative_ = false;

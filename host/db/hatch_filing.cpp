@@ -2,6 +2,7 @@
 #include "host/db/filer/dwgfiler.h"
 #include "host/db/hatch.h"
 #include "host/db/hatch_edges.h"
+#include "host/db/hatch_patterns.h"
 #include "host/db/outline_filing.h"
 
 namespace {
@@ -132,8 +133,8 @@ Acad::ErrorStatus AcDbHatch::dwgOutFields(AcDbDwgFiler* filer) const {
   filer->writeDouble(patternSpace_);
   filer->writeBoolean(patternDouble_);
   filer->writePoint2d(origin_);
-  filer->writeUInt32(static_cast<Adesk::UInt32>(patternLines_.size()));
-  for (const HatchPatternLine& line : patternLines_) {
+  filer->writeUInt32(static_cast<Adesk::UInt32>(patternLines().size()));
+  for (const HatchPatternLine& line : patternLines()) {
     filer->writeDouble(line.angle);
     filer->writePoint2d(line.origin);
     filer->writeVector2d(line.offset);
@@ -186,15 +187,16 @@ Acad::ErrorStatus AcDbHatch::dwgInFields(AcDbDwgFiler* filer) {
   filer->readPoint2d(&origin_);
   Adesk::UInt32 count = 0;
   filer->readUInt32(&count);
-  patternLines_.clear();
+  std::vector<HatchPatternLine> lines;
   for (Adesk::UInt32 i = 0; i < count && ok(); ++i) {
     HatchPatternLine line;
     filer->readDouble(&line.angle);
     filer->readPoint2d(&line.origin);
     filer->readVector2d(&line.offset);
     readDoubles(filer, line.dashes);
-    patternLines_.push_back(std::move(line));
+    lines.push_back(std::move(line));
   }
+  patternLines_ = acdbSharedPatternLines(std::move(lines));
   filer->readInt16(&objectType);
   filer->readInt16(&gradientType);
   filer->readString(&gradient_.name);

@@ -1,5 +1,8 @@
 #include "host/db/hatch_patterns.h"
 
+#include <cstring>
+#include <deque>
+#include <mutex>
 #include <vector>
 
 #include "host/base/codepage.h"
@@ -52,6 +55,40 @@ std::vector<std::wstring> acdbHatchPatternNames() {
   std::vector<std::wstring> names;
   for (const HatchPattern& pattern : currentLibrary().patterns) names.push_back(pattern.name);
   return names;
+}
+
+namespace {
+bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+bool sameLines(const std::vector<HatchPatternLine>& a, const std::vector<HatchPatternLine>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const HatchPatternLine &x = a[i], &y = b[i];
+    if (!sameBits(x.angle, y.angle) || !sameBits(x.origin.x, y.origin.x) ||
+        !sameBits(x.origin.y, y.origin.y) || !sameBits(x.offset.x, y.offset.x) ||
+        !sameBits(x.offset.y, y.offset.y) || x.dashes.size() != y.dashes.size())
+      return false;
+    for (std::size_t k = 0; k < x.dashes.size(); ++k)
+      if (!sameBits(x.dashes[k], y.dashes[k])) return false;
+  }
+  return true;
+}
+}  // namespace
+
+// The lines met last are kept (a bounded number, the oldest let go first); hatches read on
+// several threads at once share them under a lock.
+std::shared_ptr<const std::vector<HatchPatternLine>> acdbSharedPatternLines(
+    std::vector<HatchPatternLine> lines) {
+  if (lines.empty()) return nullptr;
+  constexpr std::size_t kMostKept = 256;
+  static std::mutex lock;
+  static std::deque<std::shared_ptr<const std::vector<HatchPatternLine>>> kept;
+  const std::lock_guard<std::mutex> held(lock);
+  for (const auto& shared : kept)
+    if (sameLines(*shared, lines)) return shared;
+  if (kept.size() == kMostKept) kept.pop_front();
+  kept.push_back(std::make_shared<const std::vector<HatchPatternLine>>(std::move(lines)));
+  return kept.back();
 }
 
 // SOLID is answered before the pattern file is looked for: a fill drawn again and again (the

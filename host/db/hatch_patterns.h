@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,3 +21,8 @@ std::vector<std::wstring> acdbHatchPatternNames();
 // The pattern of that name (without regard to case) from the pattern file, read again only when
 // its path changes; "SOLID" is known without a file. Null when there is none.
 const HatchPattern* acdbHatchPattern(std::wstring_view name);
+
+// The lines held once for every hatch that has lines equal to them to the bit (most hatches of a
+// drawing share a few patterns); null for none.
+std::shared_ptr<const std::vector<HatchPatternLine>> acdbSharedPatternLines(
+    std::vector<HatchPatternLine> lines);

@@ -79,7 +79,7 @@ class AcGiCapture::Core {
   std::function<bool(const std::vector<AcGiDrawable*>&)> highlightTest;
   AcGiCapture::InstancePicture instancePicture;
   bool sharing = false;
-  bool recordingShared = false;  // the list is content recorded to be drawn as instances
+  bool recordingShared = false;        // the list is content recorded to be drawn as instances
   std::vector<AcGiDrawable*> holders;  // the drawables drawing, outermost first
   int highlighting = 0;                // how many of them are highlighted
   mutable acgi_capture::Traits traits;
@@ -150,6 +150,22 @@ class AcGiCapture::Core {
                     const std::vector<bool>& corners);
   bool extrudes(double thickness) const { return projecting && thickness != 0; }
   bool add(AcGiTextPrimitive text);
+  // A polyline's plane and what takes it to world coordinates, worked out once for the polylines
+  // that follow in the same plane under the same transform (as most do): one for those drawn
+  // straight into world coordinates, one for those under a model transform (a block's).
+  struct PlineFrame {
+    AcGeVector3d normal;            // as the polyline gives it
+    AcGeMatrix3d transform;         // transforms.back() it was worked out under
+    bool inWorld = false;           // and inWorld() then
+    AcGeMatrix3d planeToWorld;      // of the normal (the z axis for none)
+    AcGeMatrix3d toWorldFromPlane;  // transform * planeToWorld
+    double widthScale = 0;
+    AcGeVector3d worldNormal;
+    bool known = false;
+  };
+  const PlineFrame& plineFrameOf(const AcGeVector3d& normal);
+  PlineFrame plineFrames_[2];  // by inWorld()
+  AcGiPolylineData plineData_;  // the vertices of the polyline drawn, kept for the next one
   // Drawn straight into world coordinates: no model transform and no view.
   bool inWorld() const { return transforms.size() == 1 && !projecting; }
   AcGePoint3d toWorld(const AcGePoint3d& point) const;

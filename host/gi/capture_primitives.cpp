@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 #include "host/gi/capture_core.h"
@@ -135,9 +136,36 @@ bool AcGiCapture::Core::polygon(std::uint32_t nbPoints, const AcGePoint3d* verte
   return add(AcGiPolygonPrimitive{toWorld(nbPoints, vertexList)});
 }
 
+namespace {
+// Equal to the bit: what is worked out from them is the same to the bit.
+template <class T>
+bool sameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace
+
+const AcGiCapture::Core::PlineFrame& AcGiCapture::Core::plineFrameOf(const AcGeVector3d& normal) {
+  PlineFrame& frame = plineFrames_[inWorld() ? 1 : 0];
+  if (frame.known && sameBits(frame.normal, normal) && frame.inWorld == inWorld() &&
+      sameBits(frame.transform.entry, transforms.back().entry))
+    return frame;
+  frame.normal = normal;
+  frame.transform = transforms.back();
+  frame.inWorld = inWorld();
+  const AcGeVector3d axis = normal.isZeroLength() ? AcGeVector3d::kZAxis : normal;
+  frame.planeToWorld = AcGeMatrix3d::planeToWorld(axis);
+  const AcGeMatrix3d& planeToWorld = frame.planeToWorld;
+  frame.widthScale =
+      toWorld(AcGeVector3d(planeToWorld(0, 0), planeToWorld(1, 0), planeToWorld(2, 0))).length();
+  frame.worldNormal = normalToWorld(axis);
+  frame.toWorldFromPlane = transforms.back() * planeToWorld;
+  frame.known = true;
+  return frame;
+}
+
 bool AcGiCapture::Core::pline(const AcGiPolyline& polyline, std::uint32_t fromIndex,
                               std::uint32_t numSegs) {
-  AcGiPolylineData data;
+  AcGiPolylineData& data = plineData_;
   polyline.getPlineData(data);
   const std::uint32_t n = static_cast<std::uint32_t>(data.vertices.size());
   if (n < 2) return aborted();
@@ -147,16 +175,14 @@ bool AcGiCapture::Core::pline(const AcGiPolyline& polyline, std::uint32_t fromIn
       numSegs == 0 ? segments - fromIndex : std::min(numSegs, segments - fromIndex);
 
   const AcGeVector3d normal(data.normal[0], data.normal[1], data.normal[2]);
-  const AcGeMatrix3d planeToWorld =
-      AcGeMatrix3d::planeToWorld(normal.isZeroLength() ? AcGeVector3d::kZAxis : normal);
-  const double widthScale =
-      toWorld(AcGeVector3d(planeToWorld(0, 0), planeToWorld(1, 0), planeToWorld(2, 0))).length();
+  const PlineFrame& frame = plineFrameOf(normal);
+  const double widthScale = frame.widthScale;
   AcGiPlinePrimitive pline;
   pline.closed = data.closed && fromIndex == 0 && count == segments;
-  pline.normal = normalToWorld(normal.isZeroLength() ? AcGeVector3d::kZAxis : normal);
+  pline.normal = frame.worldNormal;
   pline.linetypeBySegment = data.linetypeBySegment;
   const std::uint32_t points = pline.closed ? n : count + 1;
-  const AcGeMatrix3d toWorldFromPlane = transforms.back() * planeToWorld;
+  const AcGeMatrix3d& toWorldFromPlane = frame.toWorldFromPlane;
   pline.points.reserve(points);
   pline.bulges.reserve(points);
   bool wide = false;
@@ -184,7 +210,7 @@ bool AcGiCapture::Core::pline(const AcGiPolyline& polyline, std::uint32_t fromIn
   std::vector<bool> corners;
   auto planePoint = [&](std::uint32_t k) {
     const AcGiPolylineData::Vertex& vertex = data.vertices[(fromIndex + k) % n];
-    return AcGePoint3d(vertex.x, vertex.y, data.elevation).transformBy(planeToWorld);
+    return AcGePoint3d(vertex.x, vertex.y, data.elevation).transformBy(frame.planeToWorld);
   };
   path.push_back(planePoint(0));
   corners.push_back(true);

@@ -12,10 +12,12 @@ using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
 // window brings in is worth a few, painted beside its capture.
 constexpr long kLeastBandPixels = 16 * 1024;
 constexpr int kMostThreads = 8;
-// What waits for the slowest band: memory stays bounded. Short lists may wait in greater number,
-// so that a band that falls behind for a moment holds back the capture less.
+// What waits for the slowest band: memory stays bounded. Eight lists may always wait; more while
+// they hold no more than an eighth of the primitives handed so far, so that a band that falls
+// behind for a moment holds back the capture less, and what waits stays a small share of what the
+// picture holds.
 constexpr std::size_t kMostWaitingLists = 8;
-constexpr std::size_t kMostWaitingPrimitives = 1 << 18;
+constexpr std::size_t kWaitingShare = 8;
 constexpr std::size_t kMostPerJob = 1 << 16;  // primitives of a part of expanded content
 
 // At least one band, at most a row each and a thread each.
@@ -125,9 +127,13 @@ void AcPlTiledPainter::hand(std::shared_ptr<const Job> job) {
   std::vector<std::shared_ptr<const Job>> done;
   std::unique_lock<std::mutex> lock(mutex_);
   taken_.wait(lock, [&] {
-    return jobs_.size() < kMostWaitingLists || waitingPrimitives_ < kMostWaitingPrimitives;
+    return jobs_.size() < kMostWaitingLists ||
+           waitingPrimitives_ < handedPrimitives_ / kWaitingShare;
   });
-  if (job) waitingPrimitives_ += job->list.primitives.size();
+  if (job) {
+    waitingPrimitives_ += job->list.primitives.size();
+    handedPrimitives_ += job->list.primitives.size();
+  }
   jobs_.push_back(std::move(job));
   done.swap(done_);
   handed_.notify_all();

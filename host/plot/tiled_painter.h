@@ -32,8 +32,8 @@ class AcPlTiledPainter {
 
   // Takes what the list holds (leaving it empty, with its traits set) and hands it to every band,
   // which paints the primitives that land in it when it has painted the lists before; the first
-  // band to reach a list sorts its primitives into the bands for all. Waits only while too many
-  // lists, or too many primitives in lists, wait.
+  // band to reach a list sorts its primitives into the bands for all. Waits only while more than
+  // eight lists wait and they hold more than a share of the primitives handed so far.
   void take(AcGiDisplayList& list);
   // Paints the faces that wait (AcPlPainter::finish) in every band and waits until all bands
   // have painted everything.
@@ -72,6 +72,7 @@ class AcPlTiledPainter {
   std::vector<std::shared_ptr<const Job>> spare_;  // done, to be emptied here and filled again
   std::uint64_t firstJob_ = 0;                     // the number of the job at the front of jobs_
   std::size_t waitingPrimitives_ = 0;              // the primitives of the jobs in jobs_
+  std::size_t handedPrimitives_ = 0;               // the primitives of all jobs handed
   std::vector<std::uint64_t> next_;                // the number of the job each band does next
   std::uint64_t sorted_ = 0;                       // jobs sorted into the bands so far
   bool sorting_ = false;                           // a band is sorting the next job

@@ -361,6 +361,30 @@ class RecordingDxf : public AcDbDxfFiler {
   size_t at_ = 0;
 };
 
+// Hatches hold equal pattern lines once: lines equal to the bit share, any other difference
+// (a dash, the sign of a zero, one family more) does not.
+TEST(HatchPatternLines, OnlyLinesEqualToTheBitShareOneCopy) {
+  const std::vector<HatchPatternLine> net = acdbHatchPattern(L"NET")->lines;
+  ASSERT_FALSE(net.empty());
+  const auto first = acdbSharedPatternLines(net);
+  EXPECT_EQ(acdbSharedPatternLines(net), first);
+  ASSERT_EQ(first->size(), net.size());
+  for (std::size_t i = 0; i < net.size(); ++i) {
+    EXPECT_EQ((*first)[i].angle, net[i].angle);
+    EXPECT_EQ((*first)[i].offset.y, net[i].offset.y);
+    EXPECT_EQ((*first)[i].dashes, net[i].dashes);
+  }
+  auto dashed = net;
+  dashed[0].dashes = {0.5, -0.25};
+  auto negativeZero = net;
+  negativeZero[0].origin.x = -0.0;
+  auto more = net;
+  more.push_back(net[0]);
+  for (const auto& other : {dashed, negativeZero, more})
+    EXPECT_NE(acdbSharedPatternLines(other), first);
+  EXPECT_EQ(acdbSharedPatternLines({}), nullptr);
+}
+
 TEST_F(ParcelHatch, DxfGroupsCarryLoopsEdgesPatternAndGradient) {
   hatch.setPattern(AcDbHatch::kPreDefined, L"NET");
   hatch.setPatternScale(8);

@@ -211,6 +211,57 @@ TEST_F(Capture, PlineInAPlaneSeenFromBelowLandsMirroredWithItsNormal) {
   EXPECT_EQ(drawn.bulges[0], 0.5);
 }
 
+// Plines in turn in other planes and under other transforms each land as one drawn alone does.
+TEST_F(Capture, APlineLandsAsAloneWhateverPlaneAndTransformTheOneBeforeHad) {
+  struct Case {
+    double normal[3];
+    double moveX;  // the model transform's move; 0: none pushed
+    double scale;
+  };
+  const Case cases[] = {{{0, 0, 1}, 0, 1},  {{0, 0, 1}, 0, 1}, {{0, 0, -1}, 0, 1},
+                        {{0, 0, -1}, 5, 2}, {{0, 0, 1}, 5, 2}, {{0, 1, 1}, 5, 2},
+                        {{0, 1, 1}, 7, 2},  {{0, 1, 1}, 0, 1}, {{0, 0, 1}, 0, 1}};
+  const auto drawCase = [](AcGiWorldDraw* draw, const Case& c) {
+    Pline pline;
+    pline.data.vertices = {{1, 2, 0.5, 0.1, 0.2}, {3, 2, 0, 0, 0}, {3, 5, 0, 0, 0}};
+    pline.data.elevation = 4;
+    std::copy(std::begin(c.normal), std::end(c.normal), pline.data.normal);
+    const bool moved = c.moveX != 0;
+    if (moved)
+      draw->geometry().pushModelTransform(AcGeMatrix3d::translation({c.moveX, 0, 0}) *
+                                          AcGeMatrix3d::scaling(c.scale, AcGePoint3d::kOrigin));
+    draw->geometry().pline(pline);
+    if (moved) draw->geometry().popModelTransform();
+  };
+  drawWith([&](AcGiWorldDraw* draw) {
+    for (const Case& c : cases) drawCase(draw, c);
+  });
+  ASSERT_EQ(list.primitives.size(), std::size(cases));
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    AcGiDisplayList alone;
+    AcGiCapture fresh(alone);
+    Probe probe;
+    probe.world = [&](AcGiWorldDraw* draw) {
+      drawCase(draw, cases[i]);
+      return true;
+    };
+    fresh.draw(&probe);
+    const AcGiPlinePrimitive& drawn = shape<AcGiPlinePrimitive>(i);
+    const AcGiPlinePrimitive& expected =
+        acgiShapeAs<AcGiPlinePrimitive>(alone.primitives.at(0).shape);
+    ASSERT_EQ(drawn.points.size(), expected.points.size()) << "case " << i;
+    for (std::size_t k = 0; k < drawn.points.size(); ++k) {
+      EXPECT_EQ(drawn.points[k].x, expected.points[k].x) << "case " << i << " point " << k;
+      EXPECT_EQ(drawn.points[k].y, expected.points[k].y) << "case " << i << " point " << k;
+      EXPECT_EQ(drawn.points[k].z, expected.points[k].z) << "case " << i << " point " << k;
+    }
+    EXPECT_EQ(drawn.normal.x, expected.normal.x) << "case " << i;
+    EXPECT_EQ(drawn.normal.y, expected.normal.y) << "case " << i;
+    EXPECT_EQ(drawn.normal.z, expected.normal.z) << "case " << i;
+    EXPECT_EQ(drawn.startWidths, expected.startWidths) << "case " << i;
+  }
+}
+
 TEST_F(Capture, ShellKeepsFacesHolesAndEdgeDataAndRefusesBadFaceLists) {
   const AcGePoint3d vertices[] = {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0},
                                   {1, 1, 0}, {2, 1, 0}, {2, 2, 0}};
@@ -685,8 +736,8 @@ TEST_F(Capture, SharedContentIsRecordedWithThePixelOfTheModelItIsDrawnIn) {
   double inside = 0;
   drawWith([&](AcGiWorldDraw* draw) {
     draw->geometry().pushModelTransform(AcGeMatrix3d::scaling(0.1));
-    EXPECT_TRUE(acgiRecordShared(
-        draw, [&](AcGiCommonDraw* inner) { inside = acgiModelPixelSize(inner); }));
+    EXPECT_TRUE(
+        acgiRecordShared(draw, [&](AcGiCommonDraw* inner) { inside = acgiModelPixelSize(inner); }));
     draw->geometry().popModelTransform();
   });
   EXPECT_DOUBLE_EQ(inside, 10);
