@@ -152,7 +152,7 @@ def check_failures(work):
     cases = [("no-files", [data + "rainparm.dat: missing: no province or city to choose from",
                            data + "pipemat.dat: missing, so a selected run has no diameters to "
                                   "choose from; nothing was designed"]),
-             ("no-linetype", [installation + "/sys64/cad2012/acadiso.lin: no linetype GX_YS in it"]),
+             ("no-linetype", [installation + "/sys64/cad2012/acadiso.lin: 其中没有线型 GX_YS"]),
              ("no-catalogue", ["保存管材文件失败!",
                                installation + "/data/Code2011/pipemat.dat: Is a directory"])]
     for name, reasons in cases:
