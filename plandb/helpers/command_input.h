@@ -82,7 +82,8 @@ PLANDB_API void M_ZoomWindow(const AcGePoint3d& corner1, const AcGePoint3d& corn
 // marker, else 0.
 PLANDB_API int M_GetObjectAndGsMarker(CString prompt, AcDbObjectId& id, int& marker);
 
-// Drags the selection from the base point (UCS) with "\n指定位置点:"; on a point it moves the
+inline constexpr const wchar_t* kDragPosition = L"\n指定位置点:";
+// Drags the selection from the base point (UCS) with kDragPosition; on a point it moves the
 // selection there for good, otherwise erases it when the erase flag is 1. The drag's result code.
 PLANDB_API int M_Drag(const ads_point base, const ads_name selection, ads_point point, int erase);
 // The drag's callback: the matrix becomes the move from the base point to the cursor. RTNORM.

@@ -80,7 +80,7 @@ int M_Dragsampler(ads_point cursor, ads_matrix matrix) {
 
 int M_Drag(const ads_point base, const ads_name selection, ads_point point, int erase) {
   M_Trans(base, 1, 0, gDragBase);
-  const int result = acedDragGen(selection, L"\n指定位置点:", 0, &M_Dragsampler, point);
+  const int result = acedDragGen(selection, kDragPosition, 0, &M_Dragsampler, point);
   plandb::SavedModes modes;
   if (result == RTNORM)
     acedCommand(RTSTR, L"move", RTPICKS, selection, RTSTR, L"", RT3DPOINT, base, RT3DPOINT, point,

@@ -92,7 +92,7 @@ int GetLinkedOutlinePts(const AcDbObjectIdArray& ids, const AcGePoint3dArray& pi
 }  // namespace
 
 int M_GetLinkPlinePts(AcGePoint2dArray& points, AcGeDoubleArray& bulges) {
-  const wchar_t* prompts[2] = {L"\n按次序选择曲线对象:", L""};
+  const wchar_t* prompts[2] = {kCurvesInOrder, L""};
   AcDbObjectIdArray ids;
   AcGePoint3dArray picks;
   {

@@ -52,7 +52,7 @@ class TracedPath {
 // The piece of a curve the user picks, from the point `from` to `to` along it.
 int GetCurvePathPts(const resbuf* filter, const AcGePoint3d& from, const AcGePoint3d& to,
                     AcGePoint3dArray& points, AcGeDoubleArray& bulges) {
-  const wchar_t* prompts[2] = {L"\n选择曲线路径<直线路径>:", L""};
+  const wchar_t* prompts[2] = {kTraceCurvePath, L""};
   AcDbObjectIdArray ids;
   AcGePoint3dArray picks;
   {
@@ -124,8 +124,7 @@ enum class Trace { kGoingOn, kFinished, kAbandoned };
 // One answer at the next-point prompt.
 Trace nextStep(const resbuf* filter, AcGePoint3d& last, TracedPath& path) {
   acedInitGet(0, L"P p U u C c");
-  const wchar_t* prompt = gPathFlag == 0 ? L"\n指定下一点或[打开路径选择(P)/回退(U)/闭合(C)]:"
-                                         : L"\n指定下一点或[关闭路径选择(P)/回退(U)/闭合(C)]:";
+  const wchar_t* prompt = gPathFlag == 0 ? kTraceNextPoint : kTraceNextPointOnCurves;
   ads_point base, picked;
   const ads_point lastPoint = {last.x, last.y, last.z};
   M_ToUcs(lastPoint, base);
@@ -248,7 +247,7 @@ int M_GetPlineByLineOut(AcGePoint2dArray& points, AcGeDoubleArray& bulges) {
     plandb::SavedModes modes;
     M_SetOsMode(kEndpointAndIntersection);
     ads_point first;
-    if (acedGetPoint(nullptr, L"\n指定第一点:", first) != RTNORM) return 0;
+    if (acedGetPoint(nullptr, kTraceFirstPoint, first) != RTNORM) return 0;
     ResbufChain filter(plandb::pathCurveFilter());
     TracedPath path;
     AcGePoint3d last = worldPoint(first);
@@ -264,7 +263,7 @@ int M_GetPlineByPt(AcGePoint2dArray& points, AcGeDoubleArray& bulges) {
   points.setLogicalLength(0);
   bulges.setLogicalLength(0);
   ads_point inside;
-  if (acedGetPoint(nullptr, L"\n点取边界内一点:", inside) != RTNORM) return 0;
+  if (acedGetPoint(nullptr, kPointInsideBoundary, inside) != RTNORM) return 0;
   const AcDbObjectId made = plandb::boundaryAround(inside);
   if (made.isNull()) return 0;
   return takeBoundary(made, points, bulges) ? 1 : 0;
@@ -276,7 +275,7 @@ int M_GetRegionByPt(AcGePoint2dArray& points, AcGeDoubleArray& bulges,
   bulges.setLogicalLength(0);
   islands.clear();
   ads_point inside;
-  if (acedGetPoint(nullptr, L"\n点取边界内一点:", inside) != RTNORM) return 0;
+  if (acedGetPoint(nullptr, kPointInsideBoundary, inside) != RTNORM) return 0;
   const AcDbObjectIdArray made = plandb::boundariesAround(inside);
   bool outline = false;
   for (int i = 0; i < made.length(); ++i) {

@@ -26,6 +26,19 @@ PLANDB_API int M_AddPtArrayByPline(const AcDbPolyline* polyline, const AcGePoint
 // curve nearest to where it was selected.
 PLANDB_API int M_GetIdsBySname(const ads_name selection, AcDbObjectIdArray& ids,
                                AcGePoint3dArray& points);
+// The prompts of the traced path: its first point, then each next point (the two forms: curve
+// picking off and on) and the curve to follow.
+inline constexpr const wchar_t* kTraceFirstPoint = L"\n指定第一点:";
+inline constexpr const wchar_t* kTraceNextPoint =
+    L"\n指定下一点或[打开路径选择(P)/回退(U)/闭合(C)]:";
+inline constexpr const wchar_t* kTraceNextPointOnCurves =
+    L"\n指定下一点或[关闭路径选择(P)/回退(U)/闭合(C)]:";
+inline constexpr const wchar_t* kTraceCurvePath = L"\n选择曲线路径<直线路径>:";
+// The prompt of the boundary around a point.
+inline constexpr const wchar_t* kPointInsideBoundary = L"\n点取边界内一点:";
+// The prompt of the curves picked in order.
+inline constexpr const wchar_t* kCurvesInOrder = L"\n按次序选择曲线对象:";
+
 // Lets the user trace a path point by point, straight or along curves; appends it.
 PLANDB_API int M_GetPlineByLineOut(AcGePoint2dArray& points, AcGeDoubleArray& bulges);
 // Cleared, then the boundary around a point the user picks inside a closed area.
