@@ -74,7 +74,7 @@ int AskExchangeFileName(CString& path, int saving) {
 }
 
 void SavePxaF() {
-  const wchar_t* prompts[2] = {L"\n选择对象:", L""};
+  const wchar_t* prompts[2] = {kPickToExchange, L""};
   SelectionSetGuard ss;
   if (acedSSGet(L":$", prompts, nullptr, nullptr, ss.name()) != RTNORM) return;
   const std::vector<AcDbObjectId> selection = selectedIds(ss.name());
