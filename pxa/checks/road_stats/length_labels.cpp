@@ -27,8 +27,8 @@ constexpr int kMostPrompts = 10000;
 
 bool twoPointLength(double& length) {
   ads_point start, end;
-  if (acedGetPoint(nullptr, kLengthStart, start) != RTNORM ||
-      acedGetPoint(start, kLengthEnd, end) != RTNORM)
+  if (acedGetPoint(nullptr, kChainStartPoint, start) != RTNORM ||
+      acedGetPoint(start, kChainEndPoint, end) != RTNORM)
     return false;
   length = AcGePoint2d(start[0], start[1]).distanceTo(AcGePoint2d(end[0], end[1]));
   return true;

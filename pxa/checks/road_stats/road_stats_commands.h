@@ -13,8 +13,6 @@ inline constexpr const wchar_t* kBandLineKind = L"选择[道路信息线(0)/道�
 inline constexpr const wchar_t* kPickAllInformationLines = L"\n选择道路信息线<全部>:";
 inline constexpr const wchar_t* kPickAllCentreLines = L"\n选择道路中线<全部>:";
 inline constexpr const wchar_t* kLengthMode = L"选择[两点直线(0)/两点曲线(1)/多点直线(2)]";
-inline constexpr const wchar_t* kLengthStart = L"\n输入起点:";
-inline constexpr const wchar_t* kLengthEnd = L"\n输入终点:";
 inline constexpr const wchar_t* kCurvesToMeasure = L"\n按次序选择曲线:";
 inline constexpr const wchar_t* kRunFirstPoint = L"\n指定第一点:";
 inline constexpr const wchar_t* kRunNextPoint = L"\n指定下一点[回退(U)]:";
@@ -23,9 +21,10 @@ inline constexpr const wchar_t* kRoadMiDuPrompts[] = {kPickInformationLines, kPi
                                                       kLandArea};
 inline constexpr const wchar_t* kHtchRdSingPrompts[] = {kBandLineKind, kPickAllInformationLines,
                                                         kPickAllCentreLines};
+// Two points, or a start, curves and an end, or runs of points; the label then dragged.
 inline constexpr const wchar_t* kMulCurLenPrompts[] = {
-    kLengthMode,    kLengthStart,   kLengthEnd,    kChainStartPoint, kCurvesToMeasure,
-    kChainEndPoint, kRunFirstPoint, kRunNextPoint, kDragPosition};
+    kLengthMode,    kChainStartPoint, kCurvesToMeasure, kChainEndPoint,
+    kRunFirstPoint, kRunNextPoint,    kDragPosition};
 
 void RoadMiDu();
 void HtchRdSing();
