@@ -108,8 +108,7 @@ void BlkOutEntCmd() {
   const std::vector<AcDbObjectId> chain = pickMember(kPickMemberToTakeOut);
   if (chain.empty()) return;
   if (chain.size() > 2) {
-    M_ReportFailure(L"\n不能取出图块实体!",
-                    L"the picked object lies in a block nested in the block");
+    M_ReportFailure(L"\n不能取出图块实体!", L"所选对象在图块内嵌套的图块中");
     return;
   }
   AcDbObjectId member;

@@ -31,9 +31,8 @@ void MakeLayDlgCmd() {
   CDWordArray colours;
   const plandb::ParameterFileRead read = plandb::readLayerFile(rows, colours);
   if (colours.IsEmpty())
-    return M_ReportFailure(L"", read.complete() ? M_FileReason(read.path, L"the standard layer "
-                                                                          L"table has no row")
-                                                : read.why);
+    return M_ReportFailure(
+        L"", read.complete() ? M_FileReason(read.path, L"标准图层表中没有任何行") : read.why);
   CMakeLayDlg dialog;
   dialog.DoModal();
 }

@@ -17,7 +17,7 @@ constexpr const wchar_t* kTemplate = L"EXCEL表格.xlt";
 
 bool writeLayerWorkbook(const CString& path, const LayerTable& table, CString& why) {
   if (!table.consistent()) {
-    why = M_FileReason(path, L"the layer table is damaged");
+    why = M_FileReason(path, L"图层表已损坏");
     return false;
   }
   CString dataFolder;
@@ -44,7 +44,7 @@ bool writeLayerWorkbook(const CString& path, const LayerTable& table, CString& w
 WorkbookRead readLayerWorkbook(const CString& path, LayerTable& rows, CString& why) {
   CStringArray sheets;
   if (!M_GetExcelSheetName(path, sheets)) {
-    why = M_FileReason(path, L"no sheet can be read from it");
+    why = M_FileReason(path, L"无法读出任何表页");
     return WorkbookRead::kNoSheet;
   }
   CStringArray cells;

@@ -36,7 +36,7 @@ std::vector<BYTE> layerOrderBytes(const std::vector<CString>& names) {
 
 bool saveLayerOrder(const CString& path, const std::vector<CString>& names, CString& why) {
   if (path.IsEmpty()) {
-    why = L"there is no data folder";
+    why = L"没有数据文件夹";
     return false;
   }
   const std::vector<BYTE> bytes = layerOrderBytes(names);

@@ -103,7 +103,7 @@ std::vector<BYTE> layerTableBytes(const LayerTable& table) {
 
 bool saveLayerTable(const CString& path, const LayerTable& table, CString& why) {
   if (!table.consistent()) {
-    why = L"the table's columns differ in length";
+    why = L"表格各列的长度不一";
     return false;
   }
   const std::vector<BYTE> bytes = layerTableBytes(table);

@@ -43,7 +43,7 @@ void AddPxaMenuCmd() {
   const Acad::ErrorStatus es = togglePopup();
   if (es == Acad::eOk) return;
   CString message;
-  message.Format(L"The host's menu bar refused the change (%ls).", Acad::errorStatusWords(es));
+  message.Format(L"菜单栏拒绝了这次更改 (%ls)。", Acad::errorStatusWords(es));
   AfxMessageBox(message, MB_OK | MB_ICONSTOP);
 }
 

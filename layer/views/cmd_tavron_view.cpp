@@ -10,7 +10,7 @@ namespace layer {
 void TavronViewCmd() {
   const CString address = M_TavronViewAddress();
   if (address.IsEmpty()) {
-    acutPrintf(L"\nThe product's web page is not installed.");
+    acutPrintf(L"\n没有安装产品网页!");
     return;
   }
   plandb::SavedModes modes;

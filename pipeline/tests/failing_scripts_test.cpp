@@ -55,15 +55,15 @@ TEST(FailingScripts, ADrawingCommandWithoutItsLinetypeStopsTheScriptWithTheReaso
   };
   const Case cases[] = {
       {dashedOnly, std::string("MakeRainLine\nset 190 \"\"\nclick ok\n") + kTraced,
-       "\n线型GX_YS无法加载, 命令结束!\n@/sys64/cad2012/acadiso.lin: no linetype GX_YS in it"},
+       "\n线型GX_YS无法加载, 命令结束!\n@/sys64/cad2012/acadiso.lin: 其中没有线型 GX_YS"},
       {dashedOnly, std::string("MakePowerLine\nclick ok\n") + kTraced,
-       "\n线型GX_DL无法加载, 命令结束!\n@/sys64/cad2012/acadiso.lin: no linetype GX_DL in it"},
+       "\n线型GX_DL无法加载, 命令结束!\n@/sys64/cad2012/acadiso.lin: 其中没有线型 GX_DL"},
       {dashedOnly, std::string("MakeTelecLine\nclick ok\n") + kTraced,
-       "\n线型GX_DX无法加载, 命令结束!\n@/sys64/cad2012/acadiso.lin: no linetype GX_DX in it"},
+       "\n线型GX_DX无法加载, 命令结束!\n@/sys64/cad2012/acadiso.lin: 其中没有线型 GX_DX"},
       {dashedOnly, std::string("MakeLampLine\n"),
-       "\n线型HIDDEN无法加载, 命令结束!\n@/sys64/cad2012/acadiso.lin: no linetype HIDDEN in it"},
+       "\n线型HIDDEN无法加载, 命令结束!\n@/sys64/cad2012/acadiso.lin: 其中没有线型 HIDDEN"},
       {nullptr, std::string("MakeSewgLine\nset 190 \"\"\nclick ok\n") + kTraced,
-       "\n线型GX_WS无法加载, 命令结束!\n@/sys64/cad2012/acadiso.lin: the file cannot be read (No "
+       "\n线型GX_WS无法加载, 命令结束!\n@/sys64/cad2012/acadiso.lin: 无法读取文件 (No "
        "such file or directory)"},
   };
   for (const Case& c : cases) {

@@ -24,6 +24,6 @@ int M_WriteDataFile(CString name, std::string_view bytes, CString* why) {
   if (plandb::writeParameterFile(path, {reinterpret_cast<const BYTE*>(bytes.data()), bytes.size()},
                                  reason))
     return 1;
-  if (why) *why = M_FileReason(path, L"the file cannot be written (" + reason + L")");
+  if (why) *why = M_FileReason(path, L"无法写入文件 (" + reason + L")");
   return 0;
 }

@@ -109,7 +109,7 @@ int M_GetTextHgtbyMen(double& height) {
   AcDbDatabase* db = plandb::workingDatabase();
   if (!db) return 0;
   double answer = 0;
-  if (!M_GetDist(L"输入字体高度", db->textsize(), answer, 0)) return 0;
+  if (!M_GetDist(kTextSizeQuestion, db->textsize(), answer, 0)) return 0;
   if (db->setTextsize(answer) != Acad::eOk) return 0;  // a size the drawing refuses (0)
   height = answer;
   return 1;

@@ -19,7 +19,9 @@ PLANDB_API int M_GetTextHgt(double& height);
 // Drawing units per metre ("绘图单位": 1000 for "毫米", else 1); 0 with the output untouched when
 // the drawing has no unit.
 PLANDB_API int M_GetPageUnit(int& units);
-// Asks for the drawing's text size and makes it current; 1 on an answer.
+// Asks for the drawing's text size (kTextSizeQuestion, the size offered) and makes it current; 1
+// on an answer.
+inline constexpr const wchar_t* kTextSizeQuestion = L"输入字体高度";
 PLANDB_API int M_GetTextHgtbyMen(double& height);
 
 // Files a new object under the key of a dictionary of the named-object dictionary (made when

@@ -61,9 +61,8 @@ CString M_GetExcelDriver() { return plandb::findTableDriver(L"Microsoft Excel");
 
 int M_WriteToExcel(CString path, CString sheet, CStringArray& rows, CString* why) {
   Table table;
-  if (M_GetExcelDriver().IsEmpty()) return failed(why, path, L"no workbook driver");
-  if (!plandb::parseExcelRows(rows, sheet, table))
-    return failed(why, path, L"the rows to write do not parse");
+  if (M_GetExcelDriver().IsEmpty()) return failed(why, path, L"没有安装工作簿驱动程序");
+  if (!plandb::parseExcelRows(rows, sheet, table)) return failed(why, path, L"要写入的行无法解析");
   return writeTable(path, std::move(table), why);
 }
 
@@ -73,15 +72,15 @@ int M_WriteToExcel(CString path, CStringArray& rows, CString* why) {
 
 int M_WriteToExcel(CString path, CString sheet, const CStringArray& columns,
                    const std::vector<TableRow>& rows, CString* why) {
-  if (M_GetExcelDriver().IsEmpty()) return failed(why, path, L"no workbook driver");
-  if (columns.IsEmpty() || rows.empty()) return failed(why, path, L"there are no rows to write");
+  if (M_GetExcelDriver().IsEmpty()) return failed(why, path, L"没有安装工作簿驱动程序");
+  if (columns.IsEmpty() || rows.empty()) return failed(why, path, L"没有要写入的行");
   Table table{sheet.str(), {}, rows};
   for (int i = 0; i < columns.GetSize(); ++i) table.columns.push_back(columns[i].str());
   return writeTable(path, std::move(table), why);
 }
 
 int M_ReadFromExcel(CString path, CString sheet, CStringArray& cells, int& columns, CString* why) {
-  if (M_GetExcelDriver().IsEmpty()) return failed(why, path, L"no workbook driver");
+  if (M_GetExcelDriver().IsEmpty()) return failed(why, path, L"没有安装工作簿驱动程序");
   TableFile file;
   Table table;
   if (!file.open(path) || !file.read(sheet.str(), table)) return failed(why, path, file.error());

@@ -51,6 +51,13 @@ std::unique_ptr<AcDbCurve> sampledOutline(const AcDbCurve& closed) {
   return outline;
 }
 
+// Two vertices with an arc between them (a circle traced as two half arcs): an area however few
+// its vertices, closed as a full circle's outline is.
+bool enclosedByArcs(const AcGePoint2dArray& vertices, const AcGeDoubleArray& bulges) {
+  return vertices.length() == 2 && bulges.length() == 2 &&
+         !vertices.first().isEqualTo(vertices.last()) && (bulges[0] != 0 || bulges[1] != 0);
+}
+
 class LoopConverter {
  public:
   // asEntities: closed edges become circles, ellipses and splines rather than sampled outlines.
@@ -71,6 +78,10 @@ class LoopConverter {
         appendVertex(*polyline, vertices[i], withBulges ? bulges[i] : 0);
       if (vertices.length() >= 2 && vertices.first().isEqualTo(vertices.last()))
         polyline->setClosed(true);
+      if (enclosedByArcs(vertices, bulges)) {
+        polyline->setClosed(true);
+        return emit_(std::move(polyline), true);
+      }
     } else {
       AcGeVoidPointerArray edges;
       AcGeIntArray edgeTypes;

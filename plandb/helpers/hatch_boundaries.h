@@ -1,6 +1,8 @@
 // The boundary loops of a hatch as polylines, as points with a face list, or as entities in the
 // drawing. A loop's edges join one polyline; an edge closed by itself (a full circle or ellipse,
-// a closed spline) becomes an outline of its own, ahead of its loop's polyline.
+// a closed spline) becomes an outline of its own, ahead of its loop's polyline. A polyline loop of
+// two vertices joined by arcs (a circle traced as two half arcs) is kept, closed, however few its
+// vertices.
 #pragma once
 
 #include <functional>

@@ -95,9 +95,9 @@ CString linetypeFileReason(const CString& file, const CString& name, Acad::Error
   std::string bytes;
   std::wstring unread;
   if (loaded == Acad::eFileNotFound && !readWholeFile(file.GetString(), bytes, &unread))
-    return M_FileReason(file, L"the file cannot be read (" + CString(unread) + L")");
+    return M_FileReason(file, L"无法读取文件 (" + CString(unread) + L")");
   if (loaded == Acad::eFileNotFound || loaded == Acad::eKeyNotFound)
-    return M_FileReason(file, L"no linetype " + name + L" in it");
+    return M_FileReason(file, L"其中没有线型 " + name);
   return M_FileReason(file, M_StatusReason(loaded));
 }
 
@@ -107,7 +107,7 @@ int M_LoadSysLinetype(const CString& name, AcDbObjectId& id, CString* why) {
   CString reason;
   AcDbDatabase* db = plandb::workingDatabase();
   if (!db || name.IsEmpty()) {
-    reason = db ? L"no linetype named" : L"no drawing is open";
+    reason = db ? L"没有给出线型名" : L"没有打开的图形";
   } else {
     CString folder;
     if (!M_GetPxaSysDir(folder)) {

@@ -29,7 +29,8 @@ PLANDB_API int M_GetIdsBySname(const ads_name selection, AcDbObjectIdArray& ids,
 // The prompts of the traced path: its first point, then each next point (the two forms: curve
 // picking off and on) and the curve to follow.
 inline constexpr const wchar_t* kTraceFirstPoint = L"\n指定第一点:";
-inline constexpr const wchar_t* kTraceNextPoint = L"\n指定下一点或[打开路径选择(P)/回退(U)/闭合(C)]:";
+inline constexpr const wchar_t* kTraceNextPoint =
+    L"\n指定下一点或[打开路径选择(P)/回退(U)/闭合(C)]:";
 inline constexpr const wchar_t* kTraceNextPointOnCurves =
     L"\n指定下一点或[关闭路径选择(P)/回退(U)/闭合(C)]:";
 inline constexpr const wchar_t* kTraceCurvePath = L"\n选择曲线路径<直线路径>:";

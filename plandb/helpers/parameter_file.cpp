@@ -19,15 +19,15 @@ constexpr const wchar_t* kKeptSuffix = L".damaged";
 
 // What broke the records, in words.
 CString damagePhrase(const CArchive& ar, bool recordsMadeSense) {
-  if (ar.status() == Acad::eInvalidInput) return L"text that does not convert";
-  if (!ar.ok()) return L"a record or count runs past the end";
-  if (!recordsMadeSense) return L"a value that no record takes";
-  return L"bytes follow the last record";
+  if (ar.status() == Acad::eInvalidInput) return L"有无法转换的文字";
+  if (!ar.ok()) return L"记录或计数超出了文件末尾";
+  if (!recordsMadeSense) return L"有不属于任何记录的值";
+  return L"最后一条记录之后还有字节";
 }
 
 CString damageReason(const ParameterFileRead& read, const CString& phrase) {
   CString reason;
-  reason.Format(L"the file is damaged at byte %llu of %llu (%s)", read.brokeAt, read.length,
+  reason.Format(L"文件在第 %llu 字节处损坏 (共 %llu 字节, %s)", read.brokeAt, read.length,
                 phrase.GetString());
   return reason;
 }
@@ -48,10 +48,10 @@ bool isLink(const CString& path) {
 CString keepDamaged(const CString& path, const std::string& bytes) {
   const CString kept = path + kKeptSuffix;
   std::string held;
-  if (!isLink(kept) && readWholeFile(kept, held) && held == bytes) return L"; kept as " + kept;
-  std::wstring why = L"it is a link";
-  if (!isLink(kept) && writeFileAtomically(kept, bytes, &why)) return L"; kept as " + kept;
-  return L"; it could not be kept as " + kept + L" (" + why.c_str() + L")";
+  if (!isLink(kept) && readWholeFile(kept, held) && held == bytes) return L"; 已另存为 " + kept;
+  std::wstring why = L"它是一个链接";
+  if (!isLink(kept) && writeFileAtomically(kept, bytes, &why)) return L"; 已另存为 " + kept;
+  return L"; 无法另存为 " + kept + L" (" + why.c_str() + L")";
 }
 
 }  // namespace
@@ -80,7 +80,7 @@ ParameterFileRead readParameterFile(const CString& path, const RecordLoader& loa
     read.path = path;
     read.state = nameIsTaken(path) ? ParameterFileState::kUnreadable : ParameterFileState::kMissing;
     read.error = error;
-    read.why = M_FileReason(path, L"the file cannot be read (" + read.error + L")");
+    read.why = M_FileReason(path, L"无法读取文件 (" + read.error + L")");
     return read;
   }
   ParameterFileRead read = readParameterBytes(

@@ -92,11 +92,11 @@ bool stageEntry(const CString& folder, const PlotPackageEntry& entry,
   const CString target = joinPath(folder, entry.name);
   if (entry.name.str().find(L'\0') != std::wstring::npos) {
     why = M_FileReason(withTrailingSeparator(folder) + M_PrintableName(entry.name),
-                       L"the name holds a NUL character");
+                       L"文件名中有空字符");
     return false;
   }
   if (!isPlainEntryName(entry.name)) {
-    why = M_FileReason(target, L"the name leaves the folder");
+    why = M_FileReason(target, L"文件名指向了文件夹之外");
     return false;
   }
   if (folderExists(target)) {

@@ -38,7 +38,7 @@ bool plotPackageTarget(const CString& valueName, const CString& packageName,
   }
   target.packagePath = dataFolder + packageName;
   if (!M_GetProfileFolder(valueName, target.folder)) {
-    why = L"the profile names no folder " + valueName;
+    why = L"配置中没有文件夹 " + valueName;
     return false;
   }
   return true;

@@ -193,7 +193,7 @@ int M_GetMulCurParms(CString prompt, CString layer, AcDbObjectIdArray& ids, ads_
     plandb::SavedModes modes;
     M_SetOsMode(kEndIntersectionNearest);
     ads_point start, end;
-    if (acedGetPoint(nullptr, L"\n输入起点:", start) != RTNORM) return 0;
+    if (acedGetPoint(nullptr, kChainStartPoint, start) != RTNORM) return 0;
     {
       const wchar_t* prompts[2] = {prompt.GetString(), L""};
       ResbufChain filter(chainFilter(layer));
@@ -202,7 +202,7 @@ int M_GetMulCurParms(CString prompt, CString layer, AcDbObjectIdArray& ids, ads_
       chain = pxaSelectionSetIds(selection.name());
     }
     if (chain.isEmpty()) return 0;
-    if (acedGetPoint(nullptr, L"\n输入终点:", end) != RTNORM) return 0;
+    if (acedGetPoint(nullptr, kChainEndPoint, end) != RTNORM) return 0;
     startAnchor = anchorLine(chain.first(), worldPoint(start));
     if (!startAnchor.isNull()) endAnchor = anchorLine(chain.last(), worldPoint(end));
     if (endAnchor.isNull()) {

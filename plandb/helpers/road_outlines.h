@@ -18,6 +18,9 @@ PLANDB_API int M_OpenMyObj(AcDbObjectId previous, AcDbObjectId current, AcDbObje
 // drawing (its name in result); with withArea 1 also the road area of the chain.
 PLANDB_API int M_GetLinkPline(AcArray<AcDbObjectId> curves, int withArea, ads_name result,
                               double& area);
+// The start and end points M_GetMulCurParms asks for around the prompt of the chain.
+inline constexpr const wchar_t* kChainStartPoint = L"\n输入起点:";
+inline constexpr const wchar_t* kChainEndPoint = L"\n输入终点:";
 // Lets the user pick a start point, a chain of curves and an end point, and joins them into a
 // polyline: 1 with the picked curves and the polyline's name.
 PLANDB_API int M_GetMulCurParms(CString prompt, CString layer, AcDbObjectIdArray& ids,

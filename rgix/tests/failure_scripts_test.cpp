@@ -73,11 +73,11 @@ TEST(FailingScripts, StopWithTheMessageAndTheReasonOfTheFailure) {
       {"a read-only workbook", circle + "plinearea\n1\nall\n\nkept.xlsx\nY\n", "\n输出失败!",
        "kept.xlsx: the file cannot be written (the file is read-only)"},
       {"a missing template", "BalanceTableOut\n2\n0\nbalance.xlsx\n\n", "\n输出失败!",
-       "@/data/Code2011/用地平衡表1.xlt: the template is not found"},
+       "@/data/Code2011/用地平衡表1.xlt: 找不到模板"},
       {"a missing report template", "outrgixf\n", "没有找到\"@/data/Code2011/指标总表.dot\"文件!",
        ""},
       {"a missing code table", "aaa1\n", "",
-       "@/data/Code2011/LandCode.dat: the code table cannot be read (No such file or directory)"},
+       "@/data/Code2011/LandCode.dat: 无法读取用地代码表 (No such file or directory)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

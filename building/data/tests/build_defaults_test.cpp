@@ -106,7 +106,7 @@ TEST_F(BuildDefaultsFile, ADamagedFileIsToldAndKept) {
   dist.write(L"data/Code2011/kgbuild.dat", longer);
   const plandb::ParameterFileRead tail = building::ReadBuildDefaults(d);
   EXPECT_TRUE(tail.damaged());
-  EXPECT_NE(tail.why.Find(L"at byte 92 of 93 (bytes follow the last record)"), -1)
+  EXPECT_NE(tail.why.Find(L"第 92 字节处损坏 (共 93 字节, 最后一条记录之后还有字节)"), -1)
       << tail.why.str();
   EXPECT_EQ(d.gradientKind, 7);
   EXPECT_EQ(d.lineWidth, 1.0);

@@ -184,8 +184,8 @@ book.save(sys.argv[1] + '/two.xlsx')
   EXPECT_NE(restored.find("|O'Neil\n"), std::string::npos);
   EXPECT_EQ(refused, before);
   EXPECT_TRUE(shown(L"message \"\" \"输入成功!\" ok"));
-  EXPECT_TRUE(shown(L"message \"\" \"输入失败!\n" + file(L"two.xlsx") +
-                    L": it could not be read as a list of these columns\" ok"))
+  EXPECT_TRUE(
+      shown(L"message \"\" \"输入失败!\n" + file(L"two.xlsx") + L": 无法按这些列读成列表\" ok"))
       << transcript();
 }
 

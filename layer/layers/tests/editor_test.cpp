@@ -140,8 +140,7 @@ TEST_F(LayerEditor, ExcelOutputWithoutTheTemplateFails) {
     dialog.DoModal();
   }
   EXPECT_TRUE(shown(L"message \"cadhost\" \"输出失败!\n" +
-                    joinPath(dist.path(), L"data/Code2011/EXCEL表格.xlt") +
-                    L": the template is not found\" ok"))
+                    joinPath(dist.path(), L"data/Code2011/EXCEL表格.xlt") + L": 找不到模板\" ok"))
       << transcript();
   EXPECT_FALSE(fileExists(book));
 }
@@ -266,7 +265,7 @@ TEST_F(LayerMaker, WithoutATableTheCommandFailsSayingWhy) {
   };
   const CString path = joinPath(dist.path(), kFile);
   for (const Case& c : {Case{{}, L"No such file or directory"},
-                        Case{ArchiveBytes().int32(0).bytes(), L"the standard layer table has no row"}}) {
+                        Case{ArchiveBytes().int32(0).bytes(), L"标准图层表中没有任何行"}}) {
     SCOPED_TRACE(wideToUtf8(c.why));
     removeFile(path);
     if (!c.bytes.empty()) dist.write(kFile, c.bytes);

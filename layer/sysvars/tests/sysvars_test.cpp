@@ -85,7 +85,7 @@ TEST_F(SysVarCommands, ADamagedSettingsFileKeepsWhatWasSetBefore) {
                             L"已损坏, 其后的变量未设置!"),
             std::wstring::npos)
       << wideToUtf8(out.text());
-  EXPECT_NE(out.text().find(L"damaged at byte"), std::wstring::npos) << wideToUtf8(out.text());
+  EXPECT_NE(out.text().find(L"字节处损坏"), std::wstring::npos) << wideToUtf8(out.text());
   std::string kept;
   EXPECT_TRUE(readWholeFile(layer::sysVarFilePath(layer::kSysVarSetFile) + L".damaged", kept));
 }

@@ -1,5 +1,5 @@
-// The plan-sheet block's listing: the host's entity rows, then five rows of two lines, each
-// label right-aligned in ten characters with ideographic spaces.
+// The plan-sheet block's listing: the host's entity rows, then, on a line of their own, five rows
+// of two lines, each label right-aligned in ten characters with ideographic spaces.
 #include "host/base/cstring.h"
 #include "host/rx/print.h"
 #include "plandb/entities/sheet_block/pxa_vport.h"
@@ -38,6 +38,7 @@ void AcdbPxaVport::M_PrintList(CString, CString label1, CString value1, CString 
 void AcdbPxaVport::subList() const {
   assertReadEnabled();
   AcDbBlockReference::subList();
+  acutPrintf(L"\n");  // the host's rows end without one
   M_PrintList(L"\n", L"左下点", corner(m_minPt), L"右上点", corner(m_maxPt));
   M_PrintList(L"\n", L"隐藏对象数", integer(m_hideObjIds.length()), L"隐藏图层数",
               integer(m_hideLayIds.length()));

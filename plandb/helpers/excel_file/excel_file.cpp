@@ -19,7 +19,7 @@ constexpr const wchar_t* kTemplateSheet = L"Sheet1";
 int openTemplateSheet(const CString& templatePath, WorkbookEditor& editor, CString& why) {
   wchar_t found[1024];
   if (acedFindFile(templatePath, found) != RTNORM) {
-    why = M_FileReason(templatePath, L"the template is not found");
+    why = M_FileReason(templatePath, L"找不到模板");
     return -1;
   }
   if (!editor.open(found)) {
@@ -27,7 +27,7 @@ int openTemplateSheet(const CString& templatePath, WorkbookEditor& editor, CStri
     return -1;
   }
   const int sheet = editor.findSheet(kTemplateSheet);
-  if (sheet < 0) why = M_FileReason(found, L"the template has no sheet Sheet1");
+  if (sheet < 0) why = M_FileReason(found, L"模板中没有表页 Sheet1");
   return sheet;
 }
 
@@ -51,7 +51,7 @@ int CExcelFileW::GetSheetNames(CString path, CStringArray& names) {
   if (!workbook) return failed(m_strLastError, M_FileReason(path, why.c_str()));
   for (const std::wstring& name : workbook->sheetNames()) names.Add(CString(name));
   if (workbook->sheetNames().empty())
-    return failed(m_strLastError, M_FileReason(path, L"the workbook has no sheet"));
+    return failed(m_strLastError, M_FileReason(path, L"工作簿中没有表页"));
   return 1;
 }
 
@@ -62,11 +62,11 @@ int CExcelFileW::ReadSheet(CString path, CString sheetName, CStringArray& heads,
   std::unique_ptr<WorkbookReader> workbook = openWorkbook(path, why);
   if (!workbook) return failed(m_strLastError, M_FileReason(path, why.c_str()));
   const int sheet = findSheet(*workbook, sheetName.GetString());
-  if (sheet < 0) return failed(m_strLastError, M_FileReason(path, L"no sheet " + sheetName));
+  if (sheet < 0) return failed(m_strLastError, M_FileReason(path, L"没有表页 " + sheetName));
   SheetCells held;
   if (!workbook->readSheet(std::size_t(sheet), held))
     return failed(m_strLastError, M_FileReason(path, workbook->error().c_str()));
-  if (held.empty()) return failed(m_strLastError, M_FileReason(path, L"the sheet is empty"));
+  if (held.empty()) return failed(m_strLastError, M_FileReason(path, L"表页是空的"));
   // The used range is bounded by the cells that hold a value.
   int firstColumn = INT_MAX, lastColumn = -1;
   for (const SheetCell& cell : held) {
@@ -90,7 +90,7 @@ int CExcelFileW::WriteSheet(CString templatePath, CString outPath, CStringArray&
   m_strLastError.Empty();
   const int n = heads.GetSize(), m = cells.GetSize();
   if (n < 1 || m % n != 0)
-    return failed(m_strLastError, M_FileReason(outPath, L"the table has no whole rows"));
+    return failed(m_strLastError, M_FileReason(outPath, L"表格中没有完整的行"));
   WorkbookEditor editor;
   const int sheet = openTemplateSheet(templatePath, editor, m_strLastError);
   if (sheet < 0) return 0;
@@ -117,7 +117,7 @@ int CExcelFileW::FillTemplate(CString templatePath, CString outPath, CStringArra
   if (sheet < 0) return 0;
   const int n = placeholders.GetSize();
   if (n < 1 || values.GetSize() != n)
-    return failed(m_strLastError, M_FileReason(outPath, L"there is nothing to fill in"));
+    return failed(m_strLastError, M_FileReason(outPath, L"没有要填入的内容"));
   int result = 0;
   for (int i = 0; i < n; ++i) {
     const int replaced =
@@ -128,7 +128,6 @@ int CExcelFileW::FillTemplate(CString templatePath, CString outPath, CStringArra
   }
   if (!editor.save(outPath))
     return failed(m_strLastError, M_FileReason(outPath, editor.error().c_str()));
-  if (result == 0)
-    m_strLastError = M_FileReason(templatePath, L"none of the placeholders stands in the template");
+  if (result == 0) m_strLastError = M_FileReason(templatePath, L"模板中没有任何占位符");
   return result;
 }

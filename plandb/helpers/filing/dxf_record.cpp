@@ -27,12 +27,12 @@ std::wstring whyUnread(const std::vector<unsigned char>& items, std::size_t host
                                           items.begin() + std::min(position, items.size()));
   const std::size_t at = AcDbBufferFiler::itemTypes(before).size();
   const std::size_t total = all.size() - std::min(hostItems, all.size());
-  std::wstring why = L"its record does not read (" + widened(Acad::errorStatusName(es)) + L")";
+  std::wstring why = L"其记录无法读取 (" + widened(Acad::errorStatusName(es)) + L")";
   if (at < all.size() && at >= hostItems)
-    why += L" at item " + std::to_wstring(at - hostItems + 1) + L" of " + std::to_wstring(total) +
-           L", a " + widened(acdbDwgItemTypeName(all[at]));
+    why += L", 在第 " + std::to_wstring(at - hostItems + 1) + L" 项 (共 " + std::to_wstring(total) +
+           L" 项), 类型 " + widened(acdbDwgItemTypeName(all[at]));
   else if (at >= all.size())
-    why += L" after its " + std::to_wstring(total) + L" items";
+    why += L", 在其 " + std::to_wstring(total) + L" 项之后";
   return why;
 }
 
@@ -86,9 +86,9 @@ Acad::ErrorStatus readRecordGroups(AcDbDxfFiler* filer, AcDbObject& object,
   const Acad::ErrorStatus es = object.dwgInFields(&in);
   if (es == Acad::eOk && in.filerStatus() == Acad::eOk && in.atEnd()) return Acad::eOk;
   if (es == Acad::eMakeMeProxy)
-    why = L"its record is of a newer version than its class reads";
+    why = L"其记录的版本比其类能读的新";
   else if (es == Acad::eOk && in.filerStatus() == Acad::eOk)
-    why = L"its record holds items after those its class reads";
+    why = L"其记录在其类读取的项之后还有项";
   else
     why = whyUnread(items, hostItems, in.position(), es != Acad::eOk ? es : in.filerStatus());
   AcDbBufferFiler back(before.data(), before.size(), AcDb::kFileFiler, db);

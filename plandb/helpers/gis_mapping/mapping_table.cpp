@@ -90,7 +90,7 @@ void putFieldRow(CFieldListSet& set, const FieldMappingRow& row) {
 bool readMappingTable(const CString& path, MappingTable& table, std::wstring& error) {
   std::ifstream in(nativePath(path), std::ios::binary);
   if (!in) {
-    error = std::wstring(path) + L": cannot be read";
+    error = std::wstring(path) + L": 无法读取";
     return false;
   }
   enum { kNone, kLayers, kFields } section = kNone;
@@ -113,7 +113,7 @@ bool readMappingTable(const CString& path, MappingTable& table, std::wstring& er
     }
     if (!read) {
       error = std::wstring(path) + L":" + std::to_wstring(number) +
-              L": a row needs 11 ([layer]) or 7 ([field]) cells, numbers where numbers stand";
+              L": 每行须有 11 个 ([layer]) 或 7 个 ([field]) 单元, 数值处须为数值";
       return false;
     }
   }
@@ -140,24 +140,24 @@ bool writeMappingRows(const CString& path, const MappingTable& table, std::wstri
   CLayerListSet layers;
   CFieldListSet fields;
   if (!OpenMappingRecordsets(L"Microsoft Access Driver (*.mdb)", path, database, layers, fields)) {
-    error = L"the new file does not open";
+    error = L"无法打开新建的文件";
     return false;
   }
   for (const LayerMappingRow& row : table.layers) {
     layers.AddNew();
     putLayerRow(layers, row);
-    if (!layers.Update()) return (error = L"a layer row is refused", false);
+    if (!layers.Update()) return (error = L"图层行被拒绝", false);
     layers.MoveLast();
     if (layers.m_ID != row.id) {
-      error = L"layer row " + std::to_wstring(row.id) + L" was given ID " +
-              std::to_wstring(layers.m_ID);
+      error =
+          L"图层行 " + std::to_wstring(row.id) + L" 得到的 ID 为 " + std::to_wstring(layers.m_ID);
       return false;
     }
   }
   for (const FieldMappingRow& row : table.fields) {
     fields.AddNew();
     putFieldRow(fields, row);
-    if (!fields.Update()) return (error = L"a field row is refused", false);
+    if (!fields.Update()) return (error = L"字段行被拒绝", false);
   }
   return true;
 }

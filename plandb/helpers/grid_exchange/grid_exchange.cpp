@@ -32,7 +32,7 @@ constexpr PxaFileChoice kInChoice = {
     L"xlsx", OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST, L"file"};
 
 // The reason under "输出失败!" or "输入失败!" when 所有文件 was chosen: it names no kind of file.
-constexpr const wchar_t* kNoFileType = L"所有文件 names no kind of file: choose one of the others";
+constexpr const wchar_t* kNoFileType = L"所有文件不是一种文件类型, 请选择其他类型";
 
 CString dataFile(const wchar_t* name) {
   CString folder;
@@ -99,7 +99,7 @@ int ExportWordTable(const CGridCtrl& grid, const CString& path, const CString& t
   if (columns > 1) word.InsertColumns(1, 1, columns - 1);
   if (rows > 1) word.InsertRows(1, 1, rows - 1);
   if (!word.SetTableCells(1, rowNumbers, columnNumbers, texts))
-    return written(false, why, M_FileReason(path, L"the list has no text to write"));
+    return written(false, why, M_FileReason(path, L"列表中没有要写入的文字"));
   word.UpdateFields();
   return written(word.SaveAs(path) == 1, why, word.lastError);
 }
@@ -116,7 +116,7 @@ int ExportExcelOdbc(const CGridCtrl& grid, const CString& path, CString* why) {
     rows.push_back(std::move(row));
   }
   if (heads.IsEmpty() || rows.empty())
-    return written(false, why, M_FileReason(path, L"the list has no rows to write"));
+    return written(false, why, M_FileReason(path, L"列表中没有要写入的行"));
   return M_WriteToExcel(path, L"Sheet1", heads, rows, why) == 1 ? 1 : 0;
 }
 
@@ -182,7 +182,7 @@ void GridFileIn(CWnd& owner, CGridCtrl* grid) {
   int entry = 0;
   if (!pxaChooseFileOfType(kInChoice, path, entry)) return;
   int read = 0;
-  const wchar_t* why = L"it could not be read as a list of these columns";
+  const wchar_t* why = L"无法按这些列读成列表";
   switch (entry) {
     case 1: read = ImportExcelFile(*grid, path); break;
     case 2: read = ImportWordTable(*grid, path); break;

@@ -47,7 +47,7 @@ int SaveXmlSpreadsheet(CString path, const CStringArray& heads, const CStringArr
                        CString* why) {
   const int columns = heads.GetSize();
   if (columns == 0 || cells.GetSize() % columns != 0) {
-    if (why) *why = M_FileReason(path, L"the table has no whole rows");
+    if (why) *why = M_FileReason(path, L"表格中没有完整的行");
     return 0;
   }
   const int rows = cells.GetSize() / columns;
@@ -78,7 +78,6 @@ int SaveXmlSpreadsheet(CString path, const CStringArray& heads, const CStringArr
   plandb::AddXmlText(book, L"\n");
   std::wstring reason;
   if (doc.save(path.str(), reason)) return 1;
-  if (why)
-    *why = M_FileReason(path, CString(L"the file cannot be written (") + reason.c_str() + L")");
+  if (why) *why = M_FileReason(path, CString(L"无法写入文件 (") + reason.c_str() + L")");
   return 0;
 }

@@ -15,7 +15,7 @@ namespace plandb {
 
 CString landCodeFailure(const ParameterFileRead& read) {
   if (read.error.IsEmpty()) return read.why;
-  return M_FileReason(read.path, L"the code table cannot be read (" + read.error + L")");
+  return M_FileReason(read.path, L"无法读取用地代码表 (" + read.error + L")");
 }
 
 int readLandCodes(CStringArray& list, int& columnCount, int neededColumns, CString& why) {
@@ -34,11 +34,11 @@ int readLandCodes(CStringArray& list, int& columnCount, int neededColumns, CStri
     return 0;
   }
   if (n > 0 && n < std::max(neededColumns, kLandCodeMinColumns)) {
-    why = M_FileReason(file.path, L"the code table has too few columns");
+    why = M_FileReason(file.path, L"用地代码表的列数不够");
     return 1;
   }
   list.Copy(read);
-  if (list.IsEmpty()) why = M_FileReason(file.path, L"the code table is empty");
+  if (list.IsEmpty()) why = M_FileReason(file.path, L"用地代码表是空的");
   return 1;
 }
 

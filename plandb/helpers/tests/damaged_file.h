@@ -27,7 +27,7 @@ class DamagedFile {
     EXPECT_EQ(kept, cut_) << "the damaged bytes were not kept";
   }
   // The start of the reason told for it.
-  std::wstring told() const { return path_.str() + L": the file is damaged at byte"; }
+  std::wstring told() const { return path_.str() + L": 文件在第 "; }
 
  private:
   CString path_;

@@ -71,6 +71,75 @@ TEST(HatchBoundaries, PolylineLoopsCloseOnlyWithARepeatedVertex) {
   }
 }
 
+// A square with an island of two vertices, (3, 5) and (7, 5), and the bulges given: a circle
+// traced as two half arcs and a lens are kept as closed loops of their two vertices; two straight
+// sides enclose nothing and are dropped.
+TEST(HatchBoundaries, AnIslandOfTwoArcsIsKept) {
+  const struct {
+    const char* name;
+    double bulges[2];
+    bool kept;
+  } cases[] = {
+      {"a circle in two half arcs", {1, 1}, true},
+      {"a lens", {0.5, 0.5}, true},
+      {"one arc and its chord", {0, 1}, true},
+      {"two straight sides", {0, 0}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    AcDbHatch hatch;
+    AcGeDoubleArray squareBulges;
+    for (int i = 0; i < 4; ++i) squareBulges.append(0);
+    hatch.appendLoop(AcDbHatch::kPolyline | AcDbHatch::kExternal, rectangle(false), squareBulges);
+    AcGePoint2dArray ends;
+    ends.append(AcGePoint2d(3, 2.5));
+    ends.append(AcGePoint2d(7, 2.5));
+    AcGeDoubleArray bulges;
+    bulges.append(c.bulges[0]);
+    bulges.append(c.bulges[1]);
+    hatch.appendLoop(AcDbHatch::kPolyline, ends, bulges);
+
+    Outlines out;
+    ASSERT_EQ(M_GetHatchPline(&hatch, out.polylines, out.types), 1);
+    ASSERT_EQ(out.polylines.length(), c.kept ? 2 : 1);
+    AcArray<AcGePoint2d> points;
+    AcArray<double> flatBulges;
+    AcArray<int> faces;
+    ASSERT_EQ(M_GetHatchPline(&hatch, points, flatBulges, faces), 1);
+    if (!c.kept) continue;
+    const AcDbPolyline& island = out.at(1);
+    EXPECT_EQ(island.numVerts(), 2u);
+    EXPECT_TRUE(island.isClosed());
+    EXPECT_EQ(out.types[1], AcDbHatch::kPolyline);
+    double area = 0;
+    EXPECT_EQ(island.getArea(area), Acad::eOk);
+    EXPECT_GT(std::fabs(area), 0);
+    ASSERT_EQ(faces.length(), 5 + 4);
+    EXPECT_EQ(faces[5], -3);  // the island: its 2 vertices and the closing point
+
+    TestDrawing drawing;
+    AcArray<AcDbObjectId> ids;
+    AcArray<long> types;
+    EXPECT_EQ(M_GetHatchBoundId(&hatch, ids, types), 1);
+    ASSERT_EQ(ids.length(), 2);
+    Opened<AcDbPolyline> drawn(ids[1], AcDb::kForRead);
+    ASSERT_TRUE(drawn);
+    EXPECT_TRUE(drawn->isClosed());
+  }
+  // The circle alone is a loop polyline of its own.
+  AcDbHatch hatch;
+  AcGePoint2dArray ends;
+  ends.append(AcGePoint2d(3, 2.5));
+  ends.append(AcGePoint2d(7, 2.5));
+  AcGeDoubleArray bulges;
+  bulges.append(1);
+  bulges.append(1);
+  hatch.appendLoop(AcDbHatch::kPolyline | AcDbHatch::kExternal, ends, bulges);
+  Outlines out;
+  EXPECT_EQ(M_GetHatchPline(&hatch, out.polylines, out.types), 1);
+  EXPECT_EQ(out.polylines.length(), 1);
+}
+
 TEST(HatchBoundaries, EdgeLoopsJoinTheirEdgesAndCirclesStandAlone) {
   AcDbHatch hatch;
   AcGeLineSeg2d a(AcGePoint2d(0, 0), AcGePoint2d(10, 0)),

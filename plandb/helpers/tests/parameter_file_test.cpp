@@ -42,16 +42,16 @@ TEST(ParameterBytes, TellCompleteFromDamagedAndWhereItBroke) {
        12, ""},
       {"no records", ArchiveBytes().int32(0).bytes(), ParameterFileState::kComplete, 4, ""},
       {"cut in the count", ArchiveBytes().int32(2).truncate(1).bytes(),
-       ParameterFileState::kDamaged, 0, "runs past the end"},
-      {"empty", {}, ParameterFileState::kDamaged, 0, "runs past the end"},
+       ParameterFileState::kDamaged, 0, "超出了文件末尾"},
+      {"empty", {}, ParameterFileState::kDamaged, 0, "超出了文件末尾"},
       {"a count past the end", ArchiveBytes().int32(3).int32(7).int32(8).bytes(),
-       ParameterFileState::kDamaged, 4, "runs past the end"},
+       ParameterFileState::kDamaged, 4, "超出了文件末尾"},
       {"a negative count", ArchiveBytes().int32(-1).bytes(), ParameterFileState::kDamaged, 4,
-       "runs past the end"},
+       "超出了文件末尾"},
       {"a value no record takes", ArchiveBytes().int32(2).int32(-7).int32(8).bytes(),
-       ParameterFileState::kDamaged, 8, "a value that no record takes"},
+       ParameterFileState::kDamaged, 8, "有不属于任何记录的值"},
       {"bytes after the last record", ArchiveBytes().int32(1).int32(7).int32(9).bytes(),
-       ParameterFileState::kDamaged, 8, "bytes follow the last record"},
+       ParameterFileState::kDamaged, 8, "最后一条记录之后还有字节"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -99,8 +99,8 @@ TEST_F(ParameterFile, ADamagedFileIsKeptBesideItAndTheReasonNamesFileByteAndCopy
   EXPECT_TRUE(first.damaged());
   EXPECT_EQ(numbers, (std::vector<int>{1, 2, -3})) << "the records up to the damage";
   EXPECT_NE(first.why.Find(path), -1) << first.why;
-  EXPECT_NE(first.why.Find(L"byte 16 of 20"), -1) << first.why;
-  EXPECT_NE(first.why.Find(L"kept as " + kept), -1) << first.why;
+  EXPECT_NE(first.why.Find(L"第 16 字节处损坏 (共 20 字节"), -1) << first.why;
+  EXPECT_NE(first.why.Find(L"已另存为 " + kept), -1) << first.why;
   EXPECT_EQ(bytesOf(kept), std::string(cut.begin(), cut.end()));
   EXPECT_EQ(bytesOf(path), std::string(cut.begin(), cut.end())) << "the file itself is left";
 
@@ -114,7 +114,7 @@ TEST_F(ParameterFile, ADamagedFileIsKeptBesideItAndTheReasonNamesFileByteAndCopy
   ASSERT_TRUE(removeFile(kept));
   ASSERT_EQ(::symlink(wideToUtf8(target.str()).c_str(), wideToUtf8(kept.str()).c_str()), 0);
   const plandb::ParameterFileRead linked = read();
-  EXPECT_NE(linked.why.Find(L"could not be kept"), -1) << linked.why;
+  EXPECT_NE(linked.why.Find(L"无法另存为"), -1) << linked.why;
   EXPECT_EQ(bytesOf(target), std::string("\1\2\3"));
 }
 

@@ -58,7 +58,7 @@ TEST_F(PlotPackages, DamagedPackagesAreRefusedBeforeAnythingIsWritten) {
     makeFolders(target);
     CString why;
     EXPECT_FALSE(plandb::unpackPlotPackage(write(L"bad.dat", c.bytes), target, why)) << c.what;
-    EXPECT_EQ(why.Find(path(L"bad.dat") + L": the file is damaged at byte"), 0) << why;
+    EXPECT_EQ(why.Find(path(L"bad.dat") + L": 文件在第 "), 0) << why;
     EXPECT_TRUE(listFolder(target).empty()) << c.what;
   }
 }
@@ -94,7 +94,7 @@ TEST_F(PlotPackages, AHostileNameRefusesTheWholePackage) {
         .Write(bytes.data(), static_cast<UINT>(bytes.size()));
     CString why;
     EXPECT_FALSE(plandb::unpackPlotPackage(package, target, why));
-    EXPECT_NE(why.Find(L"the name leaves the folder"), -1) << why;
+    EXPECT_NE(why.Find(L"文件名指向了文件夹之外"), -1) << why;
     EXPECT_TRUE(listFolder(target).empty());
     for (const FolderEntry& e : listFolder(root.path(), L"*", true))
       if (!e.isFolder) { EXPECT_NE(contentOf(e.path), "EVIL") << e.path.str(); }
@@ -110,7 +110,7 @@ TEST_F(PlotPackages, ANameWithANulInsideIsRefusedWithTheReason) {
   EXPECT_FALSE(plandb::unpackPlotPackage(
       write(L"p.dat", count(2) + entry(L"ok.pc3", "A") + entry(L"a\0b.pc3"s, "EVIL")), target,
       why));
-  EXPECT_EQ(why, joinPath(target, L"a") + L"\\0b.pc3: the name holds a NUL character");
+  EXPECT_EQ(why, joinPath(target, L"a") + L"\\0b.pc3: 文件名中有空字符");
   EXPECT_TRUE(listFolder(target).empty());
   EXPECT_FALSE(plandb::isPlainEntryName(CString(L"a\0b.pc3"s)));
 }
@@ -168,8 +168,8 @@ TEST_F(ProfilePlotFiles, NothingIsUnpackedWithoutThePackageTheValueOrAWritableTa
     const wchar_t* why;
   } cases[] = {
       {"no value", L"PrinterDescDir", count(1) + entry(L"a.pc3", "a"),
-       L"the profile names no folder PrinterDescDir"},
-      {"no package", L"PrinterConfigDir", {}, L"plotsty.dat: the file cannot be read"},
+       L"配置中没有文件夹 PrinterDescDir"},
+      {"no package", L"PrinterConfigDir", {}, L"plotsty.dat: 无法读取文件"},
       {"first target a folder", L"PrinterConfigDir",
        count(2) + entry(L"sub", "x") + entry(L"a.pc3", "a"), L"sub: Is a directory"},
   };

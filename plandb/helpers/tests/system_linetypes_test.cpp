@@ -39,8 +39,8 @@ TEST(SystemLinetypes, AMissingLinetypeTellsTheFileAndTheReason) {
     const char* file;  // nullptr: no file at all
     const wchar_t* reason;
   } cases[] = {
-      {"no file", nullptr, L"acadiso.lin: the file cannot be read (No such file or directory)"},
-      {"without the name", "*DASHED,__ __\nA,1,-1\n", L"acadiso.lin: no linetype GX_YS in it"},
+      {"no file", nullptr, L"acadiso.lin: 无法读取文件 (No such file or directory)"},
+      {"without the name", "*DASHED,__ __\nA,1,-1\n", L"acadiso.lin: 其中没有线型 GX_YS"},
   };
   for (const Case& c : cases) {
     removeFile(lin);

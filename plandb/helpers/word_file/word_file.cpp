@@ -24,14 +24,14 @@ CString foundFile(const CString& path) {
 std::unique_ptr<DocumentEditor> openDocument(const CString& path, CString& why) {
   auto document = std::make_unique<DocumentEditor>();
   if (document->open(path)) return document;
-  why = M_FileReason(path, CString(L"no Word document (") + document->error().c_str() + L")");
+  why = M_FileReason(path, CString(L"不是Word文档 (") + document->error().c_str() + L")");
   return nullptr;
 }
 
 // The template found, else "" and why.
 CString foundTemplate(const CString& path, CString& why) {
   const CString found = foundFile(path);
-  if (found.IsEmpty()) why = M_FileReason(path, L"the template is not found");
+  if (found.IsEmpty()) why = M_FileReason(path, L"找不到模板");
   return found;
 }
 
@@ -178,7 +178,7 @@ int CWordFileW::ReplaceTexts(CString templatePath, CString outPath, const CStrin
   const CString found = foundTemplate(templatePath, lastError);
   if (found.IsEmpty()) return 0;
   if (findTexts.IsEmpty() || findTexts.GetSize() != replaceTexts.GetSize()) {
-    lastError = M_FileReason(outPath, L"there is nothing to fill in");
+    lastError = M_FileReason(outPath, L"没有要填入的内容");
     return 0;
   }
   std::unique_ptr<DocumentEditor> document = openDocument(found, lastError);
@@ -188,7 +188,7 @@ int CWordFileW::ReplaceTexts(CString templatePath, CString outPath, const CStrin
     if (document->replaceText(findTexts[i].GetString(), replaceTexts[i].GetString()) > 0)
       replaced = 1;
   if (!saved(*document, outPath, lastError)) return 0;
-  if (!replaced) lastError = M_FileReason(found, L"none of the texts to replace stands in it");
+  if (!replaced) lastError = M_FileReason(found, L"其中没有任何要替换的文字");
   return replaced;
 }
 
@@ -197,7 +197,7 @@ int CWordFileW::WriteTable(CString templatePath, CString outPath, CString title,
   lastError.Empty();
   const int columns = heads.GetSize();
   if (columns < 1 || cells.GetSize() % columns != 0) {
-    lastError = M_FileReason(outPath, L"the table has no whole rows");
+    lastError = M_FileReason(outPath, L"表格中没有完整的行");
     return 0;
   }
   const int rows = cells.GetSize() / columns;
@@ -217,7 +217,7 @@ int CWordFileW::WriteTable(CString templatePath, CString outPath, CString title,
   }
   if (!saved(*document, outPath, lastError)) return 0;
   if (!written)
-    lastError = document->tableCount() > 0 ? M_FileReason(outPath, L"there are no rows to write")
-                                           : M_FileReason(found, L"the template has no table");
+    lastError = document->tableCount() > 0 ? M_FileReason(outPath, L"没有要写入的行")
+                                           : M_FileReason(found, L"模板中没有表格");
   return written;
 }

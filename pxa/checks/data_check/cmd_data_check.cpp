@@ -9,9 +9,7 @@ namespace pxa {
 
 void AllDataChk() {
   int& category = dataCheckMemory().category;
-  if (!M_GetInt(L"检查[道路交通(0)/用地规划(1)/控制指标(2)/给水排水(3)/电力电讯(4)]", category,
-                category, 0))
-    return;
+  if (!M_GetInt(kCheckCategory, category, category, 0)) return;
   CString report = L"\n检查结果如下：";
   unsigned line = 1;
   CAllDataChk checker;

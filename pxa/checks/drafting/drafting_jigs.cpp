@@ -136,14 +136,14 @@ void CompassJig::run() {
   m_reference->setLayer(layer.GetString());
 
   m_stage = kPosition;
-  setDispPrompt(L"\n指定指北针位置<退出>:");
+  setDispPrompt(kCompassPosition);
   if (drag() != kNormal) {
     m_reference.reset();
     return;
   }
   m_reference->setPosition(m_point);
   m_stage = kDirection;
-  setDispPrompt(L"\n输入指北针方向<90.0>:");
+  setDispPrompt(kCompassDirection);
   const DragStatus status = drag();
   m_reference->setRotation(status == kNormal ? m_angle - kQuarterTurn : 0);
   if (status != kNormal && status != kNull) {
@@ -176,7 +176,7 @@ void DimArcLenJig::run() {
   ads_name picked;
   ads_point pick;
   AcDbObjectId id;
-  if (acedEntSel(L"\n选择圆弧:", picked, pick) != RTNORM || acdbGetObjectId(id, picked) != Acad::eOk)
+  if (acedEntSel(kPickArc, picked, pick) != RTNORM || acdbGetObjectId(id, picked) != Acad::eOk)
     return;
   AcGePoint3d start, end;
   double length = 0;
@@ -199,17 +199,17 @@ void DimArcLenJig::run() {
   m_dimension->setDatabaseDefaults();
   m_dimension->setLayer(layer.GetString());
 
-  setDispPrompt(L"\n输入位置点或[字体高度(H)/精度(P)]:");
+  setDispPrompt(kArcDimensionPlace);
   for (;;) {
     const DragStatus status = drag();
     if (status == kKW1) {
       double height = m_textHeight;
-      if (!M_GetDist(L"输入字体高度", m_textHeight, height, 0)) break;
+      if (!M_GetDist(kArcTextHeight, m_textHeight, height, 0)) break;
       m_textHeight = height;
       setArcDimensionHeight(*m_dimension, m_textHeight);
     } else if (status == kKW2) {
       int decimals = m_precision;
-      if (!M_GetInt(L"输入小数点后位数", m_precision, decimals, 0)) break;
+      if (!M_GetInt(kArcDecimals, m_precision, decimals, 0)) break;
       m_precision = decimals;
       m_dimension->setDimensionText(formatLength(m_precision, length).GetString());
     } else {
@@ -237,7 +237,7 @@ void TxtDimJig::run() {
   ads_name picked;
   ads_point pick;
   AcDbObjectId id;
-  if (acedEntSel(L"\n选择树种:", picked, pick) != RTNORM || acdbGetObjectId(id, picked) != Acad::eOk) {
+  if (acedEntSel(kPickTree, picked, pick) != RTNORM || acdbGetObjectId(id, picked) != Acad::eOk) {
     m_goOn = 0;
     return;
   }

@@ -15,6 +15,15 @@
 
 namespace pxa {
 
+// The prompts the jigs ask.
+inline constexpr const wchar_t* kCompassPosition = L"\n指定指北针位置<退出>:";
+inline constexpr const wchar_t* kCompassDirection = L"\n输入指北针方向<90.0>:";
+inline constexpr const wchar_t* kPickArc = L"\n选择圆弧:";
+inline constexpr const wchar_t* kArcDimensionPlace = L"\n输入位置点或[字体高度(H)/精度(P)]:";
+inline constexpr const wchar_t* kArcTextHeight = L"输入字体高度";
+inline constexpr const wchar_t* kArcDecimals = L"输入小数点后位数";
+inline constexpr const wchar_t* kPickTree = L"\n选择树种:";
+
 // The input the samplers accept: Enter, 3D points, the last point left as it is.
 constexpr AcEdJig::UserInputControls kJigInput = static_cast<AcEdJig::UserInputControls>(
     AcEdJig::kNullResponseAccepted | AcEdJig::kDontUpdateLastPoint | AcEdJig::kAccept3dCoordinates);

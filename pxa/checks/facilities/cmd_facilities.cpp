@@ -35,7 +35,7 @@ AcDbObjectIdArray pickSlopeLabels() {
   const CString layer = M_GetLayerText(L"DM-POD", 0);
   ResbufChain filter(acutBuildList(8, layer.GetString(), -4, L"<OR", RTDXF0, L"TEXT", RTDXF0,
                                    L"INSERT", -4, L"OR>", 0));
-  const wchar_t* prompts[2] = {L"\n选择需缩放的坡度标注及箭头:", L""};
+  const wchar_t* prompts[2] = {kPickSlopeLabels, L""};
   AcDbObjectIdArray ids;
   SelectionSetGuard selection;
   if (acedSSGet(L":$", prompts, nullptr, filter.get(), selection.name()) == RTNORM)
@@ -78,7 +78,7 @@ void PoduScale() {
   const AcDbObjectIdArray labels = pickSlopeLabels();
   if (labels.isEmpty()) return;
   double factor = 1;
-  if (M_GetReal(L"输入缩放比例", 1, factor, 0) != 1 || factor <= 0) return;
+  if (M_GetReal(kSlopeLabelFactor, 1, factor, 0) != 1 || factor <= 0) return;
   for (AcDbObjectId id : labels) scaleSlopeLabel(id, factor);
 }
 

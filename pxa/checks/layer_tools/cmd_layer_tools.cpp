@@ -20,7 +20,7 @@ void DelLaynm() {
 
 void ColorRGB() {
   int number = 0;
-  switch (acedGetInt(L"\n输入颜色号<全部>:", &number)) {
+  switch (acedGetInt(kColourNumber, &number)) {
     case RTNONE:
       acutPrintf(L"%s", colourTable().GetString());
       break;
@@ -49,7 +49,7 @@ void HatchOutLn() {
 
 void ChgNormal() {
   int& choice = layerToolsMemory().checkChoice;
-  if (M_GetInt(L"选择[检查用地(0)/检查道路(1)]", choice, choice, 0) != 1) return;
+  if (M_GetInt(kCheckChoice, choice, choice, 0) != 1) return;
   // No road check stands behind choice 1.
   if (choice == 0) hideConformingHatches(allHatches());
 }

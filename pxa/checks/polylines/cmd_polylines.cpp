@@ -57,11 +57,11 @@ void triangulate(AcDbObjectId id) {
 }  // namespace
 
 void TriPln() {
-  for (AcDbObjectId id : pickKind(L"\n选择闭合多段线:", L"LWPOLYLINE")) triangulate(id);
+  for (AcDbObjectId id : pickKind(kPickClosedPolylines, L"LWPOLYLINE")) triangulate(id);
 }
 
 void sldoutln() {
-  for (AcDbObjectId id : pickKind(L"\n选择SOLID对象:", L"SOLID")) {
+  for (AcDbObjectId id : pickKind(kPickSolids, L"SOLID")) {
     Opened<AcDbSolid> solid(id, AcDb::kForWrite);
     if (solid && SolidToOutline(solid.get())) solid->erase();
   }
@@ -70,7 +70,7 @@ void sldoutln() {
 void RevCurve() {
   ResbufChain filter(acutBuildList(-4, L"<OR", RTDXF0, L"LINE", RTDXF0, L"LWPOLYLINE", 2, L"箭头",
                                    -4, L"OR>", 0));
-  for (AcDbObjectId id : pick(L"\n选择需要反向的多段线:", filter.get())) {
+  for (AcDbObjectId id : pick(kPickToReverse, filter.get())) {
     Opened<AcDbEntity> entity(id, AcDb::kForWrite);
     if (entity) ReverseEntity(entity.get());
   }
@@ -78,8 +78,8 @@ void RevCurve() {
 
 void DelPinepts() {
   double minimum = kDefaultMinimumAngle;
-  if (M_GetReal(L"输入最小角度值", kDefaultMinimumAngle, minimum, 0) != 1) return;
-  const AcDbObjectIdArray ids = pickKind(L"\n选择多段线:", L"LWPOLYLINE");
+  if (M_GetReal(kMinimumAngle, kDefaultMinimumAngle, minimum, 0) != 1) return;
+  const AcDbObjectIdArray ids = pickKind(kPickPolylines, L"LWPOLYLINE");
   const int step = std::max(2, ids.length() / kMeterSteps);
   acedSetStatusBarProgressMeter(L"正在处理", 0, ids.length());
   for (int i = 0; i < ids.length(); ++i) {

@@ -67,7 +67,7 @@ void RdParmGrid() {
   const CString layer = M_GetLayerText(L"DL-FZX", 0);
   ResbufChain filter(acutBuildList(8, layer.GetString(), RTDXF0, L"LWPOLYLINE", 0));
   SelectionSetGuard selection;
-  const wchar_t* prompts[2] = {L"\n选择道路信息线:", L""};
+  const wchar_t* prompts[2] = {kPickInformationLine, L""};
   if (acedSSGet(L":S:$", prompts, nullptr, filter.get(), selection.name()) != RTNORM) return;
   AcDbObjectIdArray ids;
   if (!M_GetObjectIdsBySname(selection.name(), ids)) return;
@@ -79,8 +79,7 @@ void SetRdLength() {
   if (!M_GetTextHgt(height) || height <= 0) height = 3.5;
   AcDbObjectIdArray picked;
   ads_name joined;
-  if (!M_GetMulCurParms(L"\n按次序选择道路中线:", M_GetLayerText(L"DL-ZX", 0), picked, joined))
-    return;
+  if (!M_GetMulCurParms(kCentreLinesInOrder, M_GetLayerText(L"DL-ZX", 0), picked, joined)) return;
   AcDbObjectId line;
   if (acdbGetObjectId(line, joined) != Acad::eOk) return;
   const CString layer = M_GetLayerText(L"DL-FZX", 1);

@@ -40,7 +40,7 @@ int selectLines(const CString& layer, const wchar_t* prompt, bool all, AcDbObjec
 int GetLandArea(double& area) {
   ResbufChain filter(acutBuildList(RTDXF0, L"LWPOLYLINE", 0));
   SelectionSetGuard selection;
-  const wchar_t* prompts[2] = {L"\n选择闭合多段线<输入面积>:", L""};
+  const wchar_t* prompts[2] = {kPickLandOutline, L""};
   const int picked = acedSSGet(L":S:$", prompts, nullptr, filter.get(), selection.name());
   if (picked == RTCAN) return 0;
   if (picked == RTNORM) {
@@ -49,7 +49,7 @@ int GetLandArea(double& area) {
     Opened<AcDbPolyline> outline(ids.isEmpty() ? AcDbObjectId::kNull : ids[0], AcDb::kForRead);
     return outline && outline->getArea(area) == Acad::eOk ? 1 : 0;
   }
-  return acedGetReal(L"\n输入用地面积:", &area) == RTNORM ? 1 : 0;
+  return acedGetReal(kLandArea, &area) == RTNORM ? 1 : 0;
 }
 
 // A copy of the line on the band layer, as wide as the red line, in the colour of its class.
@@ -70,7 +70,7 @@ void AddRoadBand(const CString& layer, const AcDbPolyline* line, double width, i
 
 void RoadMiDu() {
   AcDbObjectIdArray lines;
-  if (selectLines(M_GetLayerText(L"DL-FZX", 0), L"\n选择多个道路信息线:", false, lines) != RTNORM ||
+  if (selectLines(M_GetLayerText(L"DL-FZX", 0), kPickInformationLines, false, lines) != RTNORM ||
       lines.isEmpty())
     return;
   double area = 0;
@@ -81,11 +81,11 @@ void RoadMiDu() {
 void HtchRdSing() {
   const CString bandLayer = M_GetLayerText(L"DL-DJX", 1);
   int& mode = roadStatsMemory().bandMode;
-  if (!M_GetInt(L"选择[道路信息线(0)/道路中线(1)]", mode, mode, 0)) return;
+  if (!M_GetInt(kBandLineKind, mode, mode, 0)) return;
   const bool information = mode == 0;
   AcDbObjectIdArray lines;
   if (selectLines(M_GetLayerText(information ? L"DL-FZX" : L"DL-ZX", 0),
-                  information ? L"\n选择道路信息线<全部>:" : L"\n选择道路中线<全部>:", true,
+                  information ? kPickAllInformationLines : kPickAllCentreLines, true,
                   lines) != RTNORM)
     return;
   for (AcDbObjectId id : lines) {

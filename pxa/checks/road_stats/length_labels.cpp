@@ -27,8 +27,8 @@ constexpr int kMostPrompts = 10000;
 
 bool twoPointLength(double& length) {
   ads_point start, end;
-  if (acedGetPoint(nullptr, L"\n输入起点:", start) != RTNORM ||
-      acedGetPoint(start, L"\n输入终点:", end) != RTNORM)
+  if (acedGetPoint(nullptr, kChainStartPoint, start) != RTNORM ||
+      acedGetPoint(start, kChainEndPoint, end) != RTNORM)
     return false;
   length = AcGePoint2d(start[0], start[1]).distanceTo(AcGePoint2d(end[0], end[1]));
   return true;
@@ -38,7 +38,7 @@ bool twoPointLength(double& length) {
 bool chainLength(double& length) {
   AcDbObjectIdArray ids;
   ads_name joined;
-  if (!M_GetMulCurParms(L"\n按次序选择曲线:", L"", ids, joined)) return false;
+  if (!M_GetMulCurParms(kCurvesToMeasure, L"", ids, joined)) return false;
   AcDbObjectId id;
   if (acdbGetObjectId(id, joined) != Acad::eOk) return false;
   Opened<AcDbPolyline> line(id, AcDb::kForWrite);
@@ -61,12 +61,12 @@ RunEnd pointRun(double& total) {
     ads_point p;
     int answer;
     if (prompt == 0) {
-      answer = acedGetPoint(nullptr, L"\n指定第一点:", p);
+      answer = acedGetPoint(nullptr, kRunFirstPoint, p);
     } else {
       acedInitGet(0, L"U u C c");
       ads_point last = {0, 0, 0};
       if (!points.empty()) last[0] = points.back().x, last[1] = points.back().y, last[2] = points.back().z;
-      answer = acedGetPoint(points.empty() ? nullptr : last, L"\n指定下一点[回退(U)]:", p);
+      answer = acedGetPoint(points.empty() ? nullptr : last, kRunNextPoint, p);
     }
     if (answer == RTNORM) {
       points.emplace_back(p[0], p[1], p[2]);
@@ -122,7 +122,7 @@ void MulCurLen() {
   double height = 0;
   M_GetTextHgt(height);
   int& mode = roadStatsMemory().lengthMode;
-  if (!M_GetInt(L"选择[两点直线(0)/两点曲线(1)/多点直线(2)]", mode, mode, 0)) return;
+  if (!M_GetInt(kLengthMode, mode, mode, 0)) return;
   double length = 0;
   if (mode == 0 && twoPointLength(length)) PlaceLengthLabel(length, height);
   if (mode == 1 && chainLength(length)) PlaceLengthLabel(length, height);

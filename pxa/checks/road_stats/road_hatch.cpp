@@ -122,7 +122,7 @@ void HatchRoad() {
   }
   ResbufChain filter(keyFilterList(andFilterPairs(L"DL-HX", L"LWPOLYLINE,LINE,ARC", L"", L"LT")));
   SelectionSetGuard picked;
-  const wchar_t* prompts[2] = {L"\n选择道路红线<全部>:", L""};
+  const wchar_t* prompts[2] = {kPickAllRedLines, L""};
   const int answer = acedSSGet(L":$", prompts, nullptr, filter.get(), picked.name());
   if (answer == RTCAN) return;
   if (answer != RTNORM && acedSSGet(L"X", nullptr, nullptr, filter.get(), picked.name()) != RTNORM)

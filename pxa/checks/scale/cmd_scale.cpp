@@ -41,7 +41,7 @@ constexpr Dashes kDashes[] = {
 double askScale() {
   double& scale = scaleMemory().scale;
   CString prompt;
-  prompt.Format(L"\n输入新的图纸比例1比<%.0f>:", scale);
+  prompt.Format(L"%s<%.0f>:", kNewSheetScale, scale);
   for (;;) {
     double typed = 0;
     if (acedGetReal(prompt, &typed) != RTNORM) return scale;
@@ -67,7 +67,7 @@ void writeDrawingSettings(double scale) {
 // The value of MyDimScale: a factor, or with H a text height; false when the command ends.
 bool askDimensionSize(double& value, bool& isHeight) {
   acedInitGet(0, L"H h");
-  const int answer = acedGetReal(L"\n输入缩放比例或[修改字高(H)]<1.0>:", &value);
+  const int answer = acedGetReal(kDimensionFactor, &value);
   if (answer == RTNORM) {
     isHeight = false;
     return value != 1.0;
@@ -76,7 +76,7 @@ bool askDimensionSize(double& value, bool& isHeight) {
   double height = 0;
   M_GetTextHgt(height);
   isHeight = true;
-  return M_GetDist(L"输入字体高度", height, value, 0) == 1;
+  return M_GetDist(kDimensionTextHeight, height, value, 0) == 1;
 }
 
 }  // namespace
@@ -93,7 +93,7 @@ void MyDimScale() {
   if (!askDimensionSize(value, isHeight)) return;
   ResbufChain filter(acutBuildList(RTDXF0, L"DIMENSION", 0));
   SelectionSetGuard selection;
-  const wchar_t* prompts[2] = {L"\n选择标注实体<全选>:", L""};
+  const wchar_t* prompts[2] = {kPickDimensions, L""};
   const int picked = acedSSGet(L":$", prompts, nullptr, filter.get(), selection.name());
   if (picked == RTCAN) return;
   if (picked != RTNORM &&
@@ -114,7 +114,7 @@ void MyDimScale() {
 void lldd() {
   ads_name entity;
   ads_point pick;
-  if (acedEntSel(L"\n选择实体:", entity, pick) != RTNORM) return;
+  if (acedEntSel(kPickEntity, entity, pick) != RTNORM) return;
   CString layer;
   M_GetObjLayer(entity, layer);
   acutPrintf(L"\n图层代码:%s  图层名称:%s", M_GetOldLayerText(layer), layer);

@@ -45,8 +45,8 @@ void IndexNm() {
   int pageScale = 1000;
   M_GetPageScale(pageScale);
   CString sheet, index;
-  if (M_GetStr(L"输入被索引的图号(-表示在本图内)", L"2", sheet, 0) != 1) return;
-  if (M_GetStr(L"输入索引编号", L"1", index, 0) != 1) return;
+  if (M_GetStr(kIndexedSheet, L"2", sheet, 0) != 1) return;
+  if (M_GetStr(kIndexNumber, L"1", index, 0) != 1) return;
   index = indexNumberForSheet(index, sheet);
 
   const double scale = pageScale / kIndexMarkBaseScale;
@@ -64,7 +64,7 @@ void IndexNm() {
 void PlnAddPt() {
   ads_name name;
   ads_point pick;
-  if (acedEntSel(L"\n选择多段线:", name, pick) != RTNORM) return;
+  if (acedEntSel(kPickPolyline, name, pick) != RTNORM) return;
   AcDbObjectId id;
   if (acdbGetObjectId(id, name) != Acad::eOk) return;
   Opened<AcDbPolyline> polyline(id, AcDb::kForWrite);
@@ -82,8 +82,8 @@ void dtq() {
   for (;;) {
     ads_name name;
     ads_point pick, direction;
-    if (acedEntSel(L"\n选择曲线实体:", name, pick) != RTNORM) return;
-    if (acedGetPoint(pick, L"\n输入方向点", direction) != RTNORM) return;
+    if (acedEntSel(kPickCurve, name, pick) != RTNORM) return;
+    if (acedGetPoint(pick, kDirectionPoint, direction) != RTNORM) return;
     AcDbObjectId id;
     if (acdbGetObjectId(id, name) != Acad::eOk) continue;
     Opened<AcDbCurve> curve(id, AcDb::kForRead);

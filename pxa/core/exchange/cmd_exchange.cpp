@@ -74,7 +74,7 @@ int AskExchangeFileName(CString& path, int saving) {
 }
 
 void SavePxaF() {
-  const wchar_t* prompts[2] = {L"\n选择对象:", L""};
+  const wchar_t* prompts[2] = {kPickToExchange, L""};
   SelectionSetGuard ss;
   if (acedSSGet(L":$", prompts, nullptr, nullptr, ss.name()) != RTNORM) return;
   const std::vector<AcDbObjectId> selection = selectedIds(ss.name());
@@ -96,9 +96,8 @@ void SavePxaF() {
         &why);
   }
   if (!written) return M_ReportFailure(L"", M_FileReason(path, why.c_str()));
-  tellCounts(L"Objects that the exchange file cannot carry were left out:", leftOut);
-  if (!objectsWhy.empty())
-    acutPrintf(L"\nParcels, street blocks and tables were left out: %ls", objectsWhy.c_str());
+  tellCounts(L"交换文件不能携带的对象未写入:", leftOut);
+  if (!objectsWhy.empty()) acutPrintf(L"\n地块、街坊和表格未写入: %ls", objectsWhy.c_str());
 }
 
 // The file is read whole first: a damaged one adds nothing to the drawing, not even what came
@@ -109,20 +108,18 @@ void LoadPxaF() {
   std::string bytes;
   std::wstring error;
   if (!readWholeFile(path.GetString(), bytes, &error))
-    return M_ReportFailure(
-        L"", M_FileReason(path, L"the file cannot be read (" + CString(error.c_str()) + L")"));
+    return M_ReportFailure(L"",
+                           M_FileReason(path, L"无法读取文件 (" + CString(error.c_str()) + L")"));
   const std::span<const BYTE> content(reinterpret_cast<const BYTE*>(bytes.data()), bytes.size());
   if (const plandb::ParameterFileRead read = readExchangeBytes(content); !read.complete())
-    return M_ReportFailure(L"",
-                           M_FileReason(path, read.why + L"; nothing was read into the drawing"));
+    return M_ReportFailure(L"", M_FileReason(path, read.why + L"; 没有读入任何对象"));
   ExchangeCounts counts;
   {
     StatusMeter meter(L"正在读取");
     readExchangeIntoDrawing(content, [&](int at, int total) { meter.at(at, total); }, &counts);
   }
-  tellCounts(L"Block references whose block the drawing lacks were left out:",
-             counts.withoutBlock);
-  tellCounts(L"Objects that the drawing could not take were left out:", counts.objectsNotCopied);
+  tellCounts(L"图中没有其图块的块参照未读入:", counts.withoutBlock);
+  tellCounts(L"图形无法接受的对象未读入:", counts.objectsNotCopied);
 }
 
 }  // namespace pxa

@@ -5,6 +5,9 @@
 
 namespace pxa {
 
+inline constexpr const wchar_t* kPickToExchange = L"\n选择对象:";
+inline constexpr const wchar_t* kSavePxaFPrompts[] = {kPickToExchange};
+
 void SavePxaF();
 void LoadPxaF();
 // The file chooser of both: a save chooser (saving 1) that asks before replacing a file, or an

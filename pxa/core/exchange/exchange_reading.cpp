@@ -107,8 +107,7 @@ plandb::ParameterFileRead readExchangeBytes(std::span<const BYTE> bytes) {
     return end == ExchangeEnd::kTerminator;
   });
   if (end == ExchangeEnd::kUnreadableObjects)
-    read.why.Format(L"the file is damaged at byte %llu of %llu (its parcels and tables do not "
-                    L"read: %s)",
+    read.why.Format(L"文件在第 %llu 字节处损坏 (共 %llu 字节, 其中的地块和表格无法读取: %s)",
                     read.brokeAt, read.length, sink.why());
   return read;
 }

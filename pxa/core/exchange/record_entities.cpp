@@ -327,7 +327,7 @@ int CPxaHatch::ToEntity(AcDbHatch* hatch) const {
 int CPxaObjects::FromEntities(const std::vector<AcDbObjectId>& ids, std::wstring& why) {
   AcDbDatabase* db = plandb::workingDatabase();
   if (!db) {
-    why = L"no drawing is open";
+    why = L"没有打开的图形";
     return 0;
   }
   AcDbObjectIdArray selection;
@@ -335,15 +335,14 @@ int CPxaObjects::FromEntities(const std::vector<AcDbObjectId>& ids, std::wstring
   AcDbDatabase* made = nullptr;
   if (Acad::ErrorStatus es = db->wblock(made, selection, AcGePoint3d::kOrigin); es != Acad::eOk) {
     delete made;
-    why = L"they could not be copied into a drawing of their own (status " +
-          std::to_wstring(static_cast<int>(es)) + L")";
+    why = L"无法把它们复制到单独的图形中 (状态 " + std::to_wstring(static_cast<int>(es)) + L")";
     return 0;
   }
   std::unique_ptr<AcDbDatabase> drawing(made);
   std::vector<unsigned char> bytes;
   if (AcDbDrawingFileWriter(drawing.get()).encode(bytes, why) != Acad::eOk) return 0;
   if (bytes.size() > static_cast<std::size_t>(INT_MAX)) {
-    why = L"their drawing is larger than the file can hold";
+    why = L"它们的图形超出了文件能容纳的大小";
     return 0;
   }
   m_drawing.assign(bytes.begin(), bytes.end());

@@ -88,7 +88,7 @@ bool DeliverableTarget(const CString& folder, const Deliverable& file, CString& 
                        CString& why) {
   for (const CString* part : {&file.project, &file.kind, &file.name}) {
     if (!staysInside(*part)) {
-      why = L"\"" + *part + L"\" would be written outside the chosen folder";
+      why = L"\"" + *part + L"\" 会写到所选文件夹之外";
       return false;
     }
   }
@@ -103,11 +103,11 @@ bool CopyDeliverable(const CString& folder, const Deliverable& file, CString& wh
   CString target;
   if (!DeliverableTarget(folder, file, target, why)) return false;
   if (!staysBelowFolder(folder, target)) {
-    why = L"\"" + target + L"\" would be written outside the chosen folder through a link";
+    why = L"\"" + target + L"\" 会经由链接写到所选文件夹之外";
     return false;
   }
   if (!makeFolders(folderOf(target))) {
-    why = L"the folder " + folderOf(target) + L" cannot be made";
+    why = L"无法创建文件夹 " + folderOf(target);
     return false;
   }
   std::error_code ec;

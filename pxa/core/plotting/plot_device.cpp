@@ -25,8 +25,7 @@ bool EnsurePlotDevice(AcDbPlotSettings* settings, const CString& device, CString
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     if (HasPlotDevice(settings, device)) return true;
     why.Empty();
-    if (plandb::installPlotterPackages(why))
-      why = L"the packages were installed, yet the host does not list the device";
+    if (plandb::installPlotterPackages(why)) why = L"已安装绘图仪配置包, 但系统中仍没有该设备";
   }
   return false;
 }

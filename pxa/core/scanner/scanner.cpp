@@ -126,7 +126,7 @@ void StartupFileScanner::TestStartupFile(const fs::path& file, bool takeWithoutT
 
 void StartupFileScanner::take(const fs::path& file) {
   ++found_;
-  if (isReadOnly(file)) return refuse(file, "the file is read-only");
+  if (isReadOnly(file)) return refuse(file, "文件是只读的");
   std::error_code why;
   if (moveToQuarantine(file, quarantine_, why)) {
     ++deleted_;
@@ -134,9 +134,8 @@ void StartupFileScanner::take(const fs::path& file) {
   }
   std::error_code ec;
   if (!fs::is_directory(quarantine_, ec))
-    return refuse(quarantine_, "the quarantine folder cannot be made (" + why.message() + ")");
-  refuse(file, "it cannot be moved into the quarantine " + quarantine_.string() + " (" +
-                   why.message() + ")");
+    return refuse(quarantine_, "无法创建隔离文件夹 (" + why.message() + ")");
+  refuse(file, "无法移入隔离文件夹 " + quarantine_.string() + " (" + why.message() + ")");
 }
 
 void StartupFileScanner::refuse(const fs::path& at, const std::string& why) {

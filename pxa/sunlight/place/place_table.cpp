@@ -60,15 +60,14 @@ bool ReadProvincePlaces(const CString& file, int province, std::vector<PlaceReco
   if (province < 0 || province > 31) return true;
   std::ifstream in(nativePath(file), std::ios::binary);
   if (!in) {
-    why.Format(L"%s: the file cannot be opened", file);
+    why.Format(L"%s: 无法打开文件", file);
     return false;
   }
   in.seekg(std::streamoff(kPlaceProvinceStarts[province]) * kPlaceRecordBytes);
   char record[kPlaceRecordBytes];
   for (int i = kPlaceProvinceStarts[province]; i < kPlaceProvinceStarts[province + 1]; ++i) {
     if (!in.read(record, kPlaceRecordBytes)) {
-      why.Format(L"%s: the file ends within record %d, short of the %d records", file, i + 1,
-                 kPlaceCount);
+      why.Format(L"%s: 文件在第 %d 条记录中结束, 不足 %d 条记录", file, i + 1, kPlaceCount);
       places.clear();
       return false;
     }

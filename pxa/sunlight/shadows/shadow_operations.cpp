@@ -14,6 +14,7 @@
 #include "host/rx/print.h"
 #include "host/rx/resbuf.h"
 #include "host/rx/rxclass.h"
+#include "host/win/message_box.h"
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/entity_creation.h"
 #include "plandb/helpers/layers.h"

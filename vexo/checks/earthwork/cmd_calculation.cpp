@@ -16,8 +16,8 @@ namespace vexo {
 namespace {
 
 constexpr double kSingleSquareSpacing = 20.0;
-constexpr const wchar_t* kCornerPrompts[4] = {L"\n选择左上高差:", L"\n选择右上高差:",
-                                              L"\n选择右下高差:", L"\n选择左下高差:"};
+constexpr const wchar_t* kCornerPrompts[4] = {kPickUpperLeftDifference, kPickUpperRightDifference,
+                                              kPickLowerRightDifference, kPickLowerLeftDifference};
 
 // Unhighlights the picked texts in the reverse order of picking, on every exit.
 class Highlighted {
@@ -39,7 +39,7 @@ class Highlighted {
 void tfcal() {
   EarthworkMemory& memory = earthworkMemory();
   int mode = memory.calculationMode;
-  if (!M_GetInt(L"选择计算方式[常规(0)/精细(1)]", memory.calculationMode, mode, 0)) return;
+  if (!M_GetInt(kCalculationMode, memory.calculationMode, mode, 0)) return;
   memory.calculationMode = mode;
   TfLoadLayers();
   if (mode == 0) TfCalcRegular();
@@ -49,7 +49,7 @@ void tfcal() {
 void tfcs() {
   TfLoadLayers();
   double spacing = kSingleSquareSpacing;
-  const int asked = acedGetReal(L"\n输入方格间距<20.0>:", &spacing);
+  const int asked = acedGetReal(kSquareSpacing, &spacing);
   if (asked == RTNONE) spacing = kSingleSquareSpacing;
   else if (asked != RTNORM) return;
   Highlighted picked;

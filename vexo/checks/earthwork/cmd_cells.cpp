@@ -136,9 +136,9 @@ void ChgTfSjBg() {
 void ntfgrid() {
   ads_name picked;
   ads_point at;
-  if (acedEntSel(L"\n选择用地界线(闭合多段线):", picked, at) != RTNORM) return;
+  if (acedEntSel(kPickParcelOutline, picked, at) != RTNORM) return;
   double spacing = kDefaultGridSpacing;
-  if (!M_GetReal(L"输入网格间距", kDefaultGridSpacing, spacing, 0) || spacing <= 0) return;
+  if (!M_GetReal(kCellSpacing, kDefaultGridSpacing, spacing, 0) || spacing <= 0) return;
   AcDbObjectId id;
   if (acdbGetObjectId(id, picked) != Acad::eOk) return;
   Opened<AcDbPolyline> parcel(id, AcDb::kForRead);
@@ -159,7 +159,7 @@ void ntfgrid() {
 
 void ntf() {
   ads_point none = {0, 0, 0}, point;
-  if (!M_GetPt(L"插入点", none, point, 1)) return;
+  if (!M_GetPt(kCellPoint, none, point, 1)) return;
   double heights[4] = {34.56, 35.23, 28.61, 39.6};
   const wchar_t* labels[4] = {L"hgt1", L"hgt2", L"hgt3", L"hgt4"};
   for (int i = 0; i < 4; ++i)

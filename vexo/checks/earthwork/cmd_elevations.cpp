@@ -195,7 +195,7 @@ int TfImportCsv(int kind) {
   // changes nothing.
   const TfCsvGrid read = TfReadElevationCsv(file.bytes(), grid.columns, grid.rows);
   if (read.refused()) {
-    M_ReportFailure(L"", M_FileReason(path, CString(read.why.c_str()) + L"; nothing was read"));
+    M_ReportFailure(L"", M_FileReason(path, CString(read.why.c_str()) + L"; 没有读入任何标高"));
     return 0;
   }
   TfMeter meter(L"正在处理", grid.rows);

@@ -48,8 +48,8 @@ std::optional<Corners> cornersOfBoundary(const ads_name picked, double spacing) 
 
 std::optional<Corners> typedCorners() {
   ads_point first, second;
-  if (acedGetPoint(nullptr, L"\n输入网格左上角点:", first) != RTNORM) return std::nullopt;
-  if (acedGetCorner(first, L"\n输入网格右下角点:", second) != RTNORM) return std::nullopt;
+  if (acedGetPoint(nullptr, kGridUpperLeft, first) != RTNORM) return std::nullopt;
+  if (acedGetCorner(first, kGridLowerRight, second) != RTNORM) return std::nullopt;
   Corners corners;
   M_ads_pt(first, corners.first);
   M_ads_pt(second, corners.second);
@@ -62,10 +62,10 @@ void tfgrid() {
   if (!TfCheckUcs()) return;
   TfLoadLayers();
   double spacing = kDefaultGridSpacing;
-  if (!M_GetReal(L"网格间距", kDefaultGridSpacing, spacing, 0) || spacing <= 0) return;
+  if (!M_GetReal(kEarthworkGridSpacing, kDefaultGridSpacing, spacing, 0) || spacing <= 0) return;
   ads_name picked;
   ads_point at;
-  const int pick = acedEntSel(L"\n选择闭合的用地红线[回车输入两角点]:", picked, at);
+  const int pick = acedEntSel(kPickRedLine, picked, at);
   if (pick == RTCAN) return;
   std::optional<Corners> corners;
   if (pick == RTNORM) corners = cornersOfBoundary(picked, spacing);

@@ -100,7 +100,7 @@ TfShownValues TfTabulate(const TfGridInfo& grid, bool byColumns) {
 void tftj() {
   int& layout = earthworkMemory().tableLayout;
   int answer = layout;
-  if (!M_GetInt(L"选择[按行统计(0)/按列统计(1)]", layout, answer, 0)) return;
+  if (!M_GetInt(kTableLayout, layout, answer, 0)) return;
   layout = answer;
   TfLoadLayers();
   TfGridInfo grid;
@@ -114,10 +114,10 @@ void tftj() {
 void tfchgtxt() {
   TfLoadLayers();
   double change = 0.0;
-  const int answer = acedGetReal(L"\n输入增加或减少的值<0.0>:", &change);
+  const int answer = acedGetReal(kTextChange, &change);
   if (answer == RTNONE) change = 0.0;
   else if (answer != RTNORM) return;
-  const wchar_t* prompts[2] = {L"\n选择文字:", L""};
+  const wchar_t* prompts[2] = {kPickNumberTexts, L""};
   ResbufChain filter(acutBuildList(RTDXF0, L"TEXT", 0));
   SelectionSetGuard selection;
   if (acedSSGet(L":$", prompts, nullptr, filter.get(), selection.name()) != RTNORM) return;

@@ -93,7 +93,7 @@ void LeastSqu() {
 void MakeTFMesh() {
   double& remembered = earthworkMemory().meshScale;
   double scale = remembered;
-  if (!M_GetReal(L"输入Z方向缩放比例", remembered, scale, 0)) return;
+  if (!M_GetReal(kMeshZScale, remembered, scale, 0)) return;
   remembered = scale;
   if (!(scale > 0)) return;
   TfLoadLayers();

@@ -8,6 +8,35 @@
 
 namespace vexo {
 
+inline constexpr const wchar_t* kEarthworkGridSpacing = L"网格间距";
+inline constexpr const wchar_t* kPickRedLine = L"\n选择闭合的用地红线[回车输入两角点]:";
+inline constexpr const wchar_t* kGridUpperLeft = L"\n输入网格左上角点:";
+inline constexpr const wchar_t* kGridLowerRight = L"\n输入网格右下角点:";
+inline constexpr const wchar_t* kCalculationMode = L"选择计算方式[常规(0)/精细(1)]";
+inline constexpr const wchar_t* kSquareSpacing = L"\n输入方格间距<20.0>:";
+inline constexpr const wchar_t* kPickUpperLeftDifference = L"\n选择左上高差:";
+inline constexpr const wchar_t* kPickUpperRightDifference = L"\n选择右上高差:";
+inline constexpr const wchar_t* kPickLowerRightDifference = L"\n选择右下高差:";
+inline constexpr const wchar_t* kPickLowerLeftDifference = L"\n选择左下高差:";
+inline constexpr const wchar_t* kTableLayout = L"选择[按行统计(0)/按列统计(1)]";
+inline constexpr const wchar_t* kTextChange = L"\n输入增加或减少的值<0.0>:";
+inline constexpr const wchar_t* kPickNumberTexts = L"\n选择文字:";
+inline constexpr const wchar_t* kPickParcelOutline = L"\n选择用地界线(闭合多段线):";
+inline constexpr const wchar_t* kCellSpacing = L"输入网格间距";
+inline constexpr const wchar_t* kCellPoint = L"插入点";
+inline constexpr const wchar_t* kMeshZScale = L"输入Z方向缩放比例";
+inline constexpr const wchar_t* kTfgridPrompts[] = {kEarthworkGridSpacing, kPickRedLine,
+                                                    kGridUpperLeft, kGridLowerRight};
+inline constexpr const wchar_t* kTfcalPrompts[] = {kCalculationMode};
+inline constexpr const wchar_t* kTfcsPrompts[] = {
+    kSquareSpacing, kPickUpperLeftDifference, kPickUpperRightDifference, kPickLowerRightDifference,
+    kPickLowerLeftDifference};
+inline constexpr const wchar_t* kTftjPrompts[] = {kTableLayout};
+inline constexpr const wchar_t* kTfchgtxtPrompts[] = {kTextChange, kPickNumberTexts};
+inline constexpr const wchar_t* kNtfgridPrompts[] = {kPickParcelOutline, kCellSpacing};
+inline constexpr const wchar_t* kNtfPrompts[] = {kCellPoint};
+inline constexpr const wchar_t* kMakeTFMeshPrompts[] = {kMeshZScale};
+
 void tfgrid();
 void tfxzbg();
 void tfsjbg();

@@ -45,7 +45,7 @@ std::string shown(std::string_view field) {
 TfCsvGrid refusal(int line, const std::string& reason) {
   TfCsvGrid grid;
   grid.line = line;
-  grid.why = "line " + std::to_string(line) + ": " + reason;
+  grid.why = "第 " + std::to_string(line) + " 行: " + reason;
   return grid;
 }
 
@@ -60,17 +60,17 @@ bool readRow(std::string_view line, int columns, std::vector<std::string>& field
   // What follows the comma that ends the last field is nothing but blanks.
   if (int(pieces.size()) == columns + 1 && trimmed(pieces.back()).empty()) pieces.pop_back();
   if (int(pieces.size()) != columns) {
-    why = std::to_string(pieces.size()) + " fields where the grid has " +
-          std::to_string(columns) + " columns";
+    why = "有 " + std::to_string(pieces.size()) + " 个字段, 而方格网有 " + std::to_string(columns) +
+          " 列";
     return false;
   }
   for (std::size_t c = 0; c < pieces.size(); ++c) {
     const std::string_view field = trimmed(pieces[c]);
-    const char* fault = field.size() > TfCsvGrid::kLongestField ? "is longer than 250 characters"
-                        : !field.empty() && !TfIsElevationField(field) ? "is no elevation"
-                                                                      : nullptr;
+    const char* fault = field.size() > TfCsvGrid::kLongestField        ? "超过 250 个字符"
+                        : !field.empty() && !TfIsElevationField(field) ? "不是标高"
+                                                                       : nullptr;
     if (fault) {
-      why = "field " + std::to_string(c + 1) + " \"" + shown(field) + "\" " + fault;
+      why = "第 " + std::to_string(c + 1) + " 个字段 \"" + shown(field) + "\" " + fault;
       return false;
     }
     fields.emplace_back(field);
@@ -102,19 +102,19 @@ bool TfIsElevationField(std::string_view field) {
 }
 
 TfCsvGrid TfReadElevationCsv(std::string_view bytes, int columns, int rows) {
-  if (columns <= 0 || rows <= 0) return refusal(1, "the grid has no nodes");
+  if (columns <= 0 || rows <= 0) return refusal(1, "方格网没有节点");
   const std::vector<std::string_view> lines = linesOf(bytes);
   TfCsvGrid grid;
   for (int r = 0; r < rows; ++r) {
     if (r >= int(lines.size()))
-      return refusal(r + 1, "the file ends after " + std::to_string(r) + " of the grid's " +
-                                std::to_string(rows) + " rows");
+      return refusal(r + 1, "文件在第 " + std::to_string(r) + " 行后结束, 方格网有 " +
+                                std::to_string(rows) + " 行");
     std::string why;
     if (!readRow(lines[std::size_t(r)], columns, grid.fields, why)) return refusal(r + 1, why);
   }
   for (std::size_t extra = std::size_t(rows); extra < lines.size(); ++extra)
     if (!trimmed(lines[extra]).empty())
-      return refusal(int(extra) + 1, "the grid has only " + std::to_string(rows) + " rows");
+      return refusal(int(extra) + 1, "方格网只有 " + std::to_string(rows) + " 行");
   return grid;
 }
 

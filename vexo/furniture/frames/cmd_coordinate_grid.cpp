@@ -50,8 +50,8 @@ std::optional<GridArea> areaOfCorners() {
   M_GetSysVar(L"osmode", saved);
   M_SetSysVar(L"osmode", kIntersectionSnap);
   ads_point first, second;
-  const bool given = acedGetPoint(nullptr, L"\n左下角坐标点:", first) == RTNORM &&
-                     acedGetCorner(first, L"\n右上角坐标点:", second) == RTNORM;
+  const bool given = acedGetPoint(nullptr, kLowerLeftCorner, first) == RTNORM &&
+                     acedGetCorner(first, kUpperRightCorner, second) == RTNORM;
   M_SetSysVar(L"osmode", saved);
   if (!given) return std::nullopt;
   AcGePoint3d a, b;
@@ -86,14 +86,14 @@ void hzbw() {
   ads_name picked;
   ads_point at;
   std::optional<GridArea> area;
-  if (acedEntSel(L"\n选择图框的内框线[回车输对角点]:", picked, at) == RTNORM) {
+  if (acedEntSel(kPickInnerFrame, picked, at) == RTNORM) {
     area = areaOfFrame(picked);
   } else {
     area = areaOfCorners();
   }
   if (!area) return;
   int spacing = units * 100;
-  if (!M_GetInt(L"网格间距", units * 100, spacing, 0)) return;
+  if (!M_GetInt(kCoordinateGridSpacing, units * 100, spacing, 0)) return;
   if (spacing <= 0) {
     acutPrintf(L"\n网格间距必须大于0!");
     return;

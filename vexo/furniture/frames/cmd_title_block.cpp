@@ -30,7 +30,7 @@ bool isTitleBlock(const ads_name picked) {
 void tuqian() {
   ads_name picked;
   ads_point at;
-  if (acedEntSel(L"\n选择图签块:", picked, at) != RTNORM) return;
+  if (acedEntSel(kPickTitleBlock, picked, at) != RTNORM) return;
   if (!isTitleBlock(picked)) {
     acutPrintf(L"\n所选不是图签块!");
     return;

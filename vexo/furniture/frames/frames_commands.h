@@ -7,6 +7,15 @@
 
 namespace vexo {
 
+inline constexpr const wchar_t* kPickInnerFrame = L"\n选择图框的内框线[回车输对角点]:";
+inline constexpr const wchar_t* kLowerLeftCorner = L"\n左下角坐标点:";
+inline constexpr const wchar_t* kUpperRightCorner = L"\n右上角坐标点:";
+inline constexpr const wchar_t* kCoordinateGridSpacing = L"网格间距";
+inline constexpr const wchar_t* kPickTitleBlock = L"\n选择图签块:";
+inline constexpr const wchar_t* kHzbwPrompts[] = {kPickInnerFrame, kLowerLeftCorner,
+                                                  kUpperRightCorner, kCoordinateGridSpacing};
+inline constexpr const wchar_t* kTuqianPrompts[] = {kPickTitleBlock};
+
 void tukuan();
 void hzbw();
 void tuqian();

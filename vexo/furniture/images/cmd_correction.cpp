@@ -44,9 +44,8 @@ void applyCorrection(int type, const long* objects, const ImageCorrection& c) {
 
 void adjimg() {
   AcGePoint3d p1, q1, p2, q2;
-  if (!askPoint(L"请点取左下角点", kOrigin, p1) || !askPoint(L"请输入左下角校正坐标值", kOrigin, q1) ||
-      !askPoint(L"请点取右上角点", kOrigin, p2) ||
-      !askPoint(L"请输入右上角校正坐标值", kOrigin, q2, 0))
+  if (!askPoint(kPickLowerLeft, kOrigin, p1) || !askPoint(kLowerLeftTrue, kOrigin, q1) ||
+      !askPoint(kPickUpperRight, kOrigin, p2) || !askPoint(kUpperRightTrue, kOrigin, q2, 0))
     return;
   SelectionSetGuard selection;
   if (acedSSGet(nullptr, nullptr, nullptr, nullptr, selection.name()) != RTNORM) return;
@@ -60,23 +59,22 @@ void adjimg() {
 void adjimg3p() {
   ads_name picked;
   ads_point at;
-  if (acedEntSel(L"\n选择需要校正坐标的图像:", picked, at) != RTNORM) return;
+  if (acedEntSel(kPickImageToCorrect, picked, at) != RTNORM) return;
   AcDbObjectId image;
   AcGePoint3dArray corners;
   if (acdbGetObjectId(image, picked) != Acad::eOk || !ImageBoundary(image, corners)) return;
   SetImageDisplay(image, kImageShowTransparent, true);
   ZoomImageCorner(corners, 0);
   AcGePoint3d p1, q1, p2, q2, p3;
-  if (!askPoint(L"请点取左下角点", kOrigin, p1) || !askPoint(L"请输入左下角校正坐标值", kOrigin, q1))
-    return;
+  if (!askPoint(kPickLowerLeft, kOrigin, p1) || !askPoint(kLowerLeftTrue, kOrigin, q1)) return;
   ZoomImageCorner(corners, 1);
-  if (!askPoint(L"请点取右上角点", kOrigin, p2)) return;
+  if (!askPoint(kPickUpperRight, kOrigin, p2)) return;
   CorrectionMemory& size = correctionMemory();
   const ads_point offered = {q1.x + size.dx, q1.y + size.dy, 0};
-  if (!askPoint(L"请输入右上角校正坐标值", offered, q2, 0)) return;
+  if (!askPoint(kUpperRightTrue, offered, q2, 0)) return;
   size = {q2.x - q1.x, q2.y - q1.y};
   ZoomImageCorner(corners, 2);
-  if (!askPoint(L"请点取右下角点", kOrigin, p3)) return;
+  if (!askPoint(kPickLowerRight, kOrigin, p3)) return;
   SetImageDisplay(image, kImageShow, false);
   ZoomImageCorner(corners, 3);
   const ImageCorrection correction = ThreePointCorrection(p1, p2, p3, q1, q2);

@@ -27,7 +27,7 @@ constexpr double kImageGap = 1.2;
 
 // The images the user selects; false when nothing was selected.
 bool selectImages(AcDbObjectIdArray& images) {
-  const wchar_t* prompts[2] = {L"\n选择图像实体:", L""};
+  const wchar_t* prompts[2] = {kPickImages, L""};
   ResbufChain filter(acutBuildList(RTDXF0, L"IMAGE", 0));
   SelectionSetGuard selection;
   if (acedSSGet(L":$", prompts, nullptr, filter.get(), selection.name()) != RTNORM) return false;
@@ -121,22 +121,22 @@ void copyimg() {
 void clipimg() {
   ads_name picked;
   ads_point at;
-  if (acedEntSel(L"\n选择图像:", picked, at) != RTNORM) return;
+  if (acedEntSel(kPickImage, picked, at) != RTNORM) return;
   AcDbObjectId image;
   acdbGetObjectId(image, picked);
   acedInitGet(0, L"P p");
   ads_point first;
-  const int rc = acedGetPoint(nullptr, L"\n指定第一点或[多边形(P)]:", first);
+  const int rc = acedGetPoint(nullptr, kClipFirstPoint, first);
   AcGePoint2dArray polygon;
   if (rc == RTKWORD) {
     ads_name curve;
     AcDbObjectId curveId;
-    if (acedEntSel(L"\n选择多边形:", curve, at) != RTNORM ||
+    if (acedEntSel(kPickClipPolygon, curve, at) != RTNORM ||
         acdbGetObjectId(curveId, curve) != Acad::eOk || !GetCurvePolygon(curveId, polygon))
       return;
   } else if (rc == RTNORM) {
     ads_point second;
-    if (acedGetCorner(first, L"指定第二点", second) != RTNORM) return;
+    if (acedGetCorner(first, kClipSecondPoint, second) != RTNORM) return;
     for (const auto& [x, y] : {std::pair{first[0], first[1]}, {second[0], first[1]},
                                {second[0], second[1]}, {first[0], second[1]},
                                {first[0], first[1]}})

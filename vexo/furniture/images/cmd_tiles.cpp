@@ -111,7 +111,7 @@ void AttachTileRange() {
 void gggg() {
   TileMemory& memory = tileMemory();
   int mode = memory.mode;
-  if (!M_GetInt(L"选择[方格范围(0)/图像装入(1)/图像卸载(2)]", memory.mode, mode, 0)) return;
+  if (!M_GetInt(kTileMode, memory.mode, mode, 0)) return;
   memory.mode = mode;
   switch (mode) {
     case 0: return DrawTileGrid();

@@ -14,6 +14,7 @@
 #include "plandb/helpers/command_input.h"
 #include "plandb/helpers/curve_sampling.h"
 #include "plandb/helpers/registry_folders.h"
+#include "vexo/furniture/images/images_commands.h"
 
 namespace vexo {
 namespace {
@@ -67,7 +68,7 @@ void SetImageDisplay(AcDbObjectId image, int choice, bool on) {
 }
 
 void SetSelectedImagesDisplay(int choice, bool on) {
-  const wchar_t* prompts[2] = {L"\n选择图像实体:", L""};
+  const wchar_t* prompts[2] = {kPickImages, L""};
   ResbufChain filter(acutBuildList(RTDXF0, L"IMAGE", 0));
   SelectionSetGuard selection;
   if (acedSSGet(L":$", prompts, nullptr, filter.get(), selection.name()) != RTNORM) return;

@@ -6,6 +6,31 @@
 
 namespace vexo {
 
+inline constexpr const wchar_t* kPickImages = L"\n选择图像实体:";
+inline constexpr const wchar_t* kPickImage = L"\n选择图像:";
+inline constexpr const wchar_t* kClipFirstPoint = L"\n指定第一点或[多边形(P)]:";
+inline constexpr const wchar_t* kPickClipPolygon = L"\n选择多边形:";
+inline constexpr const wchar_t* kClipSecondPoint = L"指定第二点";
+inline constexpr const wchar_t* kPickImageToCorrect = L"\n选择需要校正坐标的图像:";
+inline constexpr const wchar_t* kPickLowerLeft = L"请点取左下角点";
+inline constexpr const wchar_t* kLowerLeftTrue = L"请输入左下角校正坐标值";
+inline constexpr const wchar_t* kPickUpperRight = L"请点取右上角点";
+inline constexpr const wchar_t* kUpperRightTrue = L"请输入右上角校正坐标值";
+inline constexpr const wchar_t* kPickLowerRight = L"请点取右下角点";
+inline constexpr const wchar_t* kTileMode = L"选择[方格范围(0)/图像装入(1)/图像卸载(2)]";
+inline constexpr const wchar_t* kImgpathPrompts[] = {kPickImages};
+inline constexpr const wchar_t* kLoadimgPrompts[] = {kPickImages};
+inline constexpr const wchar_t* kUnldimgPrompts[] = {kPickImages};
+inline constexpr const wchar_t* kCopyimgPrompts[] = {kPickImages};
+inline constexpr const wchar_t* kClipimgPrompts[] = {kPickImage, kClipFirstPoint, kPickClipPolygon,
+                                                     kClipSecondPoint};
+inline constexpr const wchar_t* kAdjimgPrompts[] = {kPickLowerLeft, kLowerLeftTrue, kPickUpperRight,
+                                                    kUpperRightTrue};
+inline constexpr const wchar_t* kAdjimg3pPrompts[] = {kPickImageToCorrect, kPickLowerLeft,
+                                                      kLowerLeftTrue,      kPickUpperRight,
+                                                      kUpperRightTrue,     kPickLowerRight};
+inline constexpr const wchar_t* kGgggPrompts[] = {kTileMode};
+
 void imgpath();
 void instimg();
 void loadimg();

@@ -12,13 +12,13 @@ namespace {
 CString slideProblem(std::string_view library, const AcGiSlideLibraryEntry& entry) {
   CString why;
   if (!entry.inside(library.size())) {
-    why.Format(L"slide \"%s\" lies outside the file", entry.name.c_str());
+    why.Format(L"幻灯片 \"%s\" 超出了文件", entry.name.c_str());
     return why;
   }
   const auto* first = reinterpret_cast<const std::uint8_t*>(library.data()) + entry.offset;
   const AcGiSlideRead read = acgiCheckSlide(std::span(first, entry.end - entry.offset));
   if (read != AcGiSlideRead::kRead)
-    why.Format(L"slide \"%s\": %s", entry.name.c_str(), acgiSlideReadReason(read));
+    why.Format(L"幻灯片 \"%s\": %s", entry.name.c_str(), acgiSlideReadReason(read));
   return why;
 }
 
@@ -30,7 +30,7 @@ bool ReadSlideDirectory(std::string_view library, const CString& source,
   // The zero entry that ends the directory lies within the file.
   if (kAcGiSlideLibraryHeaderSize + kAcGiSlideDirectoryEntrySize * (read.size() + 1) >
       library.size()) {
-    why = L"the directory is cut short";
+    why = L"目录不完整";
     return false;
   }
   std::vector<SlideEntry> whole;

@@ -75,7 +75,7 @@ bool SaveSlideLibrary(const CString& target, const std::vector<const SlideEntry*
   std::size_t size = directoryEnd;
   for (const SlideEntry* slide : slides) size += lengthOf(*slide);
   if (size > 0xFFFFFFFFu) {
-    if (why) *why = L"the library would pass 4 GiB";
+    if (why) *why = L"幻灯片库会超过 4 GiB";
     return false;
   }
   PxaMappedWriter writer(target, size);

@@ -35,7 +35,7 @@ void inall() {
 void chgucs() {
   ads_name picked;
   ads_point at;
-  if (acedEntSel(L"\n选择参照直线:", picked, at) != RTNORM) return;
+  if (acedEntSel(kPickReferenceLine, picked, at) != RTNORM) return;
   AcDbObjectId id;
   const double angle = acdbGetObjectId(id, picked) == Acad::eOk ? LineDirection(id) : 0;
   plandb::SavedModes modes;

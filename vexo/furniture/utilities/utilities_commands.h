@@ -5,6 +5,9 @@
 
 namespace vexo {
 
+inline constexpr const wchar_t* kPickReferenceLine = L"\n选择参照直线:";
+inline constexpr const wchar_t* kChgucsPrompts[] = {kPickReferenceLine};
+
 void inall();
 void chgucs();
 void mypurge();

@@ -172,12 +172,12 @@ TEST_F(CrossSections, ADamagedLibraryShowsNoFormsIsToldAndKeptBeside) {
   } cases[] = {
       {"a count past the end",
        FormBytes().int32(2).record(L"24.0=5+14+5(3+3)", 0, 30, 24, {3, 5, 14, 5, 3}).bytes(),
-       L"the file is damaged at byte 4 of 148 (a record or count runs past the end)"},
+       L"文件在第 4 字节处损坏 (共 148 字节, 记录或计数超出了文件末尾)"},
       {"zeroed", std::vector<std::uint8_t>(32, 0),
-       L"the file is damaged at byte 16 of 32 (bytes follow the last record)"},
+       L"文件在第 16 字节处损坏 (共 32 字节, 最后一条记录之后还有字节)"},
       {"bytes after the last list", longer,
-       L"the file is damaged at byte " + std::to_wstring(whole.size()) + L" of " +
-           std::to_wstring(longer.size()) + L" (bytes follow the last record)"},
+       L"文件在第 " + std::to_wstring(whole.size()) + L" 字节处损坏 (共 " +
+           std::to_wstring(longer.size()) + L" 字节, 最后一条记录之后还有字节)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -185,7 +185,7 @@ TEST_F(CrossSections, ADamagedLibraryShowsNoFormsIsToldAndKeptBeside) {
     actions = {};
     CapturedOutput out;
     setwid({L"page 0", L"show", L"click cancel"});
-    EXPECT_EQ(out.text(), L"\n" + std::wstring(file.GetString()) + L": " + c.why + L"; kept as " +
+    EXPECT_EQ(out.text(), L"\n" + std::wstring(file.GetString()) + L": " + c.why + L"; 已另存为 " +
                               std::wstring(file.GetString()) + L".damaged");
     EXPECT_TRUE(showed("  191 combo \"\" #-1 []")) << transcript();
     EXPECT_EQ(filed(), c.bytes) << "opening alone does not write the library";

@@ -64,7 +64,7 @@ def check_no_form(work):
     library = work / "installation/data/Code2011/Roadsect.dat"
     out = (work / "no_form.txt").read_text(encoding="utf-8")
     size = library.stat().st_size
-    told = ("\n%s: the file is damaged at byte 16 of %d (bytes follow the last record); kept as "
+    told = ("\n%s: 文件在第 16 字节处损坏 (共 %d 字节, 最后一条记录之后还有字节); 已另存为 "
             "%s.damaged\n" % (library, size, library))
     check(told in out, "no_form.txt: the zeroed library is not told as %r" % told)
     kept = pathlib.Path(str(library) + ".damaged")

@@ -150,10 +150,10 @@ TEST_F(SchoolSquare, AFileCutShortKeepsItsWholeRowsAndIsToldOnce) {
   install({bytes.bytes().begin(), bytes.bytes().end()});
   const std::wstring said = schoolmj({L"click ok"}, {L"0,0"});
   EXPECT_NE(said.find(L"\n最小用地面积:12000.00平方米。"), std::wstring::npos) << wideToUtf8(said);
-  const std::wstring reason = L"data/Code2011/school.dat: the file is damaged at byte";
+  const std::wstring reason = L"data/Code2011/school.dat: 文件在第 ";
   const size_t told = said.find(reason);
   ASSERT_NE(told, std::wstring::npos) << wideToUtf8(said);
-  EXPECT_EQ(said.find(L"damaged at byte", told + reason.size()), std::wstring::npos)
+  EXPECT_EQ(said.find(L"字节处损坏", said.find(L"字节处损坏", told) + 1), std::wstring::npos)
       << wideToUtf8(said);
 }
 

@@ -151,7 +151,7 @@ def check_failures(work):
     data = installation + "/data/Code2011/"
     cases = [("no-files", [data + "rainparm.dat: 文件不存在, 没有省份和城市可选",
                            data + "pipemat.dat: 文件不存在, 所选管线没有可选的管径; 未作任何设计"]),
-             ("no-linetype", [installation + "/sys64/cad2012/acadiso.lin: no linetype GX_YS in it"]),
+             ("no-linetype", [installation + "/sys64/cad2012/acadiso.lin: 其中没有线型 GX_YS"]),
              ("no-catalogue", ["保存管材文件失败!",
                                installation + "/data/Code2011/pipemat.dat: Is a directory"])]
     for name, reasons in cases:

@@ -150,6 +150,7 @@ TEST(VportSnaps, InsertionGivesThePositionAndEndpointsTheShownCorners) {
   EXPECT_EQ(extents.maxPoint(), AcGePoint3d(700, 100, 0));
 }
 
+// The rows start on a line of their own below the host's last row.
 TEST(VportListing, FiveRowsWithLabelsPaddedByIdeographicSpaces) {
   Drawing drawing;
   const AcDbObjectId line = drawing.line({10, 10, 0}, {20, 10, 0});
@@ -161,6 +162,7 @@ TEST(VportListing, FiveRowsWithLabelsPaddedByIdeographicSpaces) {
   Opened<AcdbPxaVport> vport(id, AcDb::kForRead);
   drafting_test::expectListingEndsWith(
       *vport.get(),
+      L"rotation angle: 0\n"
       L"\u3000\u3000\u3000\u3000\u3000\u3000\u3000左下点:  0.000,0.000\n"
       L"\u3000\u3000\u3000\u3000\u3000\u3000\u3000右上点:  100.000,50.500\n"
       L"\u3000\u3000\u3000\u3000\u3000隐藏对象数:  1\n"

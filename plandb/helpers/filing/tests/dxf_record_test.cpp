@@ -93,9 +93,9 @@ const Damage kDamages[] = {
        std::swap(dxf.lines[at], dxf.lines[at + 2]);
        std::swap(dxf.lines[at + 1], dxf.lines[at + 3]);
      },
-     L"its record does not read"},
+     L"其记录无法读取"},
     {"a count beyond the groups present",
-     [](DxfLines& dxf) { dxf.lines[dxf.find(91) + 1] = "100000"; }, L"its record does not read"},
+     [](DxfLines& dxf) { dxf.lines[dxf.find(91) + 1] = "100000"; }, L"其记录无法读取"},
     {"an id that names nothing", [](DxfLines& dxf) { dxf.lines[dxf.find(340) + 1] = "FFFFF"; },
      L"names an object the drawing does not hold"},
     {"a group of no item", [](DxfLines& dxf) { dxf.lines[dxf.find(71)] = " 62"; },

@@ -189,7 +189,7 @@ TEST_F(GridExchange, TheButtonsChooseTheWriterAndReaderByTheFilterEntry) {
   EXPECT_FALSE(fileExists(file(L"five.xlsx")));
   EXPECT_TRUE(shown(L"message \"\" \"输出成功!\" ok"));
   EXPECT_TRUE(shown(L"message \"\" \"输出失败!\n" + file(L"five.xlsx") +
-                    L": 所有文件 names no kind of file: choose one of the others\" ok"))
+                    L": 所有文件不是一种文件类型, 请选择其他类型\" ok"))
       << transcript();
   EXPECT_TRUE(
       shown(L"choose-file save \"\" \"Microsoft Excel文件(*.xlsx)|*.xlsx|Microsoft "
@@ -203,7 +203,7 @@ TEST_F(GridExchange, TheButtonsChooseTheWriterAndReaderByTheFilterEntry) {
           L"file #3 " + quoted(file(L"three.xlsx")), L"click ok"});
   plandb::GridFileIn(dialog, &grid);
   EXPECT_TRUE(shown(L"message \"\" \"输入失败!\n" + file(L"x.xml") +
-                    L": 所有文件 names no kind of file: choose one of the others\" ok"))
+                    L": 所有文件不是一种文件类型, 请选择其他类型\" ok"))
       << transcript();
   EXPECT_EQ(rows(), "a|b|c\n||\n");
   plandb::GridFileIn(dialog, &grid);
@@ -239,13 +239,18 @@ print(docx.Document(sys.argv[1]).paragraphs[0].text)
         << wideToUtf8(c.file);
 }
 
-// A writer that cannot write its file says which file and why, whichever entry was chosen.
+// A writer that cannot write its file says which file and why, whichever entry was chosen: the
+// workbook and document writers in the system's words, the XML spreadsheet in ours.
 TEST_F(GridExchange, AFileThatCannotBeWrittenIsToldWithTheReason) {
   PxaShortVarScope dialogs(L"FILEDIA", 1);
   const struct {
     int entry;
     const wchar_t* name;
-  } cases[] = {{1, L"kept.xlsx"}, {2, L"kept.docx"}, {3, L"kept3.xlsx"}, {4, L"kept.xml"}};
+    const wchar_t* cannotWrite;
+  } cases[] = {{1, L"kept.xlsx", L"the file cannot be written"},
+               {2, L"kept.docx", L"the file cannot be written"},
+               {3, L"kept3.xlsx", L"the file cannot be written"},
+               {4, L"kept.xml", L"无法写入文件"}};
   for (const auto& c : cases) {
     const CString path = file(c.name);
     ASSERT_TRUE(writeFileAtomically(path, "old"));
@@ -254,8 +259,8 @@ TEST_F(GridExchange, AFileThatCannotBeWrittenIsToldWithTheReason) {
     choose.Format(L"file #%d ", c.entry);
     answer({choose + quoted(path), L"click yes", L"click ok"});  // replace it: yes
     plandb::GridFileOut(dialog, &grid);
-    EXPECT_TRUE(shown(L"message \"\" \"输出失败!\n" + path +
-                      L": the file cannot be written (the file is read-only)\" ok"))
+    EXPECT_TRUE(shown(L"message \"\" \"输出失败!\n" + path + L": " + c.cannotWrite +
+                      L" (the file is read-only)\" ok"))
         << c.entry << transcript();
   }
 }

@@ -97,7 +97,7 @@ TEST_F(RainFile, AFailedSaveIsToldAndLeavesTheOldFile) {
   old.int32(1).int32(1).text(L"城市").text(L"澄州");
   write(old);
   ASSERT_EQ(chmod(nativePath(path()).c_str(), 0444), 0);
-  const CString told = path() + L": the file cannot be written (";
+  const CString told = path() + L": 无法写入文件 (";
   std::vector<CString> head{L"城市"}, cells{L"石河子"};
   CString why;
   EXPECT_EQ(plandb::rain::CRainParm::LoadOrSave(head, cells, 1, &why), 0);

@@ -90,7 +90,7 @@ TEST_F(WordFile, CallsOutOfOrderOrWithBadArgumentsAnswerZeroAndWriteNothing) {
   EXPECT_EQ(word.ReplaceTexts(file(L"missing.dot"), file(L"r.docx"), listOf({L"a"}), listOf({})),
             0);
   EXPECT_EQ(word.Open(file(L"missing.dot")), 0);
-  EXPECT_EQ(word.lastError, file(L"missing.dot") + L": the template is not found");
+  EXPECT_EQ(word.lastError, file(L"missing.dot") + L": 找不到模板");
   std::vector<WordCell> grid;
   int rows = 0, columns = 0, tables = 0;
   EXPECT_EQ(word.ReadTable(0, 1, grid, rows, columns), 0);
@@ -100,7 +100,7 @@ TEST_F(WordFile, CallsOutOfOrderOrWithBadArgumentsAnswerZeroAndWriteNothing) {
 
   ASSERT_TRUE(writeFileAtomically(file(L"damaged.dot"), "PK not a package"));
   EXPECT_EQ(word.Open(file(L"damaged.dot")), 0);
-  EXPECT_TRUE(word.lastError.Find(file(L"damaged.dot") + L": no Word document (") == 0)
+  EXPECT_TRUE(word.lastError.Find(file(L"damaged.dot") + L": 不是Word文档 (") == 0)
       << wideToUtf8(word.lastError.str());
   EXPECT_EQ(out.text(), L"");  // failures are the caller's to report
   EXPECT_EQ(word.noDocument, 1);

@@ -129,9 +129,7 @@ TEST_F(ExchangeCommands, WhatTheFileCannotCarryIsCountedAndNamedAfterSaving) {
   const std::wstring path = (folder.path() + L"/kinds.pxa").GetString();
   CapturedOutput out;
   ASSERT_TRUE(run(&pxa::SavePxaF, {L"all", L"", path}));
-  EXPECT_NE(
-      out.text().find(L"\nObjects that the exchange file cannot carry were left out: 2 MTEXT"),
-      std::wstring::npos)
+  EXPECT_NE(out.text().find(L"\n交换文件不能携带的对象未写入: 2 MTEXT"), std::wstring::npos)
       << wideToUtf8(out.text());
 }
 
@@ -161,11 +159,10 @@ TEST_F(ExchangeCommands, ADamagedFileAddsNothingAndSaysWhereItBroke) {
     std::string content;
     std::wstring says;
   } cases[] = {
-      {"cut in the middle", bytes.substr(0, n / 2),
-       L"a record or count runs past the end"},
-      {"cut 4 bytes short", bytes.substr(0, n - 4), L"a record or count runs past the end"},
-      {"bytes after the end mark", bytes + "x", L"bytes follow the last record"},
-      {"an unknown record class", renamed, L"a value that no record takes"},
+      {"cut in the middle", bytes.substr(0, n / 2), L"记录或计数超出了文件末尾"},
+      {"cut 4 bytes short", bytes.substr(0, n - 4), L"记录或计数超出了文件末尾"},
+      {"bytes after the end mark", bytes + "x", L"最后一条记录之后还有字节"},
+      {"an unknown record class", renamed, L"有不属于任何记录的值"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -179,10 +176,10 @@ TEST_F(ExchangeCommands, ADamagedFileAddsNothingAndSaysWhereItBroke) {
     CapturedOutput out;
     ASSERT_TRUE(run(&pxa::LoadPxaF, {path}));
     const std::wstring said = out.text();
-    const std::wstring::size_type at = said.find(L"\n" + path + L": the file is damaged at byte ");
+    const std::wstring::size_type at = said.find(L"\n" + path + L": 文件在第 ");
     ASSERT_NE(at, std::wstring::npos) << wideToUtf8(said);
-    EXPECT_NE(said.find(L" of " + std::to_wstring(c.content.size()) + L" (" + c.says +
-                            L"); nothing was read into the drawing",
+    EXPECT_NE(said.find(L" 字节处损坏 (共 " + std::to_wstring(c.content.size()) + L" 字节, " +
+                            c.says + L"); 没有读入任何对象",
                         at),
               std::wstring::npos)
         << wideToUtf8(said);
@@ -198,9 +195,8 @@ TEST_F(ExchangeCommands, ADamagedFileAddsNothingAndSaysWhereItBroke) {
   CapturedOutput out;
   ASSERT_TRUE(run(&pxa::LoadPxaF, {whole}));
   EXPECT_EQ(out.text().substr(out.text().find(L"\n" + whole)),
-            L"\n" + whole + L": the file is damaged at byte " + std::to_wstring(n - 6) + L" of " +
-                std::to_wstring(n - 4) +
-                L" (a record or count runs past the end); nothing was read into the drawing");
+            L"\n" + whole + L": 文件在第 " + std::to_wstring(n - 6) + L" 字节处损坏 (共 " +
+                std::to_wstring(n - 4) + L" 字节, 记录或计数超出了文件末尾); 没有读入任何对象");
 }
 
 }  // namespace

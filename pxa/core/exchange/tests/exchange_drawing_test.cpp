@@ -509,7 +509,7 @@ TEST(ExchangeDrawing, AFileWhoseObjectsDoNotReadIsToldDamaged) {
   bytes[bytes.size() - 40] ^= 0x5A;
   const plandb::ParameterFileRead read = readExchangeBytes(bytes);
   EXPECT_FALSE(read.complete());
-  EXPECT_NE(read.why.Find(L"(its parcels and tables do not read: "), -1) << read.why.str();
+  EXPECT_NE(read.why.Find(L", 其中的地块和表格无法读取: "), -1) << read.why.str();
 }
 
 TEST(ExchangeDrawing, ATextWhoseStyleIsMissingComesBackInTheDefaultStyle) {

@@ -8,6 +8,7 @@
 #include "host/win/message_box.h"
 #include "plandb/helpers/registration.h"
 #include "plandb/helpers/registry_folders.h"
+#include "pxa/common/dialog_label.h"
 #include "pxa/core/images/image_conversion.h"
 
 namespace pxa {
@@ -15,23 +16,19 @@ namespace pxa {
 namespace {
 constexpr const wchar_t* kImageFilter =
     L"JPG文件|*.JPG|TIF文件|*.TIF|GIF文件|*.GIF|PNG文件|*.PNG|BMP文件|*.BMP||";
-
-ControlTemplate imageLabel(const wchar_t* text) {
-  return {IDC_STATIC, ControlKind::Static, text, 0, {}, {LayoutHint::kNewRow}};
-}
 }  // namespace
 
 const DialogTemplate CCvtImgDlg::kTemplate{
     22202,
     L"图像格式转换",
     {
-        imageLabel(L"源图像文件:"),
+        dialogLabel(L"源图像文件:", LayoutHint::kNewRow),
         {kSources, ControlKind::Edit, L"", ES_READONLY, {}, {LayoutHint::kSameRow, 30}},
         {kChooseSources, ControlKind::Button, L"..", 0, {}, {LayoutHint::kSameRow}},
-        imageLabel(L"输出文件夹:"),
+        dialogLabel(L"输出文件夹:", LayoutHint::kNewRow),
         {kFolder, ControlKind::Edit, L"", 0, {}, {LayoutHint::kSameRow, 30}},
         {kChooseFolder, ControlKind::Button, L"..", 0, {}, {LayoutHint::kSameRow}},
-        imageLabel(L"输出图像格式:"),
+        dialogLabel(L"输出图像格式:", LayoutHint::kNewRow),
         {kFormat, ControlKind::ComboBox, L"", CBS_DROPDOWNLIST, {}, {LayoutHint::kSameRow, 12}},
         {kConvert, ControlKind::Button, L"转换", BS_DEFPUSHBUTTON, {}, {LayoutHint::kNewRow}},
         {IDCANCEL, ControlKind::Button, L"取消", 0, {}, {LayoutHint::kSameRow}},

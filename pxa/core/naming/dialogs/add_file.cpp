@@ -2,27 +2,22 @@
 
 #include "host/win/data_exchange.h"
 #include "plandb/helpers/registration.h"
+#include "pxa/common/dialog_label.h"
 #include "pxa/core/naming/deliverable_names.h"
 #include "pxa/core/naming/dialogs/report_list.h"
 
 namespace pxa {
 
-namespace {
-ControlTemplate label(const wchar_t* text) {
-  return {IDC_STATIC, ControlKind::Static, text, 0, {}, {LayoutHint::kNewRow}};
-}
-}  // namespace
-
 const DialogTemplate CAddFile::kTemplate{
     128,
     L"选择对应标准文件名",
     {
-        label(L"文件名："),
+        dialogLabel(L"文件名：", LayoutHint::kNewRow),
         {kFileName, ControlKind::Edit, L"", ES_READONLY, {}, {LayoutHint::kSameRow, 30}},
         {kList, ControlKind::ListCtrl, L"", LVS_SINGLESEL, {}, {LayoutHint::kNewRow, 40, 12}},
-        label(L"标准文件名："),
+        dialogLabel(L"标准文件名：", LayoutHint::kNewRow),
         {kStandardName, ControlKind::Edit, L"", 0, {}, {LayoutHint::kSameRow, 20}},
-        label(L"文件类型："),
+        dialogLabel(L"文件类型：", LayoutHint::kNewRow),
         {kKind, ControlKind::Edit, L"", 0, {}, {LayoutHint::kSameRow, 10}},
         {kBlackAndWhite, ControlKind::CheckBox, L"黑白图", 0, {}, {LayoutHint::kNewRow}},
         {IDOK, ControlKind::Button, L"确认", BS_DEFPUSHBUTTON, {}, {LayoutHint::kNewRow}},

@@ -9,6 +9,7 @@
 #include "host/win/window_size.h"
 #include "plandb/helpers/failures.h"
 #include "plandb/helpers/registration.h"
+#include "pxa/common/dialog_label.h"
 #include "pxa/common/module_resources.h"
 #include "pxa/core/naming/deliverable_names.h"
 #include "pxa/core/naming/dialogs/add_file.h"
@@ -17,9 +18,6 @@
 namespace pxa {
 
 namespace {
-ControlTemplate label(const wchar_t* text, LayoutHint::Place place = LayoutHint::kSameRow) {
-  return {IDC_STATIC, ControlKind::Static, text, 0, {}, {place}};
-}
 constexpr const wchar_t* kFilter = L"图形文件(*.dwg;*.doc)|*.dwg;*.doc|所有文件(*.*)|*.*||";
 
 constexpr ReportColumn kColumns[] = {{L"文件名称", 12},
@@ -34,9 +32,9 @@ const DialogTemplate CFileToolDlg::kTemplate{
     L"规划成果文件命名",
     {
         {kFrame, ControlKind::GroupBox, L""},
-        label(L"项目名称：", LayoutHint::kNewRow),
+        dialogLabel(L"项目名称：", LayoutHint::kNewRow),
         {kProject, ControlKind::Edit, L"", 0, {}, {LayoutHint::kSameRow, 30}},
-        label(L"成果阶段：", LayoutHint::kNewRow),
+        dialogLabel(L"成果阶段：", LayoutHint::kNewRow),
         {kStage,
          ControlKind::ComboBox,
          L"",

@@ -183,8 +183,7 @@ TEST_F(FileTool, ALinkOutOfTheChosenFolderIsNotFollowed) {
     if (c.copied) {
       EXPECT_EQ(content(c.copied), "notes.doc") << c.project;
     } else {
-      EXPECT_EQ(why, L"\"" + path(L"out/away/其它/notes.doc") +
-                         L"\" would be written outside the chosen folder through a link");
+      EXPECT_EQ(why, L"\"" + path(L"out/away/其它/notes.doc") + L"\" 会经由链接写到所选文件夹之外");
     }
   }
   EXPECT_TRUE(listFolder(path(L"elsewhere")).empty());

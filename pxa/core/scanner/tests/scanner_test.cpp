@@ -105,13 +105,13 @@ TEST_F(Drives, AFileThatCannotBeMovedIsFoundButNotDeletedAndSaysWhy) {
   CString refusal;
   EXPECT_EQ(scan({{"c", PxaDriveKind::Fixed}}, &refusal), std::make_pair(1, 0));
   EXPECT_TRUE(fs::exists(readOnly));
-  EXPECT_EQ(refusal, named(readOnly) + L": the file is read-only");
+  EXPECT_EQ(refusal, named(readOnly) + L": 文件是只读的");
   // A quarantine that cannot be made leaves every file where it was.
   write("d/acadapp.lsp", "x");
   std::ofstream(quarantine) << "a file where the folder would be";
   EXPECT_EQ(scan({{"d", PxaDriveKind::Fixed}}, &refusal), std::make_pair(1, 0));
   EXPECT_TRUE(fs::exists(root / "d/acadapp.lsp"));
-  EXPECT_EQ(refusal, named(quarantine) + L": the quarantine folder cannot be made (Not a directory)");
+  EXPECT_EQ(refusal, named(quarantine) + L": 无法创建隔离文件夹 (Not a directory)");
   // A scan that took every file it found has nothing to tell.
   fs::remove(quarantine);
   EXPECT_EQ(scan({{"d", PxaDriveKind::Fixed}}, &refusal), std::make_pair(1, 1));
@@ -183,7 +183,7 @@ TEST_F(ScannerWindow, AScanReportsItsCountsAndASecondStartCountsAfresh) {
   unsetenv("PXA_QUARANTINE");
   EXPECT_FALSE(runner.failed()) << runner.firstError().GetString();
   ASSERT_EQ(status.size(), 2u);
-  const CString why = named(readOnly) + L": the file is read-only";
+  const CString why = named(readOnly) + L": 文件是只读的";
   EXPECT_EQ(status[0], L"查找完成!共发现3个病毒文件，已删除2个。 " + why);
   EXPECT_EQ(status[1], L"查找完成!共发现1个病毒文件，已删除0个。 " + why);  // the read-only one
   EXPECT_EQ(dialog.refusal(), why);
@@ -199,9 +199,8 @@ TEST_F(ScannerWindow, KillacadTellsWhyAFileWasNotTaken) {
   CapturedOutput out;
   pxa::Killacad();
   unsetenv("PXA_QUARANTINE");
-  EXPECT_EQ(out.text(),
-            L"\n" + std::wstring(named(quarantine).GetString()) +
-                L": the quarantine folder cannot be made (Not a directory)");
+  EXPECT_EQ(out.text(), L"\n" + std::wstring(named(quarantine).GetString()) +
+                            L": 无法创建隔离文件夹 (Not a directory)");
 }
 
 TEST_F(ScannerWindow, StoppingOrClosingDuringAScanStopsIt) {

@@ -121,9 +121,9 @@ TEST_F(PlaceTable, AShortFileGivesNoTownAndSaysWhy) {
   EXPECT_TRUE(ReadProvincePlaces(file.path(), 30, places, why));
   EXPECT_FALSE(ReadProvincePlaces(file.path(), 31, places, why));
   EXPECT_TRUE(places.empty());
-  EXPECT_NE(why.Find(L"record 2201"), -1) << wideToUtf8(why.str());
+  EXPECT_NE(why.Find(L"第 2201 条记录"), -1) << wideToUtf8(why.str());
   EXPECT_FALSE(ReadProvincePlaces(L"/nonexistent/place.dat", 0, places, why));
-  EXPECT_NE(why.Find(L"cannot be opened"), -1);
+  EXPECT_NE(why.Find(L"无法打开文件"), -1);
 }
 
 class PlaceDialogs : public ::testing::Test {

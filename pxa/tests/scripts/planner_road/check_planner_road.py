@@ -147,7 +147,7 @@ def check_output(work):
         "Command: TextDim\n选择树种:120,84\n输入位置点:130,95\n选择树种:\n",
     ))
     check(jig_prompts in out, "output.txt: the jigs did not ask as they should")
-    told = "\nObjects that the exchange file cannot carry were left out: 1 DIMENSION\n"
+    told = "\n交换文件不能携带的对象未写入: 1 DIMENSION\n"
     check(out.count(told) == 1, "output.txt: SavePxaF did not name the dimension once")
 
 
@@ -156,8 +156,8 @@ def check_damaged_load(work):
     check(status != "0", "damaged.scr: loading the damaged exchange file did not fail the script")
     out = (work / "damaged.txt").read_text(encoding="utf-8")
     size = (work / "road/cut.pxa").stat().st_size
-    told = re.search(r"\ncut\.pxa: the file is damaged at byte (\d+) of (\d+) \(a record or count "
-                     r"runs past the end\); nothing was read into the drawing\n", out)
+    told = re.search(r"\ncut\.pxa: 文件在第 (\d+) 字节处损坏 \(共 (\d+) 字节, 记录或计数超出了文件末尾\); "
+                     r"没有读入任何对象\n", out)
     check(told and int(told.group(2)) == size and int(told.group(1)) <= size,
           "damaged.txt: no word of where cut.pxa broke: %r" % out[-400:])
 

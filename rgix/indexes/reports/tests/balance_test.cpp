@@ -188,7 +188,7 @@ TEST_F(Balance, TheWorkbookOfTheMainClassesIsFilledAndAMissingTemplateFails) {
   EXPECT_NE(out.text().find(L"(2)]<2>:"), std::wstring::npos);
   const std::wstring failed = L"\n输出失败!\n" +
                               std::wstring(file(reportstest::dataFile(L"用地平衡表2.xlt"))) +
-                              L": the template is not found";
+                              L": 找不到模板";
   EXPECT_TRUE(out.text().ends_with(failed)) << wideToUtf8(out.text());
 }
 

@@ -143,8 +143,7 @@ TEST_F(TableOutput, ExcelLeavesTheTitleOutAndOtherKindsOrAMissingTemplateFail) {
                 L"no/x.xlsx: the file cannot be written (No such file or directory)"},
            Case{L"kept.xlsx", 1, false,
                 L"kept.xlsx: the file cannot be written (the file is read-only)"},
-           Case{L"x.xls", 1, true,
-                reportstest::dataFile(L"EXCEL表格.xlt").str() + L": the template is not found"},
+           Case{L"x.xls", 1, true, reportstest::dataFile(L"EXCEL表格.xlt").str() + L": 找不到模板"},
        }) {
     SCOPED_TRACE(wideToUtf8(c.reason));
     if (c.removeTemplate) removeFile(file(reportstest::dataFile(L"EXCEL表格.xlt")));
@@ -178,7 +177,7 @@ for row in d.tables[0].rows:
   CapturedOutput out;
   EXPECT_EQ(rgix::M_OutTableByTemplate(file(L"part.docx"), 2, L"用地表", heads, cells), 0);
   EXPECT_EQ(out.text(),
-            L"\n输出失败!\n" + std::wstring(file(L"part.docx")) + L": the table has no whole rows");
+            L"\n输出失败!\n" + std::wstring(file(L"part.docx")) + L": 表格中没有完整的行");
 }
 
 TEST_F(TableOutput, ACancelledChooserGivesNoFile) {

@@ -142,7 +142,7 @@ TEST_F(RdWordGrid, DrawsTheChosenTableAtThePickedPoint) {
     ASSERT_TRUE(writeFileAtomically(file(L"plain.docx"), std::string("not a document")));
     ScriptedAnswers plain{file(L"plain.docx").str(), L"0,0"};
     EXPECT_FALSE(runAsCommand(&rgix::RdWordGrid));
-    EXPECT_NE(out.text().find(L"\n" + file(L"plain.docx") + L": no Word document ("),
+    EXPECT_NE(out.text().find(L"\n" + file(L"plain.docx") + L": 不是Word文档 ("),
               std::wstring::npos)
         << wideToUtf8(out.text());
     ScriptedAnswers cancelled{file(L"three.docx").str(), L"0,0", L"*cancel*"};

@@ -224,7 +224,7 @@ TEST_F(CodeEditor, WithoutATableItSaysSoAndAsksBeforeSavingAnEmptyTree) {
     CapturedOutput out;
     EXPECT_EQ(run({L"click ok", L"click no", L"click cancel"}), IDCANCEL) << transcript();
     EXPECT_EQ(out.text(), L"\n" + std::wstring(file.GetString()) +
-                              L": the code table cannot be read (No such file or directory)");
+                              L": 无法读取用地代码表 (No such file or directory)");
   }
   EXPECT_TRUE(said(question)) << transcript();
   EXPECT_FALSE(fileExists(file));

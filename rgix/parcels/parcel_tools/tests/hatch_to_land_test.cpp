@@ -439,7 +439,7 @@ TEST_F(HatchToLandCommand, WithoutACodeTableNoHatchIsConvertedAndTheCommandFails
   ASSERT_NE(text.find(question), std::wstring::npos) << wideToUtf8(text);
   EXPECT_EQ(text.substr(text.find(question) + question.size()),
             L"\n" + std::wstring(joinPath(dist.path(), L"data/Code2011/LandCode.dat").GetString()) +
-                L": the code table cannot be read (No such file or directory)");
+                L": 无法读取用地代码表 (No such file or directory)");
 }
 
 // The hatches that became parcels do so; the others stay, counted and told why, and the command

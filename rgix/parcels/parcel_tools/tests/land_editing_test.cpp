@@ -269,9 +269,8 @@ TEST(SampleSheetWithoutTable, NothingIsDrawnAndTheCommandFailsNamingTheTable) {
   EXPECT_TRUE(
       parceltest::blockEntities(acdbHostApplicationServices()->workingDatabase()->modelSpaceId())
           .empty());
-  EXPECT_EQ(out.text(), L"\n" +
-                            std::wstring(joinPath(dist.path(), L"data/Code2011/LandCode.dat")) +
-                            L": the code table cannot be read (No such file or directory)");
+  EXPECT_EQ(out.text(), L"\n" + std::wstring(joinPath(dist.path(), L"data/Code2011/LandCode.dat")) +
+                            L": 无法读取用地代码表 (No such file or directory)");
 }
 
 }  // namespace

@@ -122,7 +122,7 @@ TEST_F(TuzeOption, ADamagedDataFileIsToldAndEveryLayerShows) {
   const std::wstring path = writeFile(L"data/Code2011/TuzeLayer.dat", file);
   CapturedOutput printed;
   run({L"click cancel"});
-  EXPECT_NE(printed.text().find(path + L": the file is damaged at byte"), std::wstring::npos)
+  EXPECT_NE(printed.text().find(path + L": 文件在第 "), std::wstring::npos)
       << wideToUtf8(printed.text());
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[1], row(L"LINES", L"显示", L"显示", L"显示", L"显示"));
@@ -186,7 +186,7 @@ TEST_F(TuzeOption, AFileCutShortOrWithCountsBeyondItsBytesChangesNothing) {
     run({L"click 408", read.c_str(), L"click ok", L"click ok"});
     EXPECT_EQ(rows, before);
     EXPECT_NE(transcript().find("输入失败!"), std::string::npos) << transcript();
-    EXPECT_NE(transcript().find(wideToUtf8(path) + ": the file is damaged"), std::string::npos)
+    EXPECT_NE(transcript().find(wideToUtf8(path) + ": 文件在第 "), std::string::npos)
         << transcript();
     EXPECT_EQ(listOf(L"用地视口"), std::vector<CString>{L"道路"});
   }

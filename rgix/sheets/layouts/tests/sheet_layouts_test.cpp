@@ -352,7 +352,7 @@ TEST_F(SheetLayouts, ADamagedTuzeLayerFileIsToldWithTheFileAndWhereItBroke) {
   const std::wstring printed = auto_({L"0"});
   const std::wstring told =
       std::wstring(joinPath(dist.path(), L"data/Code2011/TuzeLayer.dat").GetString()) +
-      L": the file is damaged at byte";
+      L": 文件在第 ";
   const std::size_t at = printed.find(told);
   ASSERT_NE(at, std::wstring::npos) << printed;
   EXPECT_EQ(printed.find(told, at + 1), std::wstring::npos) << printed;  // once

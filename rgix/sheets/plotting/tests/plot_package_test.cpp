@@ -85,13 +85,13 @@ TEST_F(PlotStyleCommands, CopyPlotStyFailsWithoutAValueAPackageOrAWritableFolder
          key.open(HKEY_CURRENT_USER, pxaProfileGeneralKey());
          key.deleteValue(L"PrinterDescDir");
        },
-       L"the profile names no folder PrinterDescDir"},
+       L"配置中没有文件夹 PrinterDescDir"},
       {"a value beyond 520 characters",
        [] { setProfile(L"PrinterConfigDir", CString(std::wstring(530, L'x').c_str())); },
-       L"the profile names no folder PrinterConfigDir"},
+       L"配置中没有文件夹 PrinterConfigDir"},
       {"no package", [this] { removeFile(joinPath(dist.path(), L"data/Code2011/plotpmp.dat")); },
        joinPath(dist.path(), L"data/Code2011/plotpmp.dat").str() +
-           L": the file cannot be read (No such file or directory)"},
+           L": 无法读取文件 (No such file or directory)"},
       {"a file where the folder should be",
        [this] { setProfile(L"PrinterDescDir", joinPath(write(L"plain-file", {}), L"sub")); },
        path(L"plain-file/sub/").str() + L"图则-PDF.pmp: Not a directory"},

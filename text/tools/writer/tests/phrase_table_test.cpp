@@ -69,8 +69,8 @@ TEST(PhraseTable, UnmarkedEightBitStringsAreReadAndAShortFileKeepsWhatWasRead) {
   const plandb::ParameterFileRead read = table.load(path);
   const std::wstring why = read.why.str();
   EXPECT_TRUE(read.damaged());
-  EXPECT_EQ(why.find(path.str() + L": the file is damaged at byte 15 of 15"), 0u) << why;
-  EXPECT_NE(why.find(L"kept as " + path.str() + L".damaged"), std::wstring::npos) << why;
+  EXPECT_EQ(why.find(path.str() + L": 文件在第 15 字节处损坏 (共 15 字节"), 0u) << why;
+  EXPECT_NE(why.find(L"已另存为 " + path.str() + L".damaged"), std::wstring::npos) << why;
   EXPECT_NE(why.find(L"读了2个字符串(共25000个)后中断(the file ends too early)"), std::wstring::npos)
       << why;
   EXPECT_EQ(readBytes(path + L".damaged"), cut);

@@ -221,26 +221,32 @@ TEST(ElevationCsv, AFileGivesEveryNodeOrIsRefusedAtItsLine) {
            {"as exported", "12.30,,12.75,\r\n,13.10,,\r\n", exported, nullptr},
            {"last fields and line feed left out", "12.30,,12.75\r\n,13.10,", exported, nullptr},
            {"blanks, suffixes, signs and a blank line after",
-            " 12.5 ,13.1L,9\n1e1,-0.5B,+3.\n\n", {"12.5", "13.1L", "9", "1e1", "-0.5B", "+3."},
+            " 12.5 ,13.1L,9\n1e1,-0.5B,+3.\n\n",
+            {"12.5", "13.1L", "9", "1e1", "-0.5B", "+3."},
             nullptr},
-           {"empty", "", {}, "line 1: the file ends after 0 of the grid's 2 rows"},
-           {"cut after a line", "12.30,,12.75,\r\n", {},
-            "line 2: the file ends after 1 of the grid's 2 rows"},
-           {"cut within a line", "12.30,,12.75,\r\n,13.", {},
-            "line 2: 2 fields where the grid has 3 columns"},
-           {"a field too many", "1,2,3,4\r\n,,\r\n", {},
-            "line 1: 4 fields where the grid has 3 columns"},
-           {"a word", "1,2,3\r\nabc,,\r\n", {}, "line 2: field 1 \"abc\" is no elevation"},
-           {"not a number", "1,nan,3\r\n,,\r\n", {}, "line 1: field 2 \"nan\" is no elevation"},
-           {"infinite", "1,2,inf\r\n,,\r\n", {}, "line 1: field 3 \"inf\" is no elevation"},
-           {"beyond a double", "1e999,2,3\r\n,,\r\n", {},
-            "line 1: field 1 \"1e999\" is no elevation"},
-           {"a number with a unit", "1,2,3\r\n,12.3m,\r\n", {},
-            "line 2: field 2 \"12.3m\" is no elevation"},
-           {"a row too many", "1,2,3\r\n4,5,6\r\n7,8,9\r\n", {},
-            "line 3: the grid has only 2 rows"},
-           {"a field too long", std::string(251, '9') + ",,\r\n,,\r\n", {},
-            "is longer than 250 characters"},
+           {"empty", "", {}, "第 1 行: 文件在第 0 行后结束, 方格网有 2 行"},
+           {"cut after a line",
+            "12.30,,12.75,\r\n",
+            {},
+            "第 2 行: 文件在第 1 行后结束, 方格网有 2 行"},
+           {"cut within a line",
+            "12.30,,12.75,\r\n,13.",
+            {},
+            "第 2 行: 有 2 个字段, 而方格网有 3 列"},
+           {"a field too many", "1,2,3,4\r\n,,\r\n", {}, "第 1 行: 有 4 个字段, 而方格网有 3 列"},
+           {"a word", "1,2,3\r\nabc,,\r\n", {}, "第 2 行: 第 1 个字段 \"abc\" 不是标高"},
+           {"not a number", "1,nan,3\r\n,,\r\n", {}, "第 1 行: 第 2 个字段 \"nan\" 不是标高"},
+           {"infinite", "1,2,inf\r\n,,\r\n", {}, "第 1 行: 第 3 个字段 \"inf\" 不是标高"},
+           {"beyond a double",
+            "1e999,2,3\r\n,,\r\n",
+            {},
+            "第 1 行: 第 1 个字段 \"1e999\" 不是标高"},
+           {"a number with a unit",
+            "1,2,3\r\n,12.3m,\r\n",
+            {},
+            "第 2 行: 第 2 个字段 \"12.3m\" 不是标高"},
+           {"a row too many", "1,2,3\r\n4,5,6\r\n7,8,9\r\n", {}, "第 3 行: 方格网只有 2 行"},
+           {"a field too long", std::string(251, '9') + ",,\r\n,,\r\n", {}, "超过 250 个字符"},
        }) {
     const vexo::TfCsvGrid read = vexo::TfReadElevationCsv(c.bytes, 3, 2);
     if (!c.why) {
@@ -304,7 +310,7 @@ TEST_F(Elevations, ImportTakesTheFieldsAsTypedAndAFileThatMissesANodeChangesNoth
   std::ofstream(wideToUtf8(half), std::ios::binary) << "1,2,3,4\r\n5,6,7,8\r\n";
   out.clear();
   EXPECT_FALSE(run(L"tfinsj", {half}));
-  EXPECT_TRUE(printed(half + L": line 3: the file ends after 2 of the grid's 3 rows; nothing was read"));
+  EXPECT_TRUE(printed(half + L": 第 3 行: 文件在第 2 行后结束, 方格网有 3 行; 没有读入任何标高"));
   EXPECT_TRUE(texts(vexo::TfElevationLayer(1)).empty());
   run(L"tfinxz", {file("missing.csv")});
   EXPECT_EQ(texts(vexo::TfElevationLayer(0)).size(), 4u);

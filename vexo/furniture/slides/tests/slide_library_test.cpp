@@ -128,12 +128,12 @@ TEST_F(SlideLibrary, WhatIsNotAWholeLibraryIsRefusedWithItsNameAndAddsNothing) {
   };
   const Case cases[] = {
       {"cut in its last slide", whole.substr(0, whole.size() - 3),
-       L"slide \"b\": the slide ends before its end record"},
-      {"cut in its directory", whole.substr(0, 90), L"the directory is cut short"},
-      {"cut before its zero entry", whole.substr(0, 104), L"the directory is cut short"},
+       L"幻灯片 \"b\": the slide ends before its end record"},
+      {"cut in its directory", whole.substr(0, 90), L"目录不完整"},
+      {"cut before its zero entry", whole.substr(0, 104), L"目录不完整"},
       // The first slide runs up to the second's offset, past the end.
-      {"an entry past the end", outside, L"slide \"a\" lies outside the file"},
-      {"a slide that is none", notASlide, L"slide \"a\": no slide header"},
+      {"an entry past the end", outside, L"幻灯片 \"a\" 超出了文件"},
+      {"a slide that is none", notASlide, L"幻灯片 \"a\": no slide header"},
       {"empty", "", L"The file is empty"},
   };
   for (const Case& c : cases) {

@@ -259,7 +259,7 @@ TEST_F(SlideWindow, ALibraryCutShortIsRefusedByNameAndTheListStaysAsItWas) {
     EXPECT_NE(t.find("无效的幻灯库文件!"), std::string::npos) << t;
     // The transcript doubles the quotes.
     EXPECT_NE(t.find(wideToUtf8(cut.str()) +
-                     ": slide \"\"two\"\": the slide ends before its end record"),
+                     ": 幻灯片 \"\"two\"\": the slide ends before its end record"),
               std::string::npos)
         << t;
     EXPECT_EQ(labels(), (std::vector<CString>{L"a"})) << opening;

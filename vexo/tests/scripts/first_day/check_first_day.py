@@ -110,7 +110,7 @@ def check_typed(work):
         check(count == 12, f"typed.dxf: {count} volume texts, not 12 (6 squares)")
     half = (work / "half.txt").read_text(encoding="utf-8", errors="replace")
     check((work / "half.status").read_text().strip() != "0", "half.scr: the script ran on")
-    check("half-current.csv: line 3: the file ends after 2 of the grid's 4 rows; nothing was read"
+    check("half-current.csv: 第 3 行: 文件在第 2 行后结束, 方格网有 4 行; 没有读入任何标高"
           in half, "half.txt: the cut file was not refused with its line")
     check("选择计算方式" not in half, "half.txt: tfcal ran after the refused file")
 
