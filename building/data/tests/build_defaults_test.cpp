@@ -97,7 +97,7 @@ TEST_F(BuildDefaultsFile, ADamagedFileIsToldAndKept) {
   building::BuildDefaults d;
   const plandb::ParameterFileRead cut = building::ReadBuildDefaults(d);
   EXPECT_TRUE(cut.damaged());
-  EXPECT_EQ(cut.why.str().find(damaged.told() + L" 44 of 46"), 0u) << cut.why.str();
+  EXPECT_EQ(cut.why.str().find(damaged.told() + L"44 字节处损坏 (共 46 字节"), 0u) << cut.why.str();
   EXPECT_EQ(d.gradientKind, 0) << "nothing half read";
   damaged.expectLeftAndKept();
 
