@@ -1,7 +1,8 @@
 // The sunlight analyses over a site of 200 × 200 m with 50 buildings of 20 to 40 outline points,
 // 9:00 to 15:00 at steps of 20 minutes: the grid's time loop over 40,000 samples at 1 m with the
 // threads (aim < 2 s) and on one thread (reported beside it), the lines of equal sunlight (aim
-// < 5 s) and the shadow outlines of the 19 moments (aim < 1 s).
+// < 5 s; also over 200 buildings, for the growth with the site) and the shadow outlines of the 19
+// moments (aim < 1 s).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -17,9 +18,9 @@
 
 namespace {
 
-// Ten columns of five buildings, each an oval of 20 to 40 points, 15 to 60 m high.
-void buildSite(pxa::SunCasterPoints& points, pxa::SunCasters& casters) {
-  for (int b = 0; b < 50; ++b) {
+// Rows of ten buildings, each an oval of 20 to 40 points, 15 to 60 m high: five rows for 50.
+void buildSite(int buildings, pxa::SunCasterPoints& points, pxa::SunCasters& casters) {
+  for (int b = 0; b < buildings; ++b) {
     const double cx = 10 + 20 * (b % 10), cy = 20 + 40 * (b / 10);
     const int count = 20 + (b * 7) % 21;
     AcDbPolyline outline;
@@ -38,10 +39,10 @@ struct Site {
   pxa::CRizhao panel;
   pxa::SunCasterPoints points;
   pxa::SunCasters casters;
-  Site() {
+  explicit Site(int buildings = 50) {
     panel.m_date = SYSTEMTIME{2020, 12, 1, 21};
     panel.m_sill = 0.8;
-    buildSite(points, casters);
+    buildSite(buildings, points, casters);
   }
 };
 
@@ -67,9 +68,10 @@ void BM_GridTimeLoopOneThread(benchmark::State& state) {
   gridLoop(state, pxa::SunThreads::kSingle);
 }
 
+// 50 buildings over 200 × 200 m and 200 over 200 × 800 m: the growth with the site.
 void BM_EqualSunLines(benchmark::State& state) {
   WorkingDrawing drawing;
-  Site site;
+  Site site(static_cast<int>(state.range(0)));
   for (auto _ : state)
     pxa::EqualSunLinesOf(site.panel, site.points, site.casters, 60, [](int, int) { return true; });
 }
@@ -86,7 +88,7 @@ void BM_ShadowOutlines(benchmark::State& state) {
 
 BENCHMARK(BM_GridTimeLoopThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GridTimeLoopOneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_EqualSunLines)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_EqualSunLines)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ShadowOutlines)->Unit(benchmark::kMillisecond);
 
 }  // namespace
