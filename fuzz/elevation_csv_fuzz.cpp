@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const vexo::TfCsvGrid read = vexo::TfReadElevationCsv(file, columns, rows);
   if (read.refused()) {
     if (read.line < 1 || !read.fields.empty()) fuzzBroken(kTarget, "a refusal without its line");
-    if (read.why.rfind("line " + std::to_string(read.line) + ": ", 0) != 0)
+    if (read.why.rfind("第 " + std::to_string(read.line) + " 行: ", 0) != 0)
       fuzzBroken(kTarget, "a refusal that names another line");
     return 0;
   }
