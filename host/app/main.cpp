@@ -184,13 +184,15 @@ bool startUp(const Options& options, bool& drawingOpened) {
 // The window's library is loaded only when a window is asked for: a run without one does not
 // load the window system's many libraries.
 int runWindow(int& argc, char** argv, const Options& options) {
-  void* library = ::dlopen(kPxaWindowLibrary, RTLD_NOW | RTLD_GLOBAL);
+  // Beside the host library: a path of its own, as the sanitizers' dlopen searches no runpath.
+  const std::string path = acrxHostLibraryFolder() + "/" + kPxaWindowLibrary;
+  void* library = ::dlopen(path.c_str(), RTLD_NOW | RTLD_GLOBAL);
   auto* run = library ? reinterpret_cast<decltype(&pxaRunWindowLoaded)>(
                             ::dlsym(library, kPxaRunWindowSymbol))
                       : nullptr;
   if (!run) {
     std::fprintf(stderr, "cadhost: the window's library %s could not be loaded: %s\n",
-                 kPxaWindowLibrary, ::dlerror());
+                 path.c_str(), ::dlerror());
     return kExitFailed;
   }
   PxaWindowOptions window{options.script, options.screenshot, options.timing};

@@ -79,14 +79,6 @@ std::wstring extensionOf(const std::wstring& fileName) {
   return dot == std::wstring::npos ? L"" : fileName.substr(dot);
 }
 
-std::string hostLibraryFolder() {
-  Dl_info info{};
-  if (!dladdr(reinterpret_cast<void*>(&acrxLoadModule), &info) || !info.dli_fname) return ".";
-  std::string path = info.dli_fname;
-  size_t slash = path.rfind('/');
-  return slash == std::string::npos ? "." : path.substr(0, slash);
-}
-
 bool isRegularFile(const std::string& path) {
   struct stat st {};
   return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
@@ -105,7 +97,7 @@ std::string resolveModuleFile(const std::wstring& moduleName) {
   else if (ext != L".SO")
     candidates.push_back(name + L".so");
   const bool hasFolder = name.find(L'/') != std::wstring::npos;
-  const std::string folder = hostLibraryFolder();
+  const std::string folder = acrxHostLibraryFolder();
   for (const std::wstring& candidate : candidates) {
     std::wstring wanted = hasFolder ? candidate : utf8ToWideLenient(folder) + L"/" + candidate;
     // Module names come from a system whose file names ignore case.
@@ -157,6 +149,14 @@ void registerDynamicLinker() {
 const bool dynamicLinkerRegistered = acrxAddHostClassInit(&registerDynamicLinker);
 
 }  // namespace
+
+std::string acrxHostLibraryFolder() {
+  Dl_info info{};
+  if (!dladdr(reinterpret_cast<void*>(&acrxLoadModule), &info) || !info.dli_fname) return ".";
+  std::string path = info.dli_fname;
+  size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "." : path.substr(0, slash);
+}
 
 AcRx::AppRetCode acrxCallApp(void* appId, AcRx::AppMsgCode msg) {
   Application* app = findById(appId);

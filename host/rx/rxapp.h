@@ -47,6 +47,9 @@ typedef AcRx::AppRetCode (*AcRxEntryPoint)(AcRx::AppMsgCode msg, void* appId);
 // drawing is open). Loading a file already loaded does nothing and succeeds. With printit,
 // failures are printed on the command line. true when the module is loaded.
 bool acrxLoadModule(const wchar_t* moduleName, bool printit, bool asCmd = false);
+// The folder the host library was loaded from, where the host's other libraries and the
+// modules stand beside it.
+std::string acrxHostLibraryFolder();
 // Sends the unload messages and closes the module; false when it is not loaded, is locked or
 // refuses. Commands and LISP functions it left behind are removed.
 bool acrxUnloadModule(const wchar_t* moduleName, bool asCmd = false);
