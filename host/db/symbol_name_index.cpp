@@ -48,20 +48,11 @@ void SymbolNameIndex::build(const std::vector<AcDbObjectId>& records) const {
 
 std::vector<AcDbObjectId> SymbolNameIndex::named(const std::vector<AcDbObjectId>& records,
                                                  const wchar_t* name) const {
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (!currentFor(records)) build(records);
-    if (built_) {
-      auto found = byName_.find(folded(name));
-      return found == byName_.end() ? std::vector<AcDbObjectId>() : found->second;
-    }
-  }
-  std::vector<AcDbObjectId> same;
-  for (AcDbObjectId id : records) {
-    const AcDbSymbolTableRecord* record = recordOf(id);
-    if (record && acdbNamesEqual(record->nameRef().c_str(), name)) same.push_back(id);
-  }
-  return same;
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (!currentFor(records)) build(records);
+  if (!built_) return records;  // the caller compares each record's name
+  auto found = byName_.find(folded(name));
+  return found == byName_.end() ? std::vector<AcDbObjectId>() : found->second;
 }
 
 void SymbolNameIndex::added(const std::vector<AcDbObjectId>& records, AcDbObjectId id,

@@ -20,10 +20,10 @@ class SymbolNameIndex {
   SymbolNameIndex(const SymbolNameIndex&) {}
   SymbolNameIndex& operator=(const SymbolNameIndex&);
 
-  // The records among `records` (the table's, in its order) whose names equal `name` as symbol
-  // names compare (case-insensitive), in the table's order. Records whose objects cannot be read
-  // are never indexed: the caller checks each record it gets, and a table holding any such
-  // record is searched whole each time.
+  // The records among `records` (the table's, in its order) whose names may equal `name` as
+  // symbol names compare (case-insensitive), in the table's order: the caller checks each
+  // record's name. A table holding a record whose object cannot be read is not indexed, and all
+  // its records are given.
   std::vector<AcDbObjectId> named(const std::vector<AcDbObjectId>& records,
                                   const wchar_t* name) const;
   // The table appended `id` named `name` to its records.
