@@ -43,7 +43,8 @@ function(pxa_test_support)
     return()
   endif()
   add_library(pxa_test_main OBJECT
-              ${PROJECT_SOURCE_DIR}/host/commands/tests/support/with_host_commands.cpp)
+              ${PROJECT_SOURCE_DIR}/host/commands/tests/support/with_host_commands.cpp
+              ${PROJECT_SOURCE_DIR}/host/commands/tests/support/own_registry.cpp)
   target_link_libraries(pxa_test_main PUBLIC host GTest::gtest GTest::gmock)
   target_compile_definitions(pxa_test_main PUBLIC ${PXA_TEST_DEFINITIONS})
   target_compile_options(pxa_test_main PRIVATE ${PXA_TEST_COMPILE_OPTIONS})

@@ -11,6 +11,11 @@
 namespace {
 
 constexpr const char* kTunable = "glibc.malloc.hugetlb";
+// A thread keeps up to this many freed blocks of each small size for itself (the C library keeps
+// seven): the capture frees a painted list's blocks and allocates the next list's from them, and
+// the painting threads free and allocate cairo's, without waiting for an arena they share.
+constexpr const char* kThreadCache = "glibc.malloc.tcache_count";
+constexpr const char* kThreadCacheBlocks = "8192";
 
 // The running program's arguments as it was started with them.
 std::vector<std::string> ownArguments() {
@@ -29,10 +34,16 @@ std::vector<std::string> ownArguments() {
 }  // namespace
 
 std::string pxaTunablesWithHugePages(const char* current) {
-  const std::string setting = std::string(kTunable) + "=1";
-  if (!current || !*current) return setting;
-  if (std::string(current).find(kTunable) != std::string::npos) return {};
-  return std::string(current) + ":" + setting;
+  const std::string now = current ? current : "";
+  if (now.find(kTunable) != std::string::npos) return {};
+  std::string tunables = now;
+  const auto add = [&tunables](const std::string& setting) {
+    tunables += (tunables.empty() ? "" : ":") + setting;
+  };
+  add(std::string(kTunable) + "=1");
+  if (now.find(kThreadCache) == std::string::npos)
+    add(std::string(kThreadCache) + "=" + kThreadCacheBlocks);
+  return tunables;
 }
 
 void pxaRestartWithHugePages() {

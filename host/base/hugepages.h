@@ -5,8 +5,9 @@
 
 #include <string>
 
-// The allocator settings (the GLIBC_TUNABLES value) with huge pages asked for, given the current
-// value (null: unset); empty when the current value already says whether to use them.
+// The allocator settings (the GLIBC_TUNABLES value) with huge pages asked for, and larger
+// per-thread caches of freed blocks unless the current value sets them, given the current value
+// (null: unset); empty when the current value already says whether to use huge pages.
 std::string pxaTunablesWithHugePages(const char* current);
 
 // Starts the running program again with huge pages asked for, unless the environment already

@@ -1,6 +1,7 @@
 #include "host/plot/tiled_painter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "host/gi/displaylist_parts.h"
 
@@ -8,21 +9,25 @@ namespace {
 
 using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
 
-// Bands of fewer pixels than this are not worth a thread of their own; a strip that a pan of the
-// window brings in is worth a few, painted beside its capture.
-constexpr long kLeastBandPixels = 16 * 1024;
+// Fewer pixels than this are not worth a thread of their own; a strip that a pan of the window
+// brings in is worth a few, painted beside its capture.
+constexpr long kLeastThreadPixels = 16 * 1024;
 constexpr int kMostThreads = 8;
-// What waits for the slowest band: memory stays bounded. Eight lists may always wait; more while
-// they hold no more than an eighth of the primitives handed so far, so that a band that falls
-// behind for a moment holds back the capture less, and what waits stays a small share of what the
-// picture holds.
+// Bands are narrow beside what one list holds, so that the lists of a capture that runs down the
+// picture (entities drawn row after row) keep every thread busy, and wide beside most primitives,
+// so that few are painted in two bands.
+constexpr int kMostBandRows = 24;
+// What waits for the slowest thread: memory stays bounded. Eight lists may always wait; more
+// while they hold no more than an eighth of the primitives handed so far, so that a thread that
+// falls behind for a moment holds back the capture less, and what waits stays a small share of
+// what the picture holds.
 constexpr std::size_t kMostWaitingLists = 8;
 constexpr std::size_t kWaitingShare = 8;
 constexpr std::size_t kMostPerJob = 1 << 16;  // primitives of a part of expanded content
 
-// At least one band, at most a row each and a thread each.
-int bandCount(const AcPlPixelRect& rect) {
-  const long worth = long(rect.width) * rect.height / kLeastBandPixels;
+// At least one thread, at most one for each row.
+int threadCount(const AcPlPixelRect& rect) {
+  const long worth = long(rect.width) * rect.height / kLeastThreadPixels;
   const long most = std::min(acplPaintingThreads(), rect.height);
   return static_cast<int>(std::max(1L, std::min(worth, most)));
 }
@@ -59,22 +64,27 @@ struct AcPlTiledPainter::Band {
 };
 
 AcPlTiledPainter::AcPlTiledPainter(cairo_surface_t* image, const AcPlPixelRect& rect,
-                                   const AcPlPictureView& view, const AcPlPictureOptions& options) {
+                                   const AcPlPictureView& view, const AcPlPictureOptions& options)
+    : top_(rect.top) {
   cairo_surface_flush(image);
-  const int count = bandCount(rect);
-  for (int i = 0; i <= count; ++i)
-    bandTops_.push_back(rect.top + int(long(rect.height) * i / count));
-  for (int i = 0; i < count; ++i)
-    bands_.push_back(std::make_unique<Band>(image, rect, bandTops_[i],
-                                            bandTops_[i + 1] - bandTops_[i], view, options));
-  next_.assign(bands_.size(), 0);
-  if (bands_.size() < 2) return;
+  const int threads = threadCount(rect);
+  // One thread paints the rect as one band; more share bands enough for each.
+  bandRows_ = threads < 2 ? std::max(rect.height, 1)
+                          : std::min(kMostBandRows, (rect.height + threads - 1) / threads);
+  bandsOf_.resize(threads);
+  for (int top = rect.top; top < rect.top + rect.height || bands_.empty(); top += bandRows_) {
+    const int rows = std::min(bandRows_, rect.top + rect.height - top);
+    bandsOf_[bands_.size() % threads].push_back(bands_.size());
+    bands_.push_back(std::make_unique<Band>(image, rect, top, rows, view, options));
+  }
+  next_.assign(threads, 0);
+  if (threads < 2) return;
   measuringPixel_.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1));
-  measuring_ = std::make_unique<Band>(measuringPixel_.get(), AcPlPixelRect{0, 0, 1, 1}, 0, 1,
-                                      view, options);
+  measuring_ =
+      std::make_unique<Band>(measuringPixel_.get(), AcPlPixelRect{0, 0, 1, 1}, 0, 1, view, options);
   measuring_->painter->setDeviceWindow(rect.left, rect.top, rect.left + rect.width,
                                        rect.top + rect.height);
-  for (std::size_t i = 0; i < bands_.size(); ++i) threads_.emplace_back([this, i] { work(i); });
+  for (int i = 0; i < threads; ++i) threads_.emplace_back([this, i] { work(i); });
 }
 
 AcPlTiledPainter::~AcPlTiledPainter() {
@@ -82,17 +92,16 @@ AcPlTiledPainter::~AcPlTiledPainter() {
   for (std::thread& thread : threads_) thread.join();
 }
 
-void AcPlTiledPainter::work(std::size_t band) {
-  AcPlPainter& painter = *bands_[band]->painter;
+void AcPlTiledPainter::work(std::size_t thread) {
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
-    // A band waits for its next job, and for it to be sorted while another band sorts it.
+    // A thread waits for its next job, and for it to be sorted while another thread sorts it.
     handed_.wait(lock, [&] {
-      return next_[band] < firstJob_ + jobs_.size() && (next_[band] < sorted_ || !sorting_);
+      return next_[thread] < firstJob_ + jobs_.size() && (next_[thread] < sorted_ || !sorting_);
     });
-    std::shared_ptr<const Job> job = jobs_[next_[band] - firstJob_];
+    std::shared_ptr<const Job> job = jobs_[next_[thread] - firstJob_];
     const bool end = !job;
-    const bool sorts = !end && next_[band] == sorted_;
+    const bool sorts = !end && next_[thread] == sorted_;
     if (sorts) sorting_ = true;
     lock.unlock();
     if (sorts) {
@@ -103,15 +112,18 @@ void AcPlTiledPainter::work(std::size_t band) {
       handed_.notify_all();
       lock.unlock();
     }
-    if (end)
-      painter.finish();
-    else
-      painter.paint(job->list, job->picks[band]);
+    for (std::size_t band : bandsOf_[thread]) {
+      AcPlPainter& painter = *bands_[band]->painter;
+      if (end)
+        painter.finish();
+      else if (!job->picks[band].empty())
+        painter.paint(job->list, job->picks[band]);
+    }
     lock.lock();
     job.reset();
-    ++next_[band];
-    // The slowest band hands back the jobs that every band has done: the thread that made them
-    // frees them, as its allocator likes best.
+    ++next_[thread];
+    // The slowest thread hands back the jobs that every thread has done: the thread that made
+    // them frees them, as its allocator likes best.
     const std::uint64_t slowest = *std::min_element(next_.begin(), next_.end());
     for (; firstJob_ < slowest; ++firstJob_) {
       if (jobs_.front()) waitingPrimitives_ -= jobs_.front()->list.primitives.size();
@@ -143,7 +155,7 @@ void AcPlTiledPainter::hand(std::shared_ptr<const Job> job) {
 }
 
 std::shared_ptr<AcPlTiledPainter::Job> AcPlTiledPainter::emptyJob() {
-  // Every band let go of a job done, so that only this thread holds it now.
+  // Every thread let go of a job done, so that only this thread holds it now.
   while (!spare_.empty()) {
     std::shared_ptr<Job> job = std::const_pointer_cast<Job>(std::move(spare_.back()));
     spare_.pop_back();
@@ -185,18 +197,20 @@ void AcPlTiledPainter::sortIntoBands(const Job& job) {
   AcPlPainter& measure = *measuring_->painter;
   // The path each band strokes last: a primitive of another starts a new one.
   std::vector<std::uint64_t> lastStroke(bands_.size(), ~std::uint64_t{0});
-  const std::size_t last = bands_.size() - 1;
+  const double last = double(bands_.size() - 1);
+  // The band that holds a row; the first and last bands take what reaches past the rect.
+  const auto bandAt = [&](double row) {
+    return std::size_t(std::clamp(std::floor((row - top_) / bandRows_), 0.0, last));
+  };
   for (std::uint32_t i = 0; i < list.primitives.size(); ++i) {
     AcPlPainter::DeviceBox box;
     std::uint64_t stroke = 0;
     const AcPlPainter::Landing landing = measure.landingOf(list, list.primitives[i], box, stroke);
     if (landing == AcPlPainter::Landing::kNowhere) continue;
-    for (std::size_t band = 0; band <= last; ++band) {
-      // The rows the box reaches; the first and last bands take what reaches past the rect.
-      if (landing == AcPlPainter::Landing::kInBox &&
-          ((band > 0 && box.bottom < bandTops_[band]) ||
-           (band < last && box.top >= bandTops_[band + 1])))
-        continue;
+    const bool anywhere = landing == AcPlPainter::Landing::kAnywhere;
+    const std::size_t first = anywhere ? 0 : bandAt(box.top);
+    const std::size_t end = anywhere ? bands_.size() : bandAt(box.bottom) + 1;
+    for (std::size_t band = first; band < end; ++band) {
       job.picks[band].push_back(lastStroke[band] == stroke ? i : i | AcPlPainter::kNewStroke);
       lastStroke[band] = stroke;
     }
