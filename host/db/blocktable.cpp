@@ -200,6 +200,12 @@ bool AcDbBlockTableRecord::windowHoldsAll(const AcGePoint2d& lower,
                         std::max(lower.x, upper.x), std::max(lower.y, upper.y));
 }
 
+double AcDbBlockTableRecord::windowShare(const AcGePoint2d& lower, const AcGePoint2d& upper) const {
+  if (readyForQueries() != Acad::eOk) return 0;
+  return index_->coveredShare(std::min(lower.x, upper.x), std::min(lower.y, upper.y),
+                              std::max(lower.x, upper.x), std::max(lower.y, upper.y));
+}
+
 Acad::ErrorStatus AcDbBlockTableRecord::outermostEntities(std::vector<AcDbObjectId>& ids) const {
   if (Acad::ErrorStatus es = readyForQueries(); es != Acad::eOk) return es;
   index_->outermost(ids);

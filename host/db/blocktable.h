@@ -56,6 +56,9 @@ class AcDbBlockTableRecord : public AcDbSymbolTableRecord {
   // Whether every entity lies inside the window (x and y): then entitiesInWindow would find them
   // all. Entities erased since the index was made may still count: false then tells nothing.
   bool windowHoldsAll(const AcGePoint2d& lower, const AcGePoint2d& upper) const;
+  // The share (0 to 1) of the box around every entity that the window covers (x by y): near 1,
+  // walking every entity costs less than finding those in the window and ordering them.
+  double windowShare(const AcGePoint2d& lower, const AcGePoint2d& upper) const;
   // Ids of the live entities that may lie outermost each way (x and y): the extents of these are
   // those of every entity with extents, found without opening them all.
   Acad::ErrorStatus outermostEntities(std::vector<AcDbObjectId>& ids) const;

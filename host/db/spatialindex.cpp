@@ -215,8 +215,7 @@ void AcDbSpatialIndex::query(double minX, double minY, double maxX, double maxY,
                              std::vector<AcDbObjectId>& ids) const {
   const std::size_t first = ids.size();
   auto take = [&](const Entry& e) {
-    if (e.minX <= maxX && e.maxX >= minX && e.minY <= maxY && e.maxY >= minY)
-      ids.push_back(e.id);
+    if (e.minX <= maxX && e.maxX >= minX && e.minY <= maxY && e.maxY >= minY) ids.push_back(e.id);
   };
   auto takeList = [&](std::uint32_t head) {
     for (std::uint32_t i = head; i != kNone; i = entries_[i].next) take(entries_[i]);
@@ -278,6 +277,18 @@ bool AcDbSpatialIndex::within(double minX, double minY, double maxX, double maxY
   if (!isBounded(bounds_)) return true;
   return bounds_.minX >= minX && bounds_.minY >= minY && bounds_.maxX <= maxX &&
          bounds_.maxY <= maxY;
+}
+
+double AcDbSpatialIndex::coveredShare(double minX, double minY, double maxX, double maxY) const {
+  if (!isBounded(bounds_)) return 1;
+  // The share of one side: a side of no length is covered whole or not at all.
+  const auto share = [](double lo, double hi, double from, double to) {
+    const double covered = std::fmin(hi, to) - std::fmax(lo, from);
+    if (covered < 0) return 0.0;
+    return hi > lo ? covered / (hi - lo) : 1.0;
+  };
+  return share(bounds_.minX, bounds_.maxX, minX, maxX) *
+         share(bounds_.minY, bounds_.maxY, minY, maxY);
 }
 
 bool AcDbSpatialIndex::boxOf(const AcDbEntity* entity, AcDbExtents& box) const {

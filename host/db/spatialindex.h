@@ -28,6 +28,9 @@ class AcDbSpatialIndex {
   void outermost(std::vector<AcDbObjectId>& ids) const;
   // Whether every box lies inside the window (boxes of entities since removed may still count).
   bool within(double minX, double minY, double maxX, double maxY) const;
+  // The share (0 to 1) of the box around every box that the window covers, x by y; 1 when the
+  // index holds no box.
+  double coveredShare(double minX, double minY, double maxX, double maxY) const;
   // The box the index keeps of one of its entities (x and y, rounded outwards); false when it
   // keeps none (not its entity, or one without extents).
   bool boxOf(const AcDbEntity* entity, AcDbExtents& box) const;

@@ -1,6 +1,4 @@
 #include "host/plot/drawingpicture.h"
-#include "host/plot/instance_pictures.h"
-#include "host/plot/viewport_pictures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,6 +28,8 @@
 #include "host/ge/trans.h"
 #include "host/gi/capture.h"
 #include "host/gi/clipboundary.h"
+#include "host/plot/instance_pictures.h"
+#include "host/plot/viewport_pictures.h"
 #include "host/rx/nocase.h"
 
 namespace {
@@ -43,12 +43,22 @@ double lineweightReach(const AcPlPictureView& view, const AcPlPictureOptions& op
   return (halfWidestPixels + 2) * view.pixelSize();
 }
 
+// A window that covers at least this share of a space's extents walks all of its entities: the
+// few outside cost less to open and pass over than finding the many inside and ordering them.
+constexpr double kWalkAllShare = 0.5;
+
 // The ids of a space in draw order, keeping only those in the window when one is given (only
 // what the spatial index finds there is ordered; a window that holds the whole space keeps all).
-// Without a sort table the space's own order serves, erased ones left for the opening to skip.
+// A window that covers most of the space keeps all too, and sets passOverOutside: the caller
+// passes over those outside it by their boxes (passedOver). Without a sort table the space's own
+// order serves, erased ones left for the opening to skip.
 Acad::ErrorStatus orderedEntities(const AcDbBlockTableRecord* space, const AcGePoint2d* lo,
-                                  const AcGePoint2d* hi, std::vector<AcDbObjectId>& ids) {
-  if (!lo || space->windowHoldsAll(*lo, *hi)) {
+                                  const AcGePoint2d* hi, std::vector<AcDbObjectId>& ids,
+                                  bool& passOverOutside) {
+  passOverOutside = false;
+  const bool all = !lo || space->windowHoldsAll(*lo, *hi);
+  if (all || space->windowShare(*lo, *hi) >= kWalkAllShare) {
+    passOverOutside = !all;
     if (!pxaHasDrawOrderTable(space)) {
       ids = space->entityIds();
       return Acad::eOk;
@@ -73,6 +83,17 @@ Acad::ErrorStatus orderedEntities(const AcDbBlockTableRecord* space, const AcGeP
   ids.reserve(keyed.size());
   for (const auto& [key, id] : keyed) ids.push_back(id);
   return Acad::eOk;
+}
+
+// Whether the index's box of an entity of the space lies wholly outside the window (x and y),
+// as the spatial index tells it; an entity without extents lies everywhere.
+bool passedOver(const AcDbBlockTableRecord& space, const AcDbEntity* entity, const AcGePoint2d& lo,
+                const AcGePoint2d& hi) {
+  AcDbExtents box;
+  if (!space.indexedExtents(entity, box)) return false;
+  const AcGePoint3d min = box.minPoint(), max = box.maxPoint();
+  return min.x > std::max(lo.x, hi.x) || max.x < std::min(lo.x, hi.x) ||
+         min.y > std::max(lo.y, hi.y) || max.y < std::min(lo.y, hi.y);
 }
 
 // Whether an entity draws all it draws in its own traits, so that a dot of them stands for it
@@ -146,11 +167,10 @@ std::size_t drawThroughViewport(AcGiCapture& capture, AcDbDatabase* database,
   std::vector<AcDbObjectId> ids;
   // Open while the viewport draws: it gives the box of each entity, for dots.
   Opened<AcDbBlockTableRecord> model(database->modelSpaceId(), AcDb::kForRead);
-  {
-    AcGePoint2d lo, hi;
-    modelWindowOf(viewport, lo, hi);
-    if (!model || orderedEntities(model.get(), &lo, &hi, ids) != Acad::eOk) return 0;
-  }
+  AcGePoint2d lo, hi;
+  modelWindowOf(viewport, lo, hi);
+  bool passOverOutside = false;
+  if (!model || orderedEntities(model.get(), &lo, &hi, ids, passOverOutside) != Acad::eOk) return 0;
   const double pixelSize = paperPixelSize * viewport->viewHeight() / viewport->height();
   AcGiClipBoundary outline;
   outline.points = viewport->paperOutline();
@@ -175,6 +195,7 @@ std::size_t drawThroughViewport(AcGiCapture& capture, AcDbDatabase* database,
   for (AcDbObjectId id : ids) {
     Opened<AcDbEntity> entity(id, AcDb::kForRead);
     if (!entity || !shown.of(entity->layerId(), shownHere)) continue;
+    if (passOverOutside && passedOver(*model.get(), entity.get(), lo, hi)) continue;
     drawOrDot(capture, *model.get(), entity.get(), pixelSize);
     ++drawn;
   }
@@ -212,8 +233,8 @@ bool onHighlightedPath(const std::vector<AcGiDrawable*>& holders,
 struct Output {
   bool plotGeneration = false;
   bool postScript = false;
-  bool sharing = false;  // content drawn many times is recorded once (for painting)
-  bool dots = false;     // entities under a pixel are dots (for raster pictures)
+  bool sharing = false;             // content drawn many times is recorded once (for painting)
+  bool dots = false;                // entities under a pixel are dots (for raster pictures)
   std::function<bool()> cancelled;  // asked before each entity: true stops the capture
   // Viewports that show the whole plan draw as images of their look, each painted once; null:
   // every viewport draws the plan.
@@ -282,7 +303,10 @@ Acad::ErrorStatus capture(AcDbDatabase* database, AcDbObjectId spaceId, const Ac
   // Open while the space draws: it gives the box of each entity, for dots.
   Opened<AcDbBlockTableRecord> space(spaceId, AcDb::kForRead);
   if (!space) return space.status();
-  if (Acad::ErrorStatus es = orderedEntities(space.get(), lo, hi, ids); es != Acad::eOk) return es;
+  bool passOverOutside = false;
+  if (Acad::ErrorStatus es = orderedEntities(space.get(), lo, hi, ids, passOverOutside);
+      es != Acad::eOk)
+    return es;
   if (!output.drawnFirst.empty()) putFirst(output.drawnFirst, ids);
   // Boxes in the plan: a projected view has no window, and its entities no dots.
   const bool dots = output.dots && pixelSize > 0 && lo;
@@ -320,8 +344,9 @@ Acad::ErrorStatus capture(AcDbDatabase* database, AcDbObjectId spaceId, const Ac
     if (output.cancelled && output.cancelled()) return Acad::eUserBreak;
     Opened<AcDbEntity> entity(id, AcDb::kForRead);
     if (!entity) continue;
-    if (AcDbExtents box; output.passOver && space->indexedExtents(entity.get(), box) &&
-                         output.passOver(box))
+    if (passOverOutside && passedOver(*space.get(), entity.get(), *lo, *hi)) continue;
+    if (AcDbExtents box;
+        output.passOver && space->indexedExtents(entity.get(), box) && output.passOver(box))
       continue;
     // A viewport on a layer a plot leaves out still shows model space, without its border.
     if (auto* viewport = AcDbViewport::cast(entity.get());

@@ -3,8 +3,8 @@
 #include "host/plot/drawingpicture.h"
 
 #include <filesystem>
-#include <string>
 #include <gtest/gtest.h>
+#include <string>
 
 #include <cairo.h>
 #include <unistd.h>
@@ -12,11 +12,11 @@
 #include "host/db/blockreference.h"
 #include "host/db/blocktable.h"
 #include "host/db/circularcurve.h"
+#include "host/db/database.h"
 #include "host/db/ellipse.h"
 #include "host/db/hatch.h"
-#include "host/db/mtext.h"
-#include "host/db/database.h"
 #include "host/db/line.h"
+#include "host/db/mtext.h"
 #include "host/db/opened.h"
 #include "host/db/polyline.h"
 #include "host/db/symbolrecords.h"
@@ -69,17 +69,39 @@ class DrawingPicture : public ::testing::Test {
   }
 };
 
+// Windows over a little of the drawing (its entities found through the spatial index) and over
+// most of it (every entity walked, those outside passed over by their boxes).
 TEST_F(DrawingPicture, AViewCapturesOnlyTheEntitiesInItsWindowInDrawOrder) {
-  AcGiDisplayList list;
-  ASSERT_EQ(acplCaptureView(&db, {196, 1}, {222, 4}, 0.1, list), Acad::eOk);
-  // Lines 19 (190 to 195) and 23 (230 on) lie outside; the wide line's box stays below y = 1.
-  std::vector<double> starts;
-  for (const AcGiPrimitive& primitive : list.primitives) {
-    const auto* line = acgiShapeIf<AcGiPolylinePrimitive>(primitive.shape);
-    ASSERT_NE(line, nullptr);
-    starts.push_back(line->points.front().x);
+  // Starts from 30 to 390, one line every 10.
+  std::vector<double> thirtyOn;
+  for (int i = 3; i < 40; ++i) thirtyOn.push_back(10.0 * i);
+  std::vector<double> thirtyOnAndWide = thirtyOn;
+  thirtyOnAndWide.push_back(190);
+  struct Case {
+    AcGePoint2d lo, hi;
+    std::vector<double> starts;
+  } cases[] = {
+      // Lines 19 (190 to 195) and 23 (230 on) lie outside; the wide line's box stays below y = 1.
+      {{196, 1}, {222, 4}, {200, 210, 220}},
+      // Line 2 ends at 25; the wide line lies below the window.
+      {{26, 1}, {400, 4}, thirtyOn},
+      // The same from below the wide line, drawn last as it was added.
+      {{26, -1}, {400, 6}, thirtyOnAndWide},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lo.x);
+    SCOPED_TRACE(c.lo.y);
+    AcGiDisplayList list;
+    ASSERT_EQ(acplCaptureView(&db, c.lo, c.hi, 0.1, list), Acad::eOk);
+    std::vector<double> starts;
+    for (const AcGiPrimitive& primitive : list.primitives) {
+      const auto* line = acgiShapeIf<AcGiPolylinePrimitive>(primitive.shape);
+      ASSERT_NE(line, nullptr);
+      starts.push_back(line->points.front().x);
+    }
+    EXPECT_EQ(starts, c.starts);
   }
-  EXPECT_EQ(starts, (std::vector<double>{200, 210, 220}));
+  AcGiDisplayList list;
   EXPECT_EQ(acplCaptureView(nullptr, {0, 0}, {1, 1}, 0.1, list), Acad::eNullObjectPointer);
 }
 
@@ -128,17 +150,16 @@ TEST_F(DrawingPicture, AWidePolylineTurnsItsCornerWithoutANotch) {
   const AcPlPictureView view = AcPlPictureView::fromWindow({1008, -2}, {1012, 2}, 200, 200);
   AcPlPictureOptions options;
   options.format = AcPlPictureFormat::kPng;
-  ASSERT_EQ(AcPlDrawingPicture(&db).write(view, (dir / "corner.png").string(), options),
-            Acad::eOk);
+  ASSERT_EQ(AcPlDrawingPicture(&db).write(view, (dir / "corner.png").string(), options), Acad::eOk);
   const std::vector<std::uint32_t> pixels = pixelsOf(dir / "corner.png");
   ASSERT_EQ(pixels.size(), 200u * 200u);
   auto inked = [&](double x, double y) {
     const int column = int((x - 1008) * 50), row = int((2 - y) * 50);
     return (pixels[std::size_t(row) * 200 + column] & 0xFF) != 0xFFu;
   };
-  EXPECT_TRUE(inked(1009, 0));           // along the first segment
-  EXPECT_TRUE(inked(1010.4, -0.4));      // inside the mitred corner, where bands leave a notch
-  EXPECT_FALSE(inked(1010.6, -0.6));     // beyond the mitre
+  EXPECT_TRUE(inked(1009, 0));        // along the first segment
+  EXPECT_TRUE(inked(1010.4, -0.4));   // inside the mitred corner, where bands leave a notch
+  EXPECT_FALSE(inked(1010.6, -0.6));  // beyond the mitre
 }
 
 TEST_F(DrawingPicture, ExtentsAreThoseOfWhatIsDrawn) {
@@ -188,8 +209,8 @@ AcDbEntity* entityOfKind(int kind, double x, double y, AcDbObjectId block) {
     case 8: {
       auto* hatch = new AcDbHatch;
       AcGePoint2dArray corners;
-      for (const AcGePoint2d& p : {AcGePoint2d(x, y), AcGePoint2d(x + 4, y + 1),
-                                   AcGePoint2d(x + 3, y + 4)})
+      for (const AcGePoint2d& p :
+           {AcGePoint2d(x, y), AcGePoint2d(x + 4, y + 1), AcGePoint2d(x + 3, y + 4)})
         corners.append(p);
       hatch->appendLoop(AcDbHatch::kExternal, corners, AcGeDoubleArray());
       hatch->setPattern(AcDbHatch::kUserDefined, L"_USER");
@@ -220,8 +241,9 @@ TEST(DrawingPictureExtents, AreTheBoxOfEverythingDrawnWhicheverKindStandsOutermo
       auto* record = new AcDbBlockTableRecord;
       record->setName(L"TREE");
       blocks->add(block, record);
-      for (AcDbEntity* e : {static_cast<AcDbEntity*>(new AcDbCircle({0, 0, 0}, AcGeVector3d::kZAxis, 1)),
-                            static_cast<AcDbEntity*>(new AcDbLine({-2, 0, 0}, {2, 0, 0}))}) {
+      for (AcDbEntity* e :
+           {static_cast<AcDbEntity*>(new AcDbCircle({0, 0, 0}, AcGeVector3d::kZAxis, 1)),
+            static_cast<AcDbEntity*>(new AcDbLine({-2, 0, 0}, {2, 0, 0}))}) {
         record->appendAcDbEntity(e);
         e->close();
       }
@@ -231,10 +253,11 @@ TEST(DrawingPictureExtents, AreTheBoxOfEverythingDrawnWhicheverKindStandsOutermo
       space->appendAcDbEntity(entity);
       entity->close();
     };
-    for (int i = 0; i < 100; ++i) append(entityOfKind(i % kEntityKinds, i % 10 * 8, i / 10 * 8, block));
+    for (int i = 0; i < 100; ++i)
+      append(entityOfKind(i % kEntityKinds, i % 10 * 8, i / 10 * 8, block));
     // The outer kind last, beyond the grid on each side.
-    for (const AcGePoint2d& at : {AcGePoint2d(-9, 30), AcGePoint2d(86, 30), AcGePoint2d(30, -9),
-                                  AcGePoint2d(30, 86)})
+    for (const AcGePoint2d& at :
+         {AcGePoint2d(-9, 30), AcGePoint2d(86, 30), AcGePoint2d(30, -9), AcGePoint2d(30, 86)})
       append(entityOfKind(outer, at.x, at.y, block));
     space->close();
 
@@ -320,11 +343,11 @@ class BlockOnALayer : public ::testing::Test {
     for (int row : {29, 19, 9}) {
       const std::uint32_t pixel = pixels.at(std::size_t(row) * 100 + 50);
       const int r = pixel >> 16 & 0xFF, g = pixel >> 8 & 0xFF, b = pixel & 0xFF;
-      colours += r > 200 && g > 200 && b > 200 ? 'w'
+      colours += r > 200 && g > 200 && b > 200   ? 'w'
                  : r < 100 && g < 100 && b < 100 ? 'k'
-                 : r > g + 100 && r > b + 100   ? 'r'
-                 : b > r + 100 && b > g + 100   ? 'b'
-                                                : '?';
+                 : r > g + 100 && r > b + 100    ? 'r'
+                 : b > r + 100 && b > g + 100    ? 'b'
+                                                 : '?';
     }
     return colours;
   }
