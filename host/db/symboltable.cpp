@@ -198,8 +198,11 @@ Acad::ErrorStatus AcDbSymbolTableRecord::dwgOutFields(AcDbDwgFiler* filer) const
 
 Acad::ErrorStatus AcDbSymbolTableRecord::dwgInFields(AcDbDwgFiler* filer) {
   if (Acad::ErrorStatus es = AcDbObject::dwgInFields(filer); es != Acad::eOk) return es;
+  // A record of a database whose name the fields change (restored, read again) leaves its
+  // table's index behind; a fresh copy, as a clone reads, belongs to no table yet.
+  const std::wstring before = name_;
   filer->readString(&name_);
-  SymbolNameIndex::recordRenamed();
+  if (!objectId().isNull() && name_ != before) SymbolNameIndex::recordRenamed();
   return filer->filerStatus();
 }
 

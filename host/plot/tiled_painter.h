@@ -34,8 +34,8 @@ class AcPlTiledPainter {
   // Takes what the list holds (leaving it empty, with its traits set) and hands it to every
   // thread, which paints the primitives that land in its bands when it has painted the lists
   // before; the first thread to reach a list sorts its primitives into the bands for all. Waits
-  // only while more than eight lists wait and they hold more than a share of the primitives
-  // handed so far.
+  // only while eight lists or more wait and they hold at least a share of the primitives handed
+  // so far.
   void take(AcGiDisplayList& list);
   // Paints the faces that wait (AcPlPainter::finish) in every band and waits until all threads
   // have painted everything.

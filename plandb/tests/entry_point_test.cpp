@@ -149,8 +149,6 @@ TEST(EntryPoint, LoadRegistersTheServiceTheSolidModuleAndTheClassesAndUnloadRemo
 
 // What the enabler remembers goes with it: loaded again, it reads afresh.
 TEST(EntryPoint, UnloadForgetsTheRememberedState) {
-  const char* program = std::getenv("PXA_REGISTRY");
-  const std::string former = program ? program : "";
   setenv("PXA_REGISTRY", (testing::TempDir() + "entry_point_missing.reg").c_str(), 1);
   reloadRegistry();
   ASSERT_TRUE(acrxLoadModule(L"plandb", false)) << acrxLastLoadError();
@@ -164,11 +162,7 @@ TEST(EntryPoint, UnloadForgetsTheRememberedState) {
   M_GetSundist(0, factor);
   EXPECT_EQ(factor, 1.2);  // the default, as at a new start
   ASSERT_TRUE(acrxUnloadModule(L"plandb.so"));
-  // The program's registry again, never the user's.
-  if (program)
-    setenv("PXA_REGISTRY", former.c_str(), 1);
-  else
-    unsetenv("PXA_REGISTRY");
+  unsetenv("PXA_REGISTRY");
   reloadRegistry();
 }
 

@@ -2,7 +2,6 @@
 // commands, and its panels and commands going with it.
 #include <gtest/gtest.h>
 #include <memory>
-#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -29,22 +28,16 @@ namespace {
 class OwnRegistry {
  public:
   OwnRegistry() {
-    if (const char* former = std::getenv("PXA_REGISTRY")) former_ = former;
     setenv("PXA_REGISTRY", nativePath(file_.path()).c_str(), 1);
     reloadRegistry();
     TestRegistry::set(L"pxadir", CString(PXA_SOURCE_DIR L"/dist"));
   }
-  // The program's registry again, never the user's.
   ~OwnRegistry() {
-    if (former_)
-      setenv("PXA_REGISTRY", former_->c_str(), 1);
-    else
-      unsetenv("PXA_REGISTRY");
+    unsetenv("PXA_REGISTRY");
     reloadRegistry();
   }
 
  private:
-  std::optional<std::string> former_;
   TemporaryFile file_{L"", L"pxa-registry"};
 };
 

@@ -153,8 +153,10 @@ TEST_F(SchoolSquare, AFileCutShortKeepsItsWholeRowsAndIsToldOnce) {
   const std::wstring reason = L"data/Code2011/school.dat: 文件在第 ";
   const size_t told = said.find(reason);
   ASSERT_NE(told, std::wstring::npos) << wideToUtf8(said);
-  EXPECT_EQ(said.find(L"字节处损坏", said.find(L"字节处损坏", told) + 1), std::wstring::npos)
-      << wideToUtf8(said);
+  // Told once: the reason names the byte, and no second reason follows.
+  const size_t broke = said.find(L"字节处损坏", told);
+  ASSERT_NE(broke, std::wstring::npos) << wideToUtf8(said);
+  EXPECT_EQ(said.find(L"字节处损坏", broke + 1), std::wstring::npos) << wideToUtf8(said);
 }
 
 }  // namespace

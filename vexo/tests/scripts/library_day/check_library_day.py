@@ -12,6 +12,10 @@ import pathlib
 import subprocess
 import sys
 
+sys.dont_write_bytecode = True
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[4] / "tools" / "checks"))
+from block_icons import block_record_icons  # noqa: E402
+
 FAULTS = []
 
 
@@ -45,23 +49,6 @@ def inserts(pairs):
     return found
 
 
-def icon_bytes(pairs, block):
-    """The bytes of the 310 groups of the block's record in the BLOCK_RECORD table."""
-    icon, in_table, name = b"", False, None
-    for code, value in pairs:
-        if code == "2" and value == "BLOCK_RECORD":
-            in_table = True
-        elif code == "0" and value == "ENDTAB":
-            in_table = False
-        elif in_table and code == "0":
-            name = None
-        elif in_table and code == "2" and name is None:
-            name = value
-        elif in_table and code == "310" and name == block:
-            icon += bytes.fromhex(value)
-    return icon
-
-
 def main():
     work = pathlib.Path(sys.argv[1])
     output = (work / "output.txt").read_text(encoding="utf-8", errors="replace")
@@ -76,7 +63,7 @@ def main():
               f"常绿乔木 stands at 50,50: {placed[0]}")
     names = {value for code, value in pairs if code == "2"}
     check("井盖" in names, "the new block 井盖 is defined in the drawing")
-    icon = icon_bytes(pairs, "井盖")
+    icon = block_record_icons(dxf).get("井盖", b"")
     check(len(icon) > 40 and icon[:4] == b"\x28\x00\x00\x00",
           f"井盖 keeps its icon through SAVE and OPEN ({len(icon)} bytes)")
     check("block 常绿乔木" in output, "the preview showed 常绿乔木")
